@@ -96,8 +96,8 @@ TEST_F(SampleConfig, EveryTableOfThePackParsesThroughTheStore) {
     for (const auto& e : std::filesystem::directory_iterator(LangDir()))
         files.insert(e.path().stem().string());
     std::set<std::string> expectedFiles = listed;
-    expectedFiles.insert(
-        {Configures::CFG_VERS, Configures::basicCfgName, ConfigPack::PACK_DIGEST, ConfigCacheFile::checksName});
+    expectedFiles.insert({Configures::CFG_VERS, Configures::basicCfgName, ConfigPack::PACK_DIGEST,
+                          ConfigCacheFile::checksName});
     EXPECT_EQ(files, expectedFiles);
 
     for (const std::string& name : listed) {
@@ -228,8 +228,9 @@ TEST_F(SampleConfig, EveryIdNamedByATableExists) {
 TEST_F(SampleConfig, TheItemCellsFindTheirTextsAndFrames) {
     ASSERT_TRUE(StartStore());
     const std::set<std::string> texts = KeySet(Table("language"));
-    for (const char* key : {"text_rp_color", "resorted_num_wan", "resorted_num_yi", "prop_left_time", "jijiangdaoqi",
-                            "yiguoqi", "jijiangshengxiao", "affair_select_state_illegal_FtTeamGen"}) {
+    for (const char* key :
+         {"text_rp_color", "resorted_num_wan", "resorted_num_yi", "prop_left_time", "jijiangdaoqi", "yiguoqi",
+          "jijiangshengxiao", "affair_select_state_illegal_FtTeamGen"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(texts.contains(key));
     }
@@ -266,7 +267,8 @@ TEST_F(SampleConfig, EveryStageHasItsLightAndEveryPresetItsValues) {
     for (const std::string& id : Keys(Table("barriers"))) {
         const std::string key = "StageScenes/" + Table("barriers")[id]["spaceID"].ToText() + ".prefab";
         SCOPED_TRACE(key);
-        const auto stage = platform::TemplateAsset::Parse(key, ReadFileText(std::string(TEZ_SAMPLE_ASSET_DIR) + "/" + key));
+        const auto stage =
+            platform::TemplateAsset::Parse(key, ReadFileText(std::string(TEZ_SAMPLE_ASSET_DIR) + "/" + key));
         ASSERT_NE(stage, nullptr);
         platform::SceneObject* root = stage->Instantiate(nullptr);
         platform::SceneObject* lightObject = root->FindChild("stage/Directional Light");
@@ -283,13 +285,15 @@ TEST_F(SampleConfig, EveryStageHasItsLightAndEveryPresetItsValues) {
     EXPECT_GE(Keys(presets).size(), 2u);
     for (const std::string& id : Keys(presets)) {
         SCOPED_TRACE(id);
-        for (const char* value : {"AO_Intensity", "AO_ThicknessModifier", "Bl_Intensity", "Bl_Threshold", "CG_Contrast"})
-            EXPECT_TRUE(TezJson::JsonReads::IsNumber(presets[id].ContainsKey(value) ? presets[id][value] : JsonData())) << value;
+        for (const char* value :
+             {"AO_Intensity", "AO_ThicknessModifier", "Bl_Intensity", "Bl_Threshold", "CG_Contrast"})
+            EXPECT_TRUE(TezJson::JsonReads::IsNumber(presets[id].ContainsKey(value) ? presets[id][value]
+                                                                                    : JsonData()))
+                << value;
     }
     platform::ResetPlatformAssetsForTests();
     platform::SceneObject::ResetForTests();
 }
-
 
 // The skills' animation sequences play clips the sample controllers hold and effects that exist
 // as "FX/" templates; nested sequences exist; a quality-4 active skill has one (the camera turn).
@@ -311,7 +315,9 @@ TEST_F(SampleConfig, EverySkillSequenceUsesSampleClipsAndEffects) {
             const std::string par = step.ContainsKey("animPar") ? step["animPar"].ToText() : "";
             if (type == 1) EXPECT_NE(controller.find("\"" + par + "\""), std::string::npos) << par;
             if (type == 2 || type == 5)
-                EXPECT_FALSE(ReadFileText(std::string(TEZ_SAMPLE_ASSET_DIR) + "/FX/" + par + ".prefab").empty()) << par;
+                EXPECT_FALSE(
+                    ReadFileText(std::string(TEZ_SAMPLE_ASSET_DIR) + "/FX/" + par + ".prefab").empty())
+                    << par;
             if (type == 3) EXPECT_TRUE(anis.ContainsKey(par)) << par;
         }
     }

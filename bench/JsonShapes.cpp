@@ -89,7 +89,7 @@ std::string CjkTextTable(std::size_t bytes) {
 
 std::string EscapedTextTable(std::size_t bytes) {
     static const char* const kWords[] = {"攻击", "防御", "press", "OK", "第", "关", "level", "奖励"};
-    static const char* const kEscapes[] = {"\\n",     "\\\"",    "\\\\",   "\\t",          "\\/",
+    static const char* const kEscapes[] = {"\\n",     "\\\"",    "\\\\",   "\\t",           "\\/",
                                            "\\u4e09", "\\u00e9", "\\r\\n", "\\ud83d\\ude00"};
     Gen g(12);
     std::string s = "[";
@@ -246,10 +246,10 @@ std::string ManyKeysRecord(std::size_t bytes) {
 
 const std::vector<JsonShape>& JsonShapes() {
     static const std::vector<JsonShape> shapes = {
-        {"CjkTexts", CjkTextTable},         {"EscapedTexts", EscapedTextTable},
-        {"Fractions", FractionTable},       {"Int64s", Int64Table},
-        {"Booleans", BooleanTable},         {"HeightMaps", HeightMapTable},
-        {"DeepNesting", DeepNestingTable},  {"ArraysOfArrays", ArrayOfArraysTable},
+        {"CjkTexts", CjkTextTable},        {"EscapedTexts", EscapedTextTable},
+        {"Fractions", FractionTable},      {"Int64s", Int64Table},
+        {"Booleans", BooleanTable},        {"HeightMaps", HeightMapTable},
+        {"DeepNesting", DeepNestingTable}, {"ArraysOfArrays", ArrayOfArraysTable},
         {"ManyKeys", ManyKeysRecord},
     };
     return shapes;

@@ -41,8 +41,8 @@ void RatioReporter::Finalize() {
         if (rival == seconds_.end()) continue;
         const auto simd = seconds_.find(name + kSimdjsonSuffix);
         if (!header) {
-            std::printf("\n%-40s %12s %12s %8s %12s %8s\n", "vs RapidJSON (median CPU time)", "ours", "RapidJSON",
-                        "ratio", "simdjson", "ratio");
+            std::printf("\n%-40s %12s %12s %8s %12s %8s\n", "vs RapidJSON (median CPU time)", "ours",
+                        "RapidJSON", "ratio", "simdjson", "ratio");
             header = true;
         }
         const double ours = Median(seconds_[name]);

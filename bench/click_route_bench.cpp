@@ -33,7 +33,9 @@ class HandlerControl : public TezControlBase {
     int clicks = 0;
     void GenItem_ClickFun(const std::any&, const std::string&) { ++clicks; }
     static void BindClickFuns(ClickFunBinder<HandlerControl>& t) {
-        t.Class("HandlerControl").Inherit<TezControlBase>().Fun("GenItem_ClickFun", &HandlerControl::GenItem_ClickFun);
+        t.Class("HandlerControl")
+            .Inherit<TezControlBase>()
+            .Fun("GenItem_ClickFun", &HandlerControl::GenItem_ClickFun);
     }
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<HandlerControl>(); }
 };
@@ -49,12 +51,14 @@ void BM_ObjClickOnTheLastOf200Controls(benchmark::State& state) {
     auto* mod = root->AddComponent<BenchMod>("Win");
     mod->Activate();
     SceneObject* list = SceneObject::Create("List", root);
-    for (int i = 0; i < kControls - 1; ++i) SceneObject::Create("Item" + std::to_string(i), list)->AddComponent<PlainControl>();
+    for (int i = 0; i < kControls - 1; ++i)
+        SceneObject::Create("Item" + std::to_string(i), list)->AddComponent<PlainControl>();
     auto* last = SceneObject::Create("Last", list)->AddComponent<HandlerControl>();
     tez::platform::PointerEventData pointer;
     const std::any event(&pointer);
     for (auto _ : state) ModManage::ObjClick(mod->MODID, "GenItem|7", event, list);
-    if (last->clicks != static_cast<int>(state.iterations())) state.SkipWithError("the last control missed clicks");
+    if (last->clicks != static_cast<int>(state.iterations()))
+        state.SkipWithError("the last control missed clicks");
     state.SetItemsProcessed(state.iterations());
     SceneObject::ResetForTests();
     ModManage::ResetForTests();

@@ -43,7 +43,8 @@ void BM_Forecast(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frames += RunEvaluation(war);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, seconds);
         total += seconds;
         battles += static_cast<double>(WarChessCombatEvaluation::resultArr.size());

@@ -83,7 +83,8 @@ void Setup() {
         maps.SetJsonData("m200", Chapter(200));
         maps.SetJsonData("m60", Chapter(60));
         tez::GameCFG::SetConfigForTests("allMapInfo", maps);
-        tez::GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(R"({"g_caocao":{"xing":"曹","ming":"操"}})"));
+        tez::GameCFG::SetConfigForTests(
+            "genCon", TezJson::JsonMapper::ToObject(R"({"g_caocao":{"xing":"曹","ming":"操"}})"));
         return true;
     }();
     (void)done;

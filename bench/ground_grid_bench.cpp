@@ -20,7 +20,8 @@ void BM_GroundGridRebuild(benchmark::State& state) {
         hill->SetLayer(13);
         auto* box = hill->AddComponent<tez::platform::BoxCollider>();
         box->SetSize({2, 1, 2.5f});
-        box->SetCenter({-4.0f + 2.0f * static_cast<float>(i % 5), -0.5f + 0.1f * static_cast<float>(i % 5 + 1),
+        box->SetCenter({-4.0f + 2.0f * static_cast<float>(i % 5),
+                        -0.5f + 0.1f * static_cast<float>(i % 5 + 1),
                         -3.75f + 2.5f * static_cast<float>(i / 5)});
     }
     auto* plane = SceneObject::Create("ChessPlane");

@@ -10,8 +10,9 @@
 namespace {
 
 std::string LongMail() {
-    static const char* const kTags[] = {"<txcolor=#a8a599>", "<txtsize=6.5>", "<img url=https://img.example/img/n.jpg w=90>",
-                                        "<rwd id=rwd_mail_01 w=80 k=0.2>", "<bgcolor=#202020><txcolor=#ffffff>"};
+    static const char* const kTags[] = {
+        "<txcolor=#a8a599>", "<txtsize=6.5>", "<img url=https://img.example/img/n.jpg w=90>",
+        "<rwd id=rwd_mail_01 w=80 k=0.2>", "<bgcolor=#202020><txcolor=#ffffff>"};
     std::string text;
     int tags = 0;
     for (int line = 0; text.size() < 50 * 1024; ++line) {
@@ -19,7 +20,8 @@ std::string LongMail() {
             text += kTags[tags % 5];
             ++tags;
         }
-        text += line % 2 == 0 ? "主公，城中粮草已足，将士请战。<color=#ff0000>三日</color>后出征。" : "The scouts report no enemy near the pass.";
+        text += line % 2 == 0 ? "主公，城中粮草已足，将士请战。<color=#ff0000>三日</color>后出征。"
+                              : "The scouts report no enemy near the pass.";
         text += line % 7 == 0 ? "\n\n" : "\n";
     }
     return text;
@@ -30,7 +32,8 @@ void BM_InfoMarkupLongMail(benchmark::State& state) {
     size_t blocks = 0;
     for (auto _ : state) {
         tez::InfoMarkupSettings settings;
-        const auto parsed = tez::InfoScrollViewMarkup::Parse(tez::InfoScrollViewMarkup::FoldEmptyLines(mail), settings);
+        const auto parsed =
+            tez::InfoScrollViewMarkup::Parse(tez::InfoScrollViewMarkup::FoldEmptyLines(mail), settings);
         blocks = parsed.size();
         benchmark::DoNotOptimize(parsed.data());
     }

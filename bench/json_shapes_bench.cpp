@@ -13,10 +13,10 @@
 // repetitions (a fifth of a second each) may not. The C heap is set to keep its memory, so that
 // neither side's parse waits on pages the heap gave back after the last one.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-#include <malloc.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -131,7 +131,9 @@ void Register() {
         const std::string write = std::string("BM_Write") + shapes[i].name;
         const auto add = [](const std::string& name, void (*fn)(benchmark::State&, const std::string*),
                             const std::string* t) {
-            benchmark::RegisterBenchmark(name.c_str(), fn, t)->Unit(benchmark::kMillisecond)->MinTime(kMinSeconds);
+            benchmark::RegisterBenchmark(name.c_str(), fn, t)
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(kMinSeconds);
         };
         add(read, ReadOurs, text);
         add(read + "_RapidJson", ReadRapidJson, text);
@@ -157,8 +159,9 @@ void PrintFirstTree(const char* name, const std::string& text) {
     d.Parse(text.data(), text.size());
     if (d.HasParseError()) std::abort();
     const int64_t theirsPeak = theirs.Peak();
-    std::printf("  %-16s %6.0f %9.0f %11.0f %7.2f\n", name, KB(static_cast<int64_t>(text.size())), KB(oursPeak),
-                KB(theirsPeak), static_cast<double>(oursPeak) / static_cast<double>(theirsPeak));
+    std::printf("  %-16s %6.0f %9.0f %11.0f %7.2f\n", name, KB(static_cast<int64_t>(text.size())),
+                KB(oursPeak), KB(theirsPeak),
+                static_cast<double>(oursPeak) / static_cast<double>(theirsPeak));
 }
 
 double ThreadSeconds() {
@@ -227,10 +230,10 @@ void PrintPaired() {
                 d.Accept(writer);
                 benchmark::DoNotOptimize(std::string(buffer.GetString(), buffer.GetSize()));
             });
-        std::printf("  Read%-34s %7.3f ms %9.3f ms %7.2f\n", shapes[i].name, read.ours * 1e3, read.theirs * 1e3,
-                    read.ratio);
-        std::printf("  Write%-33s %7.3f ms %9.3f ms %7.2f\n", shapes[i].name, write.ours * 1e3, write.theirs * 1e3,
-                    write.ratio);
+        std::printf("  Read%-34s %7.3f ms %9.3f ms %7.2f\n", shapes[i].name, read.ours * 1e3,
+                    read.theirs * 1e3, read.ratio);
+        std::printf("  Write%-33s %7.3f ms %9.3f ms %7.2f\n", shapes[i].name, write.ours * 1e3,
+                    write.theirs * 1e3, write.ratio);
     }
     std::printf("\n");
     std::fflush(stdout);
@@ -248,7 +251,8 @@ void PrintMemory() {
             _exit(0);
         }
         int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0)
             std::printf("  %-16s (the measuring process failed)\n", shapes[i].name);
     }
     std::printf("\n");

@@ -66,11 +66,21 @@ void BM_PollPassOf90Listeners(benchmark::State& state) {
     for (int i = 0; i < 90; ++i) {
         std::string path;
         switch (i % 5) {
-            case 0: path = roots[i % roots.size()]; break;
-            case 1: path = "gens.g" + std::to_string(i * 3); break;
-            case 2: path = "ints.i" + std::to_string(i); break;
-            case 3: path = "any.a" + std::to_string(i); break;
-            default: path = "ints.missing" + std::to_string(i); break;  // nothing there
+            case 0:
+                path = roots[i % roots.size()];
+                break;
+            case 1:
+                path = "gens.g" + std::to_string(i * 3);
+                break;
+            case 2:
+                path = "ints.i" + std::to_string(i);
+                break;
+            case 3:
+                path = "any.a" + std::to_string(i);
+                break;
+            default:
+                path = "ints.missing" + std::to_string(i);
+                break;  // nothing there
         }
         listeners.push_back(std::make_unique<DataSyncListener>(path, "OnChange", "RBench", 0.1f));
     }

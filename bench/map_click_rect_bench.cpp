@@ -79,8 +79,8 @@ struct MapScene {
 
         for (int i = 0; i < 60; ++i) {
             auto& r = *cities.emplace_back(std::make_shared<ItemObjDicInfo>());
-            r.InitCityTip("Map/city.prefab", "c" + std::to_string(i), i % 10, i % 3 == 0 ? 1 : 0, "g", false, 1, 0,
-                          TezJson::JsonData(nullptr), false);
+            r.InitCityTip("Map/city.prefab", "c" + std::to_string(i), i % 10, i % 3 == 0 ? 1 : 0, "g", false,
+                          1, 0, TezJson::JsonData(nullptr), false);
             if (i % 3 == 0) r.cityLv = i % 4;
             r.SetPos({static_cast<float>(i % 6) * 8 - 20, 0, static_cast<float>(i / 6) * 8});
         }
@@ -96,7 +96,9 @@ struct MapScene {
         int shown = 0;
         for (const auto* group : {&cities, &teams})
             for (const auto& r : *group)
-                if (SceneObject* rect = tez::AliveObject(r->clickRectUIBase); rect != nullptr && rect->ActiveSelf()) ++shown;
+                if (SceneObject* rect = tez::AliveObject(r->clickRectUIBase);
+                    rect != nullptr && rect->ActiveSelf())
+                    ++shown;
         return shown;
     }
     ~MapScene() {
@@ -145,7 +147,8 @@ void BM_RefClickRectWithDrawingOrder(benchmark::State& state) {
         tez::WorldMapSupport::RefClickRect({1, 1, 1});
     }
     state.counters["shown"] = scene.Shown();
-    state.counters["rects"] = static_cast<double>(tez::AliveObject(ItemObjDicInfo::cityClickCanvasTr)->Children().size());
+    state.counters["rects"] =
+        static_cast<double>(tez::AliveObject(ItemObjDicInfo::cityClickCanvasTr)->Children().size());
 }
 BENCHMARK(BM_RefClickRectWithDrawingOrder)->Unit(benchmark::kMicrosecond);
 

@@ -56,15 +56,16 @@ struct MiniMapScene {
         std::string cities = R"({"root0":{"capitalID":"c0","cityDict":{)";
         std::string colors = R"({"kingColor":{)";
         for (int i = 0; i < 60; ++i) {
-            cities += (i > 0 ? "," : "") + std::string(R"(")") + "c" + std::to_string(i) + R"(":{"kingID":")" +
-                      kKings[i % 5] + R"("})";
+            cities += (i > 0 ? "," : "") + std::string(R"(")") + "c" + std::to_string(i) +
+                      R"(":{"kingID":")" + kKings[i % 5] + R"("})";
         }
         for (int k = 0; k < 5; ++k)
-            colors += (k > 0 ? "," : "") + std::string(R"(")") + kKings[k] + R"(":{"R":)" + std::to_string(40 * k) +
-                      R"(,"G":90,"B":)" + std::to_string(200 - 30 * k) + "}";
+            colors += (k > 0 ? "," : "") + std::string(R"(")") + kKings[k] + R"(":{"R":)" +
+                      std::to_string(40 * k) + R"(,"G":90,"B":)" + std::to_string(200 - 30 * k) + "}";
         tez::GameCFG::SetConfigForTests("allMapInfo", TezJson::JsonMapper::ToObject(cities + "}}}"));
         tez::GameCFG::SetConfigForTests("genExtConf", TezJson::JsonMapper::ToObject(colors + "}}"));
-        tez::RCurMapInfo::mapCFG.Install([](std::string_view mapID) { return tez::IndexMapListCFG::GetMapCFG(mapID); });
+        tez::RCurMapInfo::mapCFG.Install(
+            [](std::string_view mapID) { return tez::IndexMapListCFG::GetMapCFG(mapID); });
         // A chapter's cities are scattered: a spiral of 60 over about 100 x 100 map units.
         for (int i = 0; i < 60; ++i) {
             auto info = std::make_shared<ItemObjDicInfo>();

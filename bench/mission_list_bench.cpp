@@ -39,8 +39,9 @@ void Setup() {
             cfg.SetJsonData(id, JsonMapper::ToObject(R"({"type": 0, "name": "n", "actionType": 0, "ruleObj": {
                 "finish_0": {"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": )" +
                                                      std::to_string(i % 10) + R"(, "extPar": ">="}}})"));
-            tasks.SetJsonData(id, JsonMapper::ToObject(R"({"area": "nor", "tab": 0, "weight": )" + std::to_string(i) +
-                                                       R"(, "alwaysShow": 1, "compHide": 0, "rwdType": 0})"));
+            tasks.SetJsonData(
+                id, JsonMapper::ToObject(R"({"area": "nor", "tab": 0, "weight": )" + std::to_string(i) +
+                                         R"(, "alwaysShow": 1, "compHide": 0, "rwdType": 0})"));
             records.SetJsonData(id, JsonMapper::ToObject(R"({"cfgMissId": ")" + id + R"(", "state": 1})"));
         }
         tez::GameCFG::SetConfigForTests("P_Nor_Miss", cfg);

@@ -40,9 +40,12 @@ void Area(const std::string& table, const std::string& rootKey, const std::strin
     JsonData records = JsonData::NewObject();
     for (int i = 0; i < count; ++i) {
         const std::string id = prefix + std::to_string(i);
-        cfg.SetJsonData(id, TezJson::JsonMapper::ToObject(
-                                R"({"type": 0, "name": "n", "actionType": 0, "ruleObj": {"show_0": {"handleMode": "nowTimeComp", "mainPar": [0, 86400], "extPar": 0}}})"));
-        records.SetJsonData(id, TezJson::JsonMapper::ToObject(R"({"cfgMissId": ")" + id + R"(", "state": 1})"));
+        cfg.SetJsonData(
+            id,
+            TezJson::JsonMapper::ToObject(
+                R"({"type": 0, "name": "n", "actionType": 0, "ruleObj": {"show_0": {"handleMode": "nowTimeComp", "mainPar": [0, 86400], "extPar": 0}}})"));
+        records.SetJsonData(id,
+                            TezJson::JsonMapper::ToObject(R"({"cfgMissId": ")" + id + R"(", "state": 1})"));
     }
     tez::GameCFG::SetConfigForTests(table, cfg);
     tez::RoleDataClass::Instance().DoRootChildUpdate(rootKey, records);
@@ -78,11 +81,13 @@ void TermArea() {
         JsonData entry = TezJson::JsonMapper::ToObject(R"({"type": 0, "name": "n", "actionType": 0})");
         entry.SetJsonData("ruleObj", rules);
         cfg.SetJsonData(id, entry);
-        records.SetJsonData(id, TezJson::JsonMapper::ToObject(R"({"cfgMissId": ")" + id + R"(", "state": 0})"));
+        records.SetJsonData(id,
+                            TezJson::JsonMapper::ToObject(R"({"cfgMissId": ")" + id + R"(", "state": 0})"));
     }
     for (int i = 0; i < 100; ++i) {
         const std::string id = "f" + std::to_string(i);
-        cfg.SetJsonData(id, TezJson::JsonMapper::ToObject(R"({"type": 0, "name": "n", "actionType": 0, "ruleObj": {
+        cfg.SetJsonData(
+            id, TezJson::JsonMapper::ToObject(R"({"type": 0, "name": "n", "actionType": 0, "ruleObj": {
             "finish_0": {"handleMode": "nowTimeComp", "mainPar": [43200, 86400], "extPar": 0}}})"));
         records.SetJsonData(id, TezJson::JsonMapper::ToObject(R"({"cfgMissId": ")" + id +
                                                               R"(", "state": 2, "finish_timestamp": )" +
@@ -90,7 +95,8 @@ void TermArea() {
     }
     tez::GameCFG::SetConfigForTests(kTermArea, cfg);
     tez::RoleDataClass::Instance().DoRootChildUpdate("common_miss", records);
-    tez::RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(R"({"any": {"k": {"value": 3}}})"), "");
+    tez::RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(R"({"any": {"k": {"value": 3}}})"),
+                                           "");
 }
 
 void Setup() {
@@ -105,7 +111,8 @@ void Setup() {
             "storyCfg_common": {"K": "com", "story": "storyList_common", "rootKey": "common_miss"}})"));
         tez::RoleDataClass::Instance().Init();
         tez::RoleDataClass::Instance().DoRootChildOverride(
-            "map_info", TezJson::JsonMapper::ToObject(R"({"map_id": "root1", "map_index": 1, "cityValues": {}})"));
+            "map_info",
+            TezJson::JsonMapper::ToObject(R"({"map_id": "root1", "map_index": 1, "cityValues": {}})"));
         Area("storyCfg_root1", "pve_miss", "p", 334);
         Area("P_Nor_Miss", "nor_miss", "n", 333);
         Area("storyCfg_extendAtv", "atv_miss", "a", 333);
@@ -122,7 +129,10 @@ void BM_SelectRunningMissions1000(benchmark::State& state) {
         tez::AreaMissions::GetMissVecMatchTerm(tez::MissSltTerm::GetInstance(true), &list);
         benchmark::DoNotOptimize(list.data());
     }
-    if (list.size() != 1000) state.SkipWithError(("the selection found " + std::to_string(list.size()) + " of the 1,000 running missions").c_str());
+    if (list.size() != 1000)
+        state.SkipWithError(
+            ("the selection found " + std::to_string(list.size()) + " of the 1,000 running missions")
+                .c_str());
 }
 BENCHMARK(BM_SelectRunningMissions1000)->Unit(benchmark::kMicrosecond);
 
@@ -134,10 +144,12 @@ void BM_CanMissShow1000(benchmark::State& state) {
     int shown = 0;
     for (auto _ : state) {
         shown = 0;
-        for (const std::string& id : ids) shown += tez::MissionFun::CanMissShow(kTermArea, id, 0, true) ? 1 : 0;
+        for (const std::string& id : ids)
+            shown += tez::MissionFun::CanMissShow(kTermArea, id, 0, true) ? 1 : 0;
         benchmark::DoNotOptimize(shown);
     }
-    if (shown != 1000) state.SkipWithError(("only " + std::to_string(shown) + " of 1,000 missions shown").c_str());
+    if (shown != 1000)
+        state.SkipWithError(("only " + std::to_string(shown) + " of 1,000 missions shown").c_str());
 }
 BENCHMARK(BM_CanMissShow1000)->Unit(benchmark::kMicrosecond);
 
@@ -194,7 +206,8 @@ BENCHMARK(BM_FunDataDispatch1M)->Unit(benchmark::kMillisecond);
 
 void BM_FunDataDispatch1M_StdUnorderedMap(benchmark::State& state) {
     std::unordered_map<std::string_view, int> map;
-    for (int i = 0; i < tez::MissionConditionFuns::kCount; ++i) map.emplace(tez::MissionConditionFuns::Name(i), i);
+    for (int i = 0; i < tez::MissionConditionFuns::kCount; ++i)
+        map.emplace(tez::MissionConditionFuns::Name(i), i);
     Dispatch(state, [&map](std::string_view name) {
         const auto it = map.find(name);
         return it == map.end() ? -1 : it->second;

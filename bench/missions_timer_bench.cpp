@@ -1,8 +1,8 @@
 // The mission timer: one tick in which every task runs (a flagged regroup, the automatic-run
 // gate, a refresh check that scans every area) over 1,000 running records in four areas, each
 // mission with two to six close terms of which the last fails, so no request goes out (goal
-// under 1 ms a tick), and a tick where nothing is due. The regroup of 200 running missions over 50 cities, done twice in a row
-// as the timer and a window would (goal under 0.5 ms a regroup).
+// under 1 ms a tick), and a tick where nothing is due. The regroup of 200 running missions over 50 cities,
+// done twice in a row as the timer and a window would (goal under 0.5 ms a regroup).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,11 +32,12 @@ const char* const kTerms[] = {
     R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 0, "extPar": ">="})",
 };
 // Fails: the role's "k" is 3.
-const char* const kFailing = R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 100, "extPar": ">="})";
+const char* const kFailing =
+    R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 100, "extPar": ">="})";
 
 // count running missions "<prefix>i" in the table and under the root; city "c" + i % cities.
-void Area(const std::string& table, const std::string& rootKey, const std::string& prefix, int count, int cities,
-          bool withTerms) {
+void Area(const std::string& table, const std::string& rootKey, const std::string& prefix, int count,
+          int cities, bool withTerms) {
     JsonData cfg = JsonData::NewObject();
     cfg.SetInt("ver", 1);
     JsonData records = JsonData::NewObject();
@@ -49,7 +50,8 @@ void Area(const std::string& table, const std::string& rootKey, const std::strin
         JsonData rules = JsonData::NewObject();
         const int terms = withTerms ? 2 + i % 5 : 0;
         for (int k = 0; k < terms; ++k)
-            rules.SetJsonData("close_" + std::to_string(k), JsonMapper::ToObject(k + 1 == terms ? kFailing : kTerms[k % 4]));
+            rules.SetJsonData("close_" + std::to_string(k),
+                              JsonMapper::ToObject(k + 1 == terms ? kFailing : kTerms[k % 4]));
         entry.SetJsonData("ruleObj", rules);
         cfg.SetJsonData(id, entry);
         records.SetJsonData(id, JsonMapper::ToObject(R"({"cfgMissId": ")" + id + R"(", "state": 1})"));
@@ -118,8 +120,8 @@ void BM_Regroup200Over50CitiesTwice(benchmark::State& state) {
         tez::AreaMissions::RefreshMissGroups(nullptr, true);
         tez::AreaMissions::RefreshMissGroups(nullptr, false);
     }
-    state.counters["us_per_regroup"] = benchmark::Counter(
-        2e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_regroup"] =
+        benchmark::Counter(2e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     if (tez::AreaMissions::cityMissNumDict.size() != 50) state.SkipWithError("not 50 cities");
     tez::ResetMissionsForTests();
 }

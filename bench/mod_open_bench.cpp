@@ -35,7 +35,8 @@ void Setup() {
             "storyCfg_root0": {"K": "pve0", "story": "storyList_root0", "isDirectCFG": 1, "rootKey": "pve_miss"}})"));
         tez::RoleDataClass::Instance().Init();
         tez::RoleDataClass::Instance().DoRootChildOverride(
-            "map_info", TezJson::JsonMapper::ToObject(R"({"map_id": "root0", "map_index": 0, "cityValues": {}})"));
+            "map_info",
+            TezJson::JsonMapper::ToObject(R"({"map_id": "root0", "map_index": 0, "cityValues": {}})"));
         tez::RoleDataClass::Instance().SetData(
             TezJson::JsonMapper::ToObject(R"({"any": {"k": {"value": 7}, "z": {"value": 3}}})"), "");
         const char* terms[] = {
@@ -59,8 +60,9 @@ void Setup() {
             JsonData entry = TezJson::JsonMapper::ToObject(R"({"type": 3, "name": "n"})");
             entry.SetJsonData("ruleObj", rules);
             cfg.SetJsonData(id, entry);
-            records.SetJsonData(id, TezJson::JsonMapper::ToObject(R"({"cfgMissId": ")" + id +
-                                                                  R"(", "state": 2, "finish_timestamp": 9})"));
+            records.SetJsonData(id,
+                                TezJson::JsonMapper::ToObject(R"({"cfgMissId": ")" + id +
+                                                              R"(", "state": 2, "finish_timestamp": 9})"));
         }
         tez::GameCFG::SetConfigForTests("storyCfg_root0", cfg);
         tez::RoleDataClass::Instance().DoRootChildUpdate("pve_miss", records);
@@ -79,7 +81,8 @@ void BM_CanModOpen100Windows(benchmark::State& state) {
             open += tez::ModOpen::CanModOpen(window, "canModOpen_" + window, true, true) ? 1 : 0;
         benchmark::DoNotOptimize(open);
     }
-    if (open != 100) state.SkipWithError(("only " + std::to_string(open) + " of the 100 windows are open").c_str());
+    if (open != 100)
+        state.SkipWithError(("only " + std::to_string(open) + " of the 100 windows are open").c_str());
 }
 BENCHMARK(BM_CanModOpen100Windows)->Unit(benchmark::kMicrosecond);
 

@@ -42,7 +42,8 @@ class ServedBridge : public BridgingClass {
 
 std::string BoneList() {
     std::string out;
-    for (const std::string& name : tez::ModelCheck::DefaultBonesName()) out += (out.empty() ? "\"" : ",\"") + name + "\"";
+    for (const std::string& name : tez::ModelCheck::DefaultBonesName())
+        out += (out.empty() ? "\"" : ",\"") + name + "\"";
     return out;
 }
 
@@ -51,24 +52,30 @@ std::shared_ptr<tez::platform::TemplateAsset> Part(int index) {
     std::string v, uv, tri, bi;
     for (int i = 0; i < kVertices; ++i) {
         const char* sep = i ? "," : "";
-        v += sep + ("[" + std::to_string(i / 2) + "," + std::to_string(i % 2) + "," + std::to_string(index) + "]");
-        uv += sep + ("[" + std::to_string(static_cast<float>(i / 2) / (kVertices / 2)) + "," + std::to_string(i % 2) + "]");
+        v += sep +
+             ("[" + std::to_string(i / 2) + "," + std::to_string(i % 2) + "," + std::to_string(index) + "]");
+        uv += sep + ("[" + std::to_string(static_cast<float>(i / 2) / (kVertices / 2)) + "," +
+                     std::to_string(i % 2) + "]");
         bi += sep + std::to_string(i % 52);
     }
     for (int q = 0; q + 3 < kVertices; q += 2) {
-        tri += (tri.empty() ? "" : ",") + std::to_string(q) + "," + std::to_string(q + 2) + "," + std::to_string(q + 1) +
-               "," + std::to_string(q + 1) + "," + std::to_string(q + 2) + "," + std::to_string(q + 3);
+        tri += (tri.empty() ? "" : ",") + std::to_string(q) + "," + std::to_string(q + 2) + "," +
+               std::to_string(q + 1) + "," + std::to_string(q + 1) + "," + std::to_string(q + 2) + "," +
+               std::to_string(q + 3);
     }
     std::string skeleton = "{\"name\": \"Hips\", \"children\": [";
     for (const std::string& name : tez::ModelCheck::DefaultBonesName())
-        if (name != "Hips") skeleton += (skeleton.back() == '[' ? "" : ",") + ("{\"name\": \"" + name + "\"}");
+        if (name != "Hips")
+            skeleton += (skeleton.back() == '[' ? "" : ",") + ("{\"name\": \"" + name + "\"}");
     skeleton += "]}";
     const std::string key = "Part" + std::to_string(index);
     return tez::platform::TemplateAsset::Parse(
         key, "{\"name\": \"" + key + "\", \"children\": [" + skeleton +
-                 ", {\"name\": \"mesh\", \"components\": [{\"type\": \"SkinnedMeshRenderer\", \"fields\": {\"vertices\": [" + v +
-                 "], \"uv\": [" + uv + "], \"triangles\": [" + tri + "], \"boneIndices\": [" + bi + "], \"bones\": [" +
-                 BoneList() + "], \"rootBone\": \"Hips\", \"materials\": [\"" + key + "\"]}}]}]}");
+                 ", {\"name\": \"mesh\", \"components\": [{\"type\": \"SkinnedMeshRenderer\", \"fields\": "
+                 "{\"vertices\": [" +
+                 v + "], \"uv\": [" + uv + "], \"triangles\": [" + tri + "], \"boneIndices\": [" + bi +
+                 "], \"bones\": [" + BoneList() + "], \"rootBone\": \"Hips\", \"materials\": [\"" + key +
+                 "\"]}}]}]}");
 }
 
 void BM_MergeTwentyPartsWithAtlas(benchmark::State& state) {
@@ -107,12 +114,14 @@ void BM_MergeTwentyPartsWithAtlas(benchmark::State& state) {
     auto* fusion = man->AddComponent<ModelFusion>();
     // The first dressing loads the parts and makes the hidden copies; later ones reuse them.
     bool dressed = false;
-    fusion->FusionParts(paths, true, true, [&] { dressed = true; }, false);
+    fusion->FusionParts(
+        paths, true, true, [&] { dressed = true; }, false);
     for (int frame = 0; frame < 30 && !dressed; ++frame) Engine::Step();
     if (!dressed) state.SkipWithError("the parts never dressed the character");
 
     for (auto _ : state) {
-        fusion->FusionParts(paths, true, true, [] {}, false);
+        fusion->FusionParts(
+            paths, true, true, [] {}, false);
         Engine::Step();
         benchmark::DoNotOptimize(fusion->newDiffuseTex.get());
     }

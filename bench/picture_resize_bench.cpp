@@ -22,8 +22,9 @@ const Texture2D& Source() {
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
                 noise = noise * 1664525u + 1013904223u;
-                t.SetPixel(x, y, {static_cast<float>(x) / kSide, static_cast<float>(y) / kSide,
-                                  static_cast<float>(noise >> 24) / 255.0f, 1});
+                t.SetPixel(x, y,
+                           {static_cast<float>(x) / kSide, static_cast<float>(y) / kSide,
+                            static_cast<float>(noise >> 24) / 255.0f, 1});
             }
         }
         return t;
@@ -39,8 +40,12 @@ void Resize(benchmark::State& state, PictureUtil::ImageFilterMode mode) {
     }
 }
 
-void BM_ResizeTextureAverage1024To256(benchmark::State& state) { Resize(state, PictureUtil::ImageFilterMode::Average); }
-void BM_ResizeTextureBilinear1024To256(benchmark::State& state) { Resize(state, PictureUtil::ImageFilterMode::Biliner); }
+void BM_ResizeTextureAverage1024To256(benchmark::State& state) {
+    Resize(state, PictureUtil::ImageFilterMode::Average);
+}
+void BM_ResizeTextureBilinear1024To256(benchmark::State& state) {
+    Resize(state, PictureUtil::ImageFilterMode::Biliner);
+}
 
 }  // namespace
 

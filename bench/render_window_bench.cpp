@@ -94,8 +94,12 @@ void DrawWindow(benchmark::State& state, tp::render::TextMode mode) {
     tp::SceneObject::ResetForTests();
 }
 
-void BM_DrawWindow500Cells(benchmark::State& state) { DrawWindow(state, tp::render::TextMode::Cells); }
-void BM_DrawWindow500Glyphs(benchmark::State& state) { DrawWindow(state, tp::render::TextMode::Glyphs); }
+void BM_DrawWindow500Cells(benchmark::State& state) {
+    DrawWindow(state, tp::render::TextMode::Cells);
+}
+void BM_DrawWindow500Glyphs(benchmark::State& state) {
+    DrawWindow(state, tp::render::TextMode::Glyphs);
+}
 
 }  // namespace
 

@@ -51,7 +51,8 @@ void Setup() {
         maps.SetJsonData("m200", Chapter(kPoints));
         tez::GameCFG::SetConfigForTests("allMapInfo", maps);
         tez::GameCFG::SetConfigForTests(
-            "basic", TezJson::JsonMapper::ToObject(R"({"resPoint":{"resPIDs":["copper","wood","iron","stone","food"]}})"));
+            "basic", TezJson::JsonMapper::ToObject(
+                         R"({"resPoint":{"resPIDs":["copper","wood","iron","stone","food"]}})"));
         tez::RoleDataClass& root = tez::RoleDataClass::Instance();
         root.Init();
         root.DoRootChildOverride("map_info", TezJson::JsonMapper::ToObject(R"({"map_id":"m200"})"));
@@ -64,7 +65,8 @@ void Setup() {
             p.SetString("id", kTypes[n % 5]);
             p.SetInt("lv", n % 10);
             p.SetInt("i", 0);
-            points.SetJsonData("rp_m200_" + city + "_" + kTypes[n % 5] + "_lv" + std::to_string(n % 10) + "_i0", p);
+            points.SetJsonData(
+                "rp_m200_" + city + "_" + kTypes[n % 5] + "_lv" + std::to_string(n % 10) + "_i0", p);
         }
         root.DoRootChildOverride("resPoints", points);
         return true;

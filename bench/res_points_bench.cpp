@@ -47,9 +47,15 @@ void CountOver(benchmark::State& state, const char* city, const char* id, int lv
     RCityResPoints::cacheCityRpDict.clear();
 }
 
-void BM_CountEverything(benchmark::State& state) { CountOver(state, "", "", -1); }
-void BM_CountOneCity(benchmark::State& state) { CountOver(state, "c7", "", -1); }
-void BM_CountOneCityTypeLevel(benchmark::State& state) { CountOver(state, "c7", "wood", 1); }
+void BM_CountEverything(benchmark::State& state) {
+    CountOver(state, "", "", -1);
+}
+void BM_CountOneCity(benchmark::State& state) {
+    CountOver(state, "c7", "", -1);
+}
+void BM_CountOneCityTypeLevel(benchmark::State& state) {
+    CountOver(state, "c7", "wood", 1);
+}
 
 }  // namespace
 

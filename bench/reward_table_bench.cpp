@@ -58,9 +58,8 @@ JsonData Table() {
 void Install() {
     static const bool installed = [] {
         static const JsonData table = Table();
-        RwdList::configTable.Install([](const std::string& name) {
-            return name == "rwdListCon" ? table : JsonData(nullptr);
-        });
+        RwdList::configTable.Install(
+            [](const std::string& name) { return name == "rwdListCon" ? table : JsonData(nullptr); });
         return true;
     }();
     (void)installed;
@@ -79,8 +78,12 @@ void BM_RewardTree(benchmark::State& state) {
         static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
 }
 
-void BM_Roll(benchmark::State& state) { BM_RewardTree<false>(state); }
-void BM_Preview(benchmark::State& state) { BM_RewardTree<true>(state); }
+void BM_Roll(benchmark::State& state) {
+    BM_RewardTree<false>(state);
+}
+void BM_Preview(benchmark::State& state) {
+    BM_RewardTree<true>(state);
+}
 
 }  // namespace
 

@@ -27,7 +27,8 @@ namespace {
 
 std::shared_ptr<tez::platform::SpriteSheetAsset> EmojiSheet() {
     auto sheet = std::make_shared<tez::platform::SpriteSheetAsset>("Font/emoji.asset", "emoji");
-    for (char32_t cp = 0x1F600; cp < 0x1F600 + 400; ++cp) sheet->sprites.push_back(RichTextControl::SpriteName({&cp, 1}));
+    for (char32_t cp = 0x1F600; cp < 0x1F600 + 400; ++cp)
+        sheet->sprites.push_back(RichTextControl::SpriteName({&cp, 1}));
     return sheet;
 }
 
@@ -74,7 +75,8 @@ void BM_LimitWidth(benchmark::State& state) {
     pre->_heightUnit = SetType::Pixel;
 
     std::string line;
-    for (int i = 0; i < 10; ++i) line += "<color=#ff0000>" + std::string(45, 'a') + "</color>" + std::string(5, 'b');
+    for (int i = 0; i < 10; ++i)
+        line += "<color=#ff0000>" + std::string(45, 'a') + "</color>" + std::string(5, 'b');
     int cuts = 0;
     for (auto _ : state) {
         rich->SetText(line, false);

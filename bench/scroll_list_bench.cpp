@@ -20,9 +20,9 @@
 
 using tez::BridgingClass;
 using tez::ScrollItemList;
-using tez::TezUIParBase;
 using tez::ScrollViewControl;
 using tez::SetType;
+using tez::TezUIParBase;
 using tez::UIClass;
 using tez::platform::RectTransform;
 using tez::platform::SceneObject;

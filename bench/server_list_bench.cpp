@@ -56,8 +56,10 @@ struct Setup {
         platform::RegisterPlatformAssets();
         RegisterUiFramework();
         RegisterUiControls();
-        platform::ComponentTypes::RegisterOnce<SrvInfoItemUIControl>(std::string(SrvInfoItemUIControl::ClassName));
-        platform::ComponentTypes::RegisterOnce<SrvListAllSrvUIControl>(std::string(SrvListAllSrvUIControl::ClassName));
+        platform::ComponentTypes::RegisterOnce<SrvInfoItemUIControl>(
+            std::string(SrvInfoItemUIControl::ClassName));
+        platform::ComponentTypes::RegisterOnce<SrvListAllSrvUIControl>(
+            std::string(SrvListAllSrvUIControl::ClassName));
         BridgingClass::Install(std::make_shared<PoolBridge>());
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
         const std::string path = SrvInfoItemUIControl::ItemPathShort;

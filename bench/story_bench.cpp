@@ -10,8 +10,8 @@
 #include "core/json/JsonMapper.h"
 #include "story/base/StoryParValue.h"
 
-using TezJson::JsonData;
 using tez::StoryParValue;
+using TezJson::JsonData;
 
 namespace {
 
@@ -25,7 +25,8 @@ JsonData Story() {
         story.SetJsonData(StoryParValue::GetParKey(i),
                           TezJson::JsonMapper::ToObject(
                               R"J({"type": 5, "termList": ["StoryPlayerModExtend", "second_term_of_the_list"],
-                                  "winGotoIndex": [)J" + next + R"J(], "lostGotoIndex": [-1],
+                                  "winGotoIndex": [)J" +
+                              next + R"J(], "lostGotoIndex": [-1],
                                   "sIcon": "g_zhugeliang", "sName": "诸葛亮 (Zhuge Liang)", "PosName": "left",
                                   "Msg": "主公，曹军已至新野，我军当速退樊城，再图良策。 The enemy is at Xinye.",
                                   "dubbingID": "v_0042", "hR": 1, "hF": 0,

@@ -13,8 +13,8 @@
 #include "roledata/RoleDataClass.h"
 #include "story/StoryRepContext.h"
 
-using TezJson::JsonData;
 using tez::StoryRepContext;
+using TezJson::JsonData;
 
 namespace {
 
@@ -33,7 +33,8 @@ std::string Paragraph() {
 
 void BM_ResolveA2KParagraph(benchmark::State& state) {
     tez::RoleDataClass::Instance().Init();
-    tez::RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(R"({"basic": {"nick": "刘备"}})"), "");
+    tez::RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(R"({"basic": {"nick": "刘备"}})"),
+                                           "");
     tez::MapLogic::warData = std::make_shared<tez::WarData>();
     tez::MapLogic::warData->nowRound = 3;
     JsonData keys = JsonData::NewObject();
@@ -42,8 +43,8 @@ void BM_ResolveA2KParagraph(benchmark::State& state) {
     JsonData par = JsonData::NewObject();
     auto resolve = [&] {
         par.SetString("msg", text);
-        StoryRepContext::GetResortedJsonData(par, StoryRepContext::GetRepContext("P_Nor_Miss", "m", {}), nullptr,
-                                             keys, JsonData(nullptr));
+        StoryRepContext::GetResortedJsonData(par, StoryRepContext::GetRepContext("P_Nor_Miss", "m", {}),
+                                             nullptr, keys, JsonData(nullptr));
     };
     resolve();  // warm the caches
     const std::string once(par["msg"].GetString().View());

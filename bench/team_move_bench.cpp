@@ -3,7 +3,8 @@
 // links (it gives the hop counts only, without our walk back); and one frame of 10 teams
 // travelling at once (the interpolation, the turning and the rectangle of each) on a stepped
 // clock, beside the same frame without teams (the engine's own frame, mostly the camera clearing
-// its screen-sized target): the teams' share is the difference. Goals: the path search under 50 us; the teams' share of the frame under 0.1 ms.
+// its screen-sized target): the teams' share is the difference. Goals: the path search under 50 us; the
+// teams' share of the frame under 0.1 ms.
 #include <benchmark/benchmark.h>
 
 #include <boost/graph/adjacency_list.hpp>
@@ -42,7 +43,9 @@ namespace {
 
 constexpr int kW = 10, kH = 20;
 
-std::string City(int x, int y) { return "c" + std::to_string(x) + "_" + std::to_string(y); }
+std::string City(int x, int y) {
+    return "c" + std::to_string(x) + "_" + std::to_string(y);
+}
 
 // The grid chapter's "cityDict" (one unit per ten map units) and a route point on each link
 // to the right.
@@ -51,8 +54,8 @@ std::string GridCities() {
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
             if (out.size() > 1) out += ",";
-            out += "\"" + City(x, y) + "\":{\"positionX\":" + std::to_string(x * 10) + ",\"positionY\":0,\"positionZ\":" +
-                   std::to_string(y * 10) + ",\"cityLinkIDArr\":[";
+            out += "\"" + City(x, y) + "\":{\"positionX\":" + std::to_string(x * 10) +
+                   ",\"positionY\":0,\"positionZ\":" + std::to_string(y * 10) + ",\"cityLinkIDArr\":[";
             std::string links;
             const auto link = [&](int lx, int ly) {
                 if (lx < 0 || ly < 0 || lx >= kW || ly >= kH) return;
@@ -89,7 +92,8 @@ class LoadedTemplates : public tez::BridgingClass {
 };
 
 void BM_PathfindingRunCornerToCorner(benchmark::State& state) {
-    FightTeam::Init(nullptr, TezJson::JsonMapper::ToObject(GridCities()), TezJson::JsonData(nullptr), nullptr);
+    FightTeam::Init(nullptr, TezJson::JsonMapper::ToObject(GridCities()), TezJson::JsonData(nullptr),
+                    nullptr);
     std::vector<std::string> path;
     for (auto _ : state) {
         FightTeam::PathfindingRun(City(0, 0), City(kW - 1, kH - 1), path);
@@ -115,9 +119,9 @@ void BM_BoostGraphBfsCornerToCorner(benchmark::State& state) {
     std::vector<int> dist(kW * kH);
     for (auto _ : state) {
         std::fill(dist.begin(), dist.end(), 0);
-        boost::breadth_first_search(
-            g, boost::vertex(0, g),
-            boost::visitor(boost::make_bfs_visitor(boost::record_distances(dist.data(), boost::on_tree_edge()))));
+        boost::breadth_first_search(g, boost::vertex(0, g),
+                                    boost::visitor(boost::make_bfs_visitor(
+                                        boost::record_distances(dist.data(), boost::on_tree_edge()))));
         benchmark::DoNotOptimize(dist.data());
     }
     state.counters["hops"] = dist.back();
@@ -153,8 +157,8 @@ void BM_OneFrameOfTenTeamsTravelling(benchmark::State& state) {
     SceneObject* canvas = SceneObject::Create("CityClickCanvas", screen);
     tez::platform::RectTransform::Of(*canvas).SetAnchors({0, 0}, {1, 1});
     ItemObjDicInfo::cityClickCanvasTr = canvas->Handle();
-    FightTeam::Init(root, TezJson::JsonMapper::ToObject(GridCities()), TezJson::JsonMapper::ToObject(GridRoutes()),
-                    nullptr);
+    FightTeam::Init(root, TezJson::JsonMapper::ToObject(GridCities()),
+                    TezJson::JsonMapper::ToObject(GridRoutes()), nullptr);
     for (int slot = 0; slot < state.range(0); ++slot) {
         FightTeam::CreatTeam(slot, "", City(slot, 0), 0, 0);
         FightTeam::Pathfinding(City(slot, 0), City(kW - 1 - slot, kH - 1), slot, false, 1000.0f);

@@ -33,7 +33,9 @@ class BenchLabel final : public Component {
     float alpha = 1;
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("text", &BenchLabel::text).Field("fontSize", &BenchLabel::fontSize).Field("alpha", &BenchLabel::alpha);
+        t.Field("text", &BenchLabel::text)
+            .Field("fontSize", &BenchLabel::fontSize)
+            .Field("alpha", &BenchLabel::alpha);
     }
 
   protected:
@@ -65,7 +67,8 @@ std::string Tree(int index) {
     const int first = index * kBranching + 1;
     if (first < kElements) {
         json += ", \"children\": [";
-        for (int c = first; c < first + kBranching && c < kElements; ++c) json += (c == first ? "" : ", ") + Tree(c);
+        for (int c = first; c < first + kBranching && c < kElements; ++c)
+            json += (c == first ? "" : ", ") + Tree(c);
         json += "]";
     }
     return json + "}";
@@ -80,7 +83,8 @@ struct Registered {
 
 const std::shared_ptr<TemplateAsset>& Window() {
     static Registered registered;
-    static const std::shared_ptr<TemplateAsset> window = TemplateAsset::Parse("Prefab/UI/BenchMod.prefab", Tree(0));
+    static const std::shared_ptr<TemplateAsset> window =
+        TemplateAsset::Parse("Prefab/UI/BenchMod.prefab", Tree(0));
     return window;
 }
 

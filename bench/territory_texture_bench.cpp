@@ -12,11 +12,11 @@
 #include "BenchRandom.h"
 #include "battle/scene3d/DrawColorTextureMap.h"
 #include "core/json/JsonData.h"
+#include "core/json/JsonMapper.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/SceneObject.h"
-#include "core/json/JsonMapper.h"
 #include "roledata/RoleDataClass.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -29,11 +29,13 @@ namespace {
 void BM_TerritoryTexture(benchmark::State& state) {
     SceneObject::ResetForTests();
     tez::platform::Shader::ResetForTests();
-    auto shader = tez::platform::Shader::Register("Bench/MapPlane", {{"_EmissionMap", tez::platform::ShaderPropertyType::Texture}});
+    auto shader = tez::platform::Shader::Register(
+        "Bench/MapPlane", {{"_EmissionMap", tez::platform::ShaderPropertyType::Texture}});
     auto* plane = SceneObject::Create("MapPlane");
     SceneObject::Create("x0y0", plane)->GetTransform().SetPosition({0, 0, 0});
     SceneObject::Create("x1y1", plane)->GetTransform().SetPosition({1000, 0, 800});
-    plane->AddComponent<tez::platform::MeshRenderer>()->SetSharedMaterial(std::make_shared<tez::platform::Material>(shader));
+    plane->AddComponent<tez::platform::MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<tez::platform::Material>(shader));
     const int count = static_cast<int>(state.range(0));
     tez::bench::Gen random(86);
     JsonData cities = JsonData::NewObject();
@@ -60,7 +62,8 @@ void BM_TerritoryTexture(benchmark::State& state) {
         allocations += tez::bench::allocations.load() - before;
         benchmark::DoNotOptimize(texture.get());
     }
-    state.counters["allocations_per_draw"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_draw"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["pixels"] = 512.0 * 512.0;
     tez::RCurMapInfo::ResetForTests();
     tez::RoleDataClass::ResetForTests();

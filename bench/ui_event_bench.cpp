@@ -23,7 +23,10 @@ namespace {
 constexpr int kColumns = 25;
 constexpr int kRows = 20;
 
-class Counter : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Counter : public Component,
+                public IPointerDownHandler,
+                public IPointerUpHandler,
+                public IPointerClickHandler {
   public:
     static inline int clicks = 0;
     void OnPointerDown(PointerEventData&) override {}

@@ -98,7 +98,8 @@ Snapshot Take(const Window& w) {
 
 int Writes(const Snapshot& a, const Snapshot& b) {
     int n = 0;
-    for (size_t i = 0; i < a.pos.size(); ++i) n += (a.pos[i] != b.pos[i] ? 1 : 0) + (a.size[i] != b.size[i] ? 1 : 0);
+    for (size_t i = 0; i < a.pos.size(); ++i)
+        n += (a.pos[i] != b.pos[i] ? 1 : 0) + (a.size[i] != b.size[i] ? 1 : 0);
     return n;
 }
 

@@ -62,7 +62,8 @@ struct Setup {
 
 void BM_PoolTakeAndReturn50(benchmark::State& state) {
     Setup setup;
-    if (UIClass::uiPrefabList[kPath]->ElementCount() != kElements) state.SkipWithError("the template has another size");
+    if (UIClass::uiPrefabList[kPath]->ElementCount() != kElements)
+        state.SkipWithError("the template has another size");
     UIClass::DisUIComp_Buff(UIClass::GetUIComp_Buff(kPath, setup.canvas));
     for (auto _ : state) {
         for (int i = 0; i < kCycles; ++i) {

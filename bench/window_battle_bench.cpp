@@ -1,13 +1,14 @@
 // The sample stage root0_s1 played through the battle window against the embedded stand-in by
 // the scripted player's taps, as `tez-client battle` plays it; the configuration start, the
-// windows' set-up and the game link are done before the clock runs. Goals: the whole battle within 5 s of wall time
+// windows' set-up and the game link are done before the clock runs. Goals: the whole battle within 5 s of
+// wall time
 // ("battle_s"), one frame of the playing window within 2 ms on average ("frame_ms": the battle's
 // wall time over its frames). One iteration: the road builds its windows and its stand-in once.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/LaunchManager.h"
 #include "battle/engine/WarData.h"
@@ -60,7 +61,9 @@ void BM_WindowBattleByTaps(benchmark::State& state) {
         code = battle ? WindowBattle::Play(battle, options, options.stageID, out, err, &timing) : code;
         seconds += timing.seconds;
         frames += static_cast<double>(timing.frames);
-        if (code != 0) state.SkipWithError(("the battle ended with exit code " + std::to_string(code) + ": " + err.str()).c_str());
+        if (code != 0)
+            state.SkipWithError(
+                ("the battle ended with exit code " + std::to_string(code) + ": " + err.str()).c_str());
     }
     state.counters["battle_s"] = seconds;
     state.counters["frames"] = frames;

@@ -28,14 +28,16 @@ void CheckModel() {
         for (const std::string& roleId : entry.value.GetRoleIDList())
             if (AccountCls::GetRoleCls(roleId) == nullptr) Fail("a server lists a role the account lacks");
     }
-    if (SrvCls* srv = AccountCls::GetRecommendSrvCls(false); srv != nullptr && !AccountCls::IsSrvIDLegal(srv->id))
+    if (SrvCls* srv = AccountCls::GetRecommendSrvCls(false);
+        srv != nullptr && !AccountCls::IsSrvIDLegal(srv->id))
         Fail("the recommended server is not in the list");
     AccountCls::GetRecommendSrvCls(true);
     AccountCls::GetRecommendRoleCls();
     const int32_t srvIndex = AccountCls::GetDefaultSrvIndex();
     if (srvIndex != -1 && !AccountCls::IsSrvIDLegal(srvIndex)) Fail("the default server is not in the list");
     const std::string roleId = AccountCls::GetDefaultLastRID();
-    if (!roleId.empty() && AccountCls::GetRoleCls(roleId) == nullptr) Fail("the default role is not in the list");
+    if (!roleId.empty() && AccountCls::GetRoleCls(roleId) == nullptr)
+        Fail("the default role is not in the list");
     // The login main screen's preselection, as it asks.
     AccountCls::current_srv_index = srvIndex;
     AccountCls::current_role_id = roleId;

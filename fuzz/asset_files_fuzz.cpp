@@ -55,7 +55,8 @@ const std::string& Folder() {
 // The sheet every atlas description names: the catalogue's fixture picture.
 const std::string& Sheet() {
     static const std::string sheet = [] {
-        std::ifstream in(TEZ_FUZZ_SOURCE_DIR "/src/platform/assets/testdata/catalogue/Image/UI/Public/Common.png",
+        std::ifstream in(TEZ_FUZZ_SOURCE_DIR
+                         "/src/platform/assets/testdata/catalogue/Image/UI/Public/Common.png",
                          std::ios::binary);
         std::string bytes(std::istreambuf_iterator<char>(in), {});
         if (bytes.empty()) Fail("no fixture sheet");
@@ -80,7 +81,8 @@ int Count(const SceneObject& o) {
 }
 
 // The record, or the key-naming format error; anything else ends the run.
-std::shared_ptr<AssetObject> ReadOrRefuse(const std::string& key, const std::function<std::shared_ptr<AssetObject>()>& read,
+std::shared_ptr<AssetObject> ReadOrRefuse(const std::string& key,
+                                          const std::function<std::shared_ptr<AssetObject>()>& read,
                                           std::string* refusal = nullptr) {
     try {
         std::shared_ptr<AssetObject> record = read();
@@ -99,7 +101,8 @@ std::shared_ptr<AssetObject> ReadOrRefuse(const std::string& key, const std::fun
 void Template(std::string_view bytes) {
     const std::string key = "Prefab/UI/FuzzMod.prefab";
     std::string refusal;
-    const auto record = ReadOrRefuse(key, [&] { return TemplateAsset::Parse(key, bytes); }, &refusal);
+    const auto record = ReadOrRefuse(
+        key, [&] { return TemplateAsset::Parse(key, bytes); }, &refusal);
     if (!record) {
         if (IsJsonObject(bytes) && refusal.find(": element \"") == std::string::npos &&
             refusal.find(": the root element") == std::string::npos)
@@ -107,7 +110,8 @@ void Template(std::string_view bytes) {
         return;
     }
     const auto& t = static_cast<const TemplateAsset&>(*record);
-    if (t.Type() != AssetType::Template || t.Name() != t.Root().name) Fail("a template record of another kind");
+    if (t.Type() != AssetType::Template || t.Name() != t.Root().name)
+        Fail("a template record of another kind");
     SceneObject* parent = SceneObject::Create("Canvas");
     SceneObject* instance = t.Instantiate(parent);
     if (instance == nullptr) Fail("a template that read was not instantiated");
@@ -119,13 +123,15 @@ void Template(std::string_view bytes) {
 void Typed(AssetType type, const std::string& key, std::string_view bytes) {
     const auto record = ReadOrRefuse(key, [&] { return AssetReaders::Read(type, key, bytes); });
     if (!record) return;
-    const AssetType expected = type == AssetType::Font && AssetKey::Extension(key) == ".asset" ? AssetType::FontAsset : type;
+    const AssetType expected =
+        type == AssetType::Font && AssetKey::Extension(key) == ".asset" ? AssetType::FontAsset : type;
     if (record->Type() != expected || record->Key() != key) Fail(key + ": a record of another kind or key");
     if (type == AssetType::Font || type == AssetType::FontAsset) {
         const auto& font = static_cast<const FontData&>(*record);
         if (std::string_view(reinterpret_cast<const char*>(font.bytes.data()), font.bytes.size()) != bytes)
             Fail(key + ": the font's bytes changed");
-        if (expected == AssetType::FontAsset && font.family.empty()) Fail(key + ": a font asset without a family");
+        if (expected == AssetType::FontAsset && font.family.empty())
+            Fail(key + ": a font asset without a family");
     }
 }
 
@@ -140,10 +146,12 @@ void Atlas(std::string_view bytes) {
     for (const AtlasSpriteEntry& entry : description->sprites) {
         const std::string key = atlasKey + "[" + entry.name + "]";
         const auto record = ReadOrRefuse(atlasKey, [&] {
-            return AssetReaders::ReadAtlasSprite(key, atlasKey, entry.name, bytes, [](const std::string& texture) {
-                return texture == "Image/UI/Public/" + std::string("Common.png") ? std::optional<std::string>(Sheet())
-                                                                                   : std::nullopt;
-            });
+            return AssetReaders::ReadAtlasSprite(
+                key, atlasKey, entry.name, bytes, [](const std::string& texture) {
+                    return texture == "Image/UI/Public/" + std::string("Common.png")
+                               ? std::optional<std::string>(Sheet())
+                               : std::nullopt;
+                });
         });
         if (!record) continue;
         const Sprite& s = *static_cast<const SpriteObject&>(*record).sprite;
@@ -194,7 +202,8 @@ void ThroughCatalogue(AssetType type, const std::string& key, std::string_view b
     for (int i = 0; i < 10 && !load->IsDone(); ++i) Engine::Step();
     if (!load->IsDone()) Fail(key + ": the load did not end");
     if ((load->Status() == AssetLoadStatus::Succeeded) != reads) Fail(key + ": the load and the read differ");
-    if (!reads && load->Error().find(key) == std::string::npos) Fail(key + ": a failed load names no key: " + load->Error());
+    if (!reads && load->Error().find(key) == std::string::npos)
+        Fail(key + ": a failed load names no key: " + load->Error());
     AssetCatalogue::Release(load);
 }
 
@@ -214,22 +223,54 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 16) {
-        case 0: Template(bytes); break;
-        case 1: Typed(AssetType::Material, "Material/UI/Fuzz.mat", bytes); break;
-        case 2: Typed(AssetType::SpriteAsset, "Fonts/Emoji.asset", bytes); break;
-        case 3: Typed(AssetType::SkeletonData, "Spine/Hero/Hero_SkeletonData.asset", bytes); break;
-        case 4: Typed(AssetType::AnimatorController, "Anim/LoadMod.controller", bytes); break;
-        case 5: Typed(AssetType::AudioClip, "Audio/click.mp3", bytes); break;
-        case 6: Typed(AssetType::Font, "Font/kai.ttf", bytes); break;
-        case 7: Typed(AssetType::Font, "Fonts/SIMLI SDF.asset", bytes); break;
-        case 8: Typed(AssetType::FontAsset, "Fonts/SIMLI SDF.asset", bytes); break;
-        case 9: Atlas(bytes); break;
-        case 10: CatalogueList(bytes); break;
-        case 11: Template(bytes); break;
-        case 12: ThroughCatalogue(AssetType::Font, "Font/kai.ttf", bytes); break;
-        case 13: ThroughCatalogue(AssetType::Font, "Fonts/SIMLI SDF.asset", bytes); break;
-        case 14: ThroughCatalogue(AssetType::Template, "Prefab/UI/FuzzMod.prefab", bytes); break;
-        case 15: ThroughCatalogue(AssetType::Template, "labels.json", bytes); break;
+        case 0:
+            Template(bytes);
+            break;
+        case 1:
+            Typed(AssetType::Material, "Material/UI/Fuzz.mat", bytes);
+            break;
+        case 2:
+            Typed(AssetType::SpriteAsset, "Fonts/Emoji.asset", bytes);
+            break;
+        case 3:
+            Typed(AssetType::SkeletonData, "Spine/Hero/Hero_SkeletonData.asset", bytes);
+            break;
+        case 4:
+            Typed(AssetType::AnimatorController, "Anim/LoadMod.controller", bytes);
+            break;
+        case 5:
+            Typed(AssetType::AudioClip, "Audio/click.mp3", bytes);
+            break;
+        case 6:
+            Typed(AssetType::Font, "Font/kai.ttf", bytes);
+            break;
+        case 7:
+            Typed(AssetType::Font, "Fonts/SIMLI SDF.asset", bytes);
+            break;
+        case 8:
+            Typed(AssetType::FontAsset, "Fonts/SIMLI SDF.asset", bytes);
+            break;
+        case 9:
+            Atlas(bytes);
+            break;
+        case 10:
+            CatalogueList(bytes);
+            break;
+        case 11:
+            Template(bytes);
+            break;
+        case 12:
+            ThroughCatalogue(AssetType::Font, "Font/kai.ttf", bytes);
+            break;
+        case 13:
+            ThroughCatalogue(AssetType::Font, "Fonts/SIMLI SDF.asset", bytes);
+            break;
+        case 14:
+            ThroughCatalogue(AssetType::Template, "Prefab/UI/FuzzMod.prefab", bytes);
+            break;
+        case 15:
+            ThroughCatalogue(AssetType::Template, "labels.json", bytes);
+            break;
     }
     return 0;
 }

@@ -31,9 +31,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using TezJson::JsonData;
 using tez::Configures;
 using tez::fuzz::Fail;
+using TezJson::JsonData;
 
 const std::string& Folder() {
     return tez::fuzz::TempFolder("config-cache");
@@ -55,8 +55,8 @@ const std::vector<uint8_t>& Pack() {
     static const std::vector<uint8_t> pack = [] {
         tez::BytesDic dic;
         for (const auto& [name, text] : kTables)
-            dic.emplace_back(name, tez::GZlib::CompressBytes(
-                                       std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())));
+            dic.emplace_back(name, tez::GZlib::CompressBytes(std::span(
+                                       reinterpret_cast<const uint8_t*>(text.data()), text.size())));
         return tez::FileWriter::EncodeBytesDic(dic, "");
     }();
     return pack;
@@ -101,10 +101,18 @@ void Edit(const fs::path& path, uint8_t mode, std::string_view bytes) {
         text.assign(std::istreambuf_iterator<char>(in), {});
     }
     switch (mode % 4) {
-        case 0: text = bytes; break;
-        case 1: text.resize(std::min<size_t>(text.size(), bytes.empty() ? 0 : static_cast<uint8_t>(bytes[0]))); break;
-        case 2: text += bytes; break;
-        case 3: fs::remove(path); return;
+        case 0:
+            text = bytes;
+            break;
+        case 1:
+            text.resize(std::min<size_t>(text.size(), bytes.empty() ? 0 : static_cast<uint8_t>(bytes[0])));
+            break;
+        case 2:
+            text += bytes;
+            break;
+        case 3:
+            fs::remove(path);
+            return;
     }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
@@ -147,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         pack.assign(data + 1, data + size);
         if (!Start()) {
             if (Configures::bufferInitComplete) Fail("a pack that did not read left the store readable");
-            if (!Configures::CaseOverrideClientVersion()) Fail("a pack that did not read left a cache taken as built");
+            if (!Configures::CaseOverrideClientVersion())
+                Fail("a pack that did not read left a cache taken as built");
             Reset();
             return 0;
         }
@@ -166,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         at += 3 + length;
         // One past the cache's files: a stray file beside them.
         const fs::path path = which % (files.size() + 1) < files.size() ? files[which % (files.size() + 1)]
-                                                                         : fs::path(LangDir() + "stray.bytes");
+                                                                        : fs::path(LangDir() + "stray.bytes");
         Edit(path, mode, bytes);
     }
 

@@ -31,9 +31,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using TezJson::JsonData;
 using tez::Configures;
 using tez::fuzz::Fail;
+using TezJson::JsonData;
 
 const std::string& Folder() {
     return tez::fuzz::TempFolder("config-sync");
@@ -151,7 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (entry.path().parent_path().string() + "/" != LangDir())
             Fail("a file outside the store's folder: " + entry.path().string());
     }
-    if (!tez::ConfigCacheFile::Damaged(LangDir()).empty()) Fail("a cache file does not match its check value");
+    if (!tez::ConfigCacheFile::Damaged(LangDir()).empty())
+        Fail("a cache file does not match its check value");
 
     // What the store holds now, then what a fresh store reads from disk.
     const std::set<std::string> names = Names();
@@ -173,7 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& name : names) {
         const JsonData table = Configures::GetCfgFromTotal(name);
         const std::string read = table.IsNull() ? "<none>" : table.ToJson();
-        if (read != held[name]) Fail("table " + name + " held " + Printable(held[name]) + ", read back " + Printable(read));
+        if (read != held[name])
+            Fail("table " + name + " held " + Printable(held[name]) + ", read back " + Printable(read));
     }
     Reset();
     return 0;

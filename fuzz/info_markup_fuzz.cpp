@@ -14,7 +14,9 @@ bool InUnitRange(const tez::platform::Color& c) {
     return true;
 }
 
-[[noreturn]] void Fail() { __builtin_trap(); }
+[[noreturn]] void Fail() {
+    __builtin_trap();
+}
 
 }  // namespace
 

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (strict.taken) {
         const tez::test::Built lenient = tez::test::BuildLenient(text);
         if (!lenient.error.empty()) Fail("the one loop builds a tree where the reader fails", text);
-        if (!tez::test::SameInstances(strict.tree, lenient.tree)) Fail("the one loop builds another tree", text);
+        if (!tez::test::SameInstances(strict.tree, lenient.tree))
+            Fail("the one loop builds another tree", text);
     }
 
     JsonData tree;

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)quiet;
-    const std::string text = tez::LaunchManager::RemoveBOM(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string text =
+        tez::LaunchManager::RemoveBOM(std::string(reinterpret_cast<const char*>(data), size));
     TezJson::JsonData js;
     try {
         js = TezJson::JsonMapper::ToObject(text);

@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!parsed || !reply.IsObject() || !reply.ContainsKey("result") || reply["result"].ToDouble() != 0) {
         tez::fuzz::Fail("a notice for a reply without result 0");
     }
-    if (reply.ContainsKey("msg") && shown[0].msg != reply["msg"].ToString()) tez::fuzz::Fail("another text shown");
+    if (reply.ContainsKey("msg") && shown[0].msg != reply["msg"].ToString())
+        tez::fuzz::Fail("another text shown");
     return 0;
 }

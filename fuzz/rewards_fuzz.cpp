@@ -16,8 +16,8 @@
 
 namespace {
 
-using TezJson::JsonData;
 using tez::RoleDataClass;
+using TezJson::JsonData;
 
 using tez::fuzz::Fail;
 using tez::fuzz::Refusable;
@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Refusable([&] { tez::RWealthLack::ReportLackJsonObj(json); });
     if (!json.IsNull() && json.IsArray()) {
         Refusable([&] { tez::RWealthLack::ReportLack(json); });
-        for (int i = 0; i < json.Count(); ++i) Refusable([&] { tez::RWealthLack::ReportLackJsonObj(json[i]); });
+        for (int i = 0; i < json.Count(); ++i)
+            Refusable([&] { tez::RWealthLack::ReportLackJsonObj(json[i]); });
         Refusable([&] {
             const int before = json.Count();
             tez::RwdList::GetMergeRwdList(json);

@@ -38,12 +38,14 @@ const SpriteSheetAsset& Sheet() {
 }
 
 void Check(std::string_view text, const MarkupResult& r, bool rich) {
-    if (r.characters.size() > static_cast<size_t>(TextMetrics::kMaxCharacters)) Fail("more characters than the bound");
+    if (r.characters.size() > static_cast<size_t>(TextMetrics::kMaxCharacters))
+        Fail("more characters than the bound");
     int last = -1;
     for (const LayoutCharacter& c : r.characters) {
         if (!(c.size >= 0 && c.size <= TextMetrics::kMaxFontSize)) Fail("a size off its range");
         if (!InUnitRange(c.color)) Fail("a colour off its range");
-        if (c.spriteIndex != -1 && (!rich || c.spriteIndex < 0 || c.spriteIndex >= static_cast<int>(Sheet().sprites.size())))
+        if (c.spriteIndex != -1 &&
+            (!rich || c.spriteIndex < 0 || c.spriteIndex >= static_cast<int>(Sheet().sprites.size())))
             Fail("a sprite the sheet lacks");
         if (c.linkIndex != -1 && (c.linkIndex < 0 || c.linkIndex >= static_cast<int>(r.links.size())))
             Fail("a character of a link that is not there");
@@ -68,7 +70,8 @@ void Lay(const MarkupResult& r, bool wrap, bool truncate) {
     TextInfo info;
     TextLayout::Lay(r.characters, settings, info);
     if (info.CharacterCount() > static_cast<int>(r.characters.size())) Fail("the layout made characters");
-    if (!truncate && info.CharacterCount() != static_cast<int>(r.characters.size())) Fail("the layout lost characters");
+    if (!truncate && info.CharacterCount() != static_cast<int>(r.characters.size()))
+        Fail("the layout lost characters");
     for (int i = 0; i < info.CharacterCount(); ++i) {
         const TextCharacterInfo& c = info.characterInfo[i];
         if (c.lineNumber < 0 || c.lineNumber >= info.LineCount()) Fail("a character on no line");
@@ -101,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (text.find('<') == std::string_view::npos) {
         if (marked.characters.size() != plain.characters.size()) Fail("markup changed a text without tags");
         for (size_t i = 0; i < plain.characters.size(); ++i)
-            if (marked.characters[i].character != plain.characters[i].character) Fail("markup changed a character");
+            if (marked.characters[i].character != plain.characters[i].character)
+                Fail("markup changed a character");
     }
     Lay(rich, true, false);
     Lay(marked, false, true);

@@ -13,8 +13,8 @@
 
 namespace {
 
-using TezJson::JsonData;
 using tez::RoleDataClass;
+using TezJson::JsonData;
 
 using tez::fuzz::Fail;
 using tez::fuzz::Refusable;

@@ -34,11 +34,11 @@
 #include "login/base/LoginBaseRegistration.h"
 #include "login/base/LoginConfig.h"
 #include "login/base/LoginManager.h"
+#include "login/base/PrivacyAgreement.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKManager.h"
 #include "login/base/SDK_Object.h"
 #include "login/base/SdkApi.h"
-#include "login/base/PrivacyAgreement.h"
 #include "platform/PlatformRegistration.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
@@ -49,14 +49,14 @@
 
 namespace {
 
-using TezJson::JsonData;
-using TezJson::JsonReads;
 using tez::CommonSDK;
 using tez::SdkLaunchFacts;
 using tez::SDKManager;
 using tez::fuzz::Fail;
 using tez::platform::Engine;
 using tez::platform::NativeBridge;
+using TezJson::JsonData;
+using TezJson::JsonReads;
 
 // The launch configurations the first byte picks from.
 const SdkLaunchFacts kLaunches[] = {
@@ -82,7 +82,9 @@ struct Seen {
 };
 Seen seen;
 
-void OnLoginFailed(const std::string&, const std::any&) { ++seen.loginFailures; }
+void OnLoginFailed(const std::string&, const std::any&) {
+    ++seen.loginFailures;
+}
 
 struct State {
     bool isInit, isPrivace;
@@ -182,7 +184,8 @@ void CheckLogin(const JsonData& answer, const State& before, State& after) {
         Fail("the login kept another token than the answer's");
     }
     const JsonData& record = *CommonSDK::sdkLoginJson;
-    if (JsonReads::TextIfText(record, "uid") != openid || JsonReads::TextIfText(record, "sdk_token") != after.token) {
+    if (JsonReads::TextIfText(record, "uid") != openid ||
+        JsonReads::TextIfText(record, "sdk_token") != after.token) {
         Fail("the login record does not name the answer's user and token");
     }
     if (tez::AccountCls::openid != openid) Fail("the account's open id is not the login's");
@@ -199,9 +202,12 @@ bool Secret(const std::string& token) {
     if (token.size() < 12) return false;
     bool letter = false, digit = false;
     for (unsigned char c : token) {
-        if (std::isalpha(c)) letter = true;
-        else if (std::isdigit(c)) digit = true;
-        else return false;
+        if (std::isalpha(c))
+            letter = true;
+        else if (std::isdigit(c))
+            digit = true;
+        else
+            return false;
     }
     return letter && digit;
 }
@@ -214,7 +220,11 @@ std::string Shown(const std::string& text, const std::optional<JsonData>& answer
     for (const auto& member : answer->Members()) {
         if (member.key.View() == "sdk_token") continue;
         const JsonData& v = member.value;
-        shown += std::string(member.key.View()) + "\n" + (v.IsNull() ? "null" : v.IsString() ? v.ToText() : v.ToJson()) + "\n";
+        shown += std::string(member.key.View()) + "\n" +
+                 (v.IsNull()     ? "null"
+                  : v.IsString() ? v.ToText()
+                                 : v.ToJson()) +
+                 "\n";
     }
     return shown;
 }
@@ -223,7 +233,8 @@ void CheckLogHides(const std::vector<std::string>& secrets, const std::string& s
     for (const std::string& secret : secrets) {
         if (shown.find(secret) != std::string::npos) continue;
         for (size_t i = from; i < seen.log.size(); ++i) {
-            if (seen.log[i].find(secret) != std::string::npos) Fail("a login token reached the log: " + seen.log[i]);
+            if (seen.log[i].find(secret) != std::string::npos)
+                Fail("a login token reached the log: " + seen.log[i]);
         }
     }
 }
@@ -268,7 +279,8 @@ void ResetAll() {
     tez::Notice::ResetForTests();
 }
 
-const char* const kMethods[] = {"CallBackFromAndroid", "CallBackFromIos", "OnDialogResult", "CallBackFromHarmony"};
+const char* const kMethods[] = {"CallBackFromAndroid", "CallBackFromIos", "OnDialogResult",
+                                "CallBackFromHarmony"};
 
 }  // namespace
 
@@ -279,21 +291,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tez::platform::EngineLog::SetConsoleEnabled(false);
     Engine::UseManualClock();
     const auto logId = tez::platform::EngineLog::AddLogMessageReceived(
-        [](const std::string& message, const std::string&, tez::platform::LogType) { seen.log.push_back(message); });
+        [](const std::string& message, const std::string&, tez::platform::LogType) {
+            seen.log.push_back(message);
+        });
 
     const SdkLaunchFacts& launch = kLaunches[data[0] % 4];
     InstallOutside(launch);
     const bool takesAnswers = launch.sdkType == "android_common" || launch.sdkType == "android_tap";
     const bool waitsForInit = launch.sdkType == "android_common";
 
-    tez::platform::SceneObject* object = tez::platform::SceneObject::Create(std::string(tez::SDK_Object::kObjectName));
+    tez::platform::SceneObject* object =
+        tez::platform::SceneObject::Create(std::string(tez::SDK_Object::kObjectName));
     object->AddComponent<tez::SDK_Object>();
     auto* dialog = object->AddComponent<tez::DialogManager>();
     std::vector<int> callbacks;
     dialog->ShowAndroidDialog([&](int v) { callbacks.push_back(v); });
     Engine::Step();
     const double startedAt = Engine::Time();
-    tez::platform::RoutineHandle start = tez::platform::RoutineHost::Persistent().Start(SDKManager::InitSDK());
+    tez::platform::RoutineHandle start =
+        tez::platform::RoutineHost::Persistent().Start(SDKManager::InitSDK());
 
     std::vector<std::string> secrets;
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -313,7 +329,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t logFrom = seen.log.size();
         const int devicesBefore = seen.devices;
         NativeBridge::SendMessage(std::string(tez::SDK_Object::kObjectName), kMethods[pick], text);
-        if (!(Now() == before) || callbacks.size() != calledBack) Fail("a message was taken before the frame");
+        if (!(Now() == before) || callbacks.size() != calledBack)
+            Fail("a message was taken before the frame");
         Engine::Step();
         if (NativeBridge::PendingMessages() != 0) Fail("a message was left pending");
 
@@ -321,15 +338,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (pick == 2) {
             if (!(after == before)) Fail("a dialog answer changed the SDK's state");
             const bool known = text == "confirm" || text == "cancel";
-            if (callbacks.size() != calledBack + (known ? 1 : 0)) Fail("the dialog's call-back count is wrong");
-            if (known && callbacks.back() != (text == "confirm" ? 1 : 0)) Fail("the dialog called back the wrong value");
+            if (callbacks.size() != calledBack + (known ? 1 : 0))
+                Fail("the dialog's call-back count is wrong");
+            if (known && callbacks.back() != (text == "confirm" ? 1 : 0))
+                Fail("the dialog called back the wrong value");
         } else {
             if (callbacks.size() != calledBack) Fail("an SDK answer reached the dialog");
             const std::optional<JsonData> answer = pick == 3 ? std::nullopt : ObjectOf(text);
-            if (pick != 3 && !answer && !Logged(logFrom, "not json format")) Fail("an answer that is no JSON object was not logged as such");
-            if (pick == 3 && !Logged(logFrom, "no receiver takes it")) Fail("a message to no receiver was not logged");
-            if (takesAnswers && answer && JsonReads::TextIfText(*answer, "funName") == "SDKLogin" && !Readable(*answer) &&
-                JsonReads::TextForm(*answer, "code") == "0" && !Logged(logFrom, "doesn't hold an int")) {
+            if (pick != 3 && !answer && !Logged(logFrom, "not json format"))
+                Fail("an answer that is no JSON object was not logged as such");
+            if (pick == 3 && !Logged(logFrom, "no receiver takes it"))
+                Fail("a message to no receiver was not logged");
+            if (takesAnswers && answer && JsonReads::TextIfText(*answer, "funName") == "SDKLogin" &&
+                !Readable(*answer) && JsonReads::TextForm(*answer, "code") == "0" &&
+                !Logged(logFrom, "doesn't hold an int")) {
                 Fail("a login answer that cannot be read was not logged");
             }
             State expected = takesAnswers ? Expected(before, answer) : before;
@@ -344,13 +366,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 expected.platformId = after.platformId;
             }
             if (!(after == expected)) Fail("an SDK answer changed what it does not name: " + text);
-            if (Secret(after.token) && std::find(secrets.begin(), secrets.end(), after.token) == secrets.end()) {
+            if (Secret(after.token) &&
+                std::find(secrets.begin(), secrets.end(), after.token) == secrets.end()) {
                 secrets.push_back(after.token);
             }
             CheckLogHides(secrets, pick == 3 ? text : Shown(text, answer), logFrom);
         }
         // The start goes on only once the SDK reported its init, or the wait timed out.
-        if (waitsForInit && seen.devices > devicesBefore && !CommonSDK::isInit && Engine::Time() - startedAt < 4.9) {
+        if (waitsForInit && seen.devices > devicesBefore && !CommonSDK::isInit &&
+            Engine::Time() - startedAt < 4.9) {
             Fail("the start went on before the SDK reported its init");
         }
     }
@@ -360,7 +384,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (start.IsRunning()) Fail("the start did not end after its time-outs");
     if (seen.devices != 1) Fail("the start measured the device " + std::to_string(seen.devices) + " times");
     // Only a start with its login first verifies a record it holds, once.
-    if (seen.startPosts > (launch.sdkInitPre == "1" ? 1 : 0)) Fail("the start sent a login record it should not");
+    if (seen.startPosts > (launch.sdkInitPre == "1" ? 1 : 0))
+        Fail("the start sent a login record it should not");
 
     // The manifest's meta-data: the native text as it came, or "" when the native side fails.
     const bool metaFails = !last.empty() && static_cast<uint8_t>(last[0]) % 2 == 1;

@@ -30,10 +30,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using TezJson::JsonData;
 using tez::CookieUtils;
 using tez::fuzz::Fail;
 using tez::fuzz::NeverThrows;
+using TezJson::JsonData;
 
 const std::string& Folder() {
     return tez::fuzz::TempFolder("settings");
@@ -63,9 +63,15 @@ void ReadAll() {
         for (const auto& member : obj.Members()) {
             const std::string key(member.key.View());
             const bool device = scope == CookieUtils::OBJ_TYPE_BASIC;
-            tez::fuzz::Refusable([&] { (void)(device ? CookieUtils::GetBaseInt(key, 0) : CookieUtils::GetAccountInt(key, 0)); });
-            tez::fuzz::Refusable([&] { (void)(device ? CookieUtils::GetBaseDouble(key, 0) : CookieUtils::GetAccountDouble(key, 0)); });
-            tez::fuzz::Refusable([&] { (void)(device ? CookieUtils::GetBaseString(key) : CookieUtils::GetAccountString(key)); });
+            tez::fuzz::Refusable([&] {
+                (void)(device ? CookieUtils::GetBaseInt(key, 0) : CookieUtils::GetAccountInt(key, 0));
+            });
+            tez::fuzz::Refusable([&] {
+                (void)(device ? CookieUtils::GetBaseDouble(key, 0) : CookieUtils::GetAccountDouble(key, 0));
+            });
+            tez::fuzz::Refusable([&] {
+                (void)(device ? CookieUtils::GetBaseString(key) : CookieUtils::GetAccountString(key));
+            });
         }
     }
     tez::fuzz::Refusable([] { (void)CookieUtils::GetAllAccounts(); });
@@ -92,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string secureDir = Folder() + "/SecureStore/";
     const int which = data[0] % 5;
-    const fs::path files[] = {tez::CookieValueKey::basicFileFullPath(), tez::CookieValueKey::cookieFileFullPathOld(),
+    const fs::path files[] = {tez::CookieValueKey::basicFileFullPath(),
+                              tez::CookieValueKey::cookieFileFullPathOld(),
                               tez::CookieValueKey::GetAccFileFullPath(kAccount),
                               secureDir + tez::platform::FileSecureStore::kDataFile,
                               secureDir + tez::platform::FileSecureStore::kKeyFile};
@@ -107,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool deviceTouched = which <= 1, accountTouched = which == 2, secretsTouched = which >= 3;
     if (!deviceTouched && Text(CookieUtils::GetBaseString("keepDevice", "<none>")) != "device")
         Fail("the device file lost a key");
-    if (!accountTouched && CookieUtils::GetAccountInt("keepAccount", -1) != 7) Fail("the account file lost a key");
+    if (!accountTouched && CookieUtils::GetAccountInt("keepAccount", -1) != 7)
+        Fail("the account file lost a key");
     if (!deviceTouched && !secretsTouched && CookieUtils::GetAccountPwd(kAccount) != "secret-1")
         Fail("the protected store lost a password");
 
@@ -121,8 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NeverThrows("the next start", [] { Start(); });
     if (CookieUtils::GetBaseInt("after", -1) != 1 || CookieUtils::GetAccountInt("after", -1) != 2)
         Fail("a value set after a damaged file was lost");
-    if (CookieUtils::GetAccountPwd("acc2") != "secret-2") Fail("a password saved after a damaged file was lost");
-    if (!accountTouched && CookieUtils::GetAccountInt("keepAccount", -1) != 7) Fail("the account file lost a key later");
+    if (CookieUtils::GetAccountPwd("acc2") != "secret-2")
+        Fail("a password saved after a damaged file was lost");
+    if (!accountTouched && CookieUtils::GetAccountInt("keepAccount", -1) != 7)
+        Fail("the account file lost a key later");
     if (!deviceTouched && Text(CookieUtils::GetBaseString("keepDevice", "<none>")) != "device")
         Fail("the device file lost a key later");
     CookieUtils::ResetForTests();

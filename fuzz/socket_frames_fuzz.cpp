@@ -31,8 +31,9 @@ Walk WalkWhole(std::span<const uint8_t> stream) {
     Walk walk;
     size_t at = 0;
     while (stream.size() - at >= 4) {
-        const int32_t n = static_cast<int32_t>((uint32_t{stream[at]} << 24) | (uint32_t{stream[at + 1]} << 16) |
-                                               (uint32_t{stream[at + 2]} << 8) | uint32_t{stream[at + 3]});
+        const int32_t n =
+            static_cast<int32_t>((uint32_t{stream[at]} << 24) | (uint32_t{stream[at + 1]} << 16) |
+                                 (uint32_t{stream[at + 2]} << 8) | uint32_t{stream[at + 3]});
         if (n < 0 || n > kMaxBody) {
             walk.invalidLength = true;
             break;
@@ -71,7 +72,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
-    uint32_t seed = (uint32_t{data[0]} << 24) | (uint32_t{data[1]} << 16) | (uint32_t{data[2]} << 8) | data[3];
+    uint32_t seed =
+        (uint32_t{data[0]} << 24) | (uint32_t{data[1]} << 16) | (uint32_t{data[2]} << 8) | data[3];
     const std::span<const uint8_t> stream(data + 4, size - 4);
 
     IOHandler handler(*engine);

@@ -28,14 +28,14 @@
 
 namespace {
 
-using TezJson::JsonData;
 using tez::RDataSystem;
 using tez::RoleDataKey;
 using tez::fuzz::Fail;
 using tez::fuzz::NeverThrows;
+using TezJson::JsonData;
 
 const std::string& Folder() {
-    static const std::string& folder = [] () -> const std::string& {
+    static const std::string& folder = []() -> const std::string& {
         const std::string& made = tez::fuzz::TempFolder("sync");
         tez::platform::AppPaths::SetPersistentDataPath(made);
         tez::FileDir::ResetForTests();
@@ -53,7 +53,8 @@ void Reset() {
 
 void Build() {
     NeverThrows("Init", [] { RDataSystem::Init(false); });
-    for (int i = 0; i < 60 && !RDataSystem::done; ++i) NeverThrows("a frame", [] { tez::platform::Engine::Step(); });
+    for (int i = 0; i < 60 && !RDataSystem::done; ++i)
+        NeverThrows("a frame", [] { tez::platform::Engine::Step(); });
     if (!RDataSystem::done) Fail("the build did not end");
     for (const std::string& key : RoleDataKey::RID_ROOT_KEY_LIST) {
         const tez::DataValue v = tez::RoleDataClass::Instance().Get_Item(key);
@@ -82,9 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // 1. The input as every cache file, once with a counter file that makes them count.
     Reset();
     const std::string dir = tez::FileDir::PERSISTENT_DATA_PATH_DIR() + "GameData/srv3/1001/";
-    for (const char* key : {"props", "basic", "gens", "map_info", "redifs"}) tez::FileManager::WriteJsonString(dir, key, text);
-    tez::FileManager::WriteJsonString(dir, "changeTimesVal",
-                                      R"({"props":1,"basic":2,"gens":3,"map_info":4,"redifs":5,"localDataVer":1754986040})");
+    for (const char* key : {"props", "basic", "gens", "map_info", "redifs"})
+        tez::FileManager::WriteJsonString(dir, key, text);
+    tez::FileManager::WriteJsonString(
+        dir, "changeTimesVal",
+        R"({"props":1,"basic":2,"gens":3,"map_info":4,"redifs":5,"localDataVer":1754986040})");
     Build();
     NeverThrows("Dispose", [] { RDataSystem::Dispose(); });
     Reset();
@@ -93,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // 2. The input as push values of a live system.
     RDataSystem::PrepareRIDInitData();
-    NeverThrows("the fetch's end", [] { RDataSystem::ReqRIDMainDtAnswerEvt("RID_MAIN_DATA_GET_COMPLETE", {}); });
+    NeverThrows("the fetch's end",
+                [] { RDataSystem::ReqRIDMainDtAnswerEvt("RID_MAIN_DATA_GET_COMPLETE", {}); });
     if (!json.IsNull() && json.IsObject()) {
         for (const TezJson::JsonMember& member : json.Members()) {
             const std::string key(member.key.View());
@@ -107,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     NeverThrows("a frame", [] { tez::platform::Engine::Step(2); });
     NeverThrows("Dispose", [] { RDataSystem::Dispose(); });
-    for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(Folder())) {
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::recursive_directory_iterator(Folder())) {
         if (!entry.is_directory() && entry.path().parent_path().string() + "/" != dir)
             Fail("a file outside the role's cache folder: " + entry.path().string());
     }

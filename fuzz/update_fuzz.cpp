@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // Only a plain version may reach a file name; the digest is whole or absent.
         (void)tez::OnlineUpdates::IsPlainVersion(tez::OnlineUpdates::netGameVer);
         if (tez::OnlineUpdates::netPackageSize < 0) std::abort();
-        if (tez::OnlineUpdates::netPackageSize > 0 && tez::OnlineUpdates::netPackageSha256.size() != 64) std::abort();
+        if (tez::OnlineUpdates::netPackageSize > 0 && tez::OnlineUpdates::netPackageSha256.size() != 64)
+            std::abort();
     }
     for (const std::string& key : tez::UpdateManager::ReadFilesRecord(text))
         if (!tez::platform::AssetKey::Refusal(key).empty()) std::abort();

@@ -72,7 +72,8 @@ void SetUpMap() {
     platform::AppPaths::SetStreamingAssetsPath(TEZ_FUZZ_ASSET_DIR);
     platform::AssetCatalogue::SetRoot(TEZ_FUZZ_ASSET_DIR);
     SampleWindow::SetScreen(1080, 1920);
-    platform::SceneObject::DontDestroyOnLoad(platform::SceneObject::Create(std::string(SingletonComponentHost::HostName)));
+    platform::SceneObject::DontDestroyOnLoad(
+        platform::SceneObject::Create(std::string(SingletonComponentHost::HostName)));
     // Its game canvas is the windows' canvas.
     platform::SceneObject::Destroy(SampleWindow::Build());
     ConfigStart config;
@@ -81,15 +82,18 @@ void SetUpMap() {
     config.End();
     if (config.state() != ConfigStart::State::Ready) Fail("the built pack's tables are not in");
     std::ostringstream why;
-    if (!SampleSession::OpenWorldMap(TEZ_FUZZ_STANDIN_TABLE_DIR, TEZ_FUZZ_STANDIN_ANSWER_DIR, why)) Fail(why.str());
+    if (!SampleSession::OpenWorldMap(TEZ_FUZZ_STANDIN_TABLE_DIR, TEZ_FUZZ_STANDIN_ANSWER_DIR, why))
+        Fail(why.str());
     // The enter-game sequence starts the data services before the map's scene.
     RDataSystem::Start();
-    if (!FramesUntil([] { return WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone; }, 60))
+    if (!FramesUntil(
+            [] { return WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone; }, 60))
         Fail("the world map did not start");
     auto par = std::make_shared<ModPar_CityResPointListMod>();
     par->city = "c_zhuojun";
     UIClass::OpenUIMod(CityResPointListMod::kModName, par, "fuzz", true);
-    if (!FramesUntil([] { return UIClass::CaseModOpen(CityResPointListMod::kModName) && !UIClass::ModOpening(); }, 60))
+    if (!FramesUntil(
+            [] { return UIClass::CaseModOpen(CityResPointListMod::kModName) && !UIClass::ModOpening(); }, 60))
         Fail("the resource-point window did not open");
 }
 

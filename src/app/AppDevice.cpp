@@ -12,8 +12,9 @@ using platform::Screen;
 using platform::ScreenOrientation;
 
 DeviceInfo DeviceInfoWithNulls(DeviceInfo info) {
-    for (std::string* field : {&info.deviceId, &info.deviceName, &info.deviceType, &info.appVersion, &info.osVersion,
-                               &info.networkName, &info.operatorName, &info.packageName, &info.platform}) {
+    for (std::string* field :
+         {&info.deviceId, &info.deviceName, &info.deviceType, &info.appVersion, &info.osVersion,
+          &info.networkName, &info.operatorName, &info.packageName, &info.platform}) {
         if (field->empty()) *field = "null";
     }
     return info;
@@ -40,9 +41,10 @@ void AppDevice::Init() {
 
 void AppDevice::SetCutoutSizeAndStatusBarHeight(int32_t left, int32_t right, int32_t top, int32_t bottom,
                                                 int32_t sWidth, int32_t sHeight) {
-    Logger::Info("[AppDevice] SetCutoutSizeAndStatusBarHeight left = {0} right = {1} top = {2} bottom = {3} "
-                 "sWidth = {4} sHeight = {5}",
-                 left, right, top, bottom, sWidth, sHeight);
+    Logger::Info(
+        "[AppDevice] SetCutoutSizeAndStatusBarHeight left = {0} right = {1} top = {2} bottom = {3} "
+        "sWidth = {4} sHeight = {5}",
+        left, right, top, bottom, sWidth, sHeight);
     LEFT_ = left;
     RIGHT_ = right;
     TOP_ = top;
@@ -51,10 +53,12 @@ void AppDevice::SetCutoutSizeAndStatusBarHeight(int32_t left, int32_t right, int
     S_HEIGHT_ = sHeight;
     // In 64 bits: a hostile or broken measurement must not overflow the subtraction.
     _canvasWidth = static_cast<int32_t>(static_cast<int64_t>(sWidth) - (static_cast<int64_t>(left) + right));
-    _canvasHeight = static_cast<int32_t>(static_cast<int64_t>(sHeight) - (static_cast<int64_t>(top) + bottom));
-    Logger::Info("[AppDevice] _LEFT = {0} _RIGHT = {1} _TOP = {2} _BOTTOM = {3}", LEFT_, RIGHT_, TOP_, BOTTOM_);
-    Logger::Info("[AppDevice] __S_WIDTH = {0} __S_HEIGHT = {1} _canvasWidth = {2} _canvasHeight = {3}", S_WIDTH_,
-                 S_HEIGHT_, _canvasWidth, _canvasHeight);
+    _canvasHeight =
+        static_cast<int32_t>(static_cast<int64_t>(sHeight) - (static_cast<int64_t>(top) + bottom));
+    Logger::Info("[AppDevice] _LEFT = {0} _RIGHT = {1} _TOP = {2} _BOTTOM = {3}", LEFT_, RIGHT_, TOP_,
+                 BOTTOM_);
+    Logger::Info("[AppDevice] __S_WIDTH = {0} __S_HEIGHT = {1} _canvasWidth = {2} _canvasHeight = {3}",
+                 S_WIDTH_, S_HEIGHT_, _canvasWidth, _canvasHeight);
     _staticScreenWidth = 0;
     _staticScreenHeight = 0;
 }
@@ -81,24 +85,38 @@ int32_t AppDevice::canvasHeight() {
     return _canvasHeight;
 }
 
-std::string AppDevice::GetIP() { return platform::HostAddress::FirstIPv4OfOwnHost(); }
+std::string AppDevice::GetIP() {
+    return platform::HostAddress::FirstIPv4OfOwnHost();
+}
 
 ScreenOri AppDevice::CurrentOrientation() {
     switch (Screen::Orientation()) {
-        case ScreenOrientation::Portrait: return ScreenOri::Portrait;
-        case ScreenOrientation::PortraitUpsideDown: return ScreenOri::PortraitUpsideDown;
-        case ScreenOrientation::LandscapeLeft: return ScreenOri::LandscapeLeft;
-        case ScreenOrientation::LandscapeRight: return ScreenOri::LandscapeRight;
+        case ScreenOrientation::Portrait:
+            return ScreenOri::Portrait;
+        case ScreenOrientation::PortraitUpsideDown:
+            return ScreenOri::PortraitUpsideDown;
+        case ScreenOrientation::LandscapeLeft:
+            return ScreenOri::LandscapeLeft;
+        case ScreenOrientation::LandscapeRight:
+            return ScreenOri::LandscapeRight;
     }
     return ScreenOri::Portrait;
 }
 
 void AppDevice::RequestOrientation(ScreenOri orientation) {
     switch (orientation) {
-        case ScreenOri::Portrait: Screen::RequestOrientation(ScreenOrientation::Portrait); return;
-        case ScreenOri::PortraitUpsideDown: Screen::RequestOrientation(ScreenOrientation::PortraitUpsideDown); return;
-        case ScreenOri::LandscapeLeft: Screen::RequestOrientation(ScreenOrientation::LandscapeLeft); return;
-        case ScreenOri::LandscapeRight: Screen::RequestOrientation(ScreenOrientation::LandscapeRight); return;
+        case ScreenOri::Portrait:
+            Screen::RequestOrientation(ScreenOrientation::Portrait);
+            return;
+        case ScreenOri::PortraitUpsideDown:
+            Screen::RequestOrientation(ScreenOrientation::PortraitUpsideDown);
+            return;
+        case ScreenOri::LandscapeLeft:
+            Screen::RequestOrientation(ScreenOrientation::LandscapeLeft);
+            return;
+        case ScreenOri::LandscapeRight:
+            Screen::RequestOrientation(ScreenOrientation::LandscapeRight);
+            return;
     }
 }
 
@@ -110,15 +128,20 @@ void AppDevice::StopAutoRotation() {
 }
 
 SdkRawDeviceFacts AppDevice::RawFacts() {
-    return SdkRawDeviceFacts{std::string(SystemOSTypeName(BangsInfo::systemOSType)), platform::Application::version,
-                             platform::Application::identifier, platform::Device::OperatingSystem(),
-                             std::string(platform::Device::PlatformName()), platform::Device::Name()};
+    return SdkRawDeviceFacts{std::string(SystemOSTypeName(BangsInfo::systemOSType)),
+                             platform::Application::version,
+                             platform::Application::identifier,
+                             platform::Device::OperatingSystem(),
+                             std::string(platform::Device::PlatformName()),
+                             platform::Device::Name()};
 }
 
 void AppDevice::Refresh() {
     // The first use measures already.
-    if (Created()) Instance().Init();
-    else Instance();
+    if (Created())
+        Instance().Init();
+    else
+        Instance();
     BangsInfo::GetBangsInfo();
 }
 

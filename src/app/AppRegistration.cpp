@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "app/AppDevice.h"
-#include "app/ApplicationEvent.h"
 #include "app/ApplicationConfigure.h"
+#include "app/ApplicationEvent.h"
 #include "app/BangsInfo.h"
 #include "app/ConfigPack.h"
 #include "app/CookieUtils.h"
@@ -18,16 +18,16 @@
 #include "app/ResManager.h"
 #include "app/SaveDataFields.h"
 #include "app/TimeTaskManager.h"
-#include "login/base/AccountCls.h"
 #include "core/json/JsonFieldRegistry.h"
 #include "core/json/JsonMapper.h"
+#include "login/base/AccountCls.h"
 #include "login/base/ChannelSdkManager.h"
 #include "login/base/LoginConfig.h"
+#include "login/base/PrivacyAgreement.h"
 #include "login/base/PublisherSdkInfo.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKManager.h"
 #include "net/HttpNetworkManager.h"
-#include "login/base/PrivacyAgreement.h"
 #include "net/LongConnection.h"
 
 namespace tez {
@@ -37,7 +37,7 @@ namespace {
 SdkLaunchFacts SdkFacts() {
     const std::shared_ptr<LaunchBaseConfig> config = LaunchManager::config;
     if (!config) return SdkLaunchFacts{};
-    return SdkLaunchFacts{config->sdkType, config->sdkInitPre, config->appId,   config->appKey,
+    return SdkLaunchFacts{config->sdkType,  config->sdkInitPre, config->appId,    config->appKey,
                           config->gameName, config->source,     config->hasXieyi, true};
 }
 
@@ -70,7 +70,8 @@ LoginVerifyFacts VerifyFacts() {
     facts.deviceId = device.deviceId;
     facts.deviceType = device.deviceType;
     facts.os = device.os;
-    facts.resolution = std::to_string(AppDevice::ScreenWidth()) + "*" + std::to_string(AppDevice::ScreenHeight());
+    facts.resolution =
+        std::to_string(AppDevice::ScreenWidth()) + "*" + std::to_string(AppDevice::ScreenHeight());
     facts.ip = AppDevice::GetIP();
     try {
         facts.loginTypeSetting = CookieUtils::GetBaseInt("loginType", 0);
@@ -111,7 +112,8 @@ void RegisterApp() {
     LoginConfig::roleLoginUrl.Install([] { return ApplicationConfigure::ROLE_LOGIN_URL; });
     LoginConfig::appPaths.Install([] {
         LoginAppPaths paths{ApplicationConfigure::ROLE_CREATE_URL, ApplicationConfigure::ROLE_GET_TOKEN_URL,
-                            ApplicationConfigure::ROLE_PHONE_CODE, ApplicationConfigure::ROLE_PHONE_CODE_REGISTER,
+                            ApplicationConfigure::ROLE_PHONE_CODE,
+                            ApplicationConfigure::ROLE_PHONE_CODE_REGISTER,
                             ApplicationConfigure::ROLE_PHONE_BIND};
         paths.idCheck = ApplicationConfigure::ACCOUNT_ID_CHECK;
         return paths;
@@ -125,13 +127,15 @@ void RegisterApp() {
         });
     SDKManager::launchFacts.Install(&SdkFacts);
     PublisherSdkInfo::launchSettings.Install(&PublisherSettings);
-    SrvCls::daysSinceOpen.Install([](int64_t openTime) { return GameTime::GetDaysBetweenTms(GameTime::GetTimestamp(), openTime); });
+    SrvCls::daysSinceOpen.Install(
+        [](int64_t openTime) { return GameTime::GetDaysBetweenTms(GameTime::GetTimestamp(), openTime); });
     PrivacyAgreement::readXieyi.Install(&ReadXieyi);
     PrivacyAgreement::writeXieyi.Install(&WriteXieyi);
     SDKManager::refreshDevice.Install(&AppDevice::Refresh);
     SDKManager::rawDeviceFacts.Install(&AppDevice::RawFacts);
     SDKManager::clientResCopy.Install(&ReadClientResCopy);
-    SDKManager::setClientResCopy.Install([](int64_t v) { CookieUtils::SetBaseVal("CLIENT_RES_COPY", TezJson::JsonData(v)); });
+    SDKManager::setClientResCopy.Install(
+        [](int64_t v) { CookieUtils::SetBaseVal("CLIENT_RES_COPY", TezJson::JsonData(v)); });
     GameInfoBase::currentOrientation.Install(&AppDevice::CurrentOrientation);
     GameInfoBase::requestOrientation.Install(&AppDevice::RequestOrientation);
     GameInfoBase::stopAutoRotation.Install(&AppDevice::StopAutoRotation);

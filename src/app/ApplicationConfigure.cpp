@@ -56,9 +56,13 @@ const TextKey kPathKeys[] = {
     {"phone_code_register", &ApplicationConfigure::ROLE_PHONE_CODE_REGISTER},
 };
 
-bool IsInteger(const JsonData& v) { return !v.IsNull() && (v.IsInt() || v.IsLong()); }
+bool IsInteger(const JsonData& v) {
+    return !v.IsNull() && (v.IsInt() || v.IsLong());
+}
 
-bool HasMember(const JsonData& obj, const char* key) { return obj.ContainsKey(key) && !obj[key].IsNull(); }
+bool HasMember(const JsonData& obj, const char* key) {
+    return obj.ContainsKey(key) && !obj[key].IsNull();
+}
 
 enum class AttemptStatus { Pending, Succeeded, Failed };
 
@@ -140,19 +144,29 @@ std::string ApplicationConfigure::HostOr(std::string_view settingKey, const std:
             path.clear();
         }
         if (!path.empty()) {
-            Logger::Warning("[ApplicationConfigure] host taken from the settings (" + std::string(settingKey) +
-                            "): " + path);
+            Logger::Warning("[ApplicationConfigure] host taken from the settings (" +
+                            std::string(settingKey) + "): " + path);
             return path;
         }
     }
     return host;
 }
 
-std::string ApplicationConfigure::CFG_SRV_HOST() { return HostOr("gmCfgServerPath", cfg_srv_host); }
-std::string ApplicationConfigure::NOTICE_SRV_HOST() { return HostOr("gmNoticegServerPath", notice_srv_host); }
-std::string ApplicationConfigure::LOGIN_SRV_HOST() { return HostOr("gmServerPath", login_srv_host); }
-std::string ApplicationConfigure::CHAT_SRV_HOST() { return HostOr("gmChatServerPath", chat_srv_host); }
-std::string ApplicationConfigure::REDIRECT_SRV_HOST() { return HostOr("gmServerPath", redirect_srv_host); }
+std::string ApplicationConfigure::CFG_SRV_HOST() {
+    return HostOr("gmCfgServerPath", cfg_srv_host);
+}
+std::string ApplicationConfigure::NOTICE_SRV_HOST() {
+    return HostOr("gmNoticegServerPath", notice_srv_host);
+}
+std::string ApplicationConfigure::LOGIN_SRV_HOST() {
+    return HostOr("gmServerPath", login_srv_host);
+}
+std::string ApplicationConfigure::CHAT_SRV_HOST() {
+    return HostOr("gmChatServerPath", chat_srv_host);
+}
+std::string ApplicationConfigure::REDIRECT_SRV_HOST() {
+    return HostOr("gmServerPath", redirect_srv_host);
+}
 
 const ApplicationConfigure::FormData& ApplicationConfigure::GetAppInfoPm() {
     if (!initInfoPm) {
@@ -196,13 +210,15 @@ void ApplicationConfigure::PushUrl_0(std::vector<std::string>& list, const std::
 JsonData ApplicationConfigure::HandleAppInfo(const std::string& text, bool showText) {
     try {
         JsonData reply = TezJson::JsonMapper::ToObject(text);
-        if (reply.IsNull() || !reply.IsObject() || !reply.ContainsKey("result") || !IsInteger(reply["result"])) {
+        if (reply.IsNull() || !reply.IsObject() || !reply.ContainsKey("result") ||
+            !IsInteger(reply["result"])) {
             throw std::invalid_argument("no integer \"result\"");
         }
         if (reply["result"].ToLong() < 0) return nullptr;
         return reply;
     } catch (const std::exception& e) {
-        const std::string shown = showText ? Logger::Excerpt(text) : "(" + std::to_string(text.size()) + " bytes)";
+        const std::string shown =
+            showText ? Logger::Excerpt(text) : "(" + std::to_string(text.size()) + " bytes)";
         Logger::Error("解析返回数据出错 rtnJson = " + shown + " " + e.what());
         return nullptr;
     }
@@ -227,7 +243,8 @@ bool ApplicationConfigure::IsCompleteReply(const JsonData& reply) {
     if (!HasMember(info, "phpObj") || !info["phpObj"].IsObject()) return false;
     const JsonData paths = info["phpObj"];
     for (const TextKey& path : kPathKeys) {
-        if (paths.ContainsKey(path.key) && (paths[path.key].IsNull() || !paths[path.key].IsString())) return false;
+        if (paths.ContainsKey(path.key) && (paths[path.key].IsNull() || !paths[path.key].IsString()))
+            return false;
     }
     return true;
 }
@@ -257,10 +274,10 @@ platform::Routine ApplicationConfigure::GetAppInfo() {
         Logger::Info("url = " + url);
         const int attempt = request->attempt;
         const int shownIndex = static_cast<int>(index);
-        HttpNetworkManager::Instance()->Post(url, GetAppInfoPm(),
-                                             [request, attempt, shownIndex, url](bool isError, const std::string& text) {
-                                                 OnAttemptReply(request, attempt, shownIndex, url, isError, text);
-                                             });
+        HttpNetworkManager::Instance()->Post(
+            url, GetAppInfoPm(), [request, attempt, shownIndex, url](bool isError, const std::string& text) {
+                OnAttemptReply(request, attempt, shownIndex, url, isError, text);
+            });
         co_await platform::NextFrame();
         while (request->status == AttemptStatus::Pending) {
             if (platform::Engine::UnscaledTime() - sentAt > kAttemptSeconds) {
@@ -290,8 +307,9 @@ platform::Routine ApplicationConfigure::GetAppInfo() {
 platform::Routine ApplicationConfigure::Prepare(std::function<void(bool)> callBackResult) {
     appInfoGetComplete = false;
     if (InitAddresses().empty()) {
-        Logger::Error("[ApplicationConfigure] no init address in the launch configuration: the app information "
-                      "cannot be requested");
+        Logger::Error(
+            "[ApplicationConfigure] no init address in the launch configuration: the app information "
+            "cannot be requested");
         if (callBackResult) callBackResult(false);
         co_return;
     }

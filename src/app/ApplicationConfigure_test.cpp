@@ -28,7 +28,8 @@ std::string Reply(const std::string& host = "https://h.example", const std::stri
                   const std::string& flags = R"("update_resource":1,"reporter":0,"bugly":1)") {
     return R"({"result":0,"initInfo":{"cfg_srv_host":")" + host + R"(/cfg","login_srv_host":")" + host +
            R"(/login","notice_srv_host":")" + host + R"(/notice","chat_srv_host":")" + host +
-           R"(/chat","redirect_srv_host":")" + host + R"(/redirect",)" + flags + R"(,"phpObj":)" + phpObj + "}}";
+           R"(/chat","redirect_srv_host":")" + host + R"(/redirect",)" + flags + R"(,"phpObj":)" + phpObj +
+           "}}";
 }
 
 class AppInfo : public test::LaunchTest {
@@ -91,7 +92,9 @@ class AppInfo : public test::LaunchTest {
         }
         return until();
     }
-    static std::string Base(const std::string& attemptUrl) { return attemptUrl.substr(0, attemptUrl.rfind('?')); }
+    static std::string Base(const std::string& attemptUrl) {
+        return attemptUrl.substr(0, attemptUrl.rfind('?'));
+    }
 
     struct Attempt {
         std::string url;
@@ -124,9 +127,10 @@ TEST_F(AppInfo, RepliesAreAcceptedOnlyWhenCompleteAndHttps) {
         {"no result", R"({"initInfo":{}})", false, false},
         {"not json", "<html>", false, false},
         {"not an object", "[0]", false, false},
-        {"switches as texts", Reply("https://h.example", "{}", R"("update_resource":"1","reporter":0,"bugly":1)"),
-         true, false},
-        {"a switch missing", Reply("https://h.example", "{}", R"("update_resource":1,"reporter":0)"), true, false},
+        {"switches as texts",
+         Reply("https://h.example", "{}", R"("update_resource":"1","reporter":0,"bugly":1)"), true, false},
+        {"a switch missing", Reply("https://h.example", "{}", R"("update_resource":1,"reporter":0)"), true,
+         false},
         {"phpObj missing", R"({"result":0,"initInfo":{"cfg_srv_host":"https://a"}})", true, false},
         {"phpObj path not text", Reply("https://h.example", R"({"get_cfg_php":3})"), true, false},
     };
@@ -155,7 +159,8 @@ TEST_F(AppInfo, AttemptAddressesCarryACacheBreakingFraction) {
         EXPECT_EQ(url.find('e'), url.find("example")) << "not in plain decimals: " << url;
     }
     std::vector<std::string> list;
-    for (const char* address : {"https://a", "", "https://a", "https://b"}) ApplicationConfigure::PushUrl_0(list, address);
+    for (const char* address : {"https://a", "", "https://a", "https://b"})
+        ApplicationConfigure::PushUrl_0(list, address);
     EXPECT_EQ(list, (std::vector<std::string>{"https://a", "https://b"}));
 }
 
@@ -171,7 +176,9 @@ TEST_F(AppInfo, FailoverOverDownSilentAndAnsweringServers) {
     // Refuses its first request, answers the second.
     std::atomic<int> asked{0};
     test::LoopbackHttpServer answering([&](const test::HttpExchange&) {
-        return test::HttpAnswer{200, ++asked == 1 ? R"({"result":-2})" : Reply("https://h.example", R"({"get_cfg_php":"cfg.php"})")};
+        return test::HttpAnswer{200, ++asked == 1
+                                         ? R"({"result":-2})"
+                                         : Reply("https://h.example", R"({"get_cfg_php":"cfg.php"})")};
     });
     Addresses(downUrl, silent.Url("/init.php"), answering.Url("/init.php"));
     platform::RoutineHandle run = Start();
@@ -221,8 +228,8 @@ TEST_F(AppInfo, FailoverOverDownSilentAndAnsweringServers) {
     std::vector<std::string> names;
     for (const auto& field : form) names.push_back(field.first);
     EXPECT_EQ(names, (std::vector<std::string>{"clientVersion", "gameType", "source", "language", "deviceId",
-                                               "deviceName", "deviceType", "appVersion", "osVersion", "networkName",
-                                               "operatorName", "packageName", "os"}));
+                                               "deviceName", "deviceType", "appVersion", "osVersion",
+                                               "networkName", "operatorName", "packageName", "os"}));
     EXPECT_EQ(form[0].second, "3.2.1");
     EXPECT_EQ(form[2].second, "tap");
     EXPECT_EQ(form[4].second, "null");
@@ -268,20 +275,24 @@ TEST_F(AppInfo, EqualAddressesAreOneAddressPerRound) {
 TEST_F(AppInfo, HostileInitServersCannotFloodTheLogOrRedirectTheForm) {
     // Everything the log is handed while the request runs.
     size_t logged = 0;
-    const auto counter = platform::EngineLog::AddLogMessageReceived(
-        [&](const std::string& message, const std::string& stack, LogType) { logged += message.size() + stack.size(); });
+    const auto counter =
+        platform::EngineLog::AddLogMessageReceived([&](const std::string& message, const std::string& stack,
+                                                       LogType) { logged += message.size() + stack.size(); });
     test::LoopbackHttpServer huge([](const test::HttpExchange&) {
         return test::HttpAnswer{200, std::string(64u << 20, 'x'), "text/plain"};
     });
     test::LoopbackHttpServer garbage([](const test::HttpExchange&) {
         return test::HttpAnswer{200, "<html>" + std::string(1u << 20, 'g'), "text/html"};
     });
-    test::LoopbackHttpServer good([](const test::HttpExchange&) { return test::HttpAnswer{200, Reply("https://good.example")}; });
+    test::LoopbackHttpServer good([](const test::HttpExchange&) {
+        return test::HttpAnswer{200, Reply("https://good.example")};
+    });
     // Points its first request at the good server, answers the second itself.
     std::atomic<int> asked{0};
     test::LoopbackHttpServer redirecting([&](const test::HttpExchange&) {
         if (++asked == 1)
-            return test::HttpAnswer{302, "", "text/plain", std::chrono::milliseconds(0), {{"Location", good.Url("/i")}}};
+            return test::HttpAnswer{
+                302, "", "text/plain", std::chrono::milliseconds(0), {{"Location", good.Url("/i")}}};
         return test::HttpAnswer{200, Reply("https://redirecting.example")};
     });
     Addresses(huge.Url("/i"), garbage.Url("/i"), redirecting.Url("/i"));
@@ -329,9 +340,11 @@ TEST_F(AppInfo, HostOverridesOfTheDeviceScopeInDebugBuildsOnly) {
     CookieUtils::SetBaseVal("gmServerPath", "https://gm.example");
     const std::string expected = ApplicationConfigure::kHostOverrideAllowed ? "https://gm.example" : "";
     EXPECT_EQ(ApplicationConfigure::LOGIN_SRV_HOST(), expected.empty() ? "https://login.example" : expected);
-    EXPECT_EQ(ApplicationConfigure::REDIRECT_SRV_HOST(), expected.empty() ? "https://redirect.example" : expected);
+    EXPECT_EQ(ApplicationConfigure::REDIRECT_SRV_HOST(),
+              expected.empty() ? "https://redirect.example" : expected);
     EXPECT_EQ(ApplicationConfigure::CHAT_SRV_HOST(), "https://chat.example");
-    EXPECT_EQ(log.Count(LogType::Warning, "gmServerPath"), ApplicationConfigure::kHostOverrideAllowed ? 2 : 0);
+    EXPECT_EQ(log.Count(LogType::Warning, "gmServerPath"),
+              ApplicationConfigure::kHostOverrideAllowed ? 2 : 0);
 }
 
 TEST_F(AppInfo, ClientVersionFallsBackToTheInstalledOne) {

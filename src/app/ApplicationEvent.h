@@ -78,7 +78,8 @@ class ApplicationEvent {
     // The key registry (KeyboardManager.AddKeyDown / DeleteKeyDown). Default: no registry, nothing.
     static inline ServiceHook<void(const NoticeCallback& action, platform::KeyCode key, bool ctrl, bool shift,
                                    bool alt)>
-        addKeyDown{"ApplicationEvent.addKeyDown", [](const NoticeCallback&, platform::KeyCode, bool, bool, bool) {}};
+        addKeyDown{"ApplicationEvent.addKeyDown",
+                   [](const NoticeCallback&, platform::KeyCode, bool, bool, bool) {}};
     static inline ServiceHook<void(const NoticeCallback& action)> deleteKeyDown{
         "ApplicationEvent.deleteKeyDown", [](const NoticeCallback&) {}};
     // Opens a window by name with no parameter record (UIClass.OpenUIMod). Default: nothing.

@@ -35,8 +35,8 @@ struct ApplicationEventTest : ::testing::Test {
     std::vector<Binding> bindings;
     std::vector<std::string> opened;
     std::vector<std::string> log;
-    int topAnswer = 0;       // the top window's TryEscapeAndStop(true)
-    int leaveAnswer = 0;     // ... and (false)
+    int topAnswer = 0;    // the top window's TryEscapeAndStop(true)
+    int leaveAnswer = 0;  // ... and (false)
     bool wizarding = false;
     bool gameMaster = false;
 
@@ -46,10 +46,12 @@ struct ApplicationEventTest : ::testing::Test {
             [this](const NoticeCallback& a, platform::KeyCode k, bool c, bool s, bool al) {
                 bindings.push_back(Binding{a, k, c, s, al});
             });
-        ApplicationEvent::deleteKeyDown.Install(
-            [this](const NoticeCallback& a) { std::erase_if(bindings, [&](const Binding& b) { return b.action == a; }); });
-        ApplicationEvent::openMod.Install(
-            [this](const std::string& name, const std::string& opener) { opened.push_back(name + "<" + opener); });
+        ApplicationEvent::deleteKeyDown.Install([this](const NoticeCallback& a) {
+            std::erase_if(bindings, [&](const Binding& b) { return b.action == a; });
+        });
+        ApplicationEvent::openMod.Install([this](const std::string& name, const std::string& opener) {
+            opened.push_back(name + "<" + opener);
+        });
         ApplicationEvent::isGameMaster.Install([this] { return gameMaster; });
         ApplicationEvent::topModEscape.Install([this](bool act) {
             log.push_back(act ? "ask(true)" : "ask(false)");
@@ -183,7 +185,8 @@ TEST_F(ApplicationEventTest, DebugKeysOpenTheirWindowsBehindTheConsoleGate) {
     EXPECT_TRUE(Press(platform::KeyCode::T, true));
     EXPECT_TRUE(Press(platform::KeyCode::Y, true));
     EXPECT_FALSE(Press(platform::KeyCode::D, true)) << "the console needs Shift too";
-    EXPECT_EQ(opened, (std::vector<std::string>{"GenToPropMod<ApplicationEvent", "FemaleGenMod<ApplicationEvent"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"GenToPropMod<ApplicationEvent", "FemaleGenMod<ApplicationEvent"}));
 }
 
 TEST_F(ApplicationEventTest, ReporterKeyShowsTheConsoleObjectWhenThereIsOne) {

@@ -14,19 +14,28 @@ namespace tez {
 
 namespace {
 
-int32_t Truncate(float value) { return NumberUtils::TruncToInt(value); }
+int32_t Truncate(float value) {
+    return NumberUtils::TruncToInt(value);
+}
 
 }  // namespace
 
 std::string_view SystemOSTypeName(SystemOSType type) {
     switch (type) {
-        case SystemOSType::Windows: return "Windows";
-        case SystemOSType::Android: return "Android";
-        case SystemOSType::iOS: return "iOS";
-        case SystemOSType::MacOS: return "MacOS";
-        case SystemOSType::WebGL: return "WebGL";
-        case SystemOSType::WXMiniGame: return "WXMiniGame";
-        case SystemOSType::HarmonyNext: return "HarmonyNext";
+        case SystemOSType::Windows:
+            return "Windows";
+        case SystemOSType::Android:
+            return "Android";
+        case SystemOSType::iOS:
+            return "iOS";
+        case SystemOSType::MacOS:
+            return "MacOS";
+        case SystemOSType::WebGL:
+            return "WebGL";
+        case SystemOSType::WXMiniGame:
+            return "WXMiniGame";
+        case SystemOSType::HarmonyNext:
+            return "HarmonyNext";
     }
     return "Windows";
 }
@@ -73,9 +82,13 @@ void BangsInfo::GetBangs_Phone(SystemOSType type) {
     GetBangs_SafeArea();
 }
 
-void BangsInfo::GetBangs_Android() { GetBangs_Phone(SystemOSType::Android); }
+void BangsInfo::GetBangs_Android() {
+    GetBangs_Phone(SystemOSType::Android);
+}
 
-void BangsInfo::GetBangs_iOS() { GetBangs_Phone(SystemOSType::iOS); }
+void BangsInfo::GetBangs_iOS() {
+    GetBangs_Phone(SystemOSType::iOS);
+}
 
 void BangsInfo::GetBangs_Desktop() {
     SCREEN_WIDTH = platform::Screen::width();
@@ -94,8 +107,8 @@ void BangsInfo::GetBangs_SafeArea() {
 }
 
 void BangsInfo::CaseScreenOrientationType() {
-    screenOrientationType =
-        SCREEN_WIDTH < SCREEN_HEIGHT ? ScreenOrientationType::VerticalScreen : ScreenOrientationType::HorizontalScreen;
+    screenOrientationType = SCREEN_WIDTH < SCREEN_HEIGHT ? ScreenOrientationType::VerticalScreen
+                                                         : ScreenOrientationType::HorizontalScreen;
 }
 
 void BangsInfo::ResetForTests() {

@@ -12,7 +12,15 @@
 
 namespace tez {
 
-enum class SystemOSType { Windows = 0, Android = 1, iOS = 2, MacOS = 3, WebGL = 4, WXMiniGame = 5, HarmonyNext = 6 };
+enum class SystemOSType {
+    Windows = 0,
+    Android = 1,
+    iOS = 2,
+    MacOS = 3,
+    WebGL = 4,
+    WXMiniGame = 5,
+    HarmonyNext = 6
+};
 enum class ScreenOrientationType { HorizontalScreen = 0, VerticalScreen = 1 };
 
 // "Android", "Windows", ... as the enumeration names them.
@@ -23,7 +31,7 @@ class BangsInfo {
     // Centimetres in screen pixels (UiConfig.TranslateCmToPx, window framework); default: 120
     // pixels per centimetre, the framework's density before it has measured.
     static inline ServiceHook<float(float cm)> translateCmToPx{"BangsInfo.translateCmToPx",
-                                                              [](float cm) { return cm * 120.0f; }};
+                                                               [](float cm) { return cm * 120.0f; }};
 
     // In physical pixels.
     static inline int32_t SCREEN_WIDTH = 0;

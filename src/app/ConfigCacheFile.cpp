@@ -173,8 +173,8 @@ std::optional<std::string> ConfigCacheFile::Read(const std::string& dir, const s
     // The length first: a file longer than written is never read.
     const uint64_t size = *FileOpUtils::RegularFileSize(path);
     if (static_cast<int64_t>(size) != it->second.length) {
-        Logger::Error("[Configure] cache file of " + name + " is damaged (" + std::to_string(size) + " bytes, " +
-                      std::to_string(it->second.length) + " written)");
+        Logger::Error("[Configure] cache file of " + name + " is damaged (" + std::to_string(size) +
+                      " bytes, " + std::to_string(it->second.length) + " written)");
         return std::nullopt;
     }
     std::optional<std::string> text = ReadRaw(path, size);

@@ -134,7 +134,8 @@ bool CacheStep(const std::string& dir, const std::string& pack, F&& step,
         SetFailure(ConfigPack::Failure::Kind::None);
         return true;
     } catch (const std::filesystem::filesystem_error& e) {
-        Logger::Error("[InitBuffConfigures] the configuration cache {0} cannot be written: {1}", dir, e.what());
+        Logger::Error("[InitBuffConfigures] the configuration cache {0} cannot be written: {1}", dir,
+                      e.what());
         SetFailure(ConfigPack::Failure::Kind::CacheNotWritable, dir, e.code().message());
     } catch (const std::exception& e) {
         Logger::Error("[InitBuffConfigures] unpacking {0} {1} failed: {2}", std::string(source), pack,
@@ -145,7 +146,9 @@ bool CacheStep(const std::string& dir, const std::string& pack, F&& step,
 }
 
 // Loads the built-in pack of `lang`, then hands it to `use` (none when it is missing).
-std::string PackPath(const std::string& lang) { return "Cfgs/" + lang + "/allcfg"; }
+std::string PackPath(const std::string& lang) {
+    return "Cfgs/" + lang + "/allcfg";
+}
 
 void LoadPack(const std::string& lang, std::function<void(std::optional<ConfigPack::Bytes>)> use) {
     const std::string path = PackPath(lang);
@@ -212,7 +215,8 @@ void ConfigPack::InitBuffer(const std::string& lang, const Identity& id, Done do
                 return;
             }
             SetFailure(Failure::Kind::None);
-            Logger::Warning("[InitBuffConfigures] no built-in pack to check the cache against; the cache is kept");
+            Logger::Warning(
+                "[InitBuffConfigures] no built-in pack to check the cache against; the cache is kept");
             Logger::Info(" 不需要重写配置缓存目录================");
             if (done) done(true);
             return;
@@ -231,8 +235,8 @@ void ConfigPack::InitBuffer(const std::string& lang, const Identity& id, Done do
         if (!damaged.empty()) {
             std::string names;
             for (const std::string& n : damaged) names += (names.empty() ? "" : ", ") + n;
-            Logger::Warning("[InitBuffConfigures] cache files missing or damaged, taken again from the pack: " +
-                            names);
+            Logger::Warning(
+                "[InitBuffConfigures] cache files missing or damaged, taken again from the pack: " + names);
             const bool ok = Repair(*bytes, lang, damaged);
             if (done) done(ok);
             return;
@@ -319,7 +323,8 @@ bool ConfigPack::Repair(const Bytes& pack, const std::string& lang, const std::v
         ConfigCacheFile::WriteGroup(dir, tables);
         // The pack's copy may be older than the version recorded for it.
         const std::optional<std::string> versText = ConfigCacheFile::Read(dir, CFG_VERS);
-        TezJson::JsonData vers = versText ? TezJson::JsonMapper::ToObject(*versText) : TezJson::JsonData(nullptr);
+        TezJson::JsonData vers =
+            versText ? TezJson::JsonMapper::ToObject(*versText) : TezJson::JsonData(nullptr);
         if (vers.IsNull() || !vers.IsObject()) vers = TezJson::JsonData::NewObject();
         for (const std::string& name : repaired) vers.SetInt(name, -1);
         ConfigCacheFile::Write(dir, CFG_VERS, vers.ToJson());

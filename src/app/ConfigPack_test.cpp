@@ -129,7 +129,8 @@ TEST(ConfigPack, AnotherPackRebuildsTheCache) {
     c.SetPack({{"___cfgVers", Z(R"({"ver":4})")}, {"barriers", Z(kBarriers)}});
     c.log.Clear();
     ASSERT_EQ(c.Init(), 1);
-    EXPECT_TRUE(ConfigPack::LastRebuildReason().starts_with("the built-in pack changed: ")) << ConfigPack::LastRebuildReason();
+    EXPECT_TRUE(ConfigPack::LastRebuildReason().starts_with("the built-in pack changed: "))
+        << ConfigPack::LastRebuildReason();
     EXPECT_TRUE(c.log.Contains(" 开始拷贝工程目录配置================"));
     EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "___cfgVers"), R"({"ver":4})");
     EXPECT_FALSE(fs::exists(c.Lang() + "genCon.bytes"));
@@ -152,7 +153,8 @@ TEST(ConfigPack, EachRuleTriggersARebuild) {
         {"versions cut", [](Cache& c) { fs::resize_file(c.Lang() + "___cfgVers.bytes", 4); }},
         {"marker overwritten", [](Cache& c) { test::WriteFileText(c.Lang() + "configures.bytes", "{1}"); }},
         {"check record deleted", [](Cache& c) { fs::remove(c.Lang() + "___cfgChecks.bytes"); }},
-        {"check record damaged", [](Cache& c) { test::WriteFileText(c.Lang() + "___cfgChecks.bytes", "{\"a\":"); }},
+        {"check record damaged",
+         [](Cache& c) { test::WriteFileText(c.Lang() + "___cfgChecks.bytes", "{\"a\":"); }},
         {"layout version", [](Cache&) { CookieUtils::SetBaseVal("CLIENT_local_cfg_buffer_ver_1", "1.0.0"); }},
         {"style missing (\"998\")", [](Cache&) { CookieUtils::SetBaseVal("CLIENT_CFG_STYLE_1", nullptr); }},
         {"app version", [](Cache& c) { c.id.appVer = "1.0.1"; }},
@@ -207,7 +209,8 @@ TEST(ConfigPack, DamagedTablesOfAKeptCacheAreTakenAgainFromThePack) {
     EXPECT_EQ(c.Init(), 1);
     EXPECT_EQ(ConfigPack::LastFailure().kind, ConfigPack::Failure::Kind::None);
     EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "genCon"), R"({"a":1,"b":[2]})");
-    EXPECT_TRUE(c.log.Contains("a folder stood where the file " + c.Lang() + "genCon.bytes belongs: removed"));
+    EXPECT_TRUE(
+        c.log.Contains("a folder stood where the file " + c.Lang() + "genCon.bytes belongs: removed"));
     EXPECT_TRUE(ConfigCacheFile::Damaged(c.Lang()).empty());
 }
 
@@ -265,7 +268,8 @@ TEST(ConfigPack, AFailedUnpackReportsFailureAndLeavesNoMarker) {
     badZlib[1].second.resize(badZlib[1].second.size() / 2);
     // Tables are inflated a few ahead of their writes: a damaged one well inside a longer pack.
     BytesDic badLate = FullPack();
-    for (int i = 0; i < 12; ++i) badLate.emplace_back("t" + std::to_string(i), Z("[" + std::to_string(i) + "]"));
+    for (int i = 0; i < 12; ++i)
+        badLate.emplace_back("t" + std::to_string(i), Z("[" + std::to_string(i) + "]"));
     badLate[badLate.size() - 4].second.resize(3);
     struct Case {
         const char* name;
@@ -287,8 +291,8 @@ TEST(ConfigPack, AFailedUnpackReportsFailureAndLeavesNoMarker) {
         EXPECT_EQ(CookieUtils::GetBaseString("CLIENT_VER_1", "none"), "none");
         EXPECT_GE(c.log.Count(platform::LogType::Error), 1);
         EXPECT_TRUE(c.Stale());
-        EXPECT_EQ(ConfigPack::LastFailure().kind, f.pack ? ConfigPack::Failure::Kind::PackDamaged
-                                                         : ConfigPack::Failure::Kind::PackMissing);
+        EXPECT_EQ(ConfigPack::LastFailure().kind,
+                  f.pack ? ConfigPack::Failure::Kind::PackDamaged : ConfigPack::Failure::Kind::PackMissing);
         // A later start with a sound pack rebuilds in full.
         c.SetPack(FullPack());
         EXPECT_EQ(c.Init(), 1);

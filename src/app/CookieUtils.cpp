@@ -55,8 +55,8 @@ JsonData ParseFile(const std::string& path) {
     if (!size) return nullptr;
     if (*size > CookieUtils::kMaxFileBytes) {
         // Never read: no settings file of ours comes near this.
-        Logger::Error("[CookieUtils] settings file " + path + " is " + std::to_string(*size) + " bytes, more than " +
-                      std::to_string(CookieUtils::kMaxFileBytes) + ": not read");
+        Logger::Error("[CookieUtils] settings file " + path + " is " + std::to_string(*size) +
+                      " bytes, more than " + std::to_string(CookieUtils::kMaxFileBytes) + ": not read");
         return nullptr;
     }
     auto text = FileOpUtils::SafeReadAllText(path);
@@ -105,7 +105,8 @@ class FolderLock {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
             if (std::chrono::steady_clock::now() > giveUp) {
-                Logger::Warning("[CookieUtils] the settings lock " + path + " is held too long: writing without it");
+                Logger::Warning("[CookieUtils] the settings lock " + path +
+                                " is held too long: writing without it");
                 return;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -137,11 +138,14 @@ void ApplyChanges(const JsonData& saved, const JsonData& ours, JsonData disk) {
         const JsonData before = member(saved, key, inSaved);
         const JsonData now = member(ours, key, inOurs);
         const JsonData there = member(disk, key, onDisk);
-        if (inSaved && inOurs && before && now && before.IsObject() && now.IsObject() && there && there.IsObject()) {
+        if (inSaved && inOurs && before && now && before.IsObject() && now.IsObject() && there &&
+            there.IsObject()) {
             ApplyChanges(before, now, there);
         } else if (inSaved != inOurs || Text(before) != Text(now)) {
-            if (inOurs) disk.SetJsonData(key, JsonObjectUtils::Clone(now));
-            else disk.Remove(key);
+            if (inOurs)
+                disk.SetJsonData(key, JsonObjectUtils::Clone(now));
+            else
+                disk.Remove(key);
         }
     };
     for (const auto& m : ours.Members()) apply(m.key.View());

@@ -18,9 +18,9 @@
 #include "core/CoreExceptions.h"
 #include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
+#include "platform/frame/Engine.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
-#include "platform/frame/Engine.h"
 #include "platform/io/SecureStore.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
@@ -328,14 +328,16 @@ TEST(CookieUtils, AWriteKeepsWhatAnotherProcessWroteMeanwhile) {
             R"({"cookie_data_ver":2,"a":1,"gone":1,"accounts":{"u":{"time":1}},"keep":1})");
     CookieUtils::ForceInitDataList(nullptr);
     // The other process, between this one's read and its write.
-    s.Write("ShareObject_basic",
-            R"({"cookie_data_ver":2,"a":5,"gone":1,"accounts":{"u":{"time":1},"v":{"time":2}},"keep":7,"b":2})");
+    s.Write(
+        "ShareObject_basic",
+        R"({"cookie_data_ver":2,"a":5,"gone":1,"accounts":{"u":{"time":1},"v":{"time":2}},"keep":7,"b":2})");
     CookieUtils::SetBaseVal("a", 10);
     CookieUtils::SetBaseVal("gone", JsonData(nullptr));
     CookieUtils::SetBaseVal(StpKeys::GetKeys("accounts", "w", "time"), 3);
     s.Tick();
-    EXPECT_EQ(s.Read("ShareObject_basic"),
-              R"({"cookie_data_ver":2,"a":10,"accounts":{"u":{"time":1},"v":{"time":2},"w":{"time":3}},"keep":7,"b":2})");
+    EXPECT_EQ(
+        s.Read("ShareObject_basic"),
+        R"({"cookie_data_ver":2,"a":10,"accounts":{"u":{"time":1},"v":{"time":2},"w":{"time":3}},"keep":7,"b":2})");
     // What this process had written is not written again over a later change of the other's.
     s.Write("ShareObject_basic", R"({"cookie_data_ver":2,"a":11,"b":2})");
     CookieUtils::SetBaseVal("c", 4);

@@ -9,8 +9,8 @@
 #include "app/FileWriter.h"
 #include "core/LogMask.h"
 #include "core/json/JsonMapper.h"
-#include "platform/io/AtomicFile.h"
 #include "platform/frame/EngineLog.h"
+#include "platform/io/AtomicFile.h"
 
 namespace tez {
 

@@ -12,9 +12,9 @@
 #include <system_error>
 
 #include "core/TextFormat.h"
+#include "platform/frame/EngineLog.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
-#include "platform/frame/EngineLog.h"
 
 namespace tez {
 

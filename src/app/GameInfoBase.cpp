@@ -25,14 +25,18 @@ void GameInfoBase::SetScreenOri(int32_t ori) {
     requestOrientation(OriOfStored(ori));
 }
 
-void GameInfoBase::SetCookie(int32_t ori) { CookieUtils::SetBaseVal("orientation", TezJson::JsonData(ori)); }
+void GameInfoBase::SetCookie(int32_t ori) {
+    CookieUtils::SetBaseVal("orientation", TezJson::JsonData(ori));
+}
 
 void GameInfoBase::AdjustOri() {
     const int32_t ori = CookieUtils::GetBaseInt("orientation", 100);
     if (ori <= 99 && currentOrientation() != OriOfStored(ori)) SetScreenOri(ori);
 }
 
-int32_t GameInfoBase::GetCookieTopMode() { return CookieUtils::GetBaseInt("topMode", 0); }
+int32_t GameInfoBase::GetCookieTopMode() {
+    return CookieUtils::GetBaseInt("topMode", 0);
+}
 
 void GameInfoBase::SetCookieTopMode(int32_t topMode) {
     CookieUtils::SetBaseVal("topMode", TezJson::JsonData(topMode));

@@ -30,10 +30,11 @@ class GameInfoBase {
     // The device's orientation facts, answered by the device layer (AppDevice) once built.
     // The orientation the screen shows; default: portrait when taller than wide (platform Screen),
     // else landscape left.
-    static inline ServiceHook<ScreenOri()> currentOrientation{"GameInfoBase.currentOrientation", [] {
-        return platform::Screen::height() > platform::Screen::width() ? ScreenOri::Portrait
-                                                                      : ScreenOri::LandscapeLeft;
-    }};
+    static inline ServiceHook<ScreenOri()> currentOrientation{
+        "GameInfoBase.currentOrientation", [] {
+            return platform::Screen::height() > platform::Screen::width() ? ScreenOri::Portrait
+                                                                          : ScreenOri::LandscapeLeft;
+        }};
     // Asks the device for an orientation; default: nothing (no device layer).
     static inline ServiceHook<void(ScreenOri)> requestOrientation{"GameInfoBase.requestOrientation",
                                                                   [](ScreenOri) {}};

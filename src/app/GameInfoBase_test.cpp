@@ -20,20 +20,28 @@ class Orientation : public test::LaunchTest {
     static ScreenOri Of(platform::ScreenOrientation o) {
         using platform::ScreenOrientation;
         switch (o) {
-            case ScreenOrientation::Portrait: return ScreenOri::Portrait;
-            case ScreenOrientation::PortraitUpsideDown: return ScreenOri::PortraitUpsideDown;
-            case ScreenOrientation::LandscapeLeft: return ScreenOri::LandscapeLeft;
-            case ScreenOrientation::LandscapeRight: return ScreenOri::LandscapeRight;
+            case ScreenOrientation::Portrait:
+                return ScreenOri::Portrait;
+            case ScreenOrientation::PortraitUpsideDown:
+                return ScreenOri::PortraitUpsideDown;
+            case ScreenOrientation::LandscapeLeft:
+                return ScreenOri::LandscapeLeft;
+            case ScreenOrientation::LandscapeRight:
+                return ScreenOri::LandscapeRight;
         }
         return ScreenOri::Portrait;
     }
     static platform::ScreenOrientation To(ScreenOri o) {
         using platform::ScreenOrientation;
         switch (o) {
-            case ScreenOri::Portrait: return ScreenOrientation::Portrait;
-            case ScreenOri::PortraitUpsideDown: return ScreenOrientation::PortraitUpsideDown;
-            case ScreenOri::LandscapeLeft: return ScreenOrientation::LandscapeLeft;
-            case ScreenOri::LandscapeRight: return ScreenOrientation::LandscapeRight;
+            case ScreenOri::Portrait:
+                return ScreenOrientation::Portrait;
+            case ScreenOri::PortraitUpsideDown:
+                return ScreenOrientation::PortraitUpsideDown;
+            case ScreenOri::LandscapeLeft:
+                return ScreenOrientation::LandscapeLeft;
+            case ScreenOri::LandscapeRight:
+                return ScreenOrientation::LandscapeRight;
         }
         return ScreenOrientation::Portrait;
     }
@@ -73,7 +81,8 @@ TEST_F(Orientation, StoredChoiceAgainstTheScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Clear();
-        CookieUtils::SetBaseVal("orientation", c.stored ? TezJson::JsonData(*c.stored) : TezJson::JsonData(nullptr));
+        CookieUtils::SetBaseVal("orientation",
+                                c.stored ? TezJson::JsonData(*c.stored) : TezJson::JsonData(nullptr));
         platform::Screen::SetSize(c.screenWidth, c.screenHeight);
         Show(c.shown);
         EXPECT_EQ(info.GetCookieOri(), c.cookieOri);

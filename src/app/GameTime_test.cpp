@@ -175,10 +175,9 @@ TEST(GameTime, CalendarFieldsFollowTheSecondAndTheZone) {
         int monthDay, weekDay;
     };
     const Case cases[] = {
-        {kMidnight - 1, 8, 8, 4},  // Fri 9 Feb 2024 23:59:59
-        {kMidnight, 8, 9, 5},      // Sat 10 Feb 2024 00:00:00
-        {kMidnight, 8, 9, 5},
-        {kMidnight, 7, 8, 4},      // an hour west it is still Friday
+        {kMidnight - 1, 8, 8, 4},                        // Fri 9 Feb 2024 23:59:59
+        {kMidnight, 8, 9, 5},                            // Sat 10 Feb 2024 00:00:00
+        {kMidnight, 8, 9, 5},     {kMidnight, 7, 8, 4},  // an hour west it is still Friday
         {kMidnight - 1, 7, 8, 4},
     };
     AccountCls::servers[3] = SrvCls{.id = 3, .name = "s3", .time_zone = 8};

@@ -36,8 +36,8 @@ TEST_F(Launch, RecordReadsItsKeysAndKeepsTheDefaultsOfTheRest) {
     };
     const Case cases[] = {
         {"only source", R"({"source":"tap"})", true, "tap", "simplified", true, 0},
-        {"every kind", R"({"source":"s","language":"tw","hasXieyi":false,"loginMode":2,"extra":1})", true, "s",
-         "tw", false, 2},
+        {"every kind", R"({"source":"s","language":"tw","hasXieyi":false,"loginMode":2,"extra":1})", true,
+         "s", "tw", false, 2},
         // A member of another kind keeps its default; the others still read.
         {"wrong kinds", R"({"source":5,"hasXieyi":"no","loginMode":"2","language":null})", true, "",
          "simplified", true, 0},
@@ -162,7 +162,8 @@ TEST_F(Launch, ConsentIsStoredAtOnceInTheDeviceScope) {
     PrivacyAgreement::SetXieyi(1);
     EXPECT_TRUE(PrivacyAgreement::GetXieyi());
     // Written without waiting for a tick.
-    EXPECT_NE(test::ReadFileText(data / "ShareObject00/ShareObject_basic").find("\"xieyi\":1"), std::string::npos);
+    EXPECT_NE(test::ReadFileText(data / "ShareObject00/ShareObject_basic").find("\"xieyi\":1"),
+              std::string::npos);
     LaunchManager::config->hasXieyi = false;
     PrivacyAgreement::SetXieyi(0);
     EXPECT_TRUE(PrivacyAgreement::GetXieyi());

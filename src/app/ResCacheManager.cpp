@@ -16,7 +16,9 @@ platform::Routine NextFrameIE(std::function<void()> action) {
     action();
 }
 
-bool Alive(const std::shared_ptr<SceneObject>& object) { return object != nullptr && !object->IsDestroyed(); }
+bool Alive(const std::shared_ptr<SceneObject>& object) {
+    return object != nullptr && !object->IsDestroyed();
+}
 
 }  // namespace
 

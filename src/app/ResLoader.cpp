@@ -31,7 +31,8 @@ void ResLoader::LoadRes(float showDuration) {
         SceneObject* instance = done.Instance();
         const auto owner = self.lock();
         if (instance == nullptr) {
-            if (const auto held = weakLoad.lock(); held != nullptr && !held->Released()) AssetCatalogue::Release(held);
+            if (const auto held = weakLoad.lock(); held != nullptr && !held->Released())
+                AssetCatalogue::Release(held);
             if (owner) (*owner)->isLoading = false;
             return;
         }

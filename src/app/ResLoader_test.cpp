@@ -49,7 +49,9 @@ TEST_F(ResLoaderTest, ShowsTheInstanceForItsDurationThenFreesIt) {
     loader_->LoadRes(0.5f);
     EXPECT_TRUE(loader_->isLoading);
     loader_->LoadRes(0.5f);
-    EXPECT_EQ(log_.Count(platform::LogType::Error, std::string("Resource ") + kKey + " is loading. Don't call again"), 1);
+    EXPECT_EQ(log_.Count(platform::LogType::Error,
+                         std::string("Resource ") + kKey + " is loading. Don't call again"),
+              1);
     Engine::Step();
     ASSERT_NE(loader_->resInst(), nullptr);
     EXPECT_EQ(loader_->resInst()->Parent(), parent_);
@@ -69,7 +71,8 @@ TEST_F(ResLoaderTest, AnInstanceArrivingAfterUnloadIsGivenBack) {
         const char* name;
         bool destroyLoader;
     };
-    const Case cases[] = {{"UnLoadRes before it arrives", false}, {"the loader destroyed before it arrives", true}};
+    const Case cases[] = {{"UnLoadRes before it arrives", false},
+                          {"the loader destroyed before it arrives", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         loader_->LoadRes(5);

@@ -22,7 +22,9 @@ ResManager::Asset OfType(const ResManager::Asset& asset, platform::AssetType typ
     return asset != nullptr && asset->Type() == type ? asset : nullptr;
 }
 
-ResCacheManager& Cache() { return *ResCacheManager::instance(); }
+ResCacheManager& Cache() {
+    return *ResCacheManager::instance();
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ std::string ResManager::RepPrefabGameID(const std::string& _key) {
     return key;
 }
 
-void ResManager::LoadAssetAsync(std::string key, AssetType type, AssetCallback callback, bool /*caseRepResPath*/) {
+void ResManager::LoadAssetAsync(std::string key, AssetType type, AssetCallback callback,
+                                bool /*caseRepResPath*/) {
     key = RepPrefabGameID(key);
     if (key.empty()) {
         Logger::Error("加载资源路径不能为空");
@@ -102,8 +105,8 @@ ResManager::Handle ResManager::LoadAssetsAsync(const std::string& label, AssetTy
     return load;
 }
 
-ResManager::Handle ResManager::LoadAssetsAsync(std::vector<std::string>& keys, AssetType type, AssetCallback callback,
-                                               platform::MergeMode mode) {
+ResManager::Handle ResManager::LoadAssetsAsync(std::vector<std::string>& keys, AssetType type,
+                                               AssetCallback callback, platform::MergeMode mode) {
     for (std::string& key : keys) key = RepPrefabGameID(key);
     return AssetCatalogue::LoadMergedAsync(keys, type, mode, std::move(callback));
 }
@@ -112,7 +115,8 @@ ResManager::Handle ResManager::CoLoadAssetsAsync(const std::vector<std::string>&
     return AssetCatalogue::LoadMergedAsync(keys, type, platform::MergeMode::Union);
 }
 
-ResManager::Handle ResManager::CoLoadAssetsAsync(const std::string& label, AssetType type, AssetCallback callback) {
+ResManager::Handle ResManager::CoLoadAssetsAsync(const std::string& label, AssetType type,
+                                                 AssetCallback callback) {
     return AssetCatalogue::LoadMergedAsync({label}, type, platform::MergeMode::Union, std::move(callback));
 }
 
@@ -136,7 +140,8 @@ ResManager::Handle ResManager::LoadSceneAsync(const std::string& key, platform::
     return AssetCatalogue::LoadSceneAsync(key, loadMode);
 }
 
-void ResManager::PreLoadAssetsAsync(const std::string& key, AssetType type, std::function<void(bool)> complected) {
+void ResManager::PreLoadAssetsAsync(const std::string& key, AssetType type,
+                                    std::function<void(bool)> complected) {
     // Cached under the key that LoadAssetAsync looks for.
     const std::string cacheKey = RepPrefabGameID(key);
     LoadAssetAsync(key, type, [cacheKey, complected = std::move(complected)](const Asset& asset) {
@@ -145,9 +150,13 @@ void ResManager::PreLoadAssetsAsync(const std::string& key, AssetType type, std:
     });
 }
 
-void ResManager::CacheAsset(const std::string& key, const Asset& obj) { Cache().CacheAsset(key, obj); }
+void ResManager::CacheAsset(const std::string& key, const Asset& obj) {
+    Cache().CacheAsset(key, obj);
+}
 
-ResManager::Asset ResManager::GetAssetFromCache(const std::string& key) { return Cache().GetAsset(key); }
+ResManager::Asset ResManager::GetAssetFromCache(const std::string& key) {
+    return Cache().GetAsset(key);
+}
 
 void ResManager::Instantiated(const Handle& load, const InstanceCallback& callback) {
     std::weak_ptr<AssetLoad> weak = load;
@@ -171,10 +180,12 @@ void ResManager::InstantiateAsync(const std::string& key, InstanceCallback callb
 namespace {
 
 // A pooled instance goes to its place one frame later; one destroyed meanwhile is reported as none.
-void PlaceNextFrame(platform::SceneObject* pooled, platform::SceneObject* parent, const platform::Vector3* position,
-                    const platform::Quaternion* rotation, ResManager::InstanceCallback callback) {
+void PlaceNextFrame(platform::SceneObject* pooled, platform::SceneObject* parent,
+                    const platform::Vector3* position, const platform::Quaternion* rotation,
+                    ResManager::InstanceCallback callback) {
     std::weak_ptr<platform::SceneObject> go = pooled->Handle();
-    std::weak_ptr<platform::SceneObject> under = parent != nullptr ? parent->Handle() : std::weak_ptr<platform::SceneObject>();
+    std::weak_ptr<platform::SceneObject> under =
+        parent != nullptr ? parent->Handle() : std::weak_ptr<platform::SceneObject>();
     const std::optional<platform::Vector3> at = position ? std::optional(*position) : std::nullopt;
     const std::optional<platform::Quaternion> turn = rotation ? std::optional(*rotation) : std::nullopt;
     Cache().CallNextFrame([go, under, at, turn, callback = std::move(callback)] {
@@ -194,8 +205,9 @@ void PlaceNextFrame(platform::SceneObject* pooled, platform::SceneObject* parent
 
 }  // namespace
 
-void ResManager::InstantiateAsync(const std::string& key, platform::Vector3 position, platform::Quaternion rotation,
-                                  SceneObject* parent, InstanceCallback callback) {
+void ResManager::InstantiateAsync(const std::string& key, platform::Vector3 position,
+                                  platform::Quaternion rotation, SceneObject* parent,
+                                  InstanceCallback callback) {
     if (SceneObject* pooled = Cache().GetInstance(key)) {
         PlaceNextFrame(pooled, parent, &position, &rotation, std::move(callback));
         return;
@@ -211,7 +223,9 @@ void ResManager::InstantiateAsync(const std::string& key, SceneObject* parent, I
     Instantiated(AssetCatalogue::InstantiateAsync(key, parent), callback);
 }
 
-ResManager::Handle ResManager::CoInstantiateAsync(const std::string& key) { return AssetCatalogue::InstantiateAsync(key); }
+ResManager::Handle ResManager::CoInstantiateAsync(const std::string& key) {
+    return AssetCatalogue::InstantiateAsync(key);
+}
 
 void ResManager::PreLoadInstantiateAsync(const std::string& key, std::function<void(bool)> complected) {
     InstantiateAsync(key, [key, complected = std::move(complected)](SceneObject* go) {
@@ -226,20 +240,27 @@ ResManager::SceneObject* ResManager::GetInstanceFromCache(const std::string& key
     return go;
 }
 
-void ResManager::ReleaseInstance(SceneObject* instance) { AssetCatalogue::ReleaseInstance(instance); }
+void ResManager::ReleaseInstance(SceneObject* instance) {
+    AssetCatalogue::ReleaseInstance(instance);
+}
 
-void ResManager::CacheInstance(const std::string& key, SceneObject* go) { Cache().CacheInstance(key, go); }
+void ResManager::CacheInstance(const std::string& key, SceneObject* go) {
+    Cache().CacheInstance(key, go);
+}
 
 void ResManager::EditorSimulate(SceneObject* go) {
     if (go == nullptr) return;
     for (platform::Renderer* renderer : go->GetComponentsInChildren<platform::Renderer>(true)) {
         const auto material = renderer->sharedMaterial();
         if (material == nullptr || material->shader() == nullptr) continue;
-        if (auto found = platform::Shader::Find(material->shader()->name())) material->SetShader(std::move(found));
+        if (auto found = platform::Shader::Find(material->shader()->name()))
+            material->SetShader(std::move(found));
     }
 }
 
-bool ResManager::ResExists(const std::string& key, AssetType type) { return AssetCatalogue::Exists(key, type); }
+bool ResManager::ResExists(const std::string& key, AssetType type) {
+    return AssetCatalogue::Exists(key, type);
+}
 
 void ResManager::ResetForTests() {
     asyncOperationHandleDic.clear();

@@ -33,9 +33,11 @@ class ResManager {
     static inline std::unordered_map<std::string, Handle> asyncOperationHandleDic;
 
     // With cache and template memory; `caseRepResPath` has no effect (keys are always rewritten).
-    static void LoadAssetAsync(std::string key, AssetType type, AssetCallback callback, bool caseRepResPath = true);
+    static void LoadAssetAsync(std::string key, AssetType type, AssetCallback callback,
+                               bool caseRepResPath = true);
     template <class T>
-    static void LoadAssetAsync(std::string key, AssetType type, std::function<void(std::shared_ptr<T>)> callback) {
+    static void LoadAssetAsync(std::string key, AssetType type,
+                               std::function<void(std::shared_ptr<T>)> callback) {
         LoadAssetAsync(std::move(key), type, [callback = std::move(callback)](const Asset& asset) {
             if (callback) callback(platform::AssetAs<T>(asset));
         });
@@ -58,11 +60,12 @@ class ResManager {
     static void Release(const Asset& obj);
 
     // Activation and priority are the engine's scheduling and have no effect here.
-    static Handle LoadSceneAsync(const std::string& key, platform::LoadSceneMode loadMode, bool activateOnLoad = true,
-                                 int priority = 100);
+    static Handle LoadSceneAsync(const std::string& key, platform::LoadSceneMode loadMode,
+                                 bool activateOnLoad = true, int priority = 100);
 
     // Loads and caches the asset under its rewritten key; `complected(asset != null)`.
-    static void PreLoadAssetsAsync(const std::string& key, AssetType type, std::function<void(bool)> complected);
+    static void PreLoadAssetsAsync(const std::string& key, AssetType type,
+                                   std::function<void(bool)> complected);
     static void CacheAsset(const std::string& key, const Asset& obj);
     static Asset GetAssetFromCache(const std::string& key);
 
@@ -70,8 +73,9 @@ class ResManager {
     // (null on failure).
     static void InstantiateAsync(const std::string& key, InstanceCallback callback);
     // A pooled instance is placed one frame later; a new one when its load completes.
-    static void InstantiateAsync(const std::string& key, platform::Vector3 position, platform::Quaternion rotation,
-                                 SceneObject* parent, InstanceCallback callback);
+    static void InstantiateAsync(const std::string& key, platform::Vector3 position,
+                                 platform::Quaternion rotation, SceneObject* parent,
+                                 InstanceCallback callback);
     static void InstantiateAsync(const std::string& key, SceneObject* parent, InstanceCallback callback);
     static Handle CoInstantiateAsync(const std::string& key);
     // Instantiates and pools; `complected(instance != null)`.

@@ -91,9 +91,8 @@ TEST_F(ResManagerTest, RewritesPrefabKeysForTheGameVariant) {
 
     // The load goes to the rewritten key.
     std::string loaded;
-    ResManager::LoadAssetAsync(kMain, AssetType::Template, [&loaded](const ResManager::Asset& a) {
-        loaded = a ? a->Name() : "none";
-    });
+    ResManager::LoadAssetAsync(kMain, AssetType::Template,
+                               [&loaded](const ResManager::Asset& a) { loaded = a ? a->Name() : "none"; });
     Engine::Step();
     EXPECT_EQ(loaded, "MainOfG");
     EXPECT_EQ(Uses("Prefab_G/UI/Main.prefab"), 1);
@@ -137,7 +136,8 @@ TEST_F(ResManagerTest, ATemplateIsTakenFromTheCatalogueOnce) {
     // Other assets are never remembered: each load takes a use the caller gives back.
     std::vector<ResManager::Asset> texts;
     for (int i = 0; i < 2; ++i)
-        ResManager::LoadAssetAsync("Text/a.txt", AssetType::Text, [&texts](const ResManager::Asset& a) { texts.push_back(a); });
+        ResManager::LoadAssetAsync("Text/a.txt", AssetType::Text,
+                                   [&texts](const ResManager::Asset& a) { texts.push_back(a); });
     Engine::Step();
     EXPECT_EQ(Uses("Text/a.txt", AssetType::Text), 2);
     for (const auto& text : texts) ResManager::Release(text);
@@ -172,12 +172,14 @@ TEST_F(ResManagerTest, PreloadedAssetsAreCachedUnderTheRewrittenKeyAndTakenOnce)
     EXPECT_EQ(ResCacheManager::instance()->CachedAssetCount(), 1);
     // The next load of the plain key finds it in the cache, in the same call.
     std::string first, second;
-    ResManager::LoadAssetAsync(kMain, AssetType::Template, [&first](const ResManager::Asset& a) { first = a->Name(); });
+    ResManager::LoadAssetAsync(kMain, AssetType::Template,
+                               [&first](const ResManager::Asset& a) { first = a->Name(); });
     EXPECT_EQ(first, "MainOfG");
     EXPECT_EQ(log_.Count(LogType::Error, "缓存中创建：Prefab_G/UI/Main.prefab"), 1);
     EXPECT_EQ(ResCacheManager::instance()->CachedAssetCount(), 0);
     // Then the remembered template answers.
-    ResManager::LoadAssetAsync(kMain, AssetType::Template, [&second](const ResManager::Asset& a) { second = a->Name(); });
+    ResManager::LoadAssetAsync(kMain, AssetType::Template,
+                               [&second](const ResManager::Asset& a) { second = a->Name(); });
     EXPECT_EQ(second, "MainOfG");
     EXPECT_EQ(log_.Count(LogType::Error, "已经有啦：Prefab_G/UI/Main.prefab"), 1);
 }
@@ -185,7 +187,8 @@ TEST_F(ResManagerTest, PreloadedAssetsAreCachedUnderTheRewrittenKeyAndTakenOnce)
 TEST_F(ResManagerTest, TheAssetCacheKeepsTheFirstAssetOfAKey) {
     std::vector<ResManager::Asset> texts;
     for (const char* key : {"Text/a.txt", "Text/b.txt"})
-        ResManager::LoadAssetAsync(key, AssetType::Text, [&texts](const ResManager::Asset& a) { texts.push_back(a); });
+        ResManager::LoadAssetAsync(key, AssetType::Text,
+                                   [&texts](const ResManager::Asset& a) { texts.push_back(a); });
     Engine::Step();
     ASSERT_EQ(texts.size(), 2u);
     ResManager::CacheAsset("k", texts[0]);
@@ -206,8 +209,7 @@ TEST_F(ResManagerTest, TheAssetCacheKeepsTheFirstAssetOfAKey) {
 
 TEST_F(ResManagerTest, PoolsHandOutInstancesFirstInFirstOut) {
     std::vector<SceneObject*> made;
-    for (int i = 0; i < 3; ++i)
-        ResManager::PreLoadInstantiateAsync(kMain, [](bool ok) { EXPECT_TRUE(ok); });
+    for (int i = 0; i < 3; ++i) ResManager::PreLoadInstantiateAsync(kMain, [](bool ok) { EXPECT_TRUE(ok); });
     Engine::Step();
     ResCacheManager* cache = ResCacheManager::instance();
     ASSERT_EQ(cache->PooledCount(kMain), 3);
@@ -287,10 +289,12 @@ TEST_F(ResManagerTest, PooledInstancesComeInTheSameCallOrOneFrameLater) {
 }
 
 TEST_F(ResManagerTest, EditorSimulateGivesRenderersTheRegisteredShaderOfTheirName) {
-    const auto registered = platform::Shader::Register("Game/Model", {{"_Alpha", platform::ShaderPropertyType::Float}});
-    const auto bundled = std::make_shared<platform::Shader>("Game/Model",
-                                                            std::vector<platform::ShaderProperty>{}, 1);
-    const auto unknown = std::make_shared<platform::Shader>("Game/Unknown", std::vector<platform::ShaderProperty>{}, 1);
+    const auto registered =
+        platform::Shader::Register("Game/Model", {{"_Alpha", platform::ShaderPropertyType::Float}});
+    const auto bundled =
+        std::make_shared<platform::Shader>("Game/Model", std::vector<platform::ShaderProperty>{}, 1);
+    const auto unknown =
+        std::make_shared<platform::Shader>("Game/Unknown", std::vector<platform::ShaderProperty>{}, 1);
     SceneObject* root = SceneObject::Create("Model");
     SceneObject* child = SceneObject::Create("Part", root);
     child->SetActive(false);

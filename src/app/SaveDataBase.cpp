@@ -19,7 +19,8 @@ std::string MainDataKey() {
     return GameInfoBase::gameInfo ? GameInfoBase::gameInfo->mainSaveDataStr : GameInfoBase().mainSaveDataStr;
 }
 std::string VersionKey() {
-    return GameInfoBase::gameInfo ? GameInfoBase::gameInfo->saveDataVersionStr : GameInfoBase().saveDataVersionStr;
+    return GameInfoBase::gameInfo ? GameInfoBase::gameInfo->saveDataVersionStr
+                                  : GameInfoBase().saveDataVersionStr;
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ bool SaveDataBase::CaseData(const std::string& _archiveName) {
 }
 
 void SaveDataBase::LoadData(const std::string& _archiveName) {
-    objParData = FileManager::ReadJson(FileDir::PERSISTENT_DATA_PATH_DIR(), ArchiveName(_archiveName), nullptr);
+    objParData =
+        FileManager::ReadJson(FileDir::PERSISTENT_DATA_PATH_DIR(), ArchiveName(_archiveName), nullptr);
     if (objParData.IsNull() || !objParData.IsObject()) objParData = JsonData(JsonType::Object);
     LoadData(objParData);
 }

@@ -71,9 +71,9 @@ class SaveDataBase {
     static ValType GetJsonValType(const TezJson::JsonData& jsVal);
 
     template <class T>
-    static constexpr bool IsScalar = std::is_same_v<T, int32_t> || std::is_same_v<T, bool> ||
-                                     std::is_same_v<T, std::string> || std::is_same_v<T, float> ||
-                                     std::is_same_v<T, double> || std::is_same_v<T, int64_t>;
+    static constexpr bool IsScalar =
+        std::is_same_v<T, int32_t> || std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
+        std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, int64_t>;
 
   private:
     // A scalar read as its type: none when the kind does not convert.
@@ -146,7 +146,8 @@ TezJson::JsonData SaveDataBase::ToJsonValue(const T& value) {
         return array;
     } else if constexpr (IsTextMap<T>) {
         TezJson::JsonData object(TezJson::JsonType::Object);
-        for (const auto& [key, element] : value) object.SetJsonData(key, ToJsonValue<typename T::mapped_type>(element));
+        for (const auto& [key, element] : value)
+            object.SetJsonData(key, ToJsonValue<typename T::mapped_type>(element));
         return object;
     } else {
         return TezJson::JsonData(nullptr);
@@ -170,7 +171,8 @@ std::optional<T> SaveDataBase::FromJsonValue(const TezJson::JsonData& _dataJs) {
 
 template <class E, class K>
 std::optional<std::vector<E>> SaveDataBase::ReadArrayAs(const TezJson::JsonData& js) {
-    constexpr bool takes = std::is_same_v<E, K> || (std::is_same_v<E, int64_t> && std::is_same_v<K, int32_t>) ||
+    constexpr bool takes = std::is_same_v<E, K> ||
+                           (std::is_same_v<E, int64_t> && std::is_same_v<K, int32_t>) ||
                            (std::is_same_v<E, double> && std::is_same_v<K, float>);
     if constexpr (!takes) {
         return std::nullopt;
@@ -191,12 +193,18 @@ template <class E>
 std::optional<std::vector<E>> SaveDataBase::ReadArray(const TezJson::JsonData& js) {
     if (!js.IsArray() || js.Elements().empty()) return std::nullopt;
     switch (GetJsonValType(js.Elements().front())) {
-        case ValType::Int: return ReadArrayAs<E, int32_t>(js);
-        case ValType::Bool: return ReadArrayAs<E, bool>(js);
-        case ValType::String: return ReadArrayAs<E, std::string>(js);
-        case ValType::Float: return ReadArrayAs<E, float>(js);
-        case ValType::Long: return ReadArrayAs<E, int64_t>(js);
-        case ValType::None: break;
+        case ValType::Int:
+            return ReadArrayAs<E, int32_t>(js);
+        case ValType::Bool:
+            return ReadArrayAs<E, bool>(js);
+        case ValType::String:
+            return ReadArrayAs<E, std::string>(js);
+        case ValType::Float:
+            return ReadArrayAs<E, float>(js);
+        case ValType::Long:
+            return ReadArrayAs<E, int64_t>(js);
+        case ValType::None:
+            break;
     }
     return std::nullopt;
 }

@@ -22,10 +22,10 @@ namespace tez {
 namespace {
 
 using platform::LogType;
-using TezJson::JsonData;
-using TezJson::JsonMapper;
 using test::AllKinds;
 using test::Stage;
+using TezJson::JsonData;
+using TezJson::JsonMapper;
 
 struct TwoFields : SaveDataBase {
     int32_t count = 3;
@@ -73,7 +73,9 @@ class SaveData : public ::testing::Test {
     }
     static std::string Dir() { return FileDir::PERSISTENT_DATA_PATH_DIR(); }
     static std::string Archive(const std::string& name) { return test::ReadFileText(Dir() + name); }
-    static void WriteArchive(const std::string& name, const std::string& text) { test::WriteFileText(Dir() + name, text); }
+    static void WriteArchive(const std::string& name, const std::string& text) {
+        test::WriteFileText(Dir() + name, text);
+    }
     // The record after loading an archive whose main data is `main`.
     static AllKinds LoadedFrom(const std::string& main) {
         AllKinds r;
@@ -90,7 +92,8 @@ TEST_F(SaveData, AMissingArchiveSavedHoldsExactlyTheMainDataAndTheVersion) {
     r.LoadData("");
     EXPECT_EQ(r.GetObjParData().ToJson(), R"({"mainSaveData":{"count":3,"title":"关羽"}})");
     EXPECT_EQ(r.SaveData(""), Dir() + "TimeManagementDefStr");
-    EXPECT_EQ(Archive("TimeManagementDefStr"), R"({"mainSaveData":{"count":3,"title":"关羽"},"save_data_version":"1.0.1"})");
+    EXPECT_EQ(Archive("TimeManagementDefStr"),
+              R"({"mainSaveData":{"count":3,"title":"关羽"},"save_data_version":"1.0.1"})");
     EXPECT_TRUE(r.CaseData(""));
     EXPECT_EQ(log.Count(LogType::Warning, "[SaveDataBase] WriteJson 00 TimeManagementDefStr"), 1);
     EXPECT_EQ(log.Count(LogType::Warning, "[SaveDataBase] WriteJson 01 TimeManagementDefStr"), 1);
@@ -103,7 +106,8 @@ TEST_F(SaveData, AMissingArchiveSavedHoldsExactlyTheMainDataAndTheVersion) {
     EXPECT_EQ(again.title, "关羽");
     again.count = 12;
     EXPECT_EQ(again.SaveData("second"), Dir() + "second");
-    EXPECT_EQ(Archive("second"), R"({"mainSaveData":{"count":12,"title":"关羽"},"save_data_version":"1.0.1"})");
+    EXPECT_EQ(Archive("second"),
+              R"({"mainSaveData":{"count":12,"title":"关羽"},"save_data_version":"1.0.1"})");
 }
 
 TEST_F(SaveData, TheArchiveKeepsWhatItHeldBesideTheFields) {
@@ -123,8 +127,9 @@ TEST_F(SaveData, TheArchiveKeepsWhatItHeldBesideTheFields) {
     EXPECT_EQ(loaded.count, 8);
     loaded.title = "张飞";
     loaded.SaveData("kept");
-    EXPECT_EQ(Archive("kept"),
-              R"({"save_data_version":"1.0.1","mainSaveData":{"old":true,"count":8,"title":"张飞"},"x":{"y":2}})");
+    EXPECT_EQ(
+        Archive("kept"),
+        R"({"save_data_version":"1.0.1","mainSaveData":{"old":true,"count":8,"title":"张飞"},"x":{"y":2}})");
 }
 
 TEST_F(SaveData, EveryKindRoundTrips) {
@@ -150,11 +155,12 @@ TEST_F(SaveData, EveryKindRoundTrips) {
     r.unsupported = {1, 2};
     r.SaveData("");
     // Floats are written widened; the list, of no supported type, as null; a null record as null.
-    EXPECT_EQ(Archive("allKinds"),
-              R"({"mainSaveData":{"i":-7,"b":true,"s":"诸葛亮","f":0.10000000149011612,"d":0.1,"l":1099511627776,)"
-              R"("ints":[1,2],"longs":[1,5000000000],"doubles":[0.5,2.25],"texts":["a",""],"flags":[true,false],)"
-              R"("stages":{"s1":{"stars":3,"name":"桃园","best":1.5}},"counts":{"x":1,"y":2},"current":null,)"
-              R"("unsupported":null},"save_data_version":"1.0.1"})");
+    EXPECT_EQ(
+        Archive("allKinds"),
+        R"({"mainSaveData":{"i":-7,"b":true,"s":"诸葛亮","f":0.10000000149011612,"d":0.1,"l":1099511627776,)"
+        R"("ints":[1,2],"longs":[1,5000000000],"doubles":[0.5,2.25],"texts":["a",""],"flags":[true,false],)"
+        R"("stages":{"s1":{"stars":3,"name":"桃园","best":1.5}},"counts":{"x":1,"y":2},"current":null,)"
+        R"("unsupported":null},"save_data_version":"1.0.1"})");
 
     AllKinds back;
     back.LoadData("");
@@ -264,13 +270,15 @@ TEST_F(SaveData, ADamagedArchiveReadsAsANewObject) {
     struct Case {
         const char* name;
         const char* text;
-        int32_t count;         // after loading
-        const char* saved;     // the archive after saving
+        int32_t count;      // after loading
+        const char* saved;  // the archive after saving
     };
     const Case cases[] = {
         {"empty", "", 3, R"({"mainSaveData":{"count":3,"title":"关羽"},"save_data_version":"1.0.1"})"},
-        {"no JSON", "{\"mainSaveData\":", 3, R"({"mainSaveData":{"count":3,"title":"关羽"},"save_data_version":"1.0.1"})"},
-        {"an array", "[1,2]", 3, R"({"mainSaveData":{"count":3,"title":"关羽"},"save_data_version":"1.0.1"})"},
+        {"no JSON", "{\"mainSaveData\":", 3,
+         R"({"mainSaveData":{"count":3,"title":"关羽"},"save_data_version":"1.0.1"})"},
+        {"an array", "[1,2]", 3,
+         R"({"mainSaveData":{"count":3,"title":"关羽"},"save_data_version":"1.0.1"})"},
         {"main data no object", R"({"mainSaveData":5})", 3,
          R"({"mainSaveData":{"count":3,"title":"关羽"},"save_data_version":"1.0.1"})"},
         {"main data null", R"({"mainSaveData":null,"v":1})", 3,
@@ -340,12 +348,13 @@ TEST(SaveDataValues, ElementKindsInTheirOrder) {
         V type;
     };
     const Case cases[] = {
-        {"1", V::Int}, {"true", V::Bool}, {R"("a")", V::String}, {"1.5", V::Float},
-        {"5000000000", V::Long}, {"[1]", V::None}, {"{}", V::None}, {"null", V::None},
+        {"1", V::Int},           {"true", V::Bool}, {R"("a")", V::String}, {"1.5", V::Float},
+        {"5000000000", V::Long}, {"[1]", V::None},  {"{}", V::None},       {"null", V::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        EXPECT_EQ(SaveDataBase::GetJsonValType(JsonMapper::ToObject(std::string("[") + c.json + "]")[0]), c.type);
+        EXPECT_EQ(SaveDataBase::GetJsonValType(JsonMapper::ToObject(std::string("[") + c.json + "]")[0]),
+                  c.type);
     }
     EXPECT_EQ(SaveDataBase::GetJsonValType(nullptr), V::None);
 }

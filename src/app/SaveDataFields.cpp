@@ -57,7 +57,8 @@ TezJson::JsonData SaveDataFields::Write(std::type_index type, const void* record
     return data;
 }
 
-void SaveDataFields::Read(std::type_index type, void* record, const TezJson::JsonData& data, bool scalarOnly) {
+void SaveDataFields::Read(std::type_index type, void* record, const TezJson::JsonData& data,
+                          bool scalarOnly) {
     const SaveDataTypeFields& fields = Of(type);
     if (data.IsNull() || !data.IsObject()) return;
     for (const SaveDataField& f : fields.fields)

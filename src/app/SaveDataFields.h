@@ -62,15 +62,17 @@ class SaveDataFields::Table {
   public:
     template <class F>
     Table& Field(std::string name, F T::*member) {
-        fields.push_back(SaveDataField{
-            std::move(name), SaveDataBase::IsScalar<F>,
-            [member](const void* record) { return SaveDataBase::ToJsonValue<F>(static_cast<const T*>(record)->*member); },
-            [member](void* record, const TezJson::JsonData& value) {
-                auto read = SaveDataBase::FromJsonValue<F>(value);
-                if (!read) return false;
-                static_cast<T*>(record)->*member = std::move(*read);
-                return true;
-            }});
+        fields.push_back(SaveDataField{std::move(name), SaveDataBase::IsScalar<F>,
+                                       [member](const void* record) {
+                                           return SaveDataBase::ToJsonValue<F>(
+                                               static_cast<const T*>(record)->*member);
+                                       },
+                                       [member](void* record, const TezJson::JsonData& value) {
+                                           auto read = SaveDataBase::FromJsonValue<F>(value);
+                                           if (!read) return false;
+                                           static_cast<T*>(record)->*member = std::move(*read);
+                                           return true;
+                                       }});
         return *this;
     }
     std::vector<SaveDataField> fields;

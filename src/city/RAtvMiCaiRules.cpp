@@ -26,7 +26,8 @@ namespace {
 // The table's "search" section, or null while the table or the section is missing.
 TezJson::JsonData SearchCfg() {
     const TezJson::JsonData table = AtvCFGMiCai::micai();
-    if (table.IsNull() || !table.IsObject() || !table.ContainsKey("search")) return TezJson::JsonData(nullptr);
+    if (table.IsNull() || !table.IsObject() || !table.ContainsKey("search"))
+        return TezJson::JsonData(nullptr);
     return table["search"];
 }
 
@@ -34,7 +35,9 @@ void Notify(bool msgIfNot, const std::string& text) {
     if (msgIfNot) FlyUpText::AddFlyUpText(text);
 }
 
-std::string VisitMID(int i) { return "mc_visit" + std::to_string(i); }
+std::string VisitMID(int i) {
+    return "mc_visit" + std::to_string(i);
+}
 
 }  // namespace
 
@@ -46,7 +49,8 @@ int RAtvMiCaiRules::MaxVisitNum() {
 
 int64_t RAtvMiCaiRules::GetSearchCD() {
     const TezJson::JsonData search = SearchCfg();
-    const int64_t cd = search.IsNull() || !search.ContainsKey("cd_minutes") ? 0 : AtvCFGMiCai::GetSearchCDSec_Show();
+    const int64_t cd =
+        search.IsNull() || !search.ContainsKey("cd_minutes") ? 0 : AtvCFGMiCai::GetSearchCDSec_Show();
     return RDicValues::GetInt(RAtvMiCai::mc_search_ts, 0) + cd - GameTime::GetTimestamp();
 }
 
@@ -54,22 +58,26 @@ bool RAtvMiCaiRules::CanSearch(const std::string& /*genId*/, bool goldSearch, bo
     const TezJson::JsonData search = SearchCfg();
     // 1. the search hours, seconds after midnight, both ends included
     const int64_t s = GameTime::GetTimestamp() - GameTime::GetMidNightTimestamp();
-    const TezJson::JsonData hours =
-        search.IsNull() || !search.ContainsKey("availableTime") ? TezJson::JsonData(nullptr) : search["availableTime"];
-    if (hours.IsNull() || !hours.IsArray() || hours.Count() < 2 || s < hours[0].ToInt() || s > hours[1].ToInt()) {
+    const TezJson::JsonData hours = search.IsNull() || !search.ContainsKey("availableTime")
+                                        ? TezJson::JsonData(nullptr)
+                                        : search["availableTime"];
+    if (hours.IsNull() || !hours.IsArray() || hours.Count() < 2 || s < hours[0].ToInt() ||
+        s > hours[1].ToInt()) {
         Notify(msgIfNot, LanguageCFG::GetText("atv_micai_search_notAvailableTime"));
         return false;
     }
     // 2. the daily limit of the VIP level
     const int maxTimes = AtvCFGMiCai::GetSearchDayMaxTimes(RBasic::GetVip());
     if (RAny::GetDayAny(RAtvMiCai::mc_search_times) >= maxTimes) {
-        Notify(msgIfNot, LanguageCFG::GetText("atv_micai_search_times_limit", Rep::GetRep("times", maxTimes)));
+        Notify(msgIfNot,
+               LanguageCFG::GetText("atv_micai_search_times_limit", Rep::GetRep("times", maxTimes)));
         return false;
     }
     // 3. the cooldown
     if (const int64_t cd = GetSearchCD(); cd >= 1) {
-        Notify(msgIfNot, LanguageCFG::GetText("atv_micai_search_cd",
-                                              Rep::GetRep("cd", TimeFormatUtils::GetDurFormat(cd, "time_dur_cchar_auto"))));
+        Notify(msgIfNot, LanguageCFG::GetText(
+                             "atv_micai_search_cd",
+                             Rep::GetRep("cd", TimeFormatUtils::GetDurFormat(cd, "time_dur_cchar_auto"))));
         return false;
     }
     // 4. the guaranteed search's cost check comes with the search itself; until then it is refused

@@ -63,8 +63,8 @@ class RAtvMiCaiRulesTest : public ::testing::Test {
     // The search hours as seconds after midnight.
     static void SearchHours(int64_t from, int64_t to) {
         JsonData micai = SampleTable("micai");
-        micai["search"].SetJsonData("availableTime",
-                                    JsonMapper::ToObject("[" + std::to_string(from) + "," + std::to_string(to) + "]"));
+        micai["search"].SetJsonData("availableTime", JsonMapper::ToObject("[" + std::to_string(from) + "," +
+                                                                          std::to_string(to) + "]"));
         GameCFG::SetConfigForTests("micai", micai);
     }
     int64_t now = 0;
@@ -98,8 +98,8 @@ TEST_F(RAtvMiCaiRulesTest, ASearchIsRefusedOutsideItsHoursAtTheDailyLimitAndInTh
         Role("day_any", R"({"mc_search_times": {"value": )" + std::to_string(c.searchesToday) + "}}");
         Role("timestamps", R"({"day_any_timestamp": {"value": )" + std::to_string(now) + "}}");
         Role("ints", c.lastSearchAgo < 0 ? "{}"
-                                         : R"({"mc_search_ts_v0": {"value": )" + std::to_string(now - c.lastSearchAgo) +
-                                               "}}");
+                                         : R"({"mc_search_ts_v0": {"value": )" +
+                                               std::to_string(now - c.lastSearchAgo) + "}}");
         FlyUpText::flyUpInfoList.clear();
         EXPECT_EQ(RAtvMiCai::CanSearch("", c.gold, false), c.allowed);
         EXPECT_TRUE(FlyUpText::flyUpInfoList.empty()) << "no notice without msgIfNot";
@@ -108,7 +108,8 @@ TEST_F(RAtvMiCaiRulesTest, ASearchIsRefusedOutsideItsHoursAtTheDailyLimitAndInTh
             EXPECT_TRUE(FlyUpText::flyUpInfoList.empty());
         } else {
             ASSERT_EQ(FlyUpText::flyUpInfoList.size(), 1u);
-            EXPECT_TRUE(FlyUpText::flyUpInfoList[0].flyUpStr.starts_with(c.notice)) << FlyUpText::flyUpInfoList[0].flyUpStr;
+            EXPECT_TRUE(FlyUpText::flyUpInfoList[0].flyUpStr.starts_with(c.notice))
+                << FlyUpText::flyUpInfoList[0].flyUpStr;
         }
     }
 }

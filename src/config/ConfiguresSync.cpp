@@ -120,13 +120,15 @@ void Configures::WebCfgsRequestComplete(bool err, const JsonData& reply, int fol
         return;
     }
     if (!reply.ContainsKey("result") || reply["result"].IsNull()) {
-        Logger::Error("[Configure] WebCfgsRequestComplete result info 00err " + Logger::Excerpt(reply.ToJson()));
+        Logger::Error("[Configure] WebCfgsRequestComplete result info 00err " +
+                      Logger::Excerpt(reply.ToJson()));
         RaiseError();
         NormalCfgsRefreshComplete(JsonData(nullptr));
         return;
     }
     if (reply["result"].GetInt(0) < 0) {
-        Logger::Error("[Configure] WebCfgsRequestComplete result info 11err" + Logger::Excerpt(reply.ToJson()));
+        Logger::Error("[Configure] WebCfgsRequestComplete result info 11err" +
+                      Logger::Excerpt(reply.ToJson()));
         RaiseError();
         NormalCfgsRefreshComplete(JsonData(nullptr));
         return;
@@ -173,7 +175,8 @@ void Configures::ApplyReply(const JsonData& reply, int followUps) {
         if (IsObject(O) && O.ContainsKey(N)) {
             JsonData T = O[N];
             if (!IsObject(T)) {
-                Logger::Error("服务器下发配置数据出错！！！ over cfgName = " + N + " val = " + Logger::Excerpt(TextOf(T)));
+                Logger::Error("服务器下发配置数据出错！！！ over cfgName = " + N +
+                              " val = " + Logger::Excerpt(TextOf(T)));
                 continue;
             }
             const int32_t v = JsonReads::IntOrNumberText(T, "ver", 0);
@@ -184,7 +187,8 @@ void Configures::ApplyReply(const JsonData& reply, int followUps) {
         if (IsObject(U) && U.ContainsKey(N)) {
             JsonData E = U[N];
             if (!IsObject(E) || !E.ContainsKey("changeArr")) {
-                Logger::Error("服务器下发配置数据出错！！！ update cfgName = " + N + " val = " + Logger::Excerpt(U.ToJson()));
+                Logger::Error("服务器下发配置数据出错！！！ update cfgName = " + N +
+                              " val = " + Logger::Excerpt(U.ToJson()));
                 continue;
             }
             const int32_t v = JsonReads::IntOrNumberText(E, "ver", 0);

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "app/FileWriter.h"
-#include "platform/io/AtomicFile.h"
 #include "config/ConfigTestFixture.h"
 #include "core/GZlib.h"
+#include "platform/io/AtomicFile.h"
 
 namespace tez {
 namespace {
@@ -220,9 +220,9 @@ TEST_F(ConfiguresTest, HostileTableNamesWriteNothing) {
         if (e.is_regular_file()) files.push_back(fs::relative(e.path(), dir.Path()).string());
     }
     std::sort(files.begin(), files.end());
-    EXPECT_EQ(files,
-              (std::vector<std::string>{"Cfgs_v123/simplified/___cfgChecks.bytes", "Cfgs_v123/simplified/___cfgVers.bytes",
-                                        "Cfgs_v123/simplified/fine.bytes", "Cfgs_v123/simplified/ok.bytes"}));
+    EXPECT_EQ(files, (std::vector<std::string>{
+                         "Cfgs_v123/simplified/___cfgChecks.bytes", "Cfgs_v123/simplified/___cfgVers.bytes",
+                         "Cfgs_v123/simplified/fine.bytes", "Cfgs_v123/simplified/ok.bytes"}));
     EXPECT_EQ(ReadCache("___cfgVers"), R"({"../up":1,"ok":1,"ver":0,"fine":2})");
     EXPECT_GE(log.Count(platform::LogType::Error, "[Configure] table name refused: "), 9);
 }
@@ -333,7 +333,8 @@ TEST_F(ConfiguresTest, CacheCheckRebuildsFromThePackThenTheStoreReads) {
 std::string ManyTables(int count) {
     std::string overrides = "{";
     for (int i = 0; i < count; ++i)
-        overrides += (i ? "," : "") + ("\"t" + std::to_string(i) + "\":{\"ver\":1,\"i\":") + std::to_string(i) + "}";
+        overrides +=
+            (i ? "," : "") + ("\"t" + std::to_string(i) + "\":{\"ver\":1,\"i\":") + std::to_string(i) + "}";
     return Ok("{}", overrides + "}");
 }
 
@@ -344,7 +345,8 @@ TEST_F(ConfiguresTest, HostileSyncAnswersAreRefusedWhole) {
         const char* logged;
     } cases[] = {
         {"20,000 tables", ManyTables(20000), "the answer names 20000 tables, more than 2000"},
-        {"an answer past its bound", std::string(Configures::kMaxSyncAnswerBytes + 1, ' '), "response body larger than"},
+        {"an answer past its bound", std::string(Configures::kMaxSyncAnswerBytes + 1, ' '),
+         "response body larger than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -381,7 +383,8 @@ TEST_F(ConfiguresTest, ManyTablesAreWrittenAsGroupsAcrossFrames) {
     EXPECT_EQ(Configures::PendingDiskWrites(), count + 1 - Configures::kTablesWrittenPerFrame);
     ASSERT_TRUE(test::PumpFramesUntil([] { return Configures::PendingDiskWrites() == 0; }));
     platform::AtomicFile::ResetForTests();
-    const size_t groups = (count + 1 + Configures::kTablesWrittenPerFrame - 1) / Configures::kTablesWrittenPerFrame;
+    const size_t groups =
+        (count + 1 + Configures::kTablesWrittenPerFrame - 1) / Configures::kTablesWrittenPerFrame;
     EXPECT_EQ(checkWrites, static_cast<int>(groups));
     // Every file matches its check value; the versions record, stored last, lists them all.
     EXPECT_TRUE(ConfigCacheFile::Damaged(LangDir()).empty());

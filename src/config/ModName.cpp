@@ -51,7 +51,8 @@ std::optional<std::string> ModName::GetModPrefabPath(std::string_view modName) {
         const JsonData table = PrefabInfoCFG::GetTotalPrefabInfoCFG();
         if (TezJson::JsonObjectUtils::GetStpInt(table, TezJson::StpKeys::GetKeys(modName, "hb"), 0) == 1) {
             std::string variant = WideVariant(*stored);
-            if (config::internal::IsCatalogueKey(variant) && ResManager::ResExists(variant, platform::AssetType::Template))
+            if (config::internal::IsCatalogueKey(variant) &&
+                ResManager::ResExists(variant, platform::AssetType::Template))
                 return variant;
         }
     }

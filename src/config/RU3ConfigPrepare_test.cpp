@@ -68,8 +68,7 @@ TEST_F(RU3ConfigPrepareTest, StoredServerAddressIsHonouredOnlyInDebugBuilds) {
     RU3ConfigPrepare::SetCfgSourceStyle();
     if (ApplicationConfigure::kHostOverrideAllowed) {
         EXPECT_EQ(Configures::GET_CFG_TO_CLIENT_PHP, "http://gm.example/req_get_all_cfg_to_client_v1.php");
-        EXPECT_TRUE(log.Contains(
-            "host taken from the settings (gmCfgServerPath): http://gm.example"));
+        EXPECT_TRUE(log.Contains("host taken from the settings (gmCfgServerPath): http://gm.example"));
     } else {
         EXPECT_EQ(Configures::GET_CFG_TO_CLIENT_PHP, "https://cfg.example/req_get_all_cfg_to_client_v1.php");
         EXPECT_FALSE(log.Contains("gmCfgServerPath"));

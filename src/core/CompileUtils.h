@@ -4,7 +4,7 @@ namespace tez {
 
 // Twin of DebugUtils::CaseEditor kept for callers that ask it here.
 class CompileUtils {
-public:
+  public:
     static constexpr bool CaseEditor() { return false; }
 };
 

@@ -8,37 +8,37 @@
 namespace tez {
 
 class TezException : public std::runtime_error {
-public:
+  public:
     explicit TezException(const std::string& message) : std::runtime_error(message) {}
 };
 
 class InvalidOperationException : public TezException {
-public:
+  public:
     using TezException::TezException;
 };
 
 class InvalidCastException : public TezException {
-public:
+  public:
     using TezException::TezException;
 };
 
 class ArgumentException : public TezException {
-public:
+  public:
     using TezException::TezException;
 };
 
 class ArgumentOutOfRangeException : public ArgumentException {
-public:
+  public:
     using ArgumentException::ArgumentException;
 };
 
 class KeyNotFoundException : public TezException {
-public:
+  public:
     using TezException::TezException;
 };
 
 class FormatException : public TezException {
-public:
+  public:
     using TezException::TezException;
 };
 

@@ -4,7 +4,7 @@
 namespace tez {
 
 class DebugUtils {
-public:
+  public:
     static constexpr bool CaseEditor() { return false; }
     static constexpr bool BUILD_EDITOR() { return false; }
     static constexpr bool BUILD_STANDALONE() {
@@ -35,8 +35,12 @@ public:
         return false;
 #endif
     }
-    static constexpr bool WX_MINIGAME() { return false; }
-    static constexpr bool WX_PORTAL() { return false; }
+    static constexpr bool WX_MINIGAME() {
+        return false;
+    }
+    static constexpr bool WX_PORTAL() {
+        return false;
+    }
 };
 
 }  // namespace tez

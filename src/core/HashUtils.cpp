@@ -52,8 +52,12 @@ std::string DigestHex(std::string_view content, const EVP_MD* md, const char* wh
 
 }  // namespace
 
-std::string HashUtils::Sha256Hex(std::string_view content) { return DigestHex(content, EVP_sha256(), "SHA-256"); }
+std::string HashUtils::Sha256Hex(std::string_view content) {
+    return DigestHex(content, EVP_sha256(), "SHA-256");
+}
 
-std::string HashUtils::Md5Hex(std::string_view content) { return DigestHex(content, EVP_md5(), "MD5"); }
+std::string HashUtils::Md5Hex(std::string_view content) {
+    return DigestHex(content, EVP_md5(), "MD5");
+}
 
 }  // namespace tez

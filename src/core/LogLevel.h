@@ -13,6 +13,8 @@ constexpr LogLevel operator|(LogLevel a, LogLevel b) {
 constexpr LogLevel operator&(LogLevel a, LogLevel b) {
     return static_cast<LogLevel>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
 }
-constexpr LogLevel operator~(LogLevel a) { return static_cast<LogLevel>(~static_cast<int32_t>(a)); }
+constexpr LogLevel operator~(LogLevel a) {
+    return static_cast<LogLevel>(~static_cast<int32_t>(a));
+}
 
 }  // namespace tez

@@ -9,25 +9,25 @@ namespace tez {
 namespace {
 // Names that hold one of these anywhere are secrets.
 constexpr std::array<std::string_view, 12> kSecretParts = {
-    "password", "passwd", "pwd",        "token",      "secret",    "ticket",
+    "password", "passwd", "pwd",           "token",      "secret",    "ticket",
     "session",  "cookie", "authorization", "credential", "signature", "privatekey"};
 // Short names that are secrets only on their own ("kingSign" and "passCount" are not); device
 // identifiers among them.
-constexpr std::array<std::string_view, 14> kSecretNames = {
-    "sign", "sid", "auth", "idpi", "pass", "otp", "deviceid", "imei", "meid", "oaid", "idfa", "idfv", "androidid",
-    "udid"};
+constexpr std::array<std::string_view, 14> kSecretNames = {"sign", "sid",      "auth",      "idpi", "pass",
+                                                           "otp",  "deviceid", "imei",      "meid", "oaid",
+                                                           "idfa", "idfv",     "androidid", "udid"};
 // A name ending in "key" is key material (appKey, aesKey, loginKey, signKey ...) unless it is one
 // of the game's own data keys, which name a record, a table row or a setting. "key" alone names
 // a role-data root key or an asset key.
 constexpr std::array<std::string_view, 46> kDataKeys = {
-    "key",          "childkey",     "repkey",      "accountkey",   "actionkey",   "anykey",        "chkmsgkey",     "chksavekey",
-    "citykey",      "costkey",      "countdownrepkey", "countendkey", "datakey",     "delkey",
-    "equipkey",     "errtermkey",   "flagkey",     "forcestringkey", "genindexkey", "genkey",
-    "globalkey",    "hotkey",       "isallkey",    "itemkey",       "languagekey",   "mailkey",
-    "mailwarkey",   "monkey",       "nowgenkey",   "nowkey",        "poskey",        "propkey",
-    "realtermkey",  "rootkey",      "scenekey",    "selectequipkey", "sortkey",     "specialkey",
-    "sprepkey",     "storypubkey",  "syskey",      "termkey",       "textkey",       "trickkey",
-    "warkey",       "rtrickkey"};
+    "key",         "childkey",   "repkey",      "accountkey",  "actionkey",       "anykey",
+    "chkmsgkey",   "chksavekey", "citykey",     "costkey",     "countdownrepkey", "countendkey",
+    "datakey",     "delkey",     "equipkey",    "errtermkey",  "flagkey",         "forcestringkey",
+    "genindexkey", "genkey",     "globalkey",   "hotkey",      "isallkey",        "itemkey",
+    "languagekey", "mailkey",    "mailwarkey",  "monkey",      "nowgenkey",       "nowkey",
+    "poskey",      "propkey",    "realtermkey", "rootkey",     "scenekey",        "selectequipkey",
+    "sortkey",     "specialkey", "sprepkey",    "storypubkey", "syskey",          "termkey",
+    "textkey",     "trickkey",   "warkey",      "rtrickkey"};
 // Authorisation schemes: the credential after one belongs to the same value.
 constexpr std::array<std::string_view, 4> kSchemes = {"bearer", "basic", "digest", "token"};
 

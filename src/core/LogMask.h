@@ -13,7 +13,7 @@
 namespace tez {
 
 class LogMask {
-public:
+  public:
     static std::string Mask(std::string_view text);
     // True when the key names a secret (case-insensitive, "_", "-" and "." ignored; a quoted key
     // read with its JSON escapes undone): it holds password, passwd, pwd, token, secret, ticket,
@@ -29,7 +29,7 @@ public:
 // stream's unitbuf flag is off meanwhile: a flush after each insertion would cut a line between
 // a key and its value.
 class MaskedLineBuf : public std::streambuf {
-public:
+  public:
     explicit MaskedLineBuf(std::ostream& stream)
         : stream_(stream), flags_(stream.flags()), target_(stream.rdbuf(this)) {
         stream.unsetf(std::ios::unitbuf);
@@ -38,12 +38,12 @@ public:
     MaskedLineBuf(const MaskedLineBuf&) = delete;
     MaskedLineBuf& operator=(const MaskedLineBuf&) = delete;
 
-protected:
+  protected:
     int_type overflow(int_type ch) override;
     std::streamsize xsputn(const char* s, std::streamsize n) override;
     int sync() override;
 
-private:
+  private:
     void Emit();
 
     std::ostream& stream_;

@@ -27,7 +27,8 @@ TEST(LogMask, MasksSecretValues) {
         {"trailing token=", "trailing token="},
         // Every key the client sends or receives secrets under, by the same rule.
         {R"({"api_key":"k1","apiKey":"k2"})", R"({"api_key":"***","apiKey":"***"})"},
-        {R"({"sign":"s1","signKey":"s2","sign_key":"s3"})", R"({"sign":"***","signKey":"***","sign_key":"***"})"},
+        {R"({"sign":"s1","signKey":"s2","sign_key":"s3"})",
+         R"({"sign":"***","signKey":"***","sign_key":"***"})"},
         {R"({"key":"k","session":"s","sid":"i","cookie":"c","id_pi":"110101"})",
          R"({"key":"k","session":"***","sid":"***","cookie":"***","id_pi":"***"})"},
         // Key material by any name ending in "key", credentials, one-time codes, signatures and
@@ -36,7 +37,8 @@ TEST(LogMask, MasksSecretValues) {
          R"({"aesKey":"***","encryptKey":"***","loginKey":"***","authKey":"***","gameKey":"***"})"},
         {R"({"credential":"c1","pass":"p1","otp":"123456","signature":"s1","x_signature":"s2"})",
          R"({"credential":"***","pass":"***","otp":"***","signature":"***","x_signature":"***"})"},
-        {"deviceId=abc-1&imei=8612&oaid=o1&idfa=i1&name=pixel", "deviceId=***&imei=***&oaid=***&idfa=***&name=pixel"},
+        {"deviceId=abc-1&imei=8612&oaid=o1&idfa=i1&name=pixel",
+         "deviceId=***&imei=***&oaid=***&idfa=***&name=pixel"},
         // A key written with JSON escapes is the key it reads as.
         {R"({"pass\u0077ord":"hunter2","\u0074oken":"t1"})", R"({"pass\u0077ord":"***","\u0074oken":"***"})"},
         {"sid=abc&session=def", "sid=***&session=***"},
@@ -59,7 +61,8 @@ TEST(LogMask, MasksSecretValues) {
         // are, a token inside that JSON is still masked.
         {R"(login ============ area = 0 key = s2c_role_id_login js = {"result":0,"token":"T-9","name":"刘备"})",
          R"(login ============ area = 0 key = s2c_role_id_login js = {"result":0,"token":"***","name":"刘备"})"},
-        {"Load assets failed by key: Prefab/UI/LoginMod.prefab", "Load assets failed by key: Prefab/UI/LoginMod.prefab"},
+        {"Load assets failed by key: Prefab/UI/LoginMod.prefab",
+         "Load assets failed by key: Prefab/UI/LoginMod.prefab"},
         {"RDataSystem.Merge malformed value dropped, key = gens: not an object",
          "RDataSystem.Merge malformed value dropped, key = gens: not an object"},
         {R"(推送结构错误，已丢弃 js = {"cmd":"s2c_x"})", R"(推送结构错误，已丢弃 js = {"cmd":"s2c_x"})"},
@@ -75,14 +78,19 @@ TEST(LogMask, MasksSecretValues) {
 }
 
 TEST(LogMask, SecretKeyNames) {
-    for (const char* k : {"password", "PassWord", "pwd", "token", "roleToken", "appKey", "app_key", "AppSecret",
-                          "api_key", "apiKey", "sign", "signKey", "session", "sessionId", "sid", "cookie",
-                          "Set-Cookie", "Authorization", "id_pi", "ticket", "aesKey", "encrypt_key", "loginKey",
-                          "authKey", "credentials", "pass", "OTP", "signature", "deviceId", "device_id", "IMEI",
-                          "chatMsgPrivateKey", "someNewKey"})
+    for (const char* k : {"password",    "PassWord",      "pwd",      "token",
+                          "roleToken",   "appKey",        "app_key",  "AppSecret",
+                          "api_key",     "apiKey",        "sign",     "signKey",
+                          "session",     "sessionId",     "sid",      "cookie",
+                          "Set-Cookie",  "Authorization", "id_pi",    "ticket",
+                          "aesKey",      "encrypt_key",   "loginKey", "authKey",
+                          "credentials", "pass",          "OTP",      "signature",
+                          "deviceId",    "device_id",     "IMEI",     "chatMsgPrivateKey",
+                          "someNewKey"})
         EXPECT_TRUE(LogMask::IsSecretKey(k)) << k;
-    for (const char* k : {"account", "name", "id", "role_id", "genKey", "kingSign", "keyword", "design", "side",
-                          "key", "Key", "equipKey", "rootKey", "dataKey", "passCount", "bypass", "js", "deviceName"})
+    for (const char* k :
+         {"account", "name", "id", "role_id", "genKey", "kingSign", "keyword", "design", "side", "key", "Key",
+          "equipKey", "rootKey", "dataKey", "passCount", "bypass", "js", "deviceName"})
         EXPECT_FALSE(LogMask::IsSecretKey(k)) << k;
 }
 
@@ -94,7 +102,10 @@ TEST(LogMask, MaskedLineBufMasksEachLine) {
     const std::stringbuf* target = dynamic_cast<std::stringbuf*>(out.rdbuf());
     {
         MaskedLineBuf masked(out);
-        out << "tez-client: failed {\"tok" << "en\":\"abc\"}\n" << "no secret\r" << "pwd=" << 42;
+        out << "tez-client: failed {\"tok"
+            << "en\":\"abc\"}\n"
+            << "no secret\r"
+            << "pwd=" << 42;
         out.flush();
         EXPECT_EQ(target->str(), "tez-client: failed {\"token\":\"***\"}\nno secret\rpwd=***");
         out << "tail";

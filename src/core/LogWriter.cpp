@@ -75,7 +75,9 @@ LogWriter::LogWriter(const std::string& dataFolder) : _logPath(dataFolder + "/lo
             _fs = ::fdopen(fd, "wb");
             if (!_fs) ::close(fd);
         }
-        if (!_fs) throw fs::filesystem_error("cannot open log file", _logFilePath, std::error_code(errno, std::generic_category()));
+        if (!_fs)
+            throw fs::filesystem_error("cannot open log file", _logFilePath,
+                                       std::error_code(errno, std::generic_category()));
         static const unsigned char kBom[] = {0xEF, 0xBB, 0xBF};
         std::fwrite(kBom, 1, sizeof kBom, _fs);
         std::fflush(_fs);
@@ -87,7 +89,9 @@ LogWriter::LogWriter(const std::string& dataFolder) : _logPath(dataFolder + "/lo
     }
 }
 
-LogWriter::~LogWriter() { Release(); }
+LogWriter::~LogWriter() {
+    Release();
+}
 
 void LogWriter::ClearLogFile(int leaveFilesNum) {
     std::vector<std::string> files;
@@ -107,7 +111,8 @@ void LogWriter::ClearLogFile(int leaveFilesNum) {
     }
 }
 
-void LogWriter::ProcessLog(const std::string& message, const std::string& stackTrace, platform::LogType type) {
+void LogWriter::ProcessLog(const std::string& message, const std::string& stackTrace,
+                           platform::LogType type) {
     _strBuilder.clear();
     _strBuilder += EntryTimeStamp();
     auto index = static_cast<std::size_t>(type);

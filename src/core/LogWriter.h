@@ -15,12 +15,12 @@
 namespace tez {
 
 class LogWriter {
-public:
+  public:
     static constexpr std::string_view _logFileNamePattern = "log_game*.txt";
     static constexpr std::string_view _logFileFormatStr = "yy-MM-dd HH-mm-ss-ff";
     static constexpr std::string_view _logFileName = "log_game{0}.txt";
-    static constexpr std::array<std::string_view, 5> LOG_TYPE_PREFIX = {"[Error]", "[Assert]", "[Warning]", "",
-                                                                        "[Exception]"};
+    static constexpr std::array<std::string_view, 5> LOG_TYPE_PREFIX = {"[Error]", "[Assert]", "[Warning]",
+                                                                        "", "[Exception]"};
     int _levelLogFileNum = 10;
 
     // dataFolder: the app's persistent data folder, without a trailing "/".
@@ -42,7 +42,7 @@ public:
     static std::string EntryTimeStamp();
     static std::string FileTimeStamp();
 
-private:
+  private:
     std::string _logPath;
     std::string _logFilePath;
     std::FILE* _fs = nullptr;

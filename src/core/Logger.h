@@ -19,10 +19,10 @@
 
 namespace tez {
 
-
 class Logger {
-public:
-    static inline LogLevel currentLogLevels = LogLevel::DEBUG | LogLevel::INFO | LogLevel::WARNING | LogLevel::ERROR;
+  public:
+    static inline LogLevel currentLogLevels =
+        LogLevel::DEBUG | LogLevel::INFO | LogLevel::WARNING | LogLevel::ERROR;
     static inline std::set<std::string> _debugFilterStr;
     // Crash-reporter switch, copied from the app information by the application shell.
     static inline bool bugly = false;
@@ -83,7 +83,7 @@ public:
 
     static void ResetForTests();
 
-private:
+  private:
     template <typename... A>
     static std::vector<FormatArg> Pack(const A&... argv) {
         return std::vector<FormatArg>{FormatArg(argv)...};

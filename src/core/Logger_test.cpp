@@ -21,7 +21,7 @@ using platform::EngineLog;
 using platform::LogType;
 
 class LoggerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::AppPaths::SetPersistentDataPath(dir.Path());
         EngineLog::SetStackTraceProvider([](LogType) { return std::string("\nat Battle.Run()\n"); });
@@ -33,7 +33,8 @@ protected:
 
     std::vector<std::string> LogFiles() const {
         std::vector<std::string> names;
-        for (auto& e : fs::directory_iterator(dir.Path() + "/log")) names.push_back(e.path().filename().string());
+        for (auto& e : fs::directory_iterator(dir.Path() + "/log"))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -66,8 +67,8 @@ TEST_F(LoggerTest, EntryFormatsByType) {
     const std::string ts = R"(\[\d\d:\d\d:\d\d,\d\d\d\])";
     const std::string stack = R"(\nat Battle\.Run\(\)\n)";
     std::regex expected(ts + "plain 1\n" + ts + R"(\[Warning\]watch out)" + stack + "\n" + ts +
-                        R"(\[Error\]broke: 刘备)" + stack + "\n" + ts + R"(\[Assert\]assert)" + stack + "\n" + ts +
-                        R"(\[Exception\]boom)" + stack + "\n" + ts + "dbg\n");
+                        R"(\[Error\]broke: 刘备)" + stack + "\n" + ts + R"(\[Assert\]assert)" + stack + "\n" +
+                        ts + R"(\[Exception\]boom)" + stack + "\n" + ts + "dbg\n");
     EXPECT_TRUE(std::regex_match(text, expected)) << text;
 }
 
@@ -240,7 +241,8 @@ TEST(LoggerExcerpt, CutsLongTextsOnACharacterBoundary) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Logger::Excerpt(c.text, c.max), c.expected);
     }
-    EXPECT_EQ(Logger::Excerpt(std::string(64 << 20, 'x')), std::string(Logger::kExcerptBytes, 'x') + "... (67108864 bytes)");
+    EXPECT_EQ(Logger::Excerpt(std::string(64 << 20, 'x')),
+              std::string(Logger::kExcerptBytes, 'x') + "... (67108864 bytes)");
 }
 
 }  // namespace

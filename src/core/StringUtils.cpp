@@ -259,7 +259,9 @@ bool StringUtils::IsNumber(std::string_view str) {
     return true;
 }
 
-std::string StringUtils::Md5Str(std::string_view inputStr) { return HashUtils::Md5Hex(inputStr); }
+std::string StringUtils::Md5Str(std::string_view inputStr) {
+    return HashUtils::Md5Hex(inputStr);
+}
 
 void StringUtils::ResetForTests() {
     _CacheRealRpKeys.clear();

@@ -13,7 +13,7 @@
 namespace tez {
 
 class FormatArg {
-public:
+  public:
     FormatArg(bool v) : value_(v) {}
     FormatArg(char v) : value_(std::string(1, v)) {}
     FormatArg(float v) : value_(v) {}
@@ -21,27 +21,26 @@ public:
     template <std::signed_integral T>
     FormatArg(T v) : value_(static_cast<int64_t>(v)) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    FormatArg(T v) : value_(static_cast<uint64_t>(v)) {}
+    requires(!std::same_as<T, bool>) FormatArg(T v) : value_(static_cast<uint64_t>(v)) {}
     FormatArg(const char* v) : value_(std::string(v ? v : "")) {}
     FormatArg(std::string_view v) : value_(std::string(v)) {}
     FormatArg(const std::string& v) : value_(v) {}
     template <typename T>
-        requires requires(const T& t) {
-            { t.ToString() } -> std::convertible_to<std::string>;
-        }
+    requires requires(const T& t) {
+        { t.ToString() } -> std::convertible_to<std::string>;
+    }
     FormatArg(const T& v) : value_(std::string(v.ToString())) {}
 
     // Text of the value under a format string such as "F2", "N0", "D3", "X" or "P1"; an empty
     // or unknown format gives the default text (shortest round-trip form for floating point).
     std::string ToText(std::string_view format = {}) const;
 
-private:
+  private:
     std::variant<std::string, int64_t, uint64_t, double, float, bool> value_;
 };
 
 class TextFormat {
-public:
+  public:
     // Throws FormatException("Input string was not in a correct format.") on a malformed
     // format or an index past the arguments.
     static std::string Format(std::string_view format, std::span<const FormatArg> args);

@@ -27,7 +27,9 @@ TEST(Utf16, LengthCountsCodeUnits) {
         // valid start; bytes that cannot start or continue one count one each.
         {"\xFF", 1},
         {"a\xE6\x9B", 2},
-        {"a\xE6\x9B" "b", 3},
+        {"a\xE6\x9B"
+         "b",
+         3},
         {"\xC0\x80", 2},
         {"\xED\xA0\x80", 3},
         {"\xF4\x90\x80\x80", 4},

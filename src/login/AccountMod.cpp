@@ -19,8 +19,8 @@
 #include "platform/native/Application.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/framework/MessageManager.h"
-#include "ui/framework/TezUIBase.h"
 #include "ui/framework/ModManage.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {
@@ -33,10 +33,14 @@ namespace {
 
 constexpr const char* kPolicyLine = "CanvasPolicy";
 
-bool HasXieyi() { return LaunchManager::config != nullptr && LaunchManager::config->hasXieyi; }
+bool HasXieyi() {
+    return LaunchManager::config != nullptr && LaunchManager::config->hasXieyi;
+}
 
 // Only an array is a button list: any other value in the tables counts as absent.
-JsonData ArrayOrNull(const JsonData& v) { return !v.IsNull() && v.IsArray() ? v : JsonData(nullptr); }
+JsonData ArrayOrNull(const JsonData& v) {
+    return !v.IsNull() && v.IsArray() ? v : JsonData(nullptr);
+}
 
 JsonData Member(const JsonData& obj, const std::string& key) {
     return !obj.IsNull() && obj.IsObject() && obj.ContainsKey(key) ? obj[key] : JsonData(nullptr);
@@ -85,8 +89,10 @@ JsonData AccountMod::GetAccountBtns() {
 
 void AccountMod::Start() {
     TezModBase::Start();
-    Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&AccountMod::OnLoginSuccess>(this), 0);
-    Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_FAILED, NoticeCallback::Of<&AccountMod::OnLoginFailed>(this), 0);
+    Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
+                        NoticeCallback::Of<&AccountMod::OnLoginSuccess>(this), 0);
+    Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_FAILED,
+                        NoticeCallback::Of<&AccountMod::OnLoginFailed>(this), 0);
     listening_ = true;
     if (autoClickLogin) BtnAccount_ClickFun({}, {});
     ShowPolicyLine();
@@ -155,8 +161,10 @@ void AccountMod::OnDestroy() {
 
 void AccountMod::RemoveListeners() {
     if (!std::exchange(listening_, false)) return;
-    Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&AccountMod::OnLoginSuccess>(this));
-    Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_FAILED, NoticeCallback::Of<&AccountMod::OnLoginFailed>(this));
+    Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
+                           NoticeCallback::Of<&AccountMod::OnLoginSuccess>(this));
+    Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_FAILED,
+                           NoticeCallback::Of<&AccountMod::OnLoginFailed>(this));
 }
 
 void AccountMod::OnLoginSuccess(const std::string& /*eventType*/, const std::any& /*data*/) {
@@ -164,7 +172,9 @@ void AccountMod::OnLoginSuccess(const std::string& /*eventType*/, const std::any
     ReleaseMe(true, false);
 }
 
-void AccountMod::OnLoginFailed(const std::string& /*eventType*/, const std::any& /*data*/) { UnLockLoading(); }
+void AccountMod::OnLoginFailed(const std::string& /*eventType*/, const std::any& /*data*/) {
+    UnLockLoading();
+}
 
 void AccountMod::BtnAccount_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
     SDKLogin();
@@ -212,6 +222,8 @@ void AccountMod::ContinueLogin() {
     CookieUtils::SetBaseVal(kLoginTypeKey, JsonData(2));
 }
 
-void AccountMod::loginErrorFun(const std::string& errMsg) { LoginManager::Instance().loginErrorFun(errMsg); }
+void AccountMod::loginErrorFun(const std::string& errMsg) {
+    LoginManager::Instance().loginErrorFun(errMsg);
+}
 
 }  // namespace tez

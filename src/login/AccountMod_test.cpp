@@ -14,8 +14,8 @@
 #include "login/LoginEvent.h"
 #include "login/LoginUiTestFixture.h"
 #include "login/base/PrivacyAgreement.h"
-#include "platform/frame/Engine.h"
 #include "platform/device/Device.h"
+#include "platform/frame/Engine.h"
 #include "platform/native/Application.h"
 #include "platform/native/NativeBridge.h"
 #include "ui/framework/ModManage.h"
@@ -36,13 +36,15 @@ class AccountModTest : public test::LoginUiTest {
         LaunchManager::config->hasXieyi = false;
         AccountMod::ResetForTests();
         Table("prefabInfo", R"({"ver": 1, "AccountMod": {"dir": "Prefab/Main/Login/"}})");
-        Table("language", R"({"ver": 1, "BanHao_kefu": "客服邮箱", "readAndagreeToContinue": "读后同意方可继续"})");
+        Table("language",
+              R"({"ver": 1, "BanHao_kefu": "客服邮箱", "readAndagreeToContinue": "读后同意方可继续"})");
         Buttons(R"(["BtnAccount", "BtnAccount1"])");
     }
     ~AccountModTest() override { AccountMod::ResetForTests(); }
     // The sample source's own list in "serverGroup".
     static void Buttons(const std::string& list) {
-        Table("serverGroup", R"({"ver": 1, "sourceServer": {"config_channel": {"accountBtns": )" + list + "}}}");
+        Table("serverGroup",
+              R"({"ver": 1, "sourceServer": {"config_channel": {"accountBtns": )" + list + "}}}");
     }
     static AccountMod* Window() {
         return dynamic_cast<AccountMod*>(ModManage::GetModBaseByName(AccountMod::kModName));
@@ -67,7 +69,8 @@ class AccountModTest : public test::LoginUiTest {
     }
     static int SdkLogins() {
         int n = 0;
-        for (const auto& call : platform::NativeBridge::CallsOf(platform::NativeBridge::kActivity, "CallSDKFunc"))
+        for (const auto& call :
+             platform::NativeBridge::CallsOf(platform::NativeBridge::kActivity, "CallSDKFunc"))
             n += !call.args.empty() && call.args[0] == "SDKLogin" ? 1 : 0;
         return n;
     }
@@ -75,7 +78,9 @@ class AccountModTest : public test::LoginUiTest {
         SceneObject* o = mod->GetObjByName(name);
         return o != nullptr && o->ActiveSelf();
     }
-    static void Click(AccountMod* mod, const std::string& objName) { ModManage::ObjClick(mod->MODID, objName, {}, nullptr); }
+    static void Click(AccountMod* mod, const std::string& objName) {
+        ModManage::ObjClick(mod->MODID, objName, {}, nullptr);
+    }
 };
 
 // The three steps of the lookup, each falling through to the next when it has no array.
@@ -87,23 +92,27 @@ TEST_F(AccountModTest, TheButtonListComesFromTheSourceItsVersionOrTheBasicTable)
         const char* expected;
     };
     const Case cases[] = {
-        {"the version's list", R"({"accountBtns": ["A"], "accountBtnObj": {"1.0.0": ["V"], "default": ["D"]}})", "{}",
-         R"(["V"])"},
-        {"the default list", R"({"accountBtns": ["A"], "accountBtnObj": {"0.9": ["V"], "default": ["D"]}})", "{}",
-         R"(["D"])"},
-        {"neither version nor default: the source's own", R"({"accountBtns": ["A"], "accountBtnObj": {"0.9": ["V"]}})",
+        {"the version's list",
+         R"({"accountBtns": ["A"], "accountBtnObj": {"1.0.0": ["V"], "default": ["D"]}})", "{}", R"(["V"])"},
+        {"the default list", R"({"accountBtns": ["A"], "accountBtnObj": {"0.9": ["V"], "default": ["D"]}})",
+         "{}", R"(["D"])"},
+        {"neither version nor default: the source's own",
+         R"({"accountBtns": ["A"], "accountBtnObj": {"0.9": ["V"]}})",
          R"({"accountBtns_config_channel": ["S"], "accountBtns": ["B"]})", R"(["A"])"},
         {"without the source's own: the basic table by source", R"({"accountBtnObj": {"0.9": ["V"]}})",
          R"({"accountBtns_config_channel": ["S"], "accountBtns": ["B"]})", R"(["S"])"},
-        {"the basic table's own", R"({"accountBtnObj": {"0.9": ["V"]}})", R"({"accountBtns": ["B"]})", R"(["B"])"},
+        {"the basic table's own", R"({"accountBtnObj": {"0.9": ["V"]}})", R"({"accountBtns": ["B"]})",
+         R"(["B"])"},
         {"no source entry", "null", R"({"accountBtns": ["B"]})", R"(["B"])"},
-        {"a list that is no array counts as none", R"({"accountBtns": "BtnAccount", "accountBtnObj": {"1.0.0": 3}})",
+        {"a list that is no array counts as none",
+         R"({"accountBtns": "BtnAccount", "accountBtnObj": {"1.0.0": 3}})",
          R"({"accountBtns_config_channel": {"a": 1}, "accountBtns": ["B"]})", R"(["B"])"},
         {"nothing anywhere", "null", "{}", "null"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Table("serverGroup", std::string(R"({"ver": 1, "sourceServer": {"config_channel": )") + c.source + "}}");
+        Table("serverGroup",
+              std::string(R"({"ver": 1, "sourceServer": {"config_channel": )") + c.source + "}}");
         Table("basic", std::string(R"({"ver": 1, "public": )") + c.basic + "}");
         const JsonData list = AccountMod::GetAccountBtns();
         EXPECT_EQ(list.IsNull() ? std::string("null") : list.ToJson(), c.expected);
@@ -119,7 +128,8 @@ TEST_F(AccountModTest, TheLastSdkLoginRepeatsAtTheFirstOpeningOnlyAndAMissingBut
     ASSERT_NE(mod, nullptr);
     EXPECT_EQ(mod->btnCount, 2);
     EXPECT_TRUE(Shown(mod, "BtnAccount2"));
-    for (const char* hidden : {"BtnAccount", "BtnAccount1", "BtnAccount3"}) EXPECT_FALSE(Shown(mod, hidden)) << hidden;
+    for (const char* hidden : {"BtnAccount", "BtnAccount1", "BtnAccount3"})
+        EXPECT_FALSE(Shown(mod, hidden)) << hidden;
     EXPECT_EQ(SdkLogins(), 1) << "the SDK login started by itself";
     EXPECT_TRUE(mod->IsLockLoading());
     EXPECT_FALSE(AccountMod::isFir);

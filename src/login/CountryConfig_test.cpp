@@ -46,7 +46,8 @@ TEST_F(CountrySelection, TheStoredNameOrTheFirstRowIsSelected) {
         const char* stored;
         const char* selected;
     };
-    for (const Case& c : {Case{"", "中国"}, Case{"老挝", "中国"}, Case{"老挝\u200b", "老挝\u200b"}, Case{"日本", "日本"}}) {
+    for (const Case& c :
+         {Case{"", "中国"}, Case{"老挝", "中国"}, Case{"老挝\u200b", "老挝\u200b"}, Case{"日本", "日本"}}) {
         SCOPED_TRACE(c.stored);
         CountryConfig::ResetForTests();
         CookieUtils::SetBaseVal(CountryConfig::kCookieKey, std::string(c.stored));
@@ -83,23 +84,27 @@ class AccountButtons : public test::LaunchTest {
 // table by source, then the basic table's list.
 TEST_F(AccountButtons, TheSourcesEntryComesFirstThenTheBasicTable) {
     EXPECT_EQ(Buttons(), "none");
-    GameCFG::SetConfigForTests("basic", JsonMapper::ToObject(R"({"public": {"accountBtns": ["BtnAccount"]}})"));
+    GameCFG::SetConfigForTests("basic",
+                               JsonMapper::ToObject(R"({"public": {"accountBtns": ["BtnAccount"]}})"));
     EXPECT_EQ(Buttons(), R"(["BtnAccount"])");
-    GameCFG::SetConfigForTests("basic", JsonMapper::ToObject(
-                                            R"({"public": {"accountBtns": ["BtnAccount"], "accountBtns_src_a": ["BtnAccount1"]}})"));
+    GameCFG::SetConfigForTests(
+        "basic", JsonMapper::ToObject(
+                     R"({"public": {"accountBtns": ["BtnAccount"], "accountBtns_src_a": ["BtnAccount1"]}})"));
     EXPECT_EQ(Buttons(), R"(["BtnAccount1"])");
     struct Case {
         const char* entry;
         const char* expected;
     };
-    for (const Case& c : {Case{R"({"accountBtns": ["A", "B"]})", R"(["A","B"])"},
-                          Case{R"({"accountBtns": ["A"], "accountBtnObj": {"1.2.0": ["V"], "default": ["D"]}})", R"(["V"])"},
-                          Case{R"({"accountBtns": ["A"], "accountBtnObj": {"9.9.9": ["V"], "default": ["D"]}})", R"(["D"])"},
-                          Case{R"({"accountBtns": ["A"], "accountBtnObj": {"9.9.9": ["V"]}})", R"(["A"])"},
-                          Case{R"({"accountBtnObj": {"9.9.9": ["V"]}})", R"(["BtnAccount1"])"}}) {
+    for (const Case& c :
+         {Case{R"({"accountBtns": ["A", "B"]})", R"(["A","B"])"},
+          Case{R"({"accountBtns": ["A"], "accountBtnObj": {"1.2.0": ["V"], "default": ["D"]}})", R"(["V"])"},
+          Case{R"({"accountBtns": ["A"], "accountBtnObj": {"9.9.9": ["V"], "default": ["D"]}})", R"(["D"])"},
+          Case{R"({"accountBtns": ["A"], "accountBtnObj": {"9.9.9": ["V"]}})", R"(["A"])"},
+          Case{R"({"accountBtnObj": {"9.9.9": ["V"]}})", R"(["BtnAccount1"])"}}) {
         SCOPED_TRACE(c.entry);
         GameCFG::SetConfigForTests(
-            "serverGroup", JsonMapper::ToObject(std::string(R"({"sourceServer": {"src_a": )") + c.entry + "}}"));
+            "serverGroup",
+            JsonMapper::ToObject(std::string(R"({"sourceServer": {"src_a": )") + c.entry + "}}"));
         EXPECT_EQ(Buttons(), c.expected);
     }
 }

@@ -9,8 +9,10 @@ namespace tez {
 void CountryItemControl::ShowInfo(const CountryData& data, const std::string& color) {
     if (PreText_Name == nullptr) PreText_Name = GetComponentByObjName<TextBase>("PreText_Name");
     if (PreText_Code == nullptr) PreText_Code = GetComponentByObjName<TextBase>("PreText_Code");
-    const std::string name = color.empty() ? data.countryName : LanguageCFG::AddColorStr(data.countryName, color);
-    const std::string code = color.empty() ? data.countryCode : LanguageCFG::AddColorStr(data.countryCode, color);
+    const std::string name =
+        color.empty() ? data.countryName : LanguageCFG::AddColorStr(data.countryName, color);
+    const std::string code =
+        color.empty() ? data.countryCode : LanguageCFG::AddColorStr(data.countryCode, color);
     if (PreText_Name != nullptr) PreText_Name->SetText(name);
     if (PreText_Code != nullptr) PreText_Code->SetText(code);
 }

@@ -22,14 +22,16 @@ void CountryPaneControl::BindClickFuns(ClickFunBinder<CountryPaneControl>& t) {
 std::vector<std::shared_ptr<CountryData>> CountryPaneControl::Filter(const std::string& search) {
     std::vector<std::shared_ptr<CountryData>> rows;
     for (const auto& row : CountryConfig::countryList()) {
-        if (row->countryName.find(search) != std::string::npos || row->countryCode.find(search) != std::string::npos)
+        if (row->countryName.find(search) != std::string::npos ||
+            row->countryCode.find(search) != std::string::npos)
             rows.push_back(row);
     }
     return rows;
 }
 
 void CountryPaneControl::InitObj() {
-    if (ScrollView_List == nullptr) ScrollView_List = GetComponentByObjName<ScrollViewControl>("ScrollView_List");
+    if (ScrollView_List == nullptr)
+        ScrollView_List = GetComponentByObjName<ScrollViewControl>("ScrollView_List");
     if (MobileInputField_Find == nullptr)
         MobileInputField_Find = GetComponentByObjName<InputFieldControl>("MobileInputField_Find");
     if (hasListen || MobileInputField_Find == nullptr) return;
@@ -45,7 +47,8 @@ void CountryPaneControl::InitObj() {
 
 void CountryPaneControl::RefreshScrollList() {
     countryList.clear();
-    platform::InputField* field = MobileInputField_Find != nullptr ? MobileInputField_Find->inputField() : nullptr;
+    platform::InputField* field =
+        MobileInputField_Find != nullptr ? MobileInputField_Find->inputField() : nullptr;
     countryList = Filter(field != nullptr ? field->Text() : std::string());
     if (ScrollView_List == nullptr) return;
     const float w = ScrollView_List->GetRectTransform().GetRect().Size().x;
@@ -63,7 +66,8 @@ void CountryPaneControl::RefreshScrollList() {
         par->needRefresh = true;
         par->RenderItemSetParExtend = [selected](TezUIBase& element, const std::any& param) {
             const auto* row = std::any_cast<std::shared_ptr<CountryData>>(&param);
-            auto* item = element.Object() != nullptr ? element.Object()->GetComponent<CountryItemControl>() : nullptr;
+            auto* item =
+                element.Object() != nullptr ? element.Object()->GetComponent<CountryItemControl>() : nullptr;
             if (row == nullptr || *row == nullptr || item == nullptr) return;
             const bool isSelected = selected != nullptr && (*row)->countryName == selected->countryName;
             item->ShowInfo(**row, isSelected ? kSelectedColor : "");
@@ -98,7 +102,8 @@ void CountryPaneControl::CountryItem_ClickFun(const std::any& /*eventData*/, con
 
 void CountryPaneControl::DetachSearch() {
     if (!std::exchange(hasListen, false)) return;
-    platform::InputField* field = MobileInputField_Find != nullptr ? MobileInputField_Find->inputField() : nullptr;
+    platform::InputField* field =
+        MobileInputField_Find != nullptr ? MobileInputField_Find->inputField() : nullptr;
     if (field != nullptr) field->onValueChanged = std::move(previousOnChanged_);
     previousOnChanged_ = nullptr;
 }

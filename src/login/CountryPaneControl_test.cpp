@@ -12,8 +12,8 @@
 #include "login/LoginUiTestFixture.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/InputField.h"
-#include "ui/controls/InputFieldControl.h"
 #include "platform/ui/text/Text.h"
+#include "ui/controls/InputFieldControl.h"
 
 namespace tez {
 namespace {
@@ -147,7 +147,8 @@ TEST_F(CountryPicker, TypingFiltersTheListAndATapSelectsTheRowOfTheFilteredList)
     int calls = 0;
     pane->countryCallback = [&] { ++calls; };
     pane->CountryItem_ClickFun({}, "1");
-    EXPECT_EQ(CountryConfig::GetSelect()->countryName, "中国香港") << "row 1 of the filtered list, not of the table";
+    EXPECT_EQ(CountryConfig::GetSelect()->countryName, "中国香港")
+        << "row 1 of the filtered list, not of the table";
     EXPECT_EQ(CookieUtils::GetBaseString(CountryConfig::kCookieKey), "中国香港");
     EXPECT_EQ(calls, 1);
     pane->CountryItem_ClickFun({}, "3");

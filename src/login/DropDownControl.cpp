@@ -42,12 +42,15 @@ int64_t DropDownControl::EntryTime(const JsonData& entry) {
 }
 
 void DropDownControl::FindElements() {
-    if (captionControl == nullptr) captionControl = GetComponentByObjName<DropDownItemControl>("captionControl");
-    if (ScrollView_List == nullptr) ScrollView_List = GetComponentByObjName<ScrollViewControl>("ScrollView_List");
+    if (captionControl == nullptr)
+        captionControl = GetComponentByObjName<DropDownItemControl>("captionControl");
+    if (ScrollView_List == nullptr)
+        ScrollView_List = GetComponentByObjName<ScrollViewControl>("ScrollView_List");
 }
 
 bool DropDownControl::ListShown() const {
-    return ScrollView_List != nullptr && ScrollView_List->Object() != nullptr && ScrollView_List->Object()->ActiveSelf();
+    return ScrollView_List != nullptr && ScrollView_List->Object() != nullptr &&
+           ScrollView_List->Object()->ActiveSelf();
 }
 
 void DropDownControl::ShowDropList(std::vector<JsonData> list) {
@@ -59,7 +62,8 @@ void DropDownControl::ShowDropList(std::vector<JsonData> list) {
         return;
     }
     bool captionListed = false;
-    for (const JsonData& entry : dataList) captionListed = captionListed || EntryAccount(entry) == captionText;
+    for (const JsonData& entry : dataList)
+        captionListed = captionListed || EntryAccount(entry) == captionText;
     if (!captionListed) SetCaptionText(first);
     const float w = ScrollView_List->GetRectTransform().GetRect().Size().x;
     const float h = kItemHeightScale * w;
@@ -76,7 +80,8 @@ void DropDownControl::ShowDropList(std::vector<JsonData> list) {
         par->needRefresh = true;
         par->RenderItemSetParExtend = [](TezUIBase& element, const std::any& param) {
             const auto* entry = std::any_cast<JsonData>(&param);
-            auto* item = element.Object() != nullptr ? element.Object()->GetComponent<DropDownItemControl>() : nullptr;
+            auto* item =
+                element.Object() != nullptr ? element.Object()->GetComponent<DropDownItemControl>() : nullptr;
             if (entry == nullptr || item == nullptr) return;
             item->SetCaptionText(EntryAccount(*entry), TimeSince(*entry));
         };
@@ -97,7 +102,8 @@ void DropDownControl::SetCaptionText(const JsonData& entry) {
 
 void DropDownControl::HideScroll() {
     FindElements();
-    if (ScrollView_List != nullptr && ScrollView_List->Object() != nullptr) ScrollView_List->Object()->SetActive(false);
+    if (ScrollView_List != nullptr && ScrollView_List->Object() != nullptr)
+        ScrollView_List->Object()->SetActive(false);
 }
 
 void DropDownControl::ToggleList() {
@@ -107,7 +113,9 @@ void DropDownControl::ToggleList() {
     ShowDropList(dataList);
 }
 
-void DropDownControl::BtnDown_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) { ToggleList(); }
+void DropDownControl::BtnDown_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+    ToggleList();
+}
 
 void DropDownControl::captionControl_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
     ToggleList();

@@ -29,12 +29,15 @@ constexpr const char* kDropPath = "Prefab/Main/Login/Comp/DropDownControl.prefab
 class AccountDropDown : public test::LoginUiTest {
   protected:
     AccountDropDown() {
-        Table("language", R"({"ver": 1, "time_3": "小时", "time_2": "天", "time_qianhou0": "前", "time_qianhou1": "后",
+        Table("language",
+              R"({"ver": 1, "time_3": "小时", "time_2": "天", "time_qianhou0": "前", "time_qianhou1": "后",
                               "time_ganggang": "刚刚"})");
-        Notice::AddListener(DropDownItemControl::DEL_ACCOUNT_COOKIE, NoticeCallback::Of<&AccountDropDown::OnDelete>(this), 0);
+        Notice::AddListener(DropDownItemControl::DEL_ACCOUNT_COOKIE,
+                            NoticeCallback::Of<&AccountDropDown::OnDelete>(this), 0);
     }
     ~AccountDropDown() override {
-        Notice::RemoveListener(DropDownItemControl::DEL_ACCOUNT_COOKIE, NoticeCallback::Of<&AccountDropDown::OnDelete>(this));
+        Notice::RemoveListener(DropDownItemControl::DEL_ACCOUNT_COOKIE,
+                               NoticeCallback::Of<&AccountDropDown::OnDelete>(this));
     }
     DropDownControl* Make() {
         if (!Preload({kDropPath, DropDownItemControl::canvasPath})) return nullptr;
@@ -68,7 +71,8 @@ class AccountDropDown : public test::LoginUiTest {
     Strings ShownAccounts() const {
         Strings out;
         for (TezUIBase* element : drop->ScrollView_List->ShownElements())
-            if (auto* item = element->Object()->GetComponent<DropDownItemControl>()) out.push_back(Text(item, "PreText_Item0"));
+            if (auto* item = element->Object()->GetComponent<DropDownItemControl>())
+                out.push_back(Text(item, "PreText_Item0"));
         return out;
     }
     // Three saved accounts an hour apart, the newest last saved now.
@@ -104,7 +108,8 @@ TEST_F(AccountDropDown, TheCaptionTakesTheNewestEntryAndTheListShowsEveryEntry) 
     EXPECT_EQ(third.objName, "DropDownItem|2");
     EXPECT_FLOAT_EQ(third.Y.val, -(0.1614286f * w + 1) * 2);
     EXPECT_FLOAT_EQ(third.Height.val, 0.1614286f * w);
-    auto* oldest = drop->ScrollView_List->ShownElements().at(2)->Object()->GetComponent<DropDownItemControl>();
+    auto* oldest =
+        drop->ScrollView_List->ShownElements().at(2)->Object()->GetComponent<DropDownItemControl>();
     EXPECT_EQ(Text(oldest, "PreText_Item1"), "2小时前");
 
     drop->DropDownItem_ClickFun({}, "1");
@@ -133,7 +138,8 @@ TEST_F(AccountDropDown, AfterTheCaptionsAccountIsDeletedTheCaptionMovesToTheNewe
     // The same while the list is open: an entry's delete button, then the opening.
     drop->BtnDown_ClickFun({}, "");
     Settle();
-    auto* newest = drop->ScrollView_List->ShownElements().at(0)->Object()->GetComponent<DropDownItemControl>();
+    auto* newest =
+        drop->ScrollView_List->ShownElements().at(0)->Object()->GetComponent<DropDownItemControl>();
     newest->BtnDel_ClickFun({}, "");
     EXPECT_EQ(deletions, 2);
     EXPECT_EQ(drop->captionText, "13800000000");
@@ -144,8 +150,9 @@ TEST_F(AccountDropDown, AfterTheCaptionsAccountIsDeletedTheCaptionMovesToTheNewe
 // time 0; no password is ever shown; an empty list leaves the caption empty.
 TEST_F(AccountDropDown, DamagedEntriesShowWithTimeZeroAndNoPasswordIsShown) {
     ASSERT_NE(Make(), nullptr);
-    std::vector<JsonData> list = {TezJson::JsonMapper::ToObject(R"({"account": "a", "time": "yesterday", "pwd": "secret"})"),
-                                  JsonData("not an entry"), TezJson::JsonMapper::ToObject(R"({"account": "c"})")};
+    std::vector<JsonData> list = {
+        TezJson::JsonMapper::ToObject(R"({"account": "a", "time": "yesterday", "pwd": "secret"})"),
+        JsonData("not an entry"), TezJson::JsonMapper::ToObject(R"({"account": "c"})")};
     drop->ShowDropList(list);
     drop->BtnDown_ClickFun({}, "");
     Settle();

@@ -57,8 +57,10 @@ bool GameLoadingMod::CaseLoading(const std::string& key) {
     return it != runningDic.end() && it->second;
 }
 
-void GameLoadingMod::ShowLoadingMod(const std::shared_ptr<ModPar_GameLoadingMod>& modPar, const std::string& opener) {
-    const std::shared_ptr<ModPar_GameLoadingMod> par = modPar != nullptr ? modPar : std::make_shared<ModPar_GameLoadingMod>();
+void GameLoadingMod::ShowLoadingMod(const std::shared_ptr<ModPar_GameLoadingMod>& modPar,
+                                    const std::string& opener) {
+    const std::shared_ptr<ModPar_GameLoadingMod> par =
+        modPar != nullptr ? modPar : std::make_shared<ModPar_GameLoadingMod>();
     SetLoading(par->globalKey, true);
     if (GameLoadingMod* mod = OpenWindow()) {
         mod->SetNextLoading(par);
@@ -102,8 +104,9 @@ void GameLoadingMod::SetComplete(const std::string& _globalKey) {
     UIClass::StartRoutine(DeferredIE([_globalKey](GameLoadingMod& mod) { mod.SetKeyComplete(_globalKey); },
                                      [_globalKey] {
                                          if (!WorldMapPVESceneBase::isTestDemo)
-                                             Logger::Warning("SetKeyComplete 模块找不到，加载进度挂掉了，肯定不对头啊：" +
-                                                             _globalKey);
+                                             Logger::Warning(
+                                                 "SetKeyComplete 模块找不到，加载进度挂掉了，肯定不对头啊：" +
+                                                 _globalKey);
                                      }))
         .Detach();
 }

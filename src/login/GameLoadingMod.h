@@ -40,14 +40,16 @@ class GameLoadingMod : public TezModBase {
 
     // Marks the record's key as loading; an open screen lists it, else the screen opens with
     // this record as a single window on layer -1.
-    static void ShowLoadingMod(const std::shared_ptr<ModPar_GameLoadingMod>& modPar, const std::string& opener);
+    static void ShowLoadingMod(const std::shared_ptr<ModPar_GameLoadingMod>& modPar,
+                               const std::string& opener);
     // Ignored unless the key is loading.
     static void SetProgress(float _progressVal, const std::string& _globalKey);
     // Logged and ignored for a key that is not loading.
     static void SetComplete(const std::string& _globalKey);
     static void SetLoading(const std::string& key, bool bol) { runningDic[key] = bol; }
     static bool CaseLoading(const std::string& key);
-    static bool BeforeSerialization(const std::shared_ptr<ModPar>& /*_modPar*/, const std::string& /*_modName*/) {
+    static bool BeforeSerialization(const std::shared_ptr<ModPar>& /*_modPar*/,
+                                    const std::string& /*_modName*/) {
         return true;
     }
 

@@ -75,14 +75,17 @@ class GameLoadingModTest : public ManagerTestFixture {
     }
     static void Tips(int count) {
         std::string json = "{";
-        for (int i = 0; i < count; ++i) json += (i > 0 ? ", " : "") + std::string("\"gameloading_tips") + std::to_string(i) + "\": \"t\"";
+        for (int i = 0; i < count; ++i)
+            json += (i > 0 ? ", " : "") + std::string("\"gameloading_tips") + std::to_string(i) + "\": \"t\"";
         GameCFG::SetConfigForTests("language", TezJson::JsonMapper::ToObject(json + "}"));
     }
     // Lets the template arrive and the queue place the window.
     GameLoadingMod* Place() {
         const std::string path = bridge->GetModPrefabPath(GameLoadingMod::kModName);
-        if (bridge->waiting.contains(path)) bridge->Arrive(path, ReadSample("Prefab/UI/GameLoadingMod.prefab"));
-        for (const auto& [waiting, _] : std::map(bridge->waiting)) bridge->Arrive(waiting, R"({"name": "Res"})");
+        if (bridge->waiting.contains(path))
+            bridge->Arrive(path, ReadSample("Prefab/UI/GameLoadingMod.prefab"));
+        for (const auto& [waiting, _] : std::map(bridge->waiting))
+            bridge->Arrive(waiting, R"({"name": "Res"})");
         UIClass::RunMod();
         Engine::Step();
         return Screen();
@@ -217,8 +220,11 @@ TEST_F(GameLoadingModTest, ReportsBeforeTheWindowWaitForItAndAreGivenUpAfterTheL
         RunSeconds(2.8);
         EXPECT_EQ(log.Count(LogType::Error), 0);
         RunSeconds(0.5);
-        EXPECT_EQ(log.Count(LogType::Error, " SetKeyPrc 模块找不到，加载进度挂掉了，肯定不对头啊：late"), demo ? 0 : 1);
-        EXPECT_EQ(log.Count(LogType::Warning, "SetKeyComplete 模块找不到，加载进度挂掉了，肯定不对头啊：late"), demo ? 0 : 1);
+        EXPECT_EQ(log.Count(LogType::Error, " SetKeyPrc 模块找不到，加载进度挂掉了，肯定不对头啊：late"),
+                  demo ? 0 : 1);
+        EXPECT_EQ(
+            log.Count(LogType::Warning, "SetKeyComplete 模块找不到，加载进度挂掉了，肯定不对头啊：late"),
+            demo ? 0 : 1);
         EXPECT_FALSE(GameLoadingMod::corSetProgress.IsRunning());
     }
 }
@@ -268,8 +274,10 @@ TEST_F(GameLoadingModTest, FewTipsNeverStallTheScreen) {
             FreshEngine::Clock().AdvanceSeconds(4);
         }
         // -2: both candidates, 0 and 1, take turns.
-        if (c.expected == -2) EXPECT_EQ(seen, (std::set<int>{0, 1}));
-        else EXPECT_EQ(seen, std::set<int>{c.expected});
+        if (c.expected == -2)
+            EXPECT_EQ(seen, (std::set<int>{0, 1}));
+        else
+            EXPECT_EQ(seen, std::set<int>{c.expected});
         GameLoadingMod::SetComplete("A");
         Fixed(4);
         ASSERT_EQ(Screen(), nullptr);
@@ -303,7 +311,8 @@ TEST_F(GameLoadingModTest, WhileItIsOnTopOnlyTheWorldMapAndTheBattleWindowOpen) 
     const auto placeQueued = [this] {
         for (int i = 0; i < 3; ++i) {
             for (const auto& [waiting, _] : std::map(bridge->waiting))
-                if (waiting.starts_with("Prefab/UI/")) bridge->ArriveMod(waiting.substr(10, waiting.size() - 17));
+                if (waiting.starts_with("Prefab/UI/"))
+                    bridge->ArriveMod(waiting.substr(10, waiting.size() - 17));
             UIClass::RunMod();
             Fixed();
         }

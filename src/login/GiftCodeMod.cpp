@@ -45,7 +45,8 @@ void GiftCodeMod::Start() {
 }
 
 void GiftCodeMod::InputChangeFun(const std::string& text) {
-    if (Input_nickNameT != nullptr && text.find(' ') != std::string::npos) Input_nickNameT->SetText(WithoutSpaces(text));
+    if (Input_nickNameT != nullptr && text.find(' ') != std::string::npos)
+        Input_nickNameT->SetText(WithoutSpaces(text));
 }
 
 void GiftCodeMod::EnterBtn_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
@@ -64,8 +65,12 @@ void GiftCodeMod::giftCodeHandler(const std::string& cmdType, const std::any& o)
     if (JsonReads::IntIfNumber(*value, "err_code", -1) == 0) ReleaseMe();
 }
 
-void GiftCodeMod::CancelBtn_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) { ReleaseMe(); }
-void GiftCodeMod::Btn_Close_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) { ReleaseMe(); }
+void GiftCodeMod::CancelBtn_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+    ReleaseMe();
+}
+void GiftCodeMod::Btn_Close_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+    ReleaseMe();
+}
 
 void GiftCodeMod::RemoveListener() {
     if (!std::exchange(listening_, false)) return;

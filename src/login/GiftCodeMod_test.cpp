@@ -32,7 +32,8 @@ TEST_F(GiftCodeModTest, APastedCodeLosesEverySpaceAndGoesOutAsItStays) {
     // No check on the client: an empty code goes too, and the button works while one is pending.
     Type(mod->Input_nickNameT, "");
     Click(*mod, "EnterBtn");
-    EXPECT_EQ(SentInfos("c2s_use_gift_code", 2), (std::vector<std::string>{R"({"code":"TEZ2026"})", R"({"code":""})"}));
+    EXPECT_EQ(SentInfos("c2s_use_gift_code", 2),
+              (std::vector<std::string>{R"({"code":"TEZ2026"})", R"({"code":""})"}));
 }
 
 TEST_F(GiftCodeModTest, TheAnswerShowsTheServersMessageAndOnlyASuccessCloses) {

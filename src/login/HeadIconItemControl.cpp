@@ -11,7 +11,8 @@ namespace tez {
 void TezUIPar_HeadIconItem::SetUIPar(TezUIBase& _tezUIBase) {
     TezUIParBase::SetUIPar(_tezUIBase);
     if (_tezUIBase.Object() == nullptr) return;
-    if (auto* item = _tezUIBase.Object()->GetComponent<HeadIconItemControl>()) item->ShowInfo(iconId, isSelected);
+    if (auto* item = _tezUIBase.Object()->GetComponent<HeadIconItemControl>())
+        item->ShowInfo(iconId, isSelected);
 }
 
 void HeadIconItemControl::FindElements() {
@@ -32,7 +33,8 @@ void HeadIconItemControl::ShowInfo(const std::string& iconId, bool isSelected) {
     if (Img_Selected != nullptr) Img_Selected->SetActive(isSelected);
     if (Img_Current != nullptr) Img_Current->SetActive(isCurrent);
     if (ImG_Back != nullptr)
-        if (auto* back = ImG_Back->GetComponent<ImageGroupBase>()) back->SetImageIndex(isCurrent ? 0 : 1, false, true);
+        if (auto* back = ImG_Back->GetComponent<ImageGroupBase>())
+            back->SetImageIndex(isCurrent ? 0 : 1, false, true);
 }
 
 }  // namespace tez

@@ -34,7 +34,9 @@ class HeadIconItemControl : public TezControlBase {
 
     void ShowInfo(const std::string& iconId, bool isSelected);
 
-    static void BindClickFuns(ClickFunBinder<HeadIconItemControl>& t) { t.Class(NAME).Inherit<TezControlBase>(); }
+    static void BindClickFuns(ClickFunBinder<HeadIconItemControl>& t) {
+        t.Class(NAME).Inherit<TezControlBase>();
+    }
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<HeadIconItemControl>(); }
     template <class Table>
     static void BindJsonFields(Table&) {}

@@ -85,11 +85,13 @@ void IDCheckMod::DisUiFunc() {
 }
 
 void IDCheckMod::InputChangeFun0(const std::string& text) {
-    if (Input_nickNameT != nullptr && text.find(' ') != std::string::npos) Input_nickNameT->SetText(WithoutSpaces(text));
+    if (Input_nickNameT != nullptr && text.find(' ') != std::string::npos)
+        Input_nickNameT->SetText(WithoutSpaces(text));
 }
 
 void IDCheckMod::InputChangeFun1(const std::string& text) {
-    if (Input_IDNumT != nullptr && text.find(' ') != std::string::npos) Input_IDNumT->SetText(WithoutSpaces(text));
+    if (Input_IDNumT != nullptr && text.find(' ') != std::string::npos)
+        Input_IDNumT->SetText(WithoutSpaces(text));
 }
 
 int IDCheckMod::GetAgeFromIdCard(const std::string& idCardNumber, std::string& errorMsg) {

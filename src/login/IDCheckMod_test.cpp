@@ -22,7 +22,8 @@ class IDCheckModTest : public LoginWindowTest {
     void SetUp() override {
         LoginWindowTest::SetUp();
         // The device: 2026-12-28 20:00 UTC, eight hours east, so its local date is the 29th.
-        clock = &platform::Engine::UseManualClock(DateTime(2026, 12, 28, 20, 0, 0, DateTimeKind::Utc).UnixSeconds() * 1000);
+        clock = &platform::Engine::UseManualClock(
+            DateTime(2026, 12, 28, 20, 0, 0, DateTimeKind::Utc).UnixSeconds() * 1000);
         clock->SetLocalOffsetSeconds(8 * 3600);
         AccountCls::openid = "sdk-openid-9";
     }
@@ -114,8 +115,10 @@ TEST_F(IDCheckModTest, TheServersRepliesVerifyOrKeepTheWindowOpen) {
         {"success without a record", R"({"err_code":0,"errmsg":"请稍后再试"})", "请稍后再试", false},
         {"not json", "<html>", IDCheckMod::kDecodeErrorMsg, false},
         {"transport", "", LanguageCFG::GetText("net_error"), false},
-        {"verified", R"({"err_code":0,"id_pi":"pi-77","errmsg":""})", LanguageCFG::GetText("id_check_success"), true},
-        {"verified, a numeric record", R"({"err_code":0,"id_pi":12345})", LanguageCFG::GetText("id_check_success"), true},
+        {"verified", R"({"err_code":0,"id_pi":"pi-77","errmsg":""})",
+         LanguageCFG::GetText("id_check_success"), true},
+        {"verified, a numeric record", R"({"err_code":0,"id_pi":12345})",
+         LanguageCFG::GetText("id_check_success"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,11 +134,13 @@ TEST_F(IDCheckModTest, TheServersRepliesVerifyOrKeepTheWindowOpen) {
         Fill(*mod, kName, kAdult);
         Click(*mod, "SureBtn");
         ASSERT_TRUE(Answered(1));
-        EXPECT_EQ(Requests()[0].body, R"({"openid":"sdk-openid-9","id_name":"李四","id_num":"110101199003071234"})");
+        EXPECT_EQ(Requests()[0].body,
+                  R"({"openid":"sdk-openid-9","id_name":"李四","id_num":"110101199003071234"})");
         EXPECT_EQ(Boxes(), std::vector<std::string>{c.box});
         if (c.closes) {
             EXPECT_TRUE(Closed(IDCheckMod::kModName));
-            EXPECT_EQ(AccountCls::id_pi, std::string(c.reply).find("pi-77") != std::string::npos ? "pi-77" : "12345");
+            EXPECT_EQ(AccountCls::id_pi,
+                      std::string(c.reply).find("pi-77") != std::string::npos ? "pi-77" : "12345");
         } else {
             EXPECT_NE(ModManage::GetModBaseByName(IDCheckMod::kModName), nullptr);
             EXPECT_TRUE(AccountCls::id_pi.empty());
@@ -146,8 +151,10 @@ TEST_F(IDCheckModTest, TheServersRepliesVerifyOrKeepTheWindowOpen) {
             EXPECT_EQ(m.message.find(kName), std::string::npos);
             EXPECT_EQ(m.message.find(kAdult), std::string::npos);
             EXPECT_EQ(m.message.find("pi-77"), std::string::npos);
-            loggedReply = loggedReply || m.message.starts_with(c.reply[0] == 0 ? "IDCheckMod VerifyCallback 网络通讯失败 oauthStr = "
-                                                                                 : "IDCheckMod VerifyCallback 实名验证返回:");
+            loggedReply =
+                loggedReply ||
+                m.message.starts_with(c.reply[0] == 0 ? "IDCheckMod VerifyCallback 网络通讯失败 oauthStr = "
+                                                      : "IDCheckMod VerifyCallback 实名验证返回:");
         }
         EXPECT_TRUE(loggedReply);
     }

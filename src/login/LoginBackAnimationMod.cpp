@@ -32,7 +32,8 @@ std::string LoginBackAnimationMod::BanhaoKey(const std::string& source, int logo
 }
 
 std::string LoginBackAnimationMod::VersionText() {
-    return "Ver:" + ApplicationConfigure::CLIENT_VER_show() + "(" + std::to_string(OnlineUpdates::updateVer) + ")";
+    return "Ver:" + ApplicationConfigure::CLIENT_VER_show() + "(" + std::to_string(OnlineUpdates::updateVer) +
+           ")";
 }
 
 void LoginBackAnimationMod::Start() {
@@ -81,7 +82,8 @@ void LoginBackAnimationMod::Dispose() {
     RU3BG::StopBG();
 }
 
-void LoginBackAnimationMod::Btn_AgeWarning_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+void LoginBackAnimationMod::Btn_AgeWarning_ClickFun(const std::any& /*eventData*/,
+                                                    const std::string& /*par*/) {
     MessageManager::ShowMsg("", LanguageCFG::GetText("Login_ageWarningMsg"));
 }
 

@@ -42,7 +42,8 @@ class LoginBackAnimationMod : public TezModExtend {
 
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("MODNAME", static_cast<std::string LoginBackAnimationMod::*>(&LoginBackAnimationMod::MODNAME));
+        t.Field("MODNAME",
+                static_cast<std::string LoginBackAnimationMod::*>(&LoginBackAnimationMod::MODNAME));
     }
     static void BindClickFuns(ClickFunBinder<LoginBackAnimationMod>& t);
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<LoginBackAnimationMod>(); }

@@ -24,9 +24,12 @@ TEST(LoginBackAnimationMod, TheLicenceKeyIsTheSourcesOwnWhenItHasATextElseByLogo
         const char* key;
     };
     const Case cases[] = {
-        {"config_channel", 0, "banhaoInfo"},  {"config_channel", 2, "banhaoInfo2"},
-        {"config_channel", -1, "banhaoInfo"}, {"tap", 0, "tap_banhao"},
-        {"tap", 2, "tap_banhao"},             {"", 1, "banhaoInfo1"},
+        {"config_channel", 0, "banhaoInfo"},
+        {"config_channel", 2, "banhaoInfo2"},
+        {"config_channel", -1, "banhaoInfo"},
+        {"tap", 0, "tap_banhao"},
+        {"tap", 2, "tap_banhao"},
+        {"", 1, "banhaoInfo1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " " + std::to_string(c.logoType));

@@ -33,7 +33,8 @@ class LoginBackGenAniControl : public platform::Component {
     void Start() override;
 
   private:
-    static platform::Routine PickLater(std::weak_ptr<platform::SceneObject> life, LoginBackGenAniControl* self);
+    static platform::Routine PickLater(std::weak_ptr<platform::SceneObject> life,
+                                       LoginBackGenAniControl* self);
 
     platform::RoutineHandle pick_;
 };

@@ -24,8 +24,9 @@ class LoginBackGenAni : public ::testing::Test {
   protected:
     LoginBackGenAni() {
         GameCFG::ResetForTests();
-        GameCFG::SetConfigForTests("basic", TezJson::JsonMapper::ToObject(
-                                                R"({"ver": 1, "public": {"loginAniGenIDs": ["g_a", "g_b", "g_c"]}})"));
+        GameCFG::SetConfigForTests("basic",
+                                   TezJson::JsonMapper::ToObject(
+                                       R"({"ver": 1, "public": {"loginAniGenIDs": ["g_a", "g_b", "g_c"]}})"));
         // Each general's skeletal folder is named after its icon.
         GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(
                                                  R"({"g_a": {"iconId": "a"}, "g_b": {"iconId": "b"},
@@ -47,7 +48,7 @@ TEST_F(LoginBackGenAni, TwoFramesAfterItsStartARandomGeneralShowsInStyleMinusOne
         const char* folder;
     };
     for (const Case& c : {Case{0.0, "Spine/GenBody/a"}, Case{0.5, "Spine/GenBody/b"},
-                         Case{0.999, "Spine/GenBody/c"}, Case{1.0, "Spine/GenBody/c"}}) {
+                          Case{0.999, "Spine/GenBody/c"}, Case{1.0, "Spine/GenBody/c"}}) {
         SCOPED_TRACE(c.draw);
         MathUtils::random.ScriptForTests({c.draw});
         SceneObject* object = SceneObject::Create("LoginGen");

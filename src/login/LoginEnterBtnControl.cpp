@@ -49,15 +49,26 @@ using TezJson::JsonReads;
 namespace {
 
 constexpr const char* kEvents[] = {
-    "NEW_RID_CREATE_COMPLETE", "NEW_RID_CREATE_ERROR",          "RID_GET_TOKEN_COMPLETE",
-    "RID_GET_TOKEN_ERROR",     "LONG_NET_LINK_OK",              "LONG_NET_LINK_ERROR",
-    "LONG_NET_LINK_ERROR_EXCEPTIONONRECEIVE",                   "RID_LOGIN_ANSWER",
-    "RID_LOGIN_ANSWER_ERROR",  "s2c_role_id_login_extra",       "GAME_CONFIGS_REFRESHED",
-    "GAME_CONFIGS_REFRESHED_ERROR",                             "RID_INIT_MAIN_DATA_COMPLETE",
-    "RID_INIT_MAIN_DATA_ERROR", "s2c_logout_force",
+    "NEW_RID_CREATE_COMPLETE",
+    "NEW_RID_CREATE_ERROR",
+    "RID_GET_TOKEN_COMPLETE",
+    "RID_GET_TOKEN_ERROR",
+    "LONG_NET_LINK_OK",
+    "LONG_NET_LINK_ERROR",
+    "LONG_NET_LINK_ERROR_EXCEPTIONONRECEIVE",
+    "RID_LOGIN_ANSWER",
+    "RID_LOGIN_ANSWER_ERROR",
+    "s2c_role_id_login_extra",
+    "GAME_CONFIGS_REFRESHED",
+    "GAME_CONFIGS_REFRESHED_ERROR",
+    "RID_INIT_MAIN_DATA_COMPLETE",
+    "RID_INIT_MAIN_DATA_ERROR",
+    "s2c_logout_force",
 };
 
-float Now() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+float Now() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 // An event body as text: a string as it is, JSON as its text, nothing as "null".
 std::string BodyText(const std::any& body) {
@@ -125,7 +136,8 @@ void LoginEnterBtnControl::StopLoginCor() {
     loginCor = platform::RoutineHandle();
 }
 
-bool LoginEnterBtnControl::CheckTimeOut(float lastTimeStamp, const std::string& cfgLimitName, double defaultTime) {
+bool LoginEnterBtnControl::CheckTimeOut(float lastTimeStamp, const std::string& cfgLimitName,
+                                        double defaultTime) {
     const double limit = defaultTime == 0 ? kDefaultLimit : defaultTime;
     if (Now() - lastTimeStamp <= limit) return false;
     traceInfo("time-out of " + cfgLimitName + " after " + std::to_string(static_cast<int>(limit)) + " s");
@@ -338,7 +350,8 @@ bool LoginEnterBtnControl::CheckServer() {
         return false;
     }
     if (srv->status == 4) {
-        MessageManager::ShowMsg(kKey, srv->tip.empty() ? LanguageCFG::GetText("srv_login_maintainace") : srv->tip);
+        MessageManager::ShowMsg(kKey,
+                                srv->tip.empty() ? LanguageCFG::GetText("srv_login_maintainace") : srv->tip);
         return false;
     }
     if (!srv->new_user_can_enter && AccountCls::current_role_id.empty()) {
@@ -378,9 +391,9 @@ void LoginEnterBtnControl::UnlockWindow() {
 
 // ---- the sequence
 
-platform::Routine LoginEnterBtnControl::WaitFlag(std::weak_ptr<const bool> life, LoginEnterBtnControl* self, int run,
-                                                 const bool* flag, const char* limitName, double limit,
-                                                 bool* passed) {
+platform::Routine LoginEnterBtnControl::WaitFlag(std::weak_ptr<const bool> life, LoginEnterBtnControl* self,
+                                                 int run, const bool* flag, const char* limitName,
+                                                 double limit, bool* passed) {
     *passed = false;
     for (;;) {
         if (life.expired() || self->run_ != run) co_return;
@@ -394,7 +407,8 @@ platform::Routine LoginEnterBtnControl::WaitFlag(std::weak_ptr<const bool> life,
     *passed = true;
 }
 
-platform::Routine LoginEnterBtnControl::LoginIE(std::weak_ptr<const bool> life, LoginEnterBtnControl* self, int run) {
+platform::Routine LoginEnterBtnControl::LoginIE(std::weak_ptr<const bool> life, LoginEnterBtnControl* self,
+                                                int run) {
     const auto gone = [&] { return life.expired() || self->run_ != run; };
     const auto step = [&](int n) {
         self->nowStep = n;

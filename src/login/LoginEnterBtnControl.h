@@ -87,7 +87,8 @@ class LoginEnterBtnControl : public platform::Component, public platform::IPoint
     void RemoveCorEvt();
 
     // The common failure exit.
-    void DisposeEnterGameAndReLogin(const std::string& msg, bool backToAccLogin, const std::string& backAskMsg);
+    void DisposeEnterGameAndReLogin(const std::string& msg, bool backToAccLogin,
+                                    const std::string& backAskMsg);
     static void ConfirmBackToLoginStart(bool backToAccLogin, const std::string& backAskMsg);
     static void ToLoginStartMod();
     // Removes the listeners and unlocks the window (the sequence does not use it).

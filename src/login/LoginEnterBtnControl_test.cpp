@@ -26,8 +26,9 @@ using TezJson::JsonData;
 // A server of the account record, with its status, tip and admission of new players.
 std::string Server(int id, int status, const std::string& tip, bool newUsers) {
     return R"({"server_id":)" + std::to_string(id) + R"(,"server_name":"s)" + std::to_string(id) +
-           R"(","ip":"h","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":)" + std::to_string(status) +
-           R"(,"tip":")" + tip + R"(","new_user_can_enter":)" + (newUsers ? "1" : "0") + "}";
+           R"(","ip":"h","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":)" +
+           std::to_string(status) + R"(,"tip":")" + tip + R"(","new_user_can_enter":)" +
+           (newUsers ? "1" : "0") + "}";
 }
 
 class LoginEnterBtnControlTest : public test::LoginUiTest {
@@ -39,11 +40,11 @@ class LoginEnterBtnControlTest : public test::LoginUiTest {
         // role on server 4.
         const std::string servers = Server(1, 1, "", true) + "," + Server(2, 4, "", true) + "," +
                                     Server(3, 4, "今晚八点开服", true) + "," + Server(4, 1, "", false);
-        AccountCls::ResetData(
-            TezJson::JsonMapper::ToObject(R"({"uid":"7","token":"1","server_list":{"servers":[)" + servers +
-                                          R"(]},"role_list":{"roles":{"4004":{"role_id":4004,"server_id":4,)"
-                                          R"("level":3,"role_name":"刘备军","icon":"","register_time":1}}}})"),
-            true);
+        AccountCls::ResetData(TezJson::JsonMapper::ToObject(
+                                  R"({"uid":"7","token":"1","server_list":{"servers":[)" + servers +
+                                  R"(]},"role_list":{"roles":{"4004":{"role_id":4004,"server_id":4,)"
+                                  R"("level":3,"role_name":"刘备军","icon":"","register_time":1}}}})"),
+                              true);
         // Agreed on an earlier start.
         UserPrivacyControl::SetXieyi(true);
         object = platform::SceneObject::Create("entergameBtn");
@@ -133,7 +134,8 @@ TEST_F(LoginEnterBtnControlTest, AnEventBodyIsTakenInItsTextForm) {
         std::any body;
         const char* text;
     };
-    const Case cases[] = {{std::any(std::string("5005")), "5005"}, {std::any(JsonData(6006)), "6006"}, {std::any(), "null"}};
+    const Case cases[] = {
+        {std::any(std::string("5005")), "5005"}, {std::any(JsonData(6006)), "6006"}, {std::any(), "null"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         button->RIDCreateComplete = false;

@@ -102,8 +102,8 @@ bool LoginMainbtnListMod::CaseClientBanHao() {
 void LoginMainbtnListMod::Start() {
     TezModExtend::Start();
     RU3BG::PlayBGAuto(MODNAME);
-    Logger::Warning(std::string(kLogPrefix) + "graphics device: " +
-                    std::string(platform::Device::GraphicsDeviceType()));
+    Logger::Warning(std::string(kLogPrefix) +
+                    "graphics device: " + std::string(platform::Device::GraphicsDeviceType()));
     PreText_SrvIDName = GetObjByName("PreText_SrvIDName");
     PreText_SrvName = GetObjByName("PreText_SrvName");
     PreText_RoleName = GetObjByName("PreText_RoleName");
@@ -117,10 +117,12 @@ void LoginMainbtnListMod::Start() {
     SDKManager::ResetDeviceCutout(true);
     ShowIfPresent("Btn_Bind", false);
 
-    const JsonData autoClick = CookieUtils::shortObj().IsObject() && CookieUtils::shortObj().ContainsKey(kShortAutoClickLogin)
-                                   ? CookieUtils::shortObj()[kShortAutoClickLogin]
-                                   : JsonData(nullptr);
-    if (!autoClick.IsNull() && TezJson::JsonReads::IsNumber(autoClick) && TezJson::JsonReads::ToNumber(autoClick) == 1) {
+    const JsonData autoClick =
+        CookieUtils::shortObj().IsObject() && CookieUtils::shortObj().ContainsKey(kShortAutoClickLogin)
+            ? CookieUtils::shortObj()[kShortAutoClickLogin]
+            : JsonData(nullptr);
+    if (!autoClick.IsNull() && TezJson::JsonReads::IsNumber(autoClick) &&
+        TezJson::JsonReads::ToNumber(autoClick) == 1) {
         TryLogin();
     } else {
         if (CookieUtils::GetShortInt(ApplicationLogout::kAutoOpenServerList, 0) == 1) OpenServerList();
@@ -142,7 +144,8 @@ void LoginMainbtnListMod::Start() {
 
     if (SceneObject* age = GetObjByName("Btn_AgeWarning")) {
         if (auto* image = age->GetComponent<ImageControlBase>())
-            image->SetImageName(config.ageType != 0 ? "Image/UI/Other/Login[16+]" : "Image/UI/Other/Login[18+]");
+            image->SetImageName(config.ageType != 0 ? "Image/UI/Other/Login[16+]"
+                                                    : "Image/UI/Other/Login[18+]");
     }
     ShowIfPresent("CanvasXieyi", config.hasXieyi);
     ShowIfPresent("BtnDelAccount", config.hasDelAccount);
@@ -191,8 +194,9 @@ void LoginMainbtnListMod::BtnRepair_ClickFun(const std::any&, const std::string&
 }
 
 void LoginMainbtnListMod::Btn_AgeWarning_ClickFun(const std::any&, const std::string&) {
-    HelpMod::ShowHelpNormal(LanguageCFG::GetText("Login_ageWarningTitle"),
-                            LanguageCFG::GetText(Config().ageType != 0 ? "Login_ageWarningMsg1" : "Login_ageWarningMsg"));
+    HelpMod::ShowHelpNormal(
+        LanguageCFG::GetText("Login_ageWarningTitle"),
+        LanguageCFG::GetText(Config().ageType != 0 ? "Login_ageWarningMsg1" : "Login_ageWarningMsg"));
 }
 
 void LoginMainbtnListMod::BtnSetting_ClickFun(const std::any&, const std::string&) {
@@ -271,29 +275,31 @@ void LoginMainbtnListMod::SetCurrentSrvAndRoleID(int srvId) {
                 currentRoleID = role->role_id;
                 currentSrvIndex = role->server_id;
             }
-            Logger::Info(log + "restored the account's last role: " + currentRoleID.value_or("none") + ", server " +
-                         std::to_string(currentSrvIndex));
+            Logger::Info(log + "restored the account's last role: " + currentRoleID.value_or("none") +
+                         ", server " + std::to_string(currentSrvIndex));
         } else {
             int32_t parsed = -1;
             if (!ParseInt(CookieUtils::GetShortString(kShortLastServer, std::string("-1")).value_or("-1"),
-                                          parsed))
+                          parsed))
                 parsed = -1;
             currentSrvIndex = parsed;
             currentRoleID = CookieUtils::GetShortString(kShortLastRole);
-            Logger::Info(log + "restored this run's last role: " + currentRoleID.value_or("none") + ", server " +
-                         std::to_string(currentSrvIndex));
+            Logger::Info(log + "restored this run's last role: " + currentRoleID.value_or("none") +
+                         ", server " + std::to_string(currentSrvIndex));
         }
     } else {
         currentSrvIndex = srvId;
     }
 
-    const RoleCls* known = currentRoleID && !currentRoleID->empty() ? AccountCls::GetRoleCls(*currentRoleID) : nullptr;
+    const RoleCls* known =
+        currentRoleID && !currentRoleID->empty() ? AccountCls::GetRoleCls(*currentRoleID) : nullptr;
     if (known == nullptr) {
         SrvCls* server = AccountCls::GetSrvCls(currentSrvIndex);
         if (server == nullptr) server = AccountCls::GetRecommendSrvCls(false);
         if (server != nullptr) {
             currentSrvIndex = server->id;
-            if (const RoleCls* role = AccountCls::GetRoleClsFromSrvID(currentSrvIndex)) currentRoleID = role->role_id;
+            if (const RoleCls* role = AccountCls::GetRoleClsFromSrvID(currentSrvIndex))
+                currentRoleID = role->role_id;
         } else {
             currentRoleID.reset();
         }
@@ -328,14 +334,18 @@ void LoginMainbtnListMod::RefreshCurrentSrvInfo() {
     }
     show(PreText_SrvIDName, true);
     show(PreText_SrvName, true);
-    if (PreText_SrvIDName != nullptr) SetText(PreText_SrvIDName, ServerRoleValue::GetServerShowIDText(server->id));
-    if (PreText_SrvName != nullptr) SetText(PreText_SrvName, ServerRoleValue::GetServerShowNameText(server->id));
+    if (PreText_SrvIDName != nullptr)
+        SetText(PreText_SrvIDName, ServerRoleValue::GetServerShowIDText(server->id));
+    if (PreText_SrvName != nullptr)
+        SetText(PreText_SrvName, ServerRoleValue::GetServerShowNameText(server->id));
     show(Text_Recommend, server->CaseReCmd());
     if (Text_Recommend != nullptr && Text_Recommend->Parent() != nullptr) {
-        if (auto* arrange = Text_Recommend->Parent()->GetComponent<ArrangeChildren>()) arrange->ArrangeAdjust(true);
+        if (auto* arrange = Text_Recommend->Parent()->GetComponent<ArrangeChildren>())
+            arrange->ArrangeAdjust(true);
     }
     const RoleCls* role = AccountCls::current_role();
-    if (PreText_RoleName != nullptr) SetText(PreText_RoleName, role != nullptr ? role->role_name : std::string());
+    if (PreText_RoleName != nullptr)
+        SetText(PreText_RoleName, role != nullptr ? role->role_name : std::string());
 }
 
 // ---- account deletion
@@ -347,7 +357,8 @@ int64_t LoginMainbtnListMod::RequestTime() {
 std::string LoginMainbtnListMod::EndText(int64_t requestTime) const {
     const int64_t hesitationEnd = requestTime + logoutStartTime;
     const int64_t windowEnd = requestTime + logoutEndTime;
-    std::string text = GameTime::IsTmsSameDay(hesitationEnd, windowEnd) ? std::string() : LanguageCFG::GetText("ciri");
+    std::string text =
+        GameTime::IsTmsSameDay(hesitationEnd, windowEnd) ? std::string() : LanguageCFG::GetText("ciri");
     return text + Formatted(windowEnd);
 }
 
@@ -369,16 +380,20 @@ bool LoginMainbtnListMod::ShowPendingBox() {
     if (e < logoutStartTime) {
         const std::string text = LanguageCFG::GetText(
             "del_account_hesitate", Rep::GetRep("t0", Formatted(t + logoutStartTime), "t1", EndText(t)));
-        MessageManager::ShowConfirmMsg(MODNAME, text, &LoginMainbtnListMod::CancelLogout,
-                                       &LoginMainbtnListMod::LogoutContinue, {}, LanguageCFG::GetText("jinruyouxi"),
-                                       LanguageCFG::GetText("jixuzhuxiao"), {}, Type::Strong);
+        MessageManager::ShowConfirmMsg(
+            MODNAME, text, &LoginMainbtnListMod::CancelLogout, &LoginMainbtnListMod::LogoutContinue, {},
+            LanguageCFG::GetText("jinruyouxi"), LanguageCFG::GetText("jixuzhuxiao"), {}, Type::Strong);
         return true;
     }
     if (e < logoutEndTime) {
         MessageManager::ShowConfirmMsg(
-            MODNAME, UpdateText(), [] { if (LoginMainbtnListMod* s = OpenScreen()) s->BtnDelAccountRun(); },
+            MODNAME, UpdateText(),
+            [] {
+                if (LoginMainbtnListMod* s = OpenScreen()) s->BtnDelAccountRun();
+            },
             &LoginMainbtnListMod::CancelLogout, {}, LanguageCFG::GetText("querenzhuxiao"),
-            LanguageCFG::GetText("quxiaozhuxiao"), {}, Type::Strong, [] {
+            LanguageCFG::GetText("quxiaozhuxiao"), {}, Type::Strong,
+            [] {
                 LoginMainbtnListMod* s = OpenScreen();
                 return s != nullptr ? s->UpdateText() : std::string("--");
             });
@@ -400,7 +415,10 @@ void LoginMainbtnListMod::BtnDelAccountRun0() {
         "del_account_ensure",
         Rep::GetRep("t0", Formatted(clickLgoutTime + logoutStartTime), "t1", EndText(clickLgoutTime)));
     MessageManager::ShowConfirmMsg(
-        MODNAME, text, [] { if (LoginMainbtnListMod* s = OpenScreen()) s->BtnDelAccountRun1(); },
+        MODNAME, text,
+        [] {
+            if (LoginMainbtnListMod* s = OpenScreen()) s->BtnDelAccountRun1();
+        },
         &LoginMainbtnListMod::CancelLogout, {}, LanguageCFG::GetText("jinruyouyuqi"),
         LanguageCFG::GetText("quxiaozhuxiao"));
 }

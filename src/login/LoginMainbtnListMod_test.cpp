@@ -27,8 +27,8 @@ constexpr int64_t kMidnight = 1798473600;
 
 std::string Server(int id, int status) {
     return R"({"server_id":)" + std::to_string(id) + R"(,"server_name":"s)" + std::to_string(id) +
-           R"(","ip":"h","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":)" + std::to_string(status) +
-           "}";
+           R"(","ip":"h","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":)" +
+           std::to_string(status) + "}";
 }
 
 std::string Role(const std::string& id, int server, const std::string& name) {
@@ -46,7 +46,8 @@ class LoginMainbtnListModTest : public test::LoginUiTest {
             "del_account_ensure": "犹豫期至[t0]，确认截止[t1]"})");
         // Server 1 is the recommended one (status 3); 3 has no role.
         Account(R"("server_list":{"servers":[)" + Server(1, 3) + "," + Server(2, 1) + "," + Server(3, 1) +
-                R"(]},"role_list":{"roles":{)" + Role("1001", 1, "刘备军") + "," + Role("2002", 2, "曹军") + "}}");
+                R"(]},"role_list":{"roles":{)" + Role("1001", 1, "刘备军") + "," + Role("2002", 2, "曹军") +
+                "}}");
         LaunchManager::config->hasDelAccount = true;
     }
     ~LoginMainbtnListModTest() override {
@@ -54,7 +55,8 @@ class LoginMainbtnListModTest : public test::LoginUiTest {
         AccountMod::autoClickLogin = false;
     }
     static void Account(const std::string& members) {
-        AccountCls::ResetData(TezJson::JsonMapper::ToObject(R"({"uid":"7","token":"1",)" + members + "}"), true);
+        AccountCls::ResetData(TezJson::JsonMapper::ToObject(R"({"uid":"7","token":"1",)" + members + "}"),
+                              true);
         AccountCls::current_srv_index = 1;  // the sample zone for the clock's days
     }
     static LoginMainbtnListMod* Window() {
@@ -112,18 +114,23 @@ TEST_F(LoginMainbtnListModTest, ThePreselectionRestoresWhatWasEnteredLast) {
         const char* roleName;
     };
     const Case cases[] = {
-        {"first start, empty short scope: the account's last role", "2002", "", "", "", true, 2, "2002", "曹军"},
+        {"first start, empty short scope: the account's last role", "2002", "", "", "", true, 2, "2002",
+         "曹军"},
         {"an account without that role: the recommended role", "9999", "", "", "", true, 2, "2002", "曹军"},
         {"no role at all: the recommended server", "9999", "", "", "", false, 1, "9999", ""},
-        {"a short role the account does not know: the short server's first role", "1001", "8", "7777", "2", true, 2,
-         "2002", "曹军"},
-        {"a short server without roles keeps the unknown role", "1001", "8", "7777", "3", true, 3, "7777", ""},
-        {"what this run entered last, when it is the account's", "1001", "7", "1001", "1", true, 1, "1001", "刘备军"},
+        {"a short role the account does not know: the short server's first role", "1001", "8", "7777", "2",
+         true, 2, "2002", "曹军"},
+        {"a short server without roles keeps the unknown role", "1001", "8", "7777", "3", true, 3, "7777",
+         ""},
+        {"what this run entered last, when it is the account's", "1001", "7", "1001", "1", true, 1, "1001",
+         "刘备军"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Account(R"("server_list":{"servers":[)" + Server(1, 3) + "," + Server(2, 1) + "," + Server(3, 1) + "]}" +
-                (c.roles ? R"(,"role_list":{"roles":{)" + Role("1001", 1, "刘备军") + "," + Role("2002", 2, "曹军") + "}}"
+        Account(R"("server_list":{"servers":[)" + Server(1, 3) + "," + Server(2, 1) + "," + Server(3, 1) +
+                "]}" +
+                (c.roles ? R"(,"role_list":{"roles":{)" + Role("1001", 1, "刘备军") + "," +
+                               Role("2002", 2, "曹军") + "}}"
                          : std::string()));
         CookieUtils::SetLastLoginRoleID(std::string(c.nearLogin));
         CookieUtils::SetShortVal("last_login_accountId", JsonData(c.shortAccount));
@@ -155,8 +162,8 @@ TEST_F(LoginMainbtnListModTest, WithoutAnyServerTheServerTextsHide) {
 // The single-server build: server 66 whatever was entered, and the server button only says so.
 TEST_F(LoginMainbtnListModTest, TheSingleServerBuildAlwaysShowsServer66) {
     LaunchManager::config->source = "and_banhao";
-    Account(R"("server_list":{"servers":[)" + Server(1, 3) + "," + Server(66, 1) + R"(]},"role_list":{"roles":{)" +
-            Role("1001", 1, "刘备军") + "}}");
+    Account(R"("server_list":{"servers":[)" + Server(1, 3) + "," + Server(66, 1) +
+            R"(]},"role_list":{"roles":{)" + Role("1001", 1, "刘备军") + "}}");
     CookieUtils::SetLastLoginRoleID(std::string("1001"));
     LoginMainbtnListMod* mod = Open();
     ASSERT_NE(mod, nullptr);
@@ -282,8 +289,8 @@ TEST_F(LoginMainbtnListModTest, AgreementLinksOpenOnlySafeAddresses) {
         const char* link;
         bool opens;
     };
-    const Case cases[] = {{"https://tez.example/user", true}, {"http://127.0.0.1:8000/policy", true},
-                          {"http://tez.example/user", false}, {"file:///etc/passwd", false},
+    const Case cases[] = {{"https://tez.example/user", true},        {"http://127.0.0.1:8000/policy", true},
+                          {"http://tez.example/user", false},        {"file:///etc/passwd", false},
                           {"http://127.0.0.1.evil.example/", false}, {"", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);

@@ -130,7 +130,8 @@ void LoginManager::ShowAccIDMod() {
         modName = "LoginMobileMod";
     } else if (loginMode == 2) {
         modName = "AccountMod";
-    } else if (loginMode == 0 && sdkType == SDKType::android_publisher && source != SDKSource::and_official_publisher) {
+    } else if (loginMode == 0 && sdkType == SDKType::android_publisher &&
+               source != SDKSource::and_official_publisher) {
         modName = "LoginMobileMod";
     } else if (loginMode == 0 && (sdkType == SDKType::pc_store || sdkType == SDKType::android_common ||
                                   sdkType == SDKType::phone_os || sdkType == SDKType::pc_wangba ||
@@ -173,13 +174,16 @@ void LoginManager::ProcessMobileLogin(const std::string& phoneNum, const std::st
     phone = phoneNum;
     pwd = password;
     PublisherSdkInfo::SMSLoginDone(
-        [](int32_t age, const std::string& uid, const std::string& errMsg) { Instance().loginDoneFun(age, uid, errMsg); },
+        [](int32_t age, const std::string& uid, const std::string& errMsg) {
+            Instance().loginDoneFun(age, uid, errMsg);
+        },
         [](const std::string& errMsg) { Instance().loginErrorFun(errMsg); }, phoneNum, false);
 }
 
 void LoginManager::loginDoneFun(int32_t age, const std::string& uid, const std::string& /*errMsg*/) {
     if (age < 18) {
-        MessageManager::ShowMsg(kOpener, kAgeGate, [] { Instance().ShowAccIDMod(); }, "");
+        MessageManager::ShowMsg(
+            kOpener, kAgeGate, [] { Instance().ShowAccIDMod(); }, "");
         return;
     }
     const std::string id = AccountCls::openid.empty() ? uid : AccountCls::openid;
@@ -198,7 +202,8 @@ void LoginManager::loginErrorFun(const std::string& errMsg) {
         ShowAccIDMod();
         return;
     }
-    MessageManager::ShowMsg(kOpener, errMsg, [] { Instance().ShowAccIDMod(); }, "");
+    MessageManager::ShowMsg(
+        kOpener, errMsg, [] { Instance().ShowAccIDMod(); }, "");
 }
 
 // ---- role creation
@@ -233,8 +238,9 @@ void LoginManager::CreateRole() {
     body.SetInt("career_id", 2341);
     if (CaseInnerSource()) body.SetInt("inner_id", 1);
     Logger::Info("LoginManager.CreateRole: " + body.ToJson());
-    PostToLoginServer(LoginConfig::loginCreateRole(), body,
-                      [](bool isError, const std::string& text) { Instance().CreateRoleCallback(isError, text); });
+    PostToLoginServer(LoginConfig::loginCreateRole(), body, [](bool isError, const std::string& text) {
+        Instance().CreateRoleCallback(isError, text);
+    });
 }
 
 void LoginManager::CreateRoleCallback(bool /*isError*/, const std::string& reply) {
@@ -267,7 +273,8 @@ void LoginManager::CreateRoleCallback(bool /*isError*/, const std::string& reply
     std::string newId;
     for (const auto& member : roles.Members()) {
         const JsonData role = member.value;
-        if (role.IsObject() && LongMember(role, "server_id") == std::optional<int64_t>(AccountCls::current_srv_index)) {
+        if (role.IsObject() &&
+            LongMember(role, "server_id") == std::optional<int64_t>(AccountCls::current_srv_index)) {
             newId = std::string(member.key.View());
             break;
         }
@@ -382,8 +389,9 @@ void LoginManager::DelAccount() {
     body.SetString("openid", AccountCls::openid);
     body.SetString("sign", StringUtils::Md5Str(AccountCls::openid + std::to_string(time)));
     Logger::Info("LoginManager.DelAccount: " + body.ToJson());
-    PostToLoginServer(LoginConfig::delAccount(), body,
-                      [](bool isError, const std::string& text) { Instance().DelAccountHandler(isError, text); });
+    PostToLoginServer(LoginConfig::delAccount(), body, [](bool isError, const std::string& text) {
+        Instance().DelAccountHandler(isError, text);
+    });
 }
 
 void LoginManager::DelAccountHandler(bool isNetError, const std::string& result) {
@@ -407,11 +415,17 @@ void LoginManager::DelAccountHandler(bool isNetError, const std::string& result)
 
 // ---- analytics
 
-void LoginManager::StatSetUser(const std::string& uid) { PublisherAnalytics::SetUser(uid); }
+void LoginManager::StatSetUser(const std::string& uid) {
+    PublisherAnalytics::SetUser(uid);
+}
 
-void LoginManager::StatSetServer(int32_t serverID) { PublisherAnalytics::SetServer(std::to_string(serverID)); }
+void LoginManager::StatSetServer(int32_t serverID) {
+    PublisherAnalytics::SetServer(std::to_string(serverID));
+}
 
-void LoginManager::StatSetNickName() { PublisherAnalytics::SetNickName(RBasic::GetNick()); }
+void LoginManager::StatSetNickName() {
+    PublisherAnalytics::SetNickName(RBasic::GetNick());
+}
 
 int32_t LoginManager::GetLevel() {
     int cur = 0;

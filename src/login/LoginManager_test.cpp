@@ -19,8 +19,8 @@
 #include "login/base/LoginBaseRegistration.h"
 #include "login/base/LoginConfig.h"
 #include "login/base/PublisherSdkInfo.h"
-#include "login/base/SDKManager.h"
 #include "login/base/SDKLoginCheck.h"
+#include "login/base/SDKManager.h"
 #include "platform/PlatformRegistration.h"
 #include "platform/frame/Engine.h"
 #include "platform/sdk/PublisherSdk.h"
@@ -138,7 +138,8 @@ TEST_F(LoginManagerTest, TheDevelopmentLoginHandsItsRecordToTheVerification) {
     Steps(3);
     ASSERT_EQ(LastWindow(), "QDSDKClientEditorLoginMod");
     EXPECT_TRUE(posted.empty());
-    auto par = std::dynamic_pointer_cast<ModPar_QDSDKClientEditorLogin>(UIClass::pendingModList.back()->modPar);
+    auto par =
+        std::dynamic_pointer_cast<ModPar_QDSDKClientEditorLogin>(UIClass::pendingModList.back()->modPar);
     ASSERT_NE(par, nullptr);
     par->callBackFunc(JsonMapper::ToObject(R"({"uid":"dev7"})"));
     Steps(3);
@@ -221,7 +222,8 @@ TEST_F(LoginManagerTest, RoleCreationRepliesRaiseTheirEvents) {
         {"not JSON", "<html>", "NEW_RID_CREATE_ERROR|err_info <html>"},
         {"no err_code", R"({"roles":{}})", R"(NEW_RID_CREATE_ERROR|err_info {"roles":{}})"},
         {"a refusal", R"({"err_code":3,"err_text":"名字重复"})", "NEW_RID_CREATE_ERROR|名字重复"},
-        {"a refusal without text", R"({"err_code":3})", R"(NEW_RID_CREATE_ERROR|创建RID失败了{"err_code":3})"},
+        {"a refusal without text", R"({"err_code":3})",
+         R"(NEW_RID_CREATE_ERROR|创建RID失败了{"err_code":3})"},
         {"a success without roles", noRoles, "NEW_RID_CREATE_ERROR|err_info " + noRoles},
         {"a role that does not read", badRole, "NEW_RID_CREATE_ERROR|err_info " + badRole},
     };
@@ -248,12 +250,15 @@ TEST_F(LoginManagerTest, RoleTokenRepliesStoreTheTokenOnlyForTheCurrentRole) {
         std::string event;
         std::string token;
     } cases[] = {
-        {"the role's token", R"({"err_code":0,"role_id":1001,"token":"rt-1"})", "RID_GET_TOKEN_COMPLETE", "rt-1"},
+        {"the role's token", R"({"err_code":0,"role_id":1001,"token":"rt-1"})", "RID_GET_TOKEN_COMPLETE",
+         "rt-1"},
         {"another role id", R"({"err_code":0,"role_id":1002,"token":"rt-2"})",
          "RID_GET_TOKEN_ERROR|登陆失败，返回roleId出错，返回值：1002:1001", "old"},
         {"an error without msg", R"({"err_code":5})", "RID_GET_TOKEN_ERROR|login failed", "old"},
-        {"an error with msg", R"({"err_code":5,"msg":"token expired"})", "RID_GET_TOKEN_ERROR|token expired", "old"},
-        {"not JSON", "", "RID_GET_TOKEN_ERROR|网络返回数据出错，一般为偶发现象，请检查互联网，然后重试！", "old"},
+        {"an error with msg", R"({"err_code":5,"msg":"token expired"})", "RID_GET_TOKEN_ERROR|token expired",
+         "old"},
+        {"not JSON", "", "RID_GET_TOKEN_ERROR|网络返回数据出错，一般为偶发现象，请检查互联网，然后重试！",
+         "old"},
         {"no err_code", "{}", "RID_GET_TOKEN_ERROR|网络链接失败，请检查互联网，然后重试！", "old"},
     };
     for (const Case& c : cases) {
@@ -268,7 +273,8 @@ TEST_F(LoginManagerTest, RoleTokenRepliesStoreTheTokenOnlyForTheCurrentRole) {
         EXPECT_EQ(called, 1) << "called in both cases";
         EXPECT_EQ(log.Count(platform::LogType::Log, "rt-"), 0) << "the role token is masked";
         if (c.reply.find("role_id") != std::string::npos)
-            EXPECT_EQ(log.Count(platform::LogType::Log, "\"role_id\":"), 1) << "the rest of the reply is shown";
+            EXPECT_EQ(log.Count(platform::LogType::Log, "\"role_id\":"), 1)
+                << "the rest of the reply is shown";
     }
 }
 
@@ -350,8 +356,9 @@ TEST_F(LoginManagerTest, TheLoginServerIsReachedOverHttpsOnly) {
     m.CreateRole();
     int called = 0;
     m.GetRoleToken([&called] { ++called; });
-    EXPECT_EQ(events.seen, (std::vector<std::string>{"NEW_RID_CREATE_ERROR|err_info login server address is not https",
-                                                     "RID_GET_TOKEN_ERROR|网络链接失败，请检查互联网，然后重试！"}));
+    EXPECT_EQ(events.seen,
+              (std::vector<std::string>{"NEW_RID_CREATE_ERROR|err_info login server address is not https",
+                                        "RID_GET_TOKEN_ERROR|网络链接失败，请检查互联网，然后重试！"}));
     EXPECT_EQ(called, 1);
     EXPECT_EQ(quiet.Count(platform::LogType::Error, "not https"), 2);
 }

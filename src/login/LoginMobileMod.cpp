@@ -43,14 +43,15 @@ using TezJson::JsonReads;
 
 namespace {
 
-constexpr const char* kPhoneInputs[] = {"MobileInput_Phone", "MobileInputRegister_Phone", "MobileInputReset_Phone",
-                                        "MobileInputReset_Phone1"};
+constexpr const char* kPhoneInputs[] = {"MobileInput_Phone", "MobileInputRegister_Phone",
+                                        "MobileInputReset_Phone", "MobileInputReset_Phone1"};
 // Title key per state; "" clears the title.
 constexpr const char* kTitles[] = {"", "btn_signin", "btn_register", "zhaohuimima", "", "zhaohuimima"};
 constexpr const char* kSecretMask = "***";
 
 // Every object below `root` (inactive ones too) with the tag.
-void CollectTagged(platform::SceneObject* root, std::string_view tag, std::vector<platform::SceneObject*>& out) {
+void CollectTagged(platform::SceneObject* root, std::string_view tag,
+                   std::vector<platform::SceneObject*>& out) {
     if (root == nullptr) return;
     if (root->CompareTag(tag)) out.push_back(root);
     for (const auto& child : root->Children()) CollectTagged(child.get(), tag, out);
@@ -75,7 +76,9 @@ std::string MaskedLine(const JsonData& body, std::initializer_list<const char*> 
 }
 
 // Starting at 4: the lengths the Part counts are characters of the typed text.
-int Length(const std::string& text) { return Utf16::Length(text); }
+int Length(const std::string& text) {
+    return Utf16::Length(text);
+}
 
 }  // namespace
 
@@ -113,12 +116,14 @@ void LoginMobileMod::BindClickFuns(ClickFunBinder<LoginMobileMod>& t) {
 void LoginMobileMod::Start() {
     TezLoginModBase::Start();
     contentDic.clear();
-    for (int i = 0; i < maxState; ++i) contentDic.push_back(GetObjByName("CanvasContent" + std::to_string(i)));
+    for (int i = 0; i < maxState; ++i)
+        contentDic.push_back(GetObjByName("CanvasContent" + std::to_string(i)));
     Dropdown = GetComponentByObjName<DropDownControl>("Dropdown");
     CanvasCountryList = GetComponentByObjName<CountryPaneControl>("CanvasCountryList");
     BtnAccount = GetComponentByObjName<SimpleButton>("BtnAccount");
     for (const char* name : kPhoneInputs)
-        if (platform::InputField* field = Input(name)) field->SetContentType(platform::InputField::ContentType::IntegerNumber);
+        if (platform::InputField* field = Input(name))
+            field->SetContentType(platform::InputField::ContentType::IntegerNumber);
     // The window's object owns the fields: the listeners never outlive the window.
     if (platform::InputField* field = Input("MobileInput_Phone"))
         field->onValueChanged = [this](const std::string& text) { OnPhoneChanged(text); };
@@ -149,12 +154,13 @@ void LoginMobileMod::Start() {
 
 void LoginMobileMod::Dispose() {
     if (listening_) {
-        Notice::RemoveListener(DEL_ACCOUNT_COOKIE, NoticeCallback::Of<&LoginMobileMod::OnDelAccountCookie>(this));
+        Notice::RemoveListener(DEL_ACCOUNT_COOKIE,
+                               NoticeCallback::Of<&LoginMobileMod::OnDelAccountCookie>(this));
         listening_ = false;
     }
     // Before the base: its disposal may take the window's object, and the fields with it.
-    for (const char* name : {"MobileInput_Phone", "MobieInput_Code", "MobileInput_Pwd", "MobileInputRegister_Pwd",
-                             "MobileInputReset_Pwd"})
+    for (const char* name : {"MobileInput_Phone", "MobieInput_Code", "MobileInput_Pwd",
+                             "MobileInputRegister_Pwd", "MobileInputReset_Pwd"})
         if (platform::InputField* field = Input(name)) field->onValueChanged = nullptr;
     TezLoginModBase::Dispose();
 }
@@ -170,22 +176,25 @@ void LoginMobileMod::RefreshAccountCookie() {
     JsonData listed = TezJson::JsonMapper::ToObject(cookieAccountJson.ToJson());
     for (const auto& member : listed.Members()) {
         JsonData entry = member.value;
-        if (!entry.IsNull() && entry.IsObject() && entry.ContainsKey("pwd")) entry.SetString("pwd", kSecretMask);
+        if (!entry.IsNull() && entry.IsObject() && entry.ContainsKey("pwd"))
+            entry.SetString("pwd", kSecretMask);
     }
     Logger::Info("LoginMobileMod accounts: " + listed.ToJson());
     nowState = 0;
     for (const auto& member : cookieAccountJson.Members())
         if (!member.value.IsNull() && member.value.IsObject()) accountJsonList.push_back(member.value);
-    std::stable_sort(accountJsonList.begin(), accountJsonList.end(), [](const JsonData& a, const JsonData& b) {
-        return JsonReads::LongIfNumber(a, "time", 0) > JsonReads::LongIfNumber(b, "time", 0);
-    });
+    std::stable_sort(accountJsonList.begin(), accountJsonList.end(),
+                     [](const JsonData& a, const JsonData& b) {
+                         return JsonReads::LongIfNumber(a, "time", 0) > JsonReads::LongIfNumber(b, "time", 0);
+                     });
 }
 
 void LoginMobileMod::RefreshUI() {
     for (int i = 0; i < static_cast<int>(contentDic.size()); ++i)
         if (contentDic[i] != nullptr) contentDic[i]->SetActive(i == nowState);
     if (platform::SceneObject* box = FindBelow(Object(), "CheckBox_Xieyi" + std::to_string(nowState)))
-        if (auto* checkbox = box->GetComponent<CheckboxBase>()) checkbox->SetValue(UserPrivacyControl::GetXieyi());
+        if (auto* checkbox = box->GetComponent<CheckboxBase>())
+            checkbox->SetValue(UserPrivacyControl::GetXieyi());
 
     platform::SceneObject* back = GetObjByName("BtnReturn");
     if (nowState == 0) {
@@ -202,15 +211,16 @@ void LoginMobileMod::RefreshUI() {
         if (back != nullptr) back->SetActive(nowState != 1 || hasAccountCookie);
         const std::string titleKey = kTitles[nowState];
         SetText("PreText_Title", titleKey.empty() ? std::string() : LanguageCFG::GetText(titleKey));
-        if (nowState == 4) SetText("PreText_SendPhone", LanguageCFG::GetText("yijingfasongzhi") + " " + phone);
+        if (nowState == 4)
+            SetText("PreText_SendPhone", LanguageCFG::GetText("yijingfasongzhi") + " " + phone);
     }
     RefreshCountryCode();
 }
 
 void LoginMobileMod::RefreshCountryCode() {
     const std::shared_ptr<CountryData> country = CountryConfig::GetSelect();
-    const std::string label =
-        (country != nullptr ? country->countryCode : std::string()) + "<color=#999999><size=-30>∨</size></color>";
+    const std::string label = (country != nullptr ? country->countryCode : std::string()) +
+                              "<color=#999999><size=-30>∨</size></color>";
     std::vector<platform::SceneObject*> tagged;
     CollectTagged(Object(), kPhoneCodeTag, tagged);
     // Having no language text, the key shows as written.
@@ -236,7 +246,8 @@ void LoginMobileMod::Update() {
     const int64_t now = GameTime::GetTimestamp();
     std::string shown;
     if (codeTime > 0 && nowState == 4 && now < codeTime + SendPhoneDelay)
-        shown = LanguageCFG::AddColorStr(text, "6C6C6C") + "(" + std::to_string(codeTime + SendPhoneDelay - now) + ")";
+        shown = LanguageCFG::AddColorStr(text, "6C6C6C") + "(" +
+                std::to_string(codeTime + SendPhoneDelay - now) + ")";
     else
         shown = LanguageCFG::AddColorStr(text, "2C2C2C");
     if (shown == reGetShown_) return;
@@ -303,7 +314,8 @@ void LoginMobileMod::GrayLoginButton() {
 // ---- eyes and agreement checkboxes
 
 void LoginMobileMod::ShowEye(bool shown, const char* eyeName, const char* inputName) {
-    if (auto* eye = GetComponentByObjName<ImageGroupBase>(eyeName)) eye->SetImageIndex(shown ? 0 : 1, false, false);
+    if (auto* eye = GetComponentByObjName<ImageGroupBase>(eyeName))
+        eye->SetImageIndex(shown ? 0 : 1, false, false);
     if (platform::InputField* field = Input(inputName))
         field->SetContentType(shown ? platform::InputField::ContentType::Standard
                                     : platform::InputField::ContentType::Password);
@@ -388,7 +400,9 @@ void LoginMobileMod::BtnReturn_ClickFun(const std::any&, const std::string&) {
         SetState(lastState);
 }
 
-void LoginMobileMod::PreTextOtherAccount_ClickFun(const std::any&, const std::string&) { SetState(1); }
+void LoginMobileMod::PreTextOtherAccount_ClickFun(const std::any&, const std::string&) {
+    SetState(1);
+}
 
 void LoginMobileMod::PreTextRegister_ClickFun(const std::any&, const std::string&) {
     lastState = 2;
@@ -400,7 +414,9 @@ void LoginMobileMod::PreTextForget_ClickFun(const std::any&, const std::string&)
     SetState(3);
 }
 
-void LoginMobileMod::PreTextForgetByPwd_ClickFun(const std::any&, const std::string&) { SetState(5); }
+void LoginMobileMod::PreTextForgetByPwd_ClickFun(const std::any&, const std::string&) {
+    SetState(5);
+}
 
 void LoginMobileMod::BtnSureChange_ClickFun(const std::any&, const std::string&) {
     ChangePwd(InputText("MobileInputReset_Phone1"), InputText("MobileInputReset_PwdOld"),
@@ -429,8 +445,12 @@ void LoginMobileMod::CountryCallback() {
     RefreshCountryCode();
 }
 
-void LoginMobileMod::Btn_Close_ClickFun(const std::any&, const std::string&) { ReleaseMe(true, false); }
-void LoginMobileMod::BtnClose_ClickFun(const std::any&, const std::string&) { ReleaseMe(true, false); }
+void LoginMobileMod::Btn_Close_ClickFun(const std::any&, const std::string&) {
+    ReleaseMe(true, false);
+}
+void LoginMobileMod::BtnClose_ClickFun(const std::any&, const std::string&) {
+    ReleaseMe(true, false);
+}
 
 void LoginMobileMod::OnDelAccountCookie(const std::string&, const std::any&) {
     RefreshAccountCookie();
@@ -484,8 +504,9 @@ void LoginMobileMod::AccountClick() {
         Logger::Warning("LoginMobileMod: the saved account has no stored password; log in by phone");
         const size_t dash = account.find('-');
         SetState(1);
-        SetInputText("MobileInput_Phone",
-                     account.starts_with("+") && dash != std::string::npos ? account.substr(dash + 1) : account);
+        SetInputText("MobileInput_Phone", account.starts_with("+") && dash != std::string::npos
+                                              ? account.substr(dash + 1)
+                                              : account);
         return;
     }
     LoginVerify(account, password, 0);
@@ -507,8 +528,8 @@ void LoginMobileMod::ContinueNext() {
 
 // ---- requests
 
-void LoginMobileMod::Post(const std::string& url, const JsonData& body, const std::string& logLine, ReplyFun handle,
-                          const std::string& phoneSent, const std::string& password) {
+void LoginMobileMod::Post(const std::string& url, const JsonData& body, const std::string& logLine,
+                          ReplyFun handle, const std::string& phoneSent, const std::string& password) {
     Logger::Info(logLine);
     // Passwords go out only over https, or to a loopback stand-in.
     if (url.empty() || !platform::UrlPolicy::IsSecureOrLoopback(url)) {
@@ -529,7 +550,8 @@ void LoginMobileMod::Post(const std::string& url, const JsonData& body, const st
                 }
             }
             if (reply.IsNull() || !reply.IsObject()) {
-                if (!isError) Logger::Warning("[LoginMobileMod] the login server's reply does not read: " + text);
+                if (!isError)
+                    Logger::Warning("[LoginMobileMod] the login server's reply does not read: " + text);
                 MessageManager::ShowMsg(kModName, LanguageCFG::GetText("net_error"));
                 return;
             }
@@ -567,11 +589,12 @@ void LoginMobileMod::RegisterPhonePwdCode(const std::string& typedPhone, const s
     body.SetString("platform", std::string(platform::Device::PlatformName()));
     body.SetString("channel", ApplicationConfigure::SOURCE());
     Post(LoginConfig::loginPhoneCodeRegister(), body,
-         "LoginMobileMod.RegisterPhonePwdCode: " + MaskedLine(body, {"pwd"}), &LoginMobileMod::OnRegisterReply, sent,
-         password);
+         "LoginMobileMod.RegisterPhonePwdCode: " + MaskedLine(body, {"pwd"}),
+         &LoginMobileMod::OnRegisterReply, sent, password);
 }
 
-void LoginMobileMod::ChangePwd(const std::string& typedPhone, const std::string& oldPwd, const std::string& newPwd) {
+void LoginMobileMod::ChangePwd(const std::string& typedPhone, const std::string& oldPwd,
+                               const std::string& newPwd) {
     JsonData body = JsonData::NewObject();
     body.SetString("phone", PhoneSent(typedPhone));
     body.SetString("pwd", oldPwd);
@@ -583,7 +606,8 @@ void LoginMobileMod::ChangePwd(const std::string& typedPhone, const std::string&
 
 // ---- replies
 
-void LoginMobileMod::OnLoginReply(const JsonData& reply, const std::string& phoneSent, const std::string& password) {
+void LoginMobileMod::OnLoginReply(const JsonData& reply, const std::string& phoneSent,
+                                  const std::string& password) {
     const int64_t code = JsonReads::LongIfNumber(reply, "err_code", -1);
     const std::string errText = JsonReads::TextIfText(reply, "err_text");
     if (code == 0) {

@@ -125,7 +125,8 @@ class LoginMobileMod : public TezLoginModBase {
     // ---- the login server's four requests
     void LoginVerify(const std::string& phoneSent, const std::string& password, int status);
     void SendPhoneCode(const std::string& typedPhone, int status);
-    void RegisterPhonePwdCode(const std::string& typedPhone, const std::string& password, const std::string& code);
+    void RegisterPhonePwdCode(const std::string& typedPhone, const std::string& password,
+                              const std::string& code);
     void ChangePwd(const std::string& typedPhone, const std::string& oldPwd, const std::string& newPwd);
     // The account saved on the device (or, without savePwd, removed from it).
     void SavePwd(const std::string& phoneSent, const std::string& password);
@@ -165,13 +166,17 @@ class LoginMobileMod : public TezLoginModBase {
     std::string SavedPwd(const std::string& account) const;
     // Posts to the login server; the reply comes to `handle` only while this window lives.
     using ReplyFun = void (LoginMobileMod::*)(const TezJson::JsonData& reply, const std::string& phoneSent,
-                                             const std::string& password);
-    void Post(const std::string& url, const TezJson::JsonData& body, const std::string& logLine, ReplyFun handle,
-              const std::string& phoneSent, const std::string& password);
-    void OnLoginReply(const TezJson::JsonData& reply, const std::string& phoneSent, const std::string& password);
-    void OnCodeReply(const TezJson::JsonData& reply, const std::string& phoneSent, const std::string& password);
-    void OnRegisterReply(const TezJson::JsonData& reply, const std::string& phoneSent, const std::string& password);
-    void OnChangeReply(const TezJson::JsonData& reply, const std::string& phoneSent, const std::string& password);
+                                              const std::string& password);
+    void Post(const std::string& url, const TezJson::JsonData& body, const std::string& logLine,
+              ReplyFun handle, const std::string& phoneSent, const std::string& password);
+    void OnLoginReply(const TezJson::JsonData& reply, const std::string& phoneSent,
+                      const std::string& password);
+    void OnCodeReply(const TezJson::JsonData& reply, const std::string& phoneSent,
+                     const std::string& password);
+    void OnRegisterReply(const TezJson::JsonData& reply, const std::string& phoneSent,
+                         const std::string& password);
+    void OnChangeReply(const TezJson::JsonData& reply, const std::string& phoneSent,
+                       const std::string& password);
     // Logged in or registered: the login manager takes over, the window closes, the account is saved.
     void LoggedIn(const std::string& phoneSent, const std::string& password);
 

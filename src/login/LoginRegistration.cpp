@@ -18,29 +18,29 @@
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginBackGenAniControl.h"
 #include "login/LoginEnterBtnControl.h"
+#include "login/LoginMainbtnListMod.h"
 #include "login/LoginMobileMod.h"
 #include "login/LoginReConnect.h"
 #include "login/LoginScene.h"
-#include "login/LoginMainbtnListMod.h"
 #include "login/LoginServerListMod.h"
 #include "login/LoginStartMod.h"
 #include "login/ModPar_LoginServerListMod.h"
+#include "login/ModPar_QDSDKClientEditorLogin.h"
 #include "login/ModifyHeadMod.h"
 #include "login/ModifyNickNameMod.h"
-#include "login/ModPar_QDSDKClientEditorLogin.h"
 #include "login/PhoneBindMod.h"
 #include "login/PublisherCommunityCanvas.h"
+#include "login/QDSDKClientEditorLoginMod.h"
 #include "login/RoleInfoMod.h"
 #include "login/RoleSettingMod.h"
 #include "login/SrvListItems.h"
 #include "login/SrvListPages.h"
-#include "login/QDSDKClientEditorLoginMod.h"
 #include "login/TezLoginModBase.h"
 #include "login/UserPrivacyControl.h"
 #include "login/base/ChannelSdkManager.h"
 #include "login/base/LoginManager.h"
-#include "login/base/SDKManager.h"
 #include "login/base/SDKLoginCheck.h"
+#include "login/base/SDKManager.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/controls/FlyUpText.h"
 #include "ui/framework/GameSceneManager.h"
@@ -58,7 +58,8 @@ namespace {
 // loading screen, with a fresh record.
 void LoadSceneBehindLoading(const std::string& sceneName, const std::string& loadingModName) {
     GameSceneManager::instance()->LoadScene(
-        sceneName, GameSceneManager::LoadingMod(loadingModName, std::make_shared<ModPar_GameLoadingMod>(), false),
+        sceneName,
+        GameSceneManager::LoadingMod(loadingModName, std::make_shared<ModPar_GameLoadingMod>(), false),
         false);
 }
 
@@ -76,7 +77,8 @@ void RegisterLogin() {
     LoginReConnect::Register();
     LaunchScenes::buildLogin.Install(&LoginScene::BuildScene);
     platform::ComponentTypes::RegisterOnce<LoginScene>(std::string(LoginScene::ClassName));
-    platform::ComponentTypes::RegisterOnce<PublisherCommunityCanvas>(std::string(PublisherCommunityCanvas::ClassName));
+    platform::ComponentTypes::RegisterOnce<PublisherCommunityCanvas>(
+        std::string(PublisherCommunityCanvas::ClassName));
     // the shared loading screen and the loaders' three calls
     // (the framework's reset forgets the window classes, not ours)
     if (WindowClasses::Find(GameLoadingMod::kModName) == nullptr)
@@ -91,10 +93,12 @@ void RegisterLogin() {
     // the login main screen and the record of the server list it opens
     RegisterWindow<LoginMainbtnListMod>(LoginMainbtnListMod::kModName);
     // its enter button, which runs the enter-game sequence
-    platform::ComponentTypes::RegisterOnce<LoginEnterBtnControl>(std::string(LoginEnterBtnControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<LoginEnterBtnControl>(
+        std::string(LoginEnterBtnControl::ClassName));
     LoginMainbtnListMod::enterBtnTryLogin.Install([](LoginMainbtnListMod& screen) {
         LoginEnterBtnControl* button =
-            screen.Object() != nullptr ? screen.Object()->GetComponentInChildren<LoginEnterBtnControl>(true) : nullptr;
+            screen.Object() != nullptr ? screen.Object()->GetComponentInChildren<LoginEnterBtnControl>(true)
+                                       : nullptr;
         if (button == nullptr) return false;
         button->TryLogin(false);
         return true;
@@ -119,13 +123,13 @@ void RegisterLogin() {
     RegisterWindow<ModifyNickNameMod>(ModifyNickNameMod::kModName);
     RegisterWindow<GiftCodeMod>(GiftCodeMod::kModName);
     platform::ComponentTypes::RegisterOnce<HeadIconItemControl>(HeadIconItemControl::NAME);
-    SDKLoginCheck::openWindow.Install([](const std::string& modName) {
-        UIClass::OpenUIMod(modName, nullptr, "SDKLoginCheck", true);
-    });
+    SDKLoginCheck::openWindow.Install(
+        [](const std::string& modName) { UIClass::OpenUIMod(modName, nullptr, "SDKLoginCheck", true); });
     if (ModPar::FindClass("ModPar_QDSDKClientEditorLogin") == nullptr)
         ModPar::Register<ModPar_QDSDKClientEditorLogin>("ModPar_QDSDKClientEditorLogin");
     platform::ComponentTypes::RegisterOnce<UserPrivacyControl>(std::string(UserPrivacyControl::ClassName));
-    platform::ComponentTypes::RegisterOnce<LoginBackGenAniControl>(std::string(LoginBackGenAniControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<LoginBackGenAniControl>(
+        std::string(LoginBackGenAniControl::ClassName));
     platform::ComponentTypes::RegisterOnce<LoginBtnLoadDebugCfgs>(LoginBtnLoadDebugCfgs::NAME);
     // the account window, the country-code picker and the saved-account drop-down
     RegisterWindow<AccountMod>(AccountMod::kModName);
@@ -135,11 +139,16 @@ void RegisterLogin() {
     platform::ComponentTypes::RegisterOnce<DropDownItemControl>(std::string(DropDownItemControl::ClassName));
     // the server list, its pages and items
     RegisterWindow<LoginServerListMod>(LoginServerListMod::kModName);
-    platform::ComponentTypes::RegisterOnce<SrvListRoleListUIControl>(std::string(SrvListRoleListUIControl::ClassName));
-    platform::ComponentTypes::RegisterOnce<SrvListReCmdSrvUIControl>(std::string(SrvListReCmdSrvUIControl::ClassName));
-    platform::ComponentTypes::RegisterOnce<SrvListAllSrvUIControl>(std::string(SrvListAllSrvUIControl::ClassName));
-    platform::ComponentTypes::RegisterOnce<SrvInfoItemUIControl>(std::string(SrvInfoItemUIControl::ClassName));
-    platform::ComponentTypes::RegisterOnce<SrvRoleInfoItemControl>(std::string(SrvRoleInfoItemControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<SrvListRoleListUIControl>(
+        std::string(SrvListRoleListUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<SrvListReCmdSrvUIControl>(
+        std::string(SrvListReCmdSrvUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<SrvListAllSrvUIControl>(
+        std::string(SrvListAllSrvUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<SrvInfoItemUIControl>(
+        std::string(SrvInfoItemUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<SrvRoleInfoItemControl>(
+        std::string(SrvRoleInfoItemControl::ClassName));
     LoginScene::openFirstMod.Install([](const std::string& opener) {
         UIClass::OpenUIMod(LoginScene::kFirstMod, nullptr, opener, true, false, 0);
     });

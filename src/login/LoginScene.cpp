@@ -45,7 +45,8 @@ platform::Routine LoginScene::DirectRoute() {
     co_await platform::WaitSeconds(0.3);
     GameSceneManager::instance()->LoadScene(
         SceneKey::WorldMap,
-        GameSceneManager::LoadingMod(std::string(SceneJumpManager::kLoadingMod), std::make_shared<ModPar_GameLoadingMod>(), false),
+        GameSceneManager::LoadingMod(std::string(SceneJumpManager::kLoadingMod),
+                                     std::make_shared<ModPar_GameLoadingMod>(), false),
         false);
 }
 

@@ -24,8 +24,8 @@ class LoginScene : public TezSceneBase {
 
     // Opens the first window of the login flow (UIClass.OpenUIMod with kFirstMod, single, at
     // layer 0); the login library's registration installs it. Default: nothing opens.
-    static inline ServiceHook<void(const std::string& opener)> openFirstMod{
-        "LoginScene.openFirstMod", [](const std::string&) {}};
+    static inline ServiceHook<void(const std::string& opener)> openFirstMod{"LoginScene.openFirstMod",
+                                                                            [](const std::string&) {}};
 
     template <class Table>
     static void BindJsonFields(Table& t) {

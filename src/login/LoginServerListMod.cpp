@@ -59,7 +59,8 @@ void LoginServerListMod::RefreshUi() {
     isFirst = false;
     if (platform::SceneObject* strip = GetObjByName("TabList")) TabList = strip->GetComponent<TabListBase>();
     canvasTabList.clear();
-    for (int i = 0; i < kPageCount; ++i) canvasTabList.push_back(GetObjByName("CanvasTab|" + std::to_string(i)));
+    for (int i = 0; i < kPageCount; ++i)
+        canvasTabList.push_back(GetObjByName("CanvasTab|" + std::to_string(i)));
     const int first = !curPar->role_id.empty() || value.roleLen > 0 ? 0 : 1;
     if (TabList != nullptr) TabList->TabSelect(nullptr, first, true);
     ShowTab(first, true);
@@ -71,7 +72,8 @@ void LoginServerListMod::ShowTab(int index, bool forced) {
     curPar->tabIndex = index;
     for (size_t i = 0; i < canvasTabList.size(); ++i)
         if (canvasTabList[i] != nullptr) canvasTabList[i]->SetActive(static_cast<int>(i) == index);
-    platform::SceneObject* page = canvasTabList.size() > static_cast<size_t>(index) ? canvasTabList[index] : nullptr;
+    platform::SceneObject* page =
+        canvasTabList.size() > static_cast<size_t>(index) ? canvasTabList[index] : nullptr;
     if (page == nullptr) return;
     switch (index) {
         case 0:

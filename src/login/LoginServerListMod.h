@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/frame/Routine.h"
-#include "ui/framework/TezModExtend.h"
 #include "ui/controls/TabGroupBase.h"
+#include "ui/framework/TezModExtend.h"
 
 namespace tez {
 

@@ -14,11 +14,11 @@
 #include "login/SrvListItems.h"
 #include "login/SrvListPages.h"
 #include "login/base/AccountCls.h"
+#include "platform/ui/text/Text.h"
 #include "ui/controls/FlyUpText.h"
 #include "ui/controls/ImageGroupBase.h"
 #include "ui/controls/RawImageControlBase.h"
 #include "ui/controls/TabListBase.h"
-#include "platform/ui/text/Text.h"
 #include "ui/framework/ModManage.h"
 
 namespace tez {
@@ -71,9 +71,14 @@ class ServerListTest : public test::LoginUiTest {
         auto par = std::make_shared<ModPar_LoginServerListMod>();
         par->server_id = server_id;
         par->role_id = role_id;
-        par->selectCallFunc = [this](int s, const std::string& r) { calls.push_back(std::to_string(s) + "/" + r); };
+        par->selectCallFunc = [this](int s, const std::string& r) {
+            calls.push_back(std::to_string(s) + "/" + r);
+        };
         UIClass::OpenUIMod(LoginServerListMod::kModName, par, "test");
-        EXPECT_TRUE(StepUntil([] { return Window() != nullptr && Window()->curPar != nullptr && Window()->curPar->tabIndex >= 0 && !UIClass::ModOpening(); }));
+        EXPECT_TRUE(StepUntil([] {
+            return Window() != nullptr && Window()->curPar != nullptr && Window()->curPar->tabIndex >= 0 &&
+                   !UIClass::ModOpening();
+        }));
         return par;
     }
     template <class Page>
@@ -162,7 +167,8 @@ TEST_F(ServerListTest, TheRolePageSelectsTheChosenRoleAndShowsItsItems) {
     SrvRoleInfoItemControl* second = find("12");
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->GetObjByName("Selected")->ActiveSelf());
-    EXPECT_EQ(second->GetComponentByObjName<ImageGroupBase>("ImGState")->imageIndex, 2) << "under maintenance";
+    EXPECT_EQ(second->GetComponentByObjName<ImageGroupBase>("ImGState")->imageIndex, 2)
+        << "under maintenance";
     // An icon id that leaves its folder loads nothing, and the key builder says so.
     EXPECT_FALSE(second->GetObjByName("RawImage_RoleIcon")->ActiveSelf());
     EXPECT_EQ(second->GetComponentByObjName<RawImageControlBase>("RawImage_RoleIcon")->GetImageName(), "");
@@ -239,7 +245,11 @@ TEST_F(ServerListTest, TheGridFillsTwoColumnsToThePixel) {
     auto par = Open(-1, "");
     Window()->TabList_TabClickFun({}, "", 2);
     auto* page = PageOf<SrvListAllSrvUIControl>(2);
-    const float W = page->GetComponentByObjName<ScrollViewControl>("AllListScroll")->GetRectTransform().GetRect().Size().x;
+    const float W = page->GetComponentByObjName<ScrollViewControl>("AllListScroll")
+                        ->GetRectTransform()
+                        .GetRect()
+                        .Size()
+                        .x;
     ASSERT_EQ(page->itemParList->size(), 11u);
     for (int i = 0; i < 11; ++i) {
         const TezUIParBase& e = *(*page->itemParList)[static_cast<size_t>(i)];
@@ -265,7 +275,8 @@ TEST_F(ServerListTest, TheAllServersPageOpensOnTheFirstPeriodAndSwitchesByItsTab
     EXPECT_EQ(SrvListAllSrvUIControl::tabValList, (std::vector<int32_t>{0, 1}));
     EXPECT_EQ(page->GetComponentByObjName<TabListBase>("TabListPeriod")->TabLength, 2);
     ASSERT_EQ(page->itemParList->size(), 3u);
-    EXPECT_EQ(Selected(*page->itemParList), (std::vector<bool>{false, true, false})) << "its recommended server";
+    EXPECT_EQ(Selected(*page->itemParList), (std::vector<bool>{false, true, false}))
+        << "its recommended server";
     EXPECT_EQ(par->GetServerID(), 2);
     EXPECT_EQ(par->GetRoleID(), "");
 
@@ -284,7 +295,8 @@ TEST_F(ServerListTest, TheAllServersPageOpensOnTheFirstPeriodAndSwitchesByItsTab
         auto* item = e->Object()->GetComponent<SrvInfoItemUIControl>();
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetObjByName("Selected")->ActiveSelf(), item->srvCls->id == 1001);
-        EXPECT_EQ(item->GetComponentByObjName<ImageGroupBase>("ImGState")->imageIndex, item->srvCls->id == 1001 ? 1 : 0);
+        EXPECT_EQ(item->GetComponentByObjName<ImageGroupBase>("ImGState")->imageIndex,
+                  item->srvCls->id == 1001 ? 1 : 0);
     }
     EXPECT_EQ(log->Count(platform::LogType::Error), 0);
 }
@@ -313,7 +325,9 @@ TEST_F(ServerListTest, EnterHandsTheChoiceBackOnceAndCloses) {
 TEST_F(ServerListTest, AMissingRecordIsReplacedAndALongListIsLaidOutVirtually) {
     for (int id = 1; id <= 400; ++id) Server(id, id == 7 ? 3 : 1);
     UIClass::OpenUIMod(LoginServerListMod::kModName, nullptr, "test");
-    ASSERT_TRUE(StepUntil([] { return Window() != nullptr && Window()->curPar != nullptr && Window()->curPar->tabIndex >= 0; }));
+    ASSERT_TRUE(StepUntil([] {
+        return Window() != nullptr && Window()->curPar != nullptr && Window()->curPar->tabIndex >= 0;
+    }));
     EXPECT_EQ(Window()->curPar->tabIndex, 1);
     Window()->TabList_TabClickFun({}, "", 2);
     auto* page = PageOf<SrvListAllSrvUIControl>(2);

@@ -42,13 +42,18 @@ void LoginStartMod::Start() {
     }
 }
 
-void LoginStartMod::GotoLogin() { LoginManager::Instance().Login(&ToOpenWindow, true); }
+void LoginStartMod::GotoLogin() {
+    LoginManager::Instance().Login(&ToOpenWindow, true);
+}
 
-void LoginStartMod::___RunCurrentModule() { GotoLogin(); }
+void LoginStartMod::___RunCurrentModule() {
+    GotoLogin();
+}
 
 void LoginStartMod::___LoginComplete(bool success, const TezJson::JsonData& msgJson) {
     std::string msg;
-    if (msgJson.IsObject() && msgJson.ContainsKey("msg") && msgJson["msg"].IsString()) msg = msgJson["msg"].ToText();
+    if (msgJson.IsObject() && msgJson.ContainsKey("msg") && msgJson["msg"].IsString())
+        msg = msgJson["msg"].ToText();
     if (!success) {
         Logger::Error(msg);
         MessageManager::ShowConfirmMsg(MODNAME, msg, &RunOpenWindow, &RunOpenWindow);

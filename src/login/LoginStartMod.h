@@ -32,7 +32,9 @@ class LoginStartMod : public TezModBase {
     static void BindJsonFields(Table& t) {
         t.Field("MODNAME", static_cast<std::string LoginStartMod::*>(&LoginStartMod::MODNAME));
     }
-    static void BindClickFuns(ClickFunBinder<LoginStartMod>& t) { t.Class("LoginStartMod").Inherit<TezModBase>(); }
+    static void BindClickFuns(ClickFunBinder<LoginStartMod>& t) {
+        t.Class("LoginStartMod").Inherit<TezModBase>();
+    }
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<LoginStartMod>(); }
 
   protected:

@@ -59,7 +59,8 @@ class LoginUiTest : public LaunchTest {
         (void)GameSceneManager::instance();
         MessageManager::recordShown = true;
         // The game's font, which the start-up loads before any window.
-        auto font = std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "Kai SDF", "Kai SDF");
+        auto font =
+            std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "Kai SDF", "Kai SDF");
         font->material = "Kai SDF Material";
         TextStyleFormat::InitFont({font});
         log = std::make_unique<LogCapture>();
@@ -68,7 +69,8 @@ class LoginUiTest : public LaunchTest {
     }
     ~LoginUiTest() override {
         if (::testing::Test::HasFailure())
-            for (const auto& m : log->Messages()) std::cerr << "LOG " << static_cast<int>(m.type) << " " << m.message << "\n";
+            for (const auto& m : log->Messages())
+                std::cerr << "LOG " << static_cast<int>(m.type) << " " << m.message << "\n";
         UIClass::PositiveCloseAllPendingUIMode();
         MessageManager::ResetForTests();
         TextStyleFormat::ResetForTests();

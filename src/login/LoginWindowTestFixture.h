@@ -107,7 +107,8 @@ class LoginWindowTest : public ManagerTestFixture {
     T* OpenWindow(const std::string& modName) {
         Open(modName);
         const std::string path = bridge->GetModPrefabPath(modName);
-        if (bridge->waiting.contains(path)) bridge->Arrive(path, ReadSample("Prefab/Main/Login/" + modName + ".prefab"));
+        if (bridge->waiting.contains(path))
+            bridge->Arrive(path, ReadSample("Prefab/Main/Login/" + modName + ".prefab"));
         UIClass::RunMod();
         platform::Engine::Step();
         platform::Engine::Step();
@@ -124,7 +125,8 @@ class LoginWindowTest : public ManagerTestFixture {
     }
     // Frames until the window has gone.
     static bool Closed(const std::string& modName) {
-        return PumpFramesUntil([&] { return ModManage::GetModBaseByName(modName) == nullptr; }, std::chrono::seconds(5));
+        return PumpFramesUntil([&] { return ModManage::GetModBaseByName(modName) == nullptr; },
+                               std::chrono::seconds(5));
     }
     static bool Active(const TezModBase& mod, const std::string& name) {
         const platform::SceneObject* o = mod.GetObjByName(name);
@@ -132,10 +134,13 @@ class LoginWindowTest : public ManagerTestFixture {
     }
     // Frames until the server has answered `count` requests and their replies are delivered.
     bool Answered(size_t count) {
-        return PumpFramesUntil([&] {
-            std::lock_guard lock(mutex);
-            return requests.size() >= count;
-        }, std::chrono::seconds(20)) && (PumpFramesFor(std::chrono::milliseconds(60)), true);
+        return PumpFramesUntil(
+                   [&] {
+                       std::lock_guard lock(mutex);
+                       return requests.size() >= count;
+                   },
+                   std::chrono::seconds(20)) &&
+               (PumpFramesFor(std::chrono::milliseconds(60)), true);
     }
     std::vector<Request> Requests() {
         std::lock_guard lock(mutex);

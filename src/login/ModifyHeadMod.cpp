@@ -74,7 +74,8 @@ void ModifyHeadMod::InitItemVals() {
     }
     const int minGap = static_cast<int>(UiConfig::dpc() * kMinGapCm);
     int colNum = 0;
-    if (const SizeValue* size = PrefabSizeCFG::GetPrefabSizeValueMinMax(kItemPrefabSize, content, minGap, colNum, 0)) {
+    if (const SizeValue* size =
+            PrefabSizeCFG::GetPrefabSizeValueMinMax(kItemPrefabSize, content, minGap, colNum, 0)) {
         itemWidth = size->widthValue.val;
         itemHeight = size->heightValue.val;
     }
@@ -84,7 +85,9 @@ void ModifyHeadMod::InitItemVals() {
     if (gap <= 0) gapY = UiConfig::TranslateCmToPx(kRowGapCm);
 }
 
-std::vector<std::string> ModifyHeadMod::ShownIds() const { return Ids(tabIndex == 1 ? headIconArr1 : headIconArr0); }
+std::vector<std::string> ModifyHeadMod::ShownIds() const {
+    return Ids(tabIndex == 1 ? headIconArr1 : headIconArr0);
+}
 
 void ModifyHeadMod::ShowList() {
     InitItemVals();
@@ -114,7 +117,8 @@ void ModifyHeadMod::ShowList() {
     if (scrollViewCtrl != nullptr) scrollViewCtrl->SetTezUIList(itemParList, true, true);
 }
 
-bool ModifyHeadMod::TabList_Sex_TabClickFun(const std::any& /*eventData*/, const std::string& /*par*/, int index) {
+bool ModifyHeadMod::TabList_Sex_TabClickFun(const std::any& /*eventData*/, const std::string& /*par*/,
+                                            int index) {
     tabIndex = index;
     ShowList();
     return true;
@@ -136,10 +140,16 @@ void ModifyHeadMod::EnterBtn_ClickFun(const std::any& /*eventData*/, const std::
     ReqBasic::ModifyHead(iconId);
 }
 
-void ModifyHeadMod::CancelBtn_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) { ReleaseMe(); }
-void ModifyHeadMod::Btn_Close_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) { ReleaseMe(); }
+void ModifyHeadMod::CancelBtn_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+    ReleaseMe();
+}
+void ModifyHeadMod::Btn_Close_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+    ReleaseMe();
+}
 
-void ModifyHeadMod::OnRidBasic(const std::string& /*cmdType*/, const std::any& /*o*/) { ReleaseMe(); }
+void ModifyHeadMod::OnRidBasic(const std::string& /*cmdType*/, const std::any& /*o*/) {
+    ReleaseMe();
+}
 
 void ModifyHeadMod::RemoveListener() {
     if (!std::exchange(listening_, false)) return;

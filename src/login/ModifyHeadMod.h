@@ -11,8 +11,8 @@
 
 #include "core/json/JsonData.h"
 #include "ui/controls/ScrollViewControl.h"
-#include "ui/framework/TezModBase.h"
 #include "ui/controls/TabGroupBase.h"
+#include "ui/framework/TezModBase.h"
 
 namespace tez {
 

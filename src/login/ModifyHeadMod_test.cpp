@@ -23,18 +23,20 @@ constexpr const char* kLists =
 
 class ModifyHeadModTest : public RoleChangeTest {
   protected:
-
     void SetUp() override {
         RoleChangeTest::SetUp();
         Heads(kLists);
         Size(R"({"widthUnit":0,"widthValue":190,"heightUnit":0,"heightValue":190,"minRow":3,"maxRow":6})");
     }
     static void Heads(const std::string& lists) { Table("basic", R"({"ver":1,"public":{)" + lists + "}}"); }
-    static void Size(const std::string& row) { Table("prefabSize", R"({"ver":1,"headIconItem":)" + row + "}"); }
+    static void Size(const std::string& row) {
+        Table("prefabSize", R"({"ver":1,"headIconItem":)" + row + "}");
+    }
     // The window, its preloaded item and the templates its list asks for, from the samples.
     ModifyHeadMod* OpenHead() {
         Open(ModifyHeadMod::kModName);
-        for (int round = 0; round < 20 && ModManage::GetModBaseByName(ModifyHeadMod::kModName) == nullptr; ++round) {
+        for (int round = 0; round < 20 && ModManage::GetModBaseByName(ModifyHeadMod::kModName) == nullptr;
+             ++round) {
             const std::string modPath = bridge->GetModPrefabPath(ModifyHeadMod::kModName);
             for (const std::string path : Waiting()) {
                 const std::string sample = path == modPath ? "Prefab/Main/Login/ModifyHeadMod.prefab" : path;
@@ -81,8 +83,11 @@ TEST_F(ModifyHeadModTest, TheGridIsComputedOnceFromTheContentAndTheTemplateSize)
     // The content is 900 px wide: four items of 190 px leave five gaps of 28 px; four of 225 px
     // leave none, and the rows then keep 0.15 cm apart.
     const Row rows[] = {
-        {"gaps between", R"({"widthUnit":0,"widthValue":190,"heightUnit":0,"heightValue":190,"minRow":3,"maxRow":6})", 4, 28, 28},
-        {"exact fit", R"({"widthUnit":0,"widthValue":225,"heightUnit":0,"heightValue":225,"minRow":3,"maxRow":6})", 4, 0,
+        {"gaps between",
+         R"({"widthUnit":0,"widthValue":190,"heightUnit":0,"heightValue":190,"minRow":3,"maxRow":6})", 4, 28,
+         28},
+        {"exact fit",
+         R"({"widthUnit":0,"widthValue":225,"heightUnit":0,"heightValue":225,"minRow":3,"maxRow":6})", 4, 0,
          UiConfig::TranslateCmToPx(0.15f)},
     };
     for (const Row& row : rows) {

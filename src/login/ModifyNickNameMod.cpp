@@ -79,7 +79,8 @@ void ModifyNickNameMod::Start() {
     Input_nickNameT = GetComponentByObjName<platform::InputField>("Input_NickName");
     PreText_Price = GetObjByName("PreText_Price");
     // The name is the player's own text: shown as typed, never read as markup or a text key.
-    if (PreText_CurrentNick != nullptr) SetText(PreText_CurrentNick, LanguageCFG::EscapeMarkup(RBasic::GetNick()));
+    if (PreText_CurrentNick != nullptr)
+        SetText(PreText_CurrentNick, LanguageCFG::EscapeMarkup(RBasic::GetNick()));
     // The field belongs to the window's object: its listener never outlives it.
     if (Input_nickNameT != nullptr)
         Input_nickNameT->onValueChanged = [this](const std::string& text) { InputChangeFun(text); };
@@ -88,7 +89,8 @@ void ModifyNickNameMod::Start() {
 }
 
 void ModifyNickNameMod::InputChangeFun(const std::string& text) {
-    if (Input_nickNameT != nullptr && text.find(' ') != std::string::npos) Input_nickNameT->SetText(WithoutSpaces(text));
+    if (Input_nickNameT != nullptr && text.find(' ') != std::string::npos)
+        Input_nickNameT->SetText(WithoutSpaces(text));
 }
 
 void ModifyNickNameMod::ShowCost() {
@@ -110,12 +112,15 @@ void ModifyNickNameMod::ShowCost() {
         }
         id = material->id;
         count = std::to_string(material->num);
-        if (RMaterials::GetMaterial(material->id) < material->num) count = LanguageCFG::AddColorStr(count, kLackColor);
+        if (RMaterials::GetMaterial(material->id) < material->num)
+            count = LanguageCFG::AddColorStr(count, kLackColor);
     }
     SetText(PreText_Price, "<sprite name=" + id + ">" + count);
 }
 
-int ModifyNickNameMod::ActType() { return HeldProp() ? 1 : 2; }
+int ModifyNickNameMod::ActType() {
+    return HeldProp() ? 1 : 2;
+}
 
 std::string ModifyNickNameMod::RandomNick() {
     // Two independent draws, the first list's first.
@@ -132,10 +137,16 @@ void ModifyNickNameMod::BtnRandom_ClickFun(const std::any& /*eventData*/, const 
     if (Input_nickNameT != nullptr) Input_nickNameT->SetText(RandomNick());
 }
 
-void ModifyNickNameMod::CancelBtn_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) { ReleaseMe(); }
-void ModifyNickNameMod::Btn_Close_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) { ReleaseMe(); }
+void ModifyNickNameMod::CancelBtn_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+    ReleaseMe();
+}
+void ModifyNickNameMod::Btn_Close_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+    ReleaseMe();
+}
 
-void ModifyNickNameMod::dataListenerFun(const DataValue& /*value*/) { ReleaseMe(); }
+void ModifyNickNameMod::dataListenerFun(const DataValue& /*value*/) {
+    ReleaseMe();
+}
 
 void ModifyNickNameMod::Unhook() {
     if (dataListener) dataListener->Dispose();

@@ -27,8 +27,9 @@ class ModifyNickNameModTest : public RoleChangeTest {
     }
     ModifyNickNameMod* OpenNick() { return OpenWindow<ModifyNickNameMod>(ModifyNickNameMod::kModName); }
     static void Held(int renameTimes, int props, int gold) {
-        Apply(R"({"any":{"renameTimes":{"value":)" + std::to_string(renameTimes) + R"(}},"props":{"k1":{"id":"prop_rename","num":)" +
-              std::to_string(props) + R"(}},"materials":{"gold":)" + std::to_string(gold) + "}}");
+        Apply(R"({"any":{"renameTimes":{"value":)" + std::to_string(renameTimes) +
+              R"(}},"props":{"k1":{"id":"prop_rename","num":)" + std::to_string(props) +
+              R"(}},"materials":{"gold":)" + std::to_string(gold) + "}}");
     }
 };
 
@@ -67,7 +68,8 @@ TEST_F(ModifyNickNameModTest, ThePriceAndThePaymentKindFollowTheHeldPropsAndMate
         Click(*mod, "EnterBtn");
         const std::vector<std::string> sent = SentInfos("c2s_rid_basic", before + 1);
         ASSERT_EQ(sent.size(), before + 1);
-        EXPECT_EQ(sent.back(), R"({"actType":)" + std::to_string(row.actType) + R"(,"newName":"<b>曹孟德</b>"})");
+        EXPECT_EQ(sent.back(),
+                  R"({"actType":)" + std::to_string(row.actType) + R"(,"newName":"<b>曹孟德</b>"})");
     }
 }
 

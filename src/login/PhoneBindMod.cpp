@@ -75,14 +75,17 @@ std::string PhoneBindMod::FilterPwd(const std::string& text) {
 void PhoneBindMod::Start() {
     TezLoginModBase::Start();
     contentDic_.clear();
-    for (int i = 0; i < maxState; ++i) contentDic_.push_back(GetObjByName("CanvasContent" + std::to_string(i)));
+    for (int i = 0; i < maxState; ++i)
+        contentDic_.push_back(GetObjByName("CanvasContent" + std::to_string(i)));
     phoneInput_ = GetComponentByObjName<platform::InputField>("MobileInputRegister_Phone");
     pwdInput_ = GetComponentByObjName<platform::InputField>("MobileInputRegister_Pwd");
     codeInput_ = GetComponentByObjName<platform::InputField>("MobieInput_Code");
     if (phoneInput_ != nullptr) phoneInput_->SetContentType(platform::InputField::ContentType::IntegerNumber);
     // The inputs belong to the window's object: their listeners never outlive it.
-    if (codeInput_ != nullptr) codeInput_->onValueChanged = [this](const std::string& text) { CodeChanged(text); };
-    if (pwdInput_ != nullptr) pwdInput_->onValueChanged = [this](const std::string& text) { PwdChanged(text); };
+    if (codeInput_ != nullptr)
+        codeInput_->onValueChanged = [this](const std::string& text) { CodeChanged(text); };
+    if (pwdInput_ != nullptr)
+        pwdInput_->onValueChanged = [this](const std::string& text) { PwdChanged(text); };
     ShowEye();
     if (!AccountCls::phone.empty()) {
         nowState = 2;
@@ -105,7 +108,8 @@ void PhoneBindMod::Dispose() {
 void PhoneBindMod::RefreshUI() {
     for (int i = 0; i < static_cast<int>(contentDic_.size()); ++i)
         if (contentDic_[i] != nullptr) contentDic_[i]->SetActive(i == nowState);
-    if (nowState >= 0 && nowState < maxState) SetText("PreText_Title", LanguageCFG::GetText(kStateTitles[nowState]));
+    if (nowState >= 0 && nowState < maxState)
+        SetText("PreText_Title", LanguageCFG::GetText(kStateTitles[nowState]));
     if (platform::SceneObject* back = GetObjByName("BtnReturn")) back->SetActive(nowState == 1);
     if (nowState == 2) {
         if (Text_bindPhone == nullptr) Text_bindPhone = GetObjByName("Text_bindPhone");
@@ -168,9 +172,13 @@ void PhoneBindMod::ImG_EyeRegister_ClickFun(const std::any& /*eventData*/, const
     ShowEye();
 }
 
-void PhoneBindMod::Btn_Close_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) { ReleaseMe(); }
+void PhoneBindMod::Btn_Close_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+    ReleaseMe();
+}
 
-void PhoneBindMod::BtnSure_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) { ReleaseMe(); }
+void PhoneBindMod::BtnSure_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+    ReleaseMe();
+}
 
 void PhoneBindMod::Text_download_ClickFun(const std::any& /*eventData*/, const std::string& par) {
     if (!platform::UrlPolicy::IsSecureOrLoopback(par)) {
@@ -234,7 +242,8 @@ void PhoneBindMod::SendBind(const std::string& code) {
                 // Closed meanwhile: the account still learns of its phone.
                 codeTime = 0;
                 const JsonData js = isNetErr ? JsonData(nullptr) : ReadReply(text, "err_code");
-                if (!js.IsNull() && JsonReads::IntIfNumber(js, "err_code", -1) == 0) AccountCls::phone = sentPhone;
+                if (!js.IsNull() && JsonReads::IntIfNumber(js, "err_code", -1) == 0)
+                    AccountCls::phone = sentPhone;
                 return;
             }
             BindCallback(isNetErr, text);

@@ -45,7 +45,8 @@ class PhoneBindModTest : public LoginWindowTest {
         script = [now, bind](const Request& r) {
             if (r.query == "phone_code")
                 return HttpAnswer{200, R"({"ret":0,"time":)" + std::to_string(now) + R"(,"msg":""})"};
-            if (r.query == "phone_bind") return bind.empty() ? HttpAnswer{503, "down"} : HttpAnswer{200, bind};
+            if (r.query == "phone_bind")
+                return bind.empty() ? HttpAnswer{503, "down"} : HttpAnswer{200, bind};
             return HttpAnswer{404, ""};
         };
     }
@@ -72,12 +73,12 @@ TEST_F(PhoneBindModTest, RefusesPhonesOutsideTheMainlandPatternAndShortPasswords
         const char* pwd;
         const char* flyUp;
     } cases[] = {
-        {"1380000000", "abcd", "invalid_phone"},        // ten digits
-        {"23800000001", "abcd", "invalid_phone"},       // not starting with 1
-        {"+86-13800000001", "abcd", "invalid_phone"},   // a country code
-        {"8613800000001", "abcd", "invalid_phone"},     // the country code without its sign
+        {"1380000000", "abcd", "invalid_phone"},       // ten digits
+        {"23800000001", "abcd", "invalid_phone"},      // not starting with 1
+        {"+86-13800000001", "abcd", "invalid_phone"},  // a country code
+        {"8613800000001", "abcd", "invalid_phone"},    // the country code without its sign
         {"", "abcd", "invalid_phone"},
-        {"1380000000１", "abcd", "invalid_phone"},      // a wide digit
+        {"1380000000１", "abcd", "invalid_phone"},  // a wide digit
         {"13800000001", "abc", "invalid_pwd"},
         {"13800000001", "", "invalid_pwd"},
     };
@@ -195,7 +196,8 @@ TEST_F(PhoneBindModTest, TheBindRepliesLeadBackOrToTheBoundState) {
         } else {
             EXPECT_EQ(AccountCls::phone, "13800000001");
         }
-        for (const auto& m : log.Messages()) EXPECT_EQ(m.message.find("pass9"), std::string::npos) << m.message;
+        for (const auto& m : log.Messages())
+            EXPECT_EQ(m.message.find("pass9"), std::string::npos) << m.message;
     }
 }
 
@@ -239,7 +241,8 @@ TEST_F(PhoneBindModTest, TheDownloadLinkOpensOnlyASecureAddress) {
     Click(*mod, "Text_download|https://www.tez-client.example/download");
     Click(*mod, "Text_download|http://downloads.example/tez.apk");
     Click(*mod, "Text_download|javascript:alert(1)");
-    EXPECT_EQ(platform::Application::OpenedUrls(), std::vector<std::string>{"https://www.tez-client.example/download"});
+    EXPECT_EQ(platform::Application::OpenedUrls(),
+              std::vector<std::string>{"https://www.tez-client.example/download"});
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ void QDSDKClientEditorLoginMod::InputEnter(const std::string& str) {
     if (EndedByEnter()) Submit(str);
 }
 
-void QDSDKClientEditorLoginMod::BtnConfirm_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+void QDSDKClientEditorLoginMod::BtnConfirm_ClickFun(const std::any& /*eventData*/,
+                                                    const std::string& /*par*/) {
     Submit(uid_input != nullptr ? uid_input->Text() : std::string());
 }
 

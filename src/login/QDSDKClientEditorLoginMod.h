@@ -48,7 +48,8 @@ class QDSDKClientEditorLoginMod : public TezModExtend {
 
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("MODNAME", static_cast<std::string QDSDKClientEditorLoginMod::*>(&QDSDKClientEditorLoginMod::MODNAME));
+        t.Field("MODNAME",
+                static_cast<std::string QDSDKClientEditorLoginMod::*>(&QDSDKClientEditorLoginMod::MODNAME));
     }
     static void BindClickFuns(ClickFunBinder<QDSDKClientEditorLoginMod>& t);
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<QDSDKClientEditorLoginMod>(); }

@@ -46,7 +46,8 @@ class RoleChangeTest : public LoginWindowTest {
         ASSERT_TRUE(PumpFramesUntil([] { return UIClass::PreloadPrefabDone({FlyUpText::flyUpTextPath}); },
                                     std::chrono::seconds(5)));
         LongConnectionManager::ConnectServer(peer.Url());
-        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(
+            PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
     }
     void TearDown() override {
         LongConnectionManager::DisConnectServer();

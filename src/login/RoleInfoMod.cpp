@@ -137,8 +137,8 @@ void RoleInfoMod::RefreshUi() {
     if (PreText_Nick != nullptr) SetText(PreText_Nick, RBasic::GetNick());
     if (PreText_ID != nullptr) SetText(PreText_ID, "ID:" + AccountCls::current_role_id);
     if (PreTextMesh_Ver != nullptr)
-        SetText(PreTextMesh_Ver,
-                ApplicationConfigure::CLIENT_VER_show() + "(" + std::to_string(OnlineUpdates::updateVer) + ")");
+        SetText(PreTextMesh_Ver, ApplicationConfigure::CLIENT_VER_show() + "(" +
+                                     std::to_string(OnlineUpdates::updateVer) + ")");
     if (PreText_SrvIDName != nullptr)
         SetText(PreText_SrvIDName, ServerRoleValue::GetServerShowIDText(AccountCls::current_srv_index) + " " +
                                        ServerRoleValue::GetServerShowNameText(AccountCls::current_srv_index));
@@ -152,7 +152,8 @@ void RoleInfoMod::RefreshVip() {
     if (v >= 10) {
         SetShown(ImG_Vip0, true);
         if (ImG_Vip0 != nullptr)
-            if (auto* units = ImG_Vip0->GetComponent<ImageGroupControl>()) units->SetImageIndex(v % 10, false, false);
+            if (auto* units = ImG_Vip0->GetComponent<ImageGroupControl>())
+                units->SetImageIndex(v % 10, false, false);
         v /= 10;
     } else {
         SetShown(ImG_Vip0, false);
@@ -167,7 +168,9 @@ void RoleInfoMod::RefreshVip() {
     }
 }
 
-void RoleInfoMod::dataListenerFun(const DataValue& /*value*/) { RefreshUi(); }
+void RoleInfoMod::dataListenerFun(const DataValue& /*value*/) {
+    RefreshUi();
+}
 
 void RoleInfoMod::Dispose() {
     if (dataListener) dataListener->Dispose();
@@ -180,9 +183,13 @@ void RoleInfoMod::CopyRoleID() {
     FlyUpText::AddFlyUpText(LanguageCFG::GetText("role_detail_id_copy"));
 }
 
-void RoleInfoMod::OpenRoleMod(const std::string& modName) const { UIClass::OpenUIMod(modName, nullptr, MODNAME, true); }
+void RoleInfoMod::OpenRoleMod(const std::string& modName) const {
+    UIClass::OpenUIMod(modName, nullptr, MODNAME, true);
+}
 
-void RoleInfoMod::Btn_Close_ClickFun(const std::any&, const std::string&) { ReleaseMe(); }
+void RoleInfoMod::Btn_Close_ClickFun(const std::any&, const std::string&) {
+    ReleaseMe();
+}
 
 void RoleInfoMod::Btn_Switch_ClickFun(const std::any&, const std::string&) {
     ApplicationLogout::LogoutToSelectServer(true);
@@ -193,21 +200,43 @@ void RoleInfoMod::Btn_Logout_ClickFun(const std::any&, const std::string&) {
     UIClass::StartRoutine(SDKManager::OnLogout()).Detach();
 }
 
-void RoleInfoMod::Btn_Quit_ClickFun(const std::any&, const std::string&) { SDKManager::OnExit(true); }
+void RoleInfoMod::Btn_Quit_ClickFun(const std::any&, const std::string&) {
+    SDKManager::OnExit(true);
+}
 
 void RoleInfoMod::Btn_GongGao_ClickFun(const std::any&, const std::string&) {
     UIClass::OpenUIMod(NoticeMod::kModName, std::make_shared<ModPar_NoticeMod>(), MODNAME, true);
 }
 
-void RoleInfoMod::Btn_CopyID_ClickFun(const std::any&, const std::string&) { CopyRoleID(); }
-void RoleInfoMod::Btn_CopyIDText_ClickFun(const std::any&, const std::string&) { CopyRoleID(); }
-void RoleInfoMod::BtnModify_ClickFun(const std::any&, const std::string&) { OpenRoleMod("ModifyNickNameMod"); }
-void RoleInfoMod::BtnModifyT_ClickFun(const std::any&, const std::string&) { OpenRoleMod("ModifyNickNameMod"); }
-void RoleInfoMod::Btn_ChangeHead_ClickFun(const std::any&, const std::string&) { OpenRoleMod("ModifyHeadMod"); }
-void RoleInfoMod::Btn_Gift_ClickFun(const std::any&, const std::string&) { OpenRoleMod("GiftCodeMod"); }
-void RoleInfoMod::Btn_Setting_ClickFun(const std::any&, const std::string&) { OpenRoleMod("RoleSettingMod"); }
-void RoleInfoMod::Btn_PhoneBind_ClickFun(const std::any&, const std::string&) { OpenRoleMod("PhoneBindMod"); }
-void RoleInfoMod::Text_User_ClickFun(const std::any&, const std::string&) { UserPrivacyControl::ShowUser(); }
-void RoleInfoMod::Text_Privace_ClickFun(const std::any&, const std::string&) { UserPrivacyControl::ShowPrivace(); }
+void RoleInfoMod::Btn_CopyID_ClickFun(const std::any&, const std::string&) {
+    CopyRoleID();
+}
+void RoleInfoMod::Btn_CopyIDText_ClickFun(const std::any&, const std::string&) {
+    CopyRoleID();
+}
+void RoleInfoMod::BtnModify_ClickFun(const std::any&, const std::string&) {
+    OpenRoleMod("ModifyNickNameMod");
+}
+void RoleInfoMod::BtnModifyT_ClickFun(const std::any&, const std::string&) {
+    OpenRoleMod("ModifyNickNameMod");
+}
+void RoleInfoMod::Btn_ChangeHead_ClickFun(const std::any&, const std::string&) {
+    OpenRoleMod("ModifyHeadMod");
+}
+void RoleInfoMod::Btn_Gift_ClickFun(const std::any&, const std::string&) {
+    OpenRoleMod("GiftCodeMod");
+}
+void RoleInfoMod::Btn_Setting_ClickFun(const std::any&, const std::string&) {
+    OpenRoleMod("RoleSettingMod");
+}
+void RoleInfoMod::Btn_PhoneBind_ClickFun(const std::any&, const std::string&) {
+    OpenRoleMod("PhoneBindMod");
+}
+void RoleInfoMod::Text_User_ClickFun(const std::any&, const std::string&) {
+    UserPrivacyControl::ShowUser();
+}
+void RoleInfoMod::Text_Privace_ClickFun(const std::any&, const std::string&) {
+    UserPrivacyControl::ShowPrivace();
+}
 
 }  // namespace tez

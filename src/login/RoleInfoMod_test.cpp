@@ -30,7 +30,8 @@ namespace {
 using TezJson::JsonMapper;
 
 // One VIP level per point of "vips", 0 to 15.
-constexpr const char* kBasic = R"({"ver":1,"public":{"vip_LvNum":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]%s}})";
+constexpr const char* kBasic =
+    R"({"ver":1,"public":{"vip_LvNum":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15]%s}})";
 
 class RoleInfoModTest : public LoginWindowTest {
   protected:
@@ -68,7 +69,9 @@ class RoleInfoModTest : public LoginWindowTest {
         text.replace(text.find("%s"), 2, extra);
         GameCFG::SetConfigForTests("basic", JsonMapper::ToObject(text));
     }
-    static void Apply(const std::string& json) { RoleDataClass::Instance().SetData(JsonMapper::ToObject(json), ""); }
+    static void Apply(const std::string& json) {
+        RoleDataClass::Instance().SetData(JsonMapper::ToObject(json), "");
+    }
     RoleInfoMod* OpenInfo() { return OpenWindow<RoleInfoMod>(RoleInfoMod::kModName); }
     // The shown image of a digit group; -1 when the group is hidden.
     static int Digit(const RoleInfoMod& mod, const char* name) {
@@ -164,8 +167,10 @@ TEST_F(RoleInfoModTest, TheChannelsConfigurationHidesItsButtons) {
         bool hideLogout, privacy;
         bool phoneBind, logout, notice;
     } cases[] = {
-        {"source listed", "and_tap", R"(,"phoneBindBlackList":["ios","and_tap"])", false, false, false, true, true},
-        {"other sources listed", "and_tap", R"(,"phoneBindBlackList":["ios"])", false, false, true, true, true},
+        {"source listed", "and_tap", R"(,"phoneBindBlackList":["ios","and_tap"])", false, false, false, true,
+         true},
+        {"other sources listed", "and_tap", R"(,"phoneBindBlackList":["ios"])", false, false, true, true,
+         true},
         {"empty list", "and_tap", R"(,"phoneBindBlackList":[])", false, false, true, true, true},
         {"logout hidden", "and_tap", "", true, true, true, false, true},
         {"review build", "and_banhao", "", false, false, true, true, false},
@@ -209,8 +214,10 @@ TEST_F(RoleInfoModTest, TheLicenceTextKeyFollowsTheSourceThenTheLogoType) {
         const char* source;
         int logoType;
         const char* key;
-    } cases[] = {{"and_tap", 0, "banhaoShort"}, {"and_tap", 2, "banhaoShort2"}, {"own", 2, "own_banhaoShort"}};
-    GameCFG::SetConfigForTests("language", JsonMapper::ToObject(R"({"ver":2,"own_banhaoShort":"本渠道文号"})"));
+    } cases[] = {
+        {"and_tap", 0, "banhaoShort"}, {"and_tap", 2, "banhaoShort2"}, {"own", 2, "own_banhaoShort"}};
+    GameCFG::SetConfigForTests("language",
+                               JsonMapper::ToObject(R"({"ver":2,"own_banhaoShort":"本渠道文号"})"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         LaunchManager::config->source = c.source;
@@ -229,7 +236,7 @@ TEST_F(RoleInfoModTest, TheButtonsOpenTheRoleWindows) {
     const struct Case {
         const char* button;
         const char* window;
-    } cases[] = {{"BtnModify", "ModifyNickNameMod"}, {"BtnModifyT", "ModifyNickNameMod"},
+    } cases[] = {{"BtnModify", "ModifyNickNameMod"},  {"BtnModifyT", "ModifyNickNameMod"},
                  {"Btn_ChangeHead", "ModifyHeadMod"}, {"Btn_Gift", "GiftCodeMod"},
                  {"Btn_Setting", "RoleSettingMod"},   {"Btn_PhoneBind", "PhoneBindMod"},
                  {"Btn_GongGao", "NoticeMod"}};

@@ -44,7 +44,9 @@ void SetImage(ImageGroupControl* group, bool on) {
     if (group != nullptr) group->SetImageIndex(on ? 0 : 1, false, false);
 }
 
-bool IsOn(const CheckboxBase* box) { return box != nullptr && box->Value; }
+bool IsOn(const CheckboxBase* box) {
+    return box != nullptr && box->Value;
+}
 
 }  // namespace
 
@@ -61,8 +63,10 @@ void RoleSettingMod::BindClickFuns(ClickFunBinder<RoleSettingMod>& t) {
         .Fun("RenderOri_CheckboxClickFun", &RoleSettingMod::RenderOri_CheckboxClickFun)
         .Fun("CheckTop_CheckboxClickFun", &RoleSettingMod::CheckTop_CheckboxClickFun)
         .Fun("CheckGenVideo_CheckboxClickFun", &RoleSettingMod::CheckGenVideo_CheckboxClickFun)
-        .Fun("CheckSkipEnemyAnimator_CheckboxClickFun", &RoleSettingMod::CheckSkipEnemyAnimator_CheckboxClickFun)
-        .Fun("CheckSkipMasterAdvice_CheckboxClickFun", &RoleSettingMod::CheckSkipMasterAdvice_CheckboxClickFun);
+        .Fun("CheckSkipEnemyAnimator_CheckboxClickFun",
+             &RoleSettingMod::CheckSkipEnemyAnimator_CheckboxClickFun)
+        .Fun("CheckSkipMasterAdvice_CheckboxClickFun",
+             &RoleSettingMod::CheckSkipMasterAdvice_CheckboxClickFun);
 }
 
 bool RoleSettingMod::HasGenVideo() {
@@ -70,9 +74,13 @@ bool RoleSettingMod::HasGenVideo() {
     return stored == -1 || stored == 1;
 }
 
-bool RoleSettingMod::showHv() { return !ZRGameSetting::battleWindowOpen(); }
+bool RoleSettingMod::showHv() {
+    return !ZRGameSetting::battleWindowOpen();
+}
 
-void RoleSettingMod::confirmFun() { GameInfoBase::SetScreenOri(1 - GameInfoBase::GetScreenOri()); }
+void RoleSettingMod::confirmFun() {
+    GameInfoBase::SetScreenOri(1 - GameInfoBase::GetScreenOri());
+}
 
 void RoleSettingMod::Start() {
     TezModExtend::Start();
@@ -87,8 +95,10 @@ void RoleSettingMod::Start() {
     if (CheckTop != nullptr) CheckTop->SetValue(topMode == 1);
     StartQualityDes();
     if (CheckGenVideo != nullptr) CheckGenVideo->SetValue(HasGenVideo());
-    if (CheckSkipEnemyAnimator != nullptr) CheckSkipEnemyAnimator->SetValue(ZRGameSetting::GetSkipEnemyAnimator());
-    if (CheckSkipMasterAdvice != nullptr) CheckSkipMasterAdvice->SetValue(ZRGameSetting::GetSkipMasterAdvice());
+    if (CheckSkipEnemyAnimator != nullptr)
+        CheckSkipEnemyAnimator->SetValue(ZRGameSetting::GetSkipEnemyAnimator());
+    if (CheckSkipMasterAdvice != nullptr)
+        CheckSkipMasterAdvice->SetValue(ZRGameSetting::GetSkipMasterAdvice());
     for (CheckboxBase* box : {CheckTop, CheckGenVideo, CheckSkipEnemyAnimator, CheckSkipMasterAdvice})
         if (box != nullptr) box->AdjustInfo(true);
     if (CanvasPic != nullptr)
@@ -116,7 +126,8 @@ void RoleSettingMod::IntUiFunc() {
     RenderQuality.clear();
     RenderOri.clear();
     for (int i = 0; i < kPlaySpeedNum; ++i) PlaySpeed.push_back(box("PlaySpeed|" + std::to_string(i)));
-    for (int i = 0; i < MAX_RENDER_NUM; ++i) RenderQuality.push_back(box("RenderQuality|" + std::to_string(i)));
+    for (int i = 0; i < MAX_RENDER_NUM; ++i)
+        RenderQuality.push_back(box("RenderQuality|" + std::to_string(i)));
     for (int i = 0; i < kRenderOriNum; ++i) RenderOri.push_back(box("RenderOri|" + std::to_string(i)));
     PreText_showQualityDes = GetObjByName("PreText_showQualityDes");
     CanvasLiuhaiping = GetObjByName("CanvasLiuhaiping");
@@ -192,13 +203,15 @@ platform::Routine RoleSettingMod::PictureIE() {
         const int round = pictureRound;
         for (size_t i = 0; i < sliderKList.size(); ++i) {
             ImageControlBase::SpriteRef* slot = slots[i];
-            ImageControlBase::CacheSprGet(sliderKList[i], [slot, round](const ImageControlBase::SpriteRef& sprite) {
-                if (round != pictureRound) {
-                    if (sprite != nullptr) ImageControlBase::CacheSprDis(sprite);
-                    return;
-                }
-                *slot = sprite;
-            });
+            ImageControlBase::CacheSprGet(sliderKList[i],
+                                          [slot, round](const ImageControlBase::SpriteRef& sprite) {
+                                              if (round != pictureRound) {
+                                                  if (sprite != nullptr)
+                                                      ImageControlBase::CacheSprDis(sprite);
+                                                  return;
+                                              }
+                                              *slot = sprite;
+                                          });
         }
     }
     while (loadState == 1) {
@@ -229,13 +242,17 @@ void RoleSettingMod::DrawRow(bool on, bool& first, platform::Slider* slider, Ima
     slider->SetInteractable(on);
 }
 
-void RoleSettingMod::DrawMusicRow() { DrawRow(bgBol, bgFirst, SliderBG, BGSwitch, ZRGameSetting::GetBGVolume()); }
+void RoleSettingMod::DrawMusicRow() {
+    DrawRow(bgBol, bgFirst, SliderBG, BGSwitch, ZRGameSetting::GetBGVolume());
+}
 
 void RoleSettingMod::DrawSoundRow() {
     DrawRow(souBol, souFirst, SliderSound, SoundSwitch, ZRGameSetting::GetSoundVolume());
 }
 
-void RoleSettingMod::RefreshLowSEC() { SetImage(ImGLowSEC, secLow); }
+void RoleSettingMod::RefreshLowSEC() {
+    SetImage(ImGLowSEC, secLow);
+}
 
 void RoleSettingMod::BGSwitch_ClickFun(const std::any&, const std::string&) {
     bgBol = !bgBol;
@@ -261,11 +278,12 @@ void RoleSettingMod::ImGLowSEC_ClickFun(const std::any&, const std::string&) {
     }
     // The box's answer may come after the window closed.
     std::weak_ptr<SceneObject> window = TezModBase::Handle();
-    MessageManager::ShowConfirmMsg(MODNAME, LanguageCFG::GetText("game_setting_lowSEC_askMsg"), [this, window] {
-        if (window.expired()) return;
-        asked = true;
-        FlipLowSEC();
-    });
+    MessageManager::ShowConfirmMsg(MODNAME, LanguageCFG::GetText("game_setting_lowSEC_askMsg"),
+                                   [this, window] {
+                                       if (window.expired()) return;
+                                       asked = true;
+                                       FlipLowSEC();
+                                   });
 }
 
 int RoleSettingMod::ReadGroup(const std::vector<CheckboxBase*>& group) {
@@ -306,7 +324,9 @@ void RoleSettingMod::SaveBtn_ClickFun(const std::any&, const std::string&) {
     Notice::DispatchEvent(SETTING_CHANGE);
 }
 
-void RoleSettingMod::Btn_Close_ClickFun(const std::any&, const std::string&) { ReleaseMe(); }
+void RoleSettingMod::Btn_Close_ClickFun(const std::any&, const std::string&) {
+    ReleaseMe();
+}
 
 bool RoleSettingMod::PlaySpeed_CheckboxClickFun(const std::any&, const std::string& par, int) {
     int n = 0;
@@ -323,18 +343,31 @@ bool RoleSettingMod::RenderQuality_CheckboxClickFun(const std::any&, const std::
     return true;
 }
 
-bool RoleSettingMod::RenderOri_CheckboxClickFun(const std::any&, const std::string&, int) { return true; }
-bool RoleSettingMod::CheckTop_CheckboxClickFun(const std::any&, const std::string&, int) { return true; }
-bool RoleSettingMod::CheckGenVideo_CheckboxClickFun(const std::any&, const std::string&, int) { return true; }
-bool RoleSettingMod::CheckSkipEnemyAnimator_CheckboxClickFun(const std::any&, const std::string&, int) { return true; }
-bool RoleSettingMod::CheckSkipMasterAdvice_CheckboxClickFun(const std::any&, const std::string&, int) { return true; }
+bool RoleSettingMod::RenderOri_CheckboxClickFun(const std::any&, const std::string&, int) {
+    return true;
+}
+bool RoleSettingMod::CheckTop_CheckboxClickFun(const std::any&, const std::string&, int) {
+    return true;
+}
+bool RoleSettingMod::CheckGenVideo_CheckboxClickFun(const std::any&, const std::string&, int) {
+    return true;
+}
+bool RoleSettingMod::CheckSkipEnemyAnimator_CheckboxClickFun(const std::any&, const std::string&, int) {
+    return true;
+}
+bool RoleSettingMod::CheckSkipMasterAdvice_CheckboxClickFun(const std::any&, const std::string&, int) {
+    return true;
+}
 
-void RoleSettingMod::StartQualityDes() { qualityDesCor_ = StartRoutine(QualityDesIE()); }
+void RoleSettingMod::StartQualityDes() {
+    qualityDesCor_ = StartRoutine(QualityDesIE());
+}
 
 platform::Routine RoleSettingMod::QualityDesIE() {
     for (int i = 0; i < kQualityDesFrames; ++i) co_await platform::NextFrame();
     if (PreText_showQualityDes != nullptr)
-        SetText(PreText_showQualityDes, LanguageCFG::GetText("showQualityDes" + std::to_string(ReadGroup(RenderQuality))));
+        SetText(PreText_showQualityDes,
+                LanguageCFG::GetText("showQualityDes" + std::to_string(ReadGroup(RenderQuality))));
 }
 
 void RoleSettingMod::ResetForTests() {

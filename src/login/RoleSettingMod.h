@@ -68,8 +68,8 @@ class RoleSettingMod : public TezModExtend {
 
     // ---- slider pictures: off fill, on fill, off handle, on handle, shared by every opening
     static inline const std::array<std::string, 4> sliderKList = {
-        "Image/UI/Other/Role[bar_x_tiao0]", "Image/UI/Other/Role[bar_y_tiao0]", "Image/UI/Other/Role[bar_x_dian]",
-        "Image/UI/Other/Role[bar_y_dian]"};
+        "Image/UI/Other/Role[bar_x_tiao0]", "Image/UI/Other/Role[bar_y_tiao0]",
+        "Image/UI/Other/Role[bar_x_dian]", "Image/UI/Other/Role[bar_y_dian]"};
     static inline ImageControlBase::SpriteRef fill0, fill1, handle0, handle1;
     // The fill and handle images of the slider drawn last.
     static inline platform::Image* Fill = nullptr;
@@ -108,7 +108,8 @@ class RoleSettingMod : public TezModExtend {
     bool RenderOri_CheckboxClickFun(const std::any& eventData, const std::string& par, int value);
     bool CheckTop_CheckboxClickFun(const std::any& eventData, const std::string& par, int value);
     bool CheckGenVideo_CheckboxClickFun(const std::any& eventData, const std::string& par, int value);
-    bool CheckSkipEnemyAnimator_CheckboxClickFun(const std::any& eventData, const std::string& par, int value);
+    bool CheckSkipEnemyAnimator_CheckboxClickFun(const std::any& eventData, const std::string& par,
+                                                 int value);
     bool CheckSkipMasterAdvice_CheckboxClickFun(const std::any& eventData, const std::string& par, int value);
 
     // The index of the first box on, from 0 upwards; 0 when none is on.
@@ -134,7 +135,8 @@ class RoleSettingMod : public TezModExtend {
     void StartQualityDes();
     // One row: the switch image, the stored volume the first time, the slider's pictures and
     // whether it takes the pointer.
-    void DrawRow(bool on, bool& first, platform::Slider* slider, ImageGroupControl* switchImage, float storedVolume);
+    void DrawRow(bool on, bool& first, platform::Slider* slider, ImageGroupControl* switchImage,
+                 float storedVolume);
     void DrawMusicRow();
     void DrawSoundRow();
     void FlipLowSEC();

@@ -25,8 +25,12 @@ namespace {
 
 // Counts "SETTING_CHANGE".
 struct SettingChanges {
-    SettingChanges() { Notice::AddListener(RoleSettingMod::SETTING_CHANGE, NoticeCallback::Of<&SettingChanges::On>(this), 0); }
-    ~SettingChanges() { Notice::RemoveListener(RoleSettingMod::SETTING_CHANGE, NoticeCallback::Of<&SettingChanges::On>(this)); }
+    SettingChanges() {
+        Notice::AddListener(RoleSettingMod::SETTING_CHANGE, NoticeCallback::Of<&SettingChanges::On>(this), 0);
+    }
+    ~SettingChanges() {
+        Notice::RemoveListener(RoleSettingMod::SETTING_CHANGE, NoticeCallback::Of<&SettingChanges::On>(this));
+    }
     void On(const std::string&, const std::any&) { ++count; }
     int count = 0;
 };
@@ -53,7 +57,8 @@ class RoleSettingModTest : public LoginWindowTest {
     RoleSettingMod* OpenSetting() {
         RoleSettingMod* mod = OpenWindow<RoleSettingMod>(RoleSettingMod::kModName);
         // The slider pictures and the quality description arrive over the next frames.
-        if (mod != nullptr) PumpFramesUntil([] { return RoleSettingMod::loadState == 2; }, std::chrono::seconds(5));
+        if (mod != nullptr)
+            PumpFramesUntil([] { return RoleSettingMod::loadState == 2; }, std::chrono::seconds(5));
         platform::Engine::Step(RoleSettingMod::kQualityDesFrames + 1);
         return mod;
     }
@@ -72,7 +77,8 @@ class RoleSettingModTest : public LoginWindowTest {
         const platform::SceneObject* o = mod.GetObjByName(name);
         ASSERT_NE(o, nullptr) << name;
         std::string path = o->Name();
-        for (const platform::SceneObject* p = o->Parent(); p != nullptr; p = p->Parent()) path = p->Name() + "/" + path;
+        for (const platform::SceneObject* p = o->Parent(); p != nullptr; p = p->Parent())
+            path = p->Name() + "/" + path;
         test::Click(path);
     }
     static int ImageIndex(const RoleSettingMod& mod, const char* name) {
@@ -119,7 +125,8 @@ TEST_F(RoleSettingModTest, NeverSetRoleValuesMeanGeneralVideosOnAndNoSkips) {
 // A stored battle speed whose feature is locked again shows and stores 0; stored indexes outside
 // their groups leave every box off and save 0.
 TEST_F(RoleSettingModTest, StoredValuesOutsideWhatMayBeShownCountAsNone) {
-    ZRGameSetting::canModOpen.Install([](const std::string&, const std::string& id, bool, bool) { return id != "speed_3x"; });
+    ZRGameSetting::canModOpen.Install(
+        [](const std::string&, const std::string& id, bool, bool) { return id != "speed_3x"; });
     CookieUtils::SetAccountVal("playSpeedScaleIndex", TezJson::JsonData(2));
     RoleSettingMod* mod = OpenSetting();
     ASSERT_NE(mod, nullptr);
@@ -192,7 +199,8 @@ TEST_F(RoleSettingModTest, LowEffectsAskOncePerOpening) {
     Click(*mod, "ImGLowSEC");
     EXPECT_FALSE(mod->secLow);
     Click(*mod, "ImGLowSEC");
-    EXPECT_EQ(MessageManager::shownConfirm.size(), 1u) << "switching off never asks; on again asks in a new opening";
+    EXPECT_EQ(MessageManager::shownConfirm.size(), 1u)
+        << "switching off never asks; on again asks in a new opening";
 }
 
 // Music and sound are stored at once and stay after "Close"; the check boxes are dropped.

@@ -12,8 +12,12 @@ namespace tez {
 
 namespace {
 
-NoticeCallback PveDone() { return NoticeCallback::Of<&SceneJumpManager::PveModDoneEvt>(); }
-NoticeCallback WarChessDone() { return NoticeCallback::Of<&SceneJumpManager::WarChessModDoneEvt>(); }
+NoticeCallback PveDone() {
+    return NoticeCallback::Of<&SceneJumpManager::PveModDoneEvt>();
+}
+NoticeCallback WarChessDone() {
+    return NoticeCallback::Of<&SceneJumpManager::WarChessModDoneEvt>();
+}
 
 }  // namespace
 
@@ -22,7 +26,8 @@ void SceneJumpManager::TryEnterGame() {
     TryEnterMainGameUI();
 }
 
-void SceneJumpManager::TryEnterGameJson(const TezJson::JsonData& /*pmObj*/, const std::function<void(bool)>& action) {
+void SceneJumpManager::TryEnterGameJson(const TezJson::JsonData& /*pmObj*/,
+                                        const std::function<void(bool)>& action) {
     TryEnterGame();
     if (action) action(true);
 }
@@ -33,7 +38,8 @@ void SceneJumpManager::TryEnterMainGameUI() {
     // The loader waits for the ready event's signal, not for the loading window.
     GameSceneManager::instance()->LoadScene(
         SceneKey::WorldMap,
-        GameSceneManager::LoadingMod(std::string(kLoadingMod), std::make_shared<ModPar_GameLoadingMod>(), false),
+        GameSceneManager::LoadingMod(std::string(kLoadingMod), std::make_shared<ModPar_GameLoadingMod>(),
+                                     false),
         true);
 }
 

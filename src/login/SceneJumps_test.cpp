@@ -39,11 +39,12 @@ struct SceneJumps : SceneRootTestFixture {
         // Stands for the loading window, whose template this fixture's catalogue lacks: it comes
         // on top at once.
         GameSceneManager::showLoadingMod.ResetForTests();
-        GameSceneManager::showLoadingMod.Install([](const std::shared_ptr<ModPar_GameLoadingMod>&, const std::string&) {
-            SceneObject* window = SceneObject::Create("GameLoadingMod", SceneObject::Find("gameCanvas"));
-            window->AddComponent<TezModBase>("GameLoadingMod");
-            UIClass::uiModList.push_back(window->Handle());
-        });
+        GameSceneManager::showLoadingMod.Install(
+            [](const std::shared_ptr<ModPar_GameLoadingMod>&, const std::string&) {
+                SceneObject* window = SceneObject::Create("GameLoadingMod", SceneObject::Find("gameCanvas"));
+                window->AddComponent<TezModBase>("GameLoadingMod");
+                UIClass::uiModList.push_back(window->Handle());
+            });
         FirstScene(1080, 1920);
         Root("GameStart");
         Engine::Step();

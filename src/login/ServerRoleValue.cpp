@@ -100,7 +100,8 @@ std::string ServerRoleValue::GetRoleProcStr(const RoleCls* roleCls) {
     const int64_t level = roleCls->level;
     const auto mapIndex = static_cast<int32_t>(level / 1000000);
     const TezJson::JsonData map = IndexMapListCFG::GetIndexMapCFG(mapIndex);
-    const std::string name = !map.IsNull() && map.IsObject() ? TezJson::JsonReads::TextForm(map, "name") : std::string();
+    const std::string name =
+        !map.IsNull() && map.IsObject() ? TezJson::JsonReads::TextForm(map, "name") : std::string();
     return name + " " + std::to_string(level % 1000000 / 1000) + "/" + std::to_string(level % 1000);
 }
 
@@ -149,10 +150,12 @@ std::string ServerRoleValue::GetSrvPeriodTabListStr(std::vector<int32_t>& tabLis
 }
 
 std::string ServerRoleValue::GetIndexPeriodStr(int32_t v) {
-    static constexpr std::array<std::string_view, 11> kLabels = {
-        "一赛季", "二赛季", "三赛季", "四赛季", "五赛季", "六赛季", "七赛季", "八赛季", "九赛季", "十赛季", "十一赛季"};
-    return v >= 0 && v < static_cast<int32_t>(kLabels.size()) ? std::string(kLabels[static_cast<std::size_t>(v)])
-                                                              : std::string();
+    static constexpr std::array<std::string_view, 11> kLabels = {"一赛季", "二赛季", "三赛季",  "四赛季",
+                                                                 "五赛季", "六赛季", "七赛季",  "八赛季",
+                                                                 "九赛季", "十赛季", "十一赛季"};
+    return v >= 0 && v < static_cast<int32_t>(kLabels.size())
+               ? std::string(kLabels[static_cast<std::size_t>(v)])
+               : std::string();
 }
 
 double ServerRoleValue::GetSrvSortPow(const SrvCls& srvCls) {

@@ -95,8 +95,9 @@ TEST_F(ServerRoleTexts, StatesListsAndSortWeights) {
 
 TEST_F(ServerRoleTexts, TheProgressTextNamesTheCampaignMap) {
     GameCFG::ResetForTests();
-    GameCFG::SetConfigForTests("mapListConfig",
-                               TezJson::JsonMapper::ToObject(R"({"pveMapList":[{"name":"a"},{"name":"b"},{"name":"洛阳"}]})"));
+    GameCFG::SetConfigForTests(
+        "mapListConfig",
+        TezJson::JsonMapper::ToObject(R"({"pveMapList":[{"name":"a"},{"name":"b"},{"name":"洛阳"}]})"));
     RoleCls role;
     struct Case {
         int64_t level;

@@ -63,7 +63,8 @@ void SrvRoleInfoItemControl::RefreshUi() {
     if (platform::SceneObject* icon = GetObjByName("RawImage_RoleIcon")) {
         // The icon id comes from the login server: an id the key builder refuses (it says so)
         // loads nothing, not even its empty picture.
-        const std::string url = roleCls->icon.empty() ? std::string() : URLManager::GetPlayerIconURL(roleCls->icon);
+        const std::string url =
+            roleCls->icon.empty() ? std::string() : URLManager::GetPlayerIconURL(roleCls->icon);
         const bool shown = !url.empty() && url != URLManager::SinglePngEmptyImage;
         icon->SetActive(shown);
         if (shown)

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "ui/framework/ClickFunTable.h"
 #include "ui/controls/TezCtrlExtend.h"
+#include "ui/framework/ClickFunTable.h"
 
 namespace tez {
 

@@ -32,8 +32,8 @@ float WidthOf(ScrollViewControl* scroll) {
     return scroll != nullptr ? scroll->GetRectTransform().GetRect().Size().x : 0.0f;
 }
 
-std::shared_ptr<TezUIParNormal> NewEntry(const char* path, const char* prefix, int i, float x, float y, float w,
-                                         float h) {
+std::shared_ptr<TezUIParNormal> NewEntry(const char* path, const char* prefix, int i, float x, float y,
+                                         float w, float h) {
     auto entry = std::make_shared<TezUIParNormal>(path);
     entry->objName = std::string(prefix) + std::to_string(i);
     entry->index = i;
@@ -65,13 +65,15 @@ void MarkSelected(const ScrollItemList& list, ScrollViewControl* scroll, int pos
 }
 
 void RefreshSrvInfoItem(TezUIBase& element, TezUIParNormal& record) {
-    auto* item = element.Object() != nullptr ? element.Object()->GetComponent<SrvInfoItemUIControl>() : nullptr;
+    auto* item =
+        element.Object() != nullptr ? element.Object()->GetComponent<SrvInfoItemUIControl>() : nullptr;
     const auto* srv = std::any_cast<const SrvCls*>(&record.param);
     if (item != nullptr && srv != nullptr) item->SetRole(*srv, record.selected);
 }
 
 void RefreshRoleItemFunc(TezUIBase& element, TezUIParNormal& record) {
-    auto* item = element.Object() != nullptr ? element.Object()->GetComponent<SrvRoleInfoItemControl>() : nullptr;
+    auto* item =
+        element.Object() != nullptr ? element.Object()->GetComponent<SrvRoleInfoItemControl>() : nullptr;
     const auto* role = std::any_cast<const RoleCls*>(&record.param);
     if (item != nullptr && role != nullptr) item->SetRole(*role, record.selected);
 }
@@ -98,7 +100,8 @@ ScrollViewControl* SrvListServerPage::Scroll(std::string_view name) {
     return scroll_;
 }
 
-void SrvListServerPage::BuildEntries(const char* itemPath, float r, const std::function<bool(const SrvCls&)>& keep) {
+void SrvListServerPage::BuildEntries(const char* itemPath, float r,
+                                     const std::function<bool(const SrvCls&)>& keep) {
     const ServerRoleValue& value = ServerRoleValue::instance();
     const float W = WidthOf(scroll_);
     auto list = std::make_shared<ScrollItemList>();
@@ -164,12 +167,13 @@ void SrvListRoleListUIControl::SetRoleListUI(std::shared_ptr<ModPar_LoginServerL
     int initial = 0;
     for (int32_t i = 0; i < value.roleLen; ++i) {
         const RoleCls* role = value.roleList[static_cast<size_t>(i)];
-        auto entry = NewEntry(SrvRoleInfoItemControl::ItemPath, "RoleItem|", i, 0, -static_cast<float>(i) * (h + Item_Dis_div_H * h), w, h);
+        auto entry = NewEntry(SrvRoleInfoItemControl::ItemPath, "RoleItem|", i, 0,
+                              -static_cast<float>(i) * (h + Item_Dis_div_H * h), w, h);
         entry->param = role;
         entry->RefreshItemFunc = &RefreshRoleItemFunc;
         list->push_back(std::move(entry));
-        if (curPar != nullptr && !curPar->role_id.empty() && role != nullptr && role->role_id == curPar->role_id &&
-            initial == 0)
+        if (curPar != nullptr && !curPar->role_id.empty() && role != nullptr &&
+            role->role_id == curPar->role_id && initial == 0)
             initial = i;
     }
     const std::shared_ptr<ScrollItemList> old = std::exchange(itemParList, list);
@@ -184,7 +188,8 @@ void SrvListRoleListUIControl::Select(int position) {
     MarkSelected(*itemParList, scroll_, position);
     const RoleCls* role = nullptr;
     if (position >= 0 && position < static_cast<int>(itemParList->size())) {
-        const auto* p = std::any_cast<const RoleCls*>(&Entry(*itemParList, static_cast<size_t>(position)).param);
+        const auto* p =
+            std::any_cast<const RoleCls*>(&Entry(*itemParList, static_cast<size_t>(position)).param);
         if (p != nullptr) role = *p;
     }
     if (curPar == nullptr) return;

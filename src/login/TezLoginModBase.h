@@ -13,7 +13,9 @@ class TezLoginModBase : public TezModBase {
   public:
     using TezModBase::TezModBase;
 
-    static void BindClickFuns(ClickFunBinder<TezLoginModBase>& t) { t.Class("TezLoginModBase").Inherit<TezModBase>(); }
+    static void BindClickFuns(ClickFunBinder<TezLoginModBase>& t) {
+        t.Class("TezLoginModBase").Inherit<TezModBase>();
+    }
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<TezLoginModBase>(); }
 };
 
@@ -26,7 +28,9 @@ class LoginWebMod : public TezLoginModBase {
     static void BindJsonFields(Table& t) {
         t.Field("MODNAME", static_cast<std::string LoginWebMod::*>(&LoginWebMod::MODNAME));
     }
-    static void BindClickFuns(ClickFunBinder<LoginWebMod>& t) { t.Class("LoginWebMod").Inherit<TezLoginModBase>(); }
+    static void BindClickFuns(ClickFunBinder<LoginWebMod>& t) {
+        t.Class("LoginWebMod").Inherit<TezLoginModBase>();
+    }
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<LoginWebMod>(); }
 };
 

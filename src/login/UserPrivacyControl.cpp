@@ -17,7 +17,9 @@ namespace {
 
 // A configured page is outside data: the platform opens only https (or a loopback stand-in) and
 // refuses the rest with a warning.
-void OpenPage(const std::string& url) { platform::Application::OpenURL(url); }
+void OpenPage(const std::string& url) {
+    platform::Application::OpenURL(url);
+}
 
 }  // namespace
 
@@ -29,9 +31,13 @@ void UserPrivacyControl::BindClickFuns(ClickFunBinder<UserPrivacyControl>& t) {
         .Fun("PreText_Yinsi_ClickFun", &UserPrivacyControl::PreText_Yinsi_ClickFun);
 }
 
-bool UserPrivacyControl::GetXieyi() { return PrivacyAgreement::GetXieyi(); }
+bool UserPrivacyControl::GetXieyi() {
+    return PrivacyAgreement::GetXieyi();
+}
 
-void UserPrivacyControl::SetXieyi(bool isAgree) { PrivacyAgreement::SetXieyi(isAgree ? 1 : 0); }
+void UserPrivacyControl::SetXieyi(bool isAgree) {
+    PrivacyAgreement::SetXieyi(isAgree ? 1 : 0);
+}
 
 bool UserPrivacyControl::CheckXieyi(std::function<void()> agreeFun) {
     if (GetXieyi()) return true;
@@ -42,7 +48,8 @@ bool UserPrivacyControl::CheckXieyi(std::function<void()> agreeFun) {
                 SetXieyi(true);
                 agreeFun();
             },
-            {}, {}, {}, {}, {}, ModPar_CommonWindow::WindowType::Common, {}, ModPar_CommonWindow::kAlignCenter);
+            {}, {}, {}, {}, {}, ModPar_CommonWindow::WindowType::Common, {},
+            ModPar_CommonWindow::kAlignCenter);
         return false;
     }
     FlyUpText::AddFlyUpText(LanguageCFG::GetText("readAndagree"));
@@ -50,14 +57,19 @@ bool UserPrivacyControl::CheckXieyi(std::function<void()> agreeFun) {
 }
 
 std::string UserPrivacyControl::PageUrl(std::string_view keyPrefix, std::string_view defaultPath) {
-    const TezJson::JsonData entry = BasicCFG::GetCfgJson("public", std::string(keyPrefix) + ApplicationConfigure::SOURCE());
+    const TezJson::JsonData entry =
+        BasicCFG::GetCfgJson("public", std::string(keyPrefix) + ApplicationConfigure::SOURCE());
     if (!entry.IsNull() && entry.IsString() && !entry.ToText().empty()) return entry.ToText();
     return operatorWebHost + std::string(defaultPath);
 }
 
-void UserPrivacyControl::ShowUser() { OpenPage(PageUrl("user_", kUserPath)); }
+void UserPrivacyControl::ShowUser() {
+    OpenPage(PageUrl("user_", kUserPath));
+}
 
-void UserPrivacyControl::ShowPrivace() { OpenPage(PageUrl("privacy_", kPolicyPath)); }
+void UserPrivacyControl::ShowPrivace() {
+    OpenPage(PageUrl("privacy_", kPolicyPath));
+}
 
 void UserPrivacyControl::Start() {
     TezControlBase::Start();
@@ -65,8 +77,8 @@ void UserPrivacyControl::Start() {
     RefreshUI();
 }
 
-bool UserPrivacyControl::CheckBox_Xieyi_CheckboxClickFun(const std::any& /*eventData*/, const std::string& /*par*/,
-                                                         int /*index*/) {
+bool UserPrivacyControl::CheckBox_Xieyi_CheckboxClickFun(const std::any& /*eventData*/,
+                                                         const std::string& /*par*/, int /*index*/) {
     Logger::Warning("CheckBox_Xieyi_CheckboxClickFun");
     SetXieyi(!GetXieyi());
     return true;

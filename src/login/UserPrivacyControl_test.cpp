@@ -109,18 +109,21 @@ TEST_F(PrivacyGate, PagesComeFromTheTableOrTheDefaultAndOpenOnlyOverHttps) {
         {"no entries", R"({})", defUser.c_str(), defPolicy.c_str()},
         {"empty entries", R"({"user_config_channel": "", "privacy_config_channel": ""})", defUser.c_str(),
          defPolicy.c_str()},
-        {"another source's entries", R"({"user_tap": "https://tap.example/u"})", defUser.c_str(), defPolicy.c_str()},
-        {"configured", R"({"user_config_channel": "https://pages.example/u", "privacy_config_channel": "https://pages.example/p"})",
+        {"another source's entries", R"({"user_tap": "https://tap.example/u"})", defUser.c_str(),
+         defPolicy.c_str()},
+        {"configured",
+         R"({"user_config_channel": "https://pages.example/u", "privacy_config_channel": "https://pages.example/p"})",
          "https://pages.example/u", "https://pages.example/p"},
-        {"not https", R"j({"user_config_channel": "javascript:alert(1)", "privacy_config_channel": "http://pages.example/p"})j",
+        {"not https",
+         R"j({"user_config_channel": "javascript:alert(1)", "privacy_config_channel": "http://pages.example/p"})j",
          "", ""},
         {"not a text", R"({"user_config_channel": 5})", defUser.c_str(), defPolicy.c_str()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::Application::ResetForTests();
-        GameCFG::SetConfigForTests("basic", JsonMapper::ToObject(std::string(R"({"ver": 1, "public": )") +
-                                                                 c.publicSection + "}"));
+        GameCFG::SetConfigForTests(
+            "basic", JsonMapper::ToObject(std::string(R"({"ver": 1, "public": )") + c.publicSection + "}"));
         UserPrivacyControl::ShowUser();
         UserPrivacyControl::ShowPrivace();
         std::vector<std::string> expected;

@@ -12,19 +12,19 @@
 #include <vector>
 
 #include "app/ApplicationState.h"
-#include "app/TimeTaskManager.h"
 #include "app/LaunchManager.h"
-#include "app/launch/BridgingActual.h"
+#include "app/TimeTaskManager.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/ZRGameSetting.h"
+#include "app/launch/BridgingActual.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/scene3d/CameraFollow.h"
-#include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarDataUtils.h"
 #include "battle/engine/ai/WarChessAI.h"
+#include "battle/scene3d/CameraFollow.h"
+#include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/ui/VSSkillBtnControl.h"
 #include "battle/ui/WarChessDialogs.h"
 #include "battle/ui/WarChessMod.h"
@@ -34,20 +34,20 @@
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
 #include "net/LongConnectionManager.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/AssetObject.h"
 #include "platform/frame/Engine.h"
+#include "platform/graphics/MobileScreenEffect.h"
 #include "platform/input/Input.h"
 #include "platform/io/AppPaths.h"
 #include "platform/scene/Camera.h"
-#include "platform/graphics/MobileScreenEffect.h"
-#include "platform/assets/AssetCatalogue.h"
+#include "platform/ui/text/Text.h"
+#include "story/WizardPlayClass.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiInput.h"
-#include "platform/ui/text/Text.h"
-#include "platform/assets/AssetObject.h"
-#include "ui/controls/TextStyleFormat.h"
-#include "story/WizardPlayClass.h"
 #include "ui/controls/SimpleButton.h"
+#include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/TezModBase.h"
@@ -87,8 +87,8 @@ class BattleControls : public ::testing::Test {
         (void)GameSceneManager::instance();
         LaunchManager::config = std::make_shared<LaunchBaseConfig>();
         LaunchManager::config->appVersion = "1.0.0";
-        UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr,
-                                    nullptr);
+        UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"),
+                                    nullptr, nullptr);
         AudioManager::instance()->SetBGSwitch(false);
         MessageManager::recordShown = true;
         // The timed tasks run on the fixed step, as the program runs them (the story player's frames).
@@ -99,7 +99,8 @@ class BattleControls : public ::testing::Test {
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
         // What the game scene gives every battle: a font for the texts and the top canvas of the
         // numbers flying over the board.
-        auto font = std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "Kai SDF", "Kai SDF");
+        auto font =
+            std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "Kai SDF", "Kai SDF");
         font->material = "Kai SDF Material";
         TextStyleFormat::InitFont({font});
         UIClass::SetTopCanvas(SceneObject::Find("gameCanvas"));
@@ -112,17 +113,16 @@ class BattleControls : public ::testing::Test {
         eye->AddComponent<CameraFollow>()->followMode = CameraFollowMode::ByAngle;
         // What the launch preloads before any window (the sample "preloadRes" table's start list):
         // the loading lock, the fly-up notices and the rest.
-        const std::vector<std::string> preload{"Prefab/Control/Component/MobileText.prefab",
-                                               "Prefab/Control/Component/FlyUpText.prefab",
-                                               "Prefab/Control/Component/FlyUpText1.prefab",
-                                               TezModBase::kLockLoadingPath,
-                                               "Prefab/Control/CommonComp/KeepScreen.prefab",
-                                               "Prefab/Control/CommonComp/eff_UI_dianji.prefab"};
+        const std::vector<std::string> preload{
+            "Prefab/Control/Component/MobileText.prefab",  "Prefab/Control/Component/FlyUpText.prefab",
+            "Prefab/Control/Component/FlyUpText1.prefab",  TezModBase::kLockLoadingPath,
+            "Prefab/Control/CommonComp/KeepScreen.prefab", "Prefab/Control/CommonComp/eff_UI_dianji.prefab"};
         UIClass::PreloadPrefab(preload);
         // and the guide's overlays, which the launch loads as one batch
         UIClass::PreloadPrefab(BridgingActual::kWizardPaths);
         test::StepUntil([&] {
-            return UIClass::PreloadPrefabDone(preload) && UIClass::PreloadPrefabDone(BridgingActual::kWizardPaths);
+            return UIClass::PreloadPrefabDone(preload) &&
+                   UIClass::PreloadPrefabDone(BridgingActual::kWizardPaths);
         });
     }
     void TearDown() override {
@@ -143,16 +143,20 @@ class BattleControls : public ::testing::Test {
         auto par = std::make_shared<ModPar_WarChessMod>();
         par->stageData = stage;
         UIClass::OpenUIMod(WarChessMod::kModName, par, "test");
-        if (!RunUntil([] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; }))
+        if (!RunUntil(
+                [] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; }))
             return false;
         mod = WarChessMod::warChessMod;
         // the loading lock's overlay goes back to its pool a few frames later
         Run(0.5);
         // The end-rule summary that the start shows holds the window back: the player closes it.
         RunUntil([] { return UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName); }, 2);
-        if (TezModBase* top = UIClass::GetTopUIModBase(); top != nullptr && top->MODNAME == WarJudgeInfoSimpleMod::kModName)
+        if (TezModBase* top = UIClass::GetTopUIModBase();
+            top != nullptr && top->MODNAME == WarJudgeInfoSimpleMod::kModName)
             top->ReleaseMe(true, true);
-        RunUntil([] { return !UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName) && !UIClass::ModOpening(); }, 2);
+        RunUntil(
+            [] { return !UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName) && !UIClass::ModOpening(); },
+            2);
         return true;
     }
     // 20 ms frames of the stepped clock until the condition holds, at most `seconds` of it.
@@ -166,7 +170,9 @@ class BattleControls : public ::testing::Test {
     // The engine's "gameOver" result has been played (the game-over window comes later).
     static bool Over() { return MapLogic::isGameOver || ServerToClient::nearTakeOrder == "gameOver"; }
     // No batch of answers plays and the input lock that the playback holds meanwhile is off.
-    bool Idle() const { return !ServerToClient::IsTaking() && !WarChessAI::IsAIRun() && !mod->IsLockLoading(); }
+    bool Idle() const {
+        return !ServerToClient::IsTaking() && !WarChessAI::IsAIRun() && !mod->IsLockLoading();
+    }
     // The player's step with nothing being played, the default general's selection done.
     bool PlayerStepSettled() const {
         const WarDataPtr& war = mod->warData;
@@ -207,7 +213,8 @@ class BattleControls : public ::testing::Test {
         for (int py = 6; py < 1920; py += 12) {
             for (int px = 6; px < 1080; px += 12) {
                 int nearVal = 0;
-                const GridCell cell = MapLogic::GetClickXY(static_cast<float>(px), static_cast<float>(py), 0, nearVal);
+                const GridCell cell =
+                    MapLogic::GetClickXY(static_cast<float>(px), static_cast<float>(py), 0, nearVal);
                 // (a tap near an edge may stand for the neighbour's general)
                 if (cell.x != x || cell.y != y || nearVal != 0) continue;
                 sum = sum + platform::Vector2{static_cast<float>(px), static_cast<float>(py)};
@@ -260,7 +267,8 @@ class BattleControls : public ::testing::Test {
     // Errors and exceptions logged. The templates' rich texts carry no font of their own (their
     // style gives it later), which the text control reports on its first use: not counted.
     int Errors() const {
-        return log->Count(LogType::Error) - log->Count(LogType::Error, "字体为空!") + log->Count(LogType::Exception);
+        return log->Count(LogType::Error) - log->Count(LogType::Error, "字体为空!") +
+               log->Count(LogType::Exception);
     }
 
     test::TempDir data;
@@ -278,7 +286,8 @@ TEST_F(BattleControls, SkillKeysFollowTheSlotsAndTheAimedSkillConfirms) {
     ASSERT_TRUE(ready);
     ASSERT_TRUE(Open([](JsonData& stage) {
         GenOf(stage, 0, "g_guanyu")
-            .SetJsonData("skillIDArr", TezJson::JsonMapper::ToObject(R"(["PuGong","sk_wusheng","","sk_huoji"])"));
+            .SetJsonData("skillIDArr",
+                         TezJson::JsonMapper::ToObject(R"(["PuGong","sk_wusheng","","sk_huoji"])"));
         // the enemy's vanguard next to where 关羽 is deployed
         GenOf(stage, 1, "g_xiahoudun").SetJsonData("XY", TezJson::JsonMapper::ToObject("[-3,0]"));
     }));
@@ -370,14 +379,15 @@ TEST_F(BattleControls, AGuidedCellRefusesTheOtherCellsAndTakesItsOwn) {
     WizardPlayClass::PlayWizard(
         "",
         R"(tez@Wizard@Info@List@PlayTest|{"wizardType":6,"topModName":"WarChessMod","clickModName":"WarChessMod",)"
-        R"("objName":"GridClick|)" + cell + R"(","controlList":[],"tabIndex":-1,"waitTime":60}|@&|^)",
+        R"("objName":"GridClick|)" +
+            cell + R"(","controlList":[],"tabIndex":-1,"waitTime":60}|@&|^)",
         "", "", -1);
     ASSERT_TRUE(RunUntil([] { return WizardPlayClass::wizardIndex_nowShow == 0; }, 2));
     const int focused = WizardPlayClass::focusWizardPointCount;
     TapCell(other->XY.x, other->XY.y);
     EXPECT_EQ(MapLogic::nowSelGenData, nullptr);
-    EXPECT_TRUE(log->Contains("点的格子不对，需要的是：" + cell + "，实际点了：" + std::to_string(other->XY.x) + "," +
-                              std::to_string(other->XY.y)));
+    EXPECT_TRUE(log->Contains("点的格子不对，需要的是：" + cell + "，实际点了：" +
+                              std::to_string(other->XY.x) + "," + std::to_string(other->XY.y)));
     EXPECT_GT(WizardPlayClass::focusWizardPointCount, focused);
     EXPECT_NE(WizardPlayClass::showMaskAniType, 0) << "the mask closes in on the guided cell";
     EXPECT_EQ(WizardPlayClass::wizardIndex, 0);
@@ -570,8 +580,8 @@ TEST_F(BattleControls, TheSampleStagePlaysToItsEndByTapsAndByAutomaticPlay) {
                 TapCell(g->XY.x, g->XY.y);
                 if (MapLogic::nowSelGenData != g) continue;
                 const GridCell to{g->XY.x + 1, g->XY.y};
-                if (step > 0 && BasicDataLogic::CaseInArea(to.x, to.y, war) && !MapLogic::FindGenData(to.x, to.y) &&
-                    MapLogic::GetTmpGrid(to.x, to.y) >= 0) {
+                if (step > 0 && BasicDataLogic::CaseInArea(to.x, to.y, war) &&
+                    !MapLogic::FindGenData(to.x, to.y) && MapLogic::GetTmpGrid(to.x, to.y) >= 0) {
                     TapCell(to.x, to.y);
                     RunUntil([] { return !MapLogic::movePreviewCor.IsRunning(); });
                 }
@@ -588,8 +598,10 @@ TEST_F(BattleControls, TheSampleStagePlaysToItsEndByTapsAndByAutomaticPlay) {
                 EXPECT_EQ(MessageManager::shownConfirm.back().msg, WarChessMod::kRoundOverAsk);
                 // The player confirms once the box shows: it closes, and the recorded confirm
                 // stands for its button.
-                EXPECT_TRUE(RunUntil([] { return UIClass::CaseModOpen("CommonWindow") && !UIClass::ModOpening(); }, 5));
-                if (TezModBase* box = UIClass::GetTopUIModBase(); box != nullptr && box->MODNAME == "CommonWindow")
+                EXPECT_TRUE(RunUntil(
+                    [] { return UIClass::CaseModOpen("CommonWindow") && !UIClass::ModOpening(); }, 5));
+                if (TezModBase* box = UIClass::GetTopUIModBase();
+                    box != nullptr && box->MODNAME == "CommonWindow")
                     box->ReleaseMe(true, true);
                 MessageManager::shownConfirm.back().confirmFun();
                 EXPECT_TRUE(RunUntil([&war] { return war.nowRoundStep != war.userTeamIndex; }));

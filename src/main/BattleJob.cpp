@@ -8,11 +8,6 @@
 #include <optional>
 #include <ostream>
 
-#include "main/BattleProgress.h"
-#include "main/BoardSnapshot.h"
-#include "main/BattleReport.h"
-#include "main/WindowBattle.h"
-#include "main/Interrupts.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
@@ -24,11 +19,16 @@
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonWriter.h"
-#include "platform/io/AtomicFile.h"
-#include "platform/render/PictureFile.h"
+#include "main/BattleProgress.h"
+#include "main/BattleReport.h"
+#include "main/BoardSnapshot.h"
+#include "main/Interrupts.h"
+#include "main/WindowBattle.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/FaultReport.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/render/PictureFile.h"
 
 namespace tez {
 
@@ -56,7 +56,8 @@ std::string SideText(const TeamData& side) {
 std::vector<std::string> UnreadableStageTables(const std::string& stageID, std::string& holder) {
     std::vector<std::string> parts;
     const JsonData rules = GameCFGCalcMerged::mergeRuleObj();
-    const JsonData names = rules.IsObject() && rules.ContainsKey("barriers") ? rules["barriers"] : JsonData(nullptr);
+    const JsonData names =
+        rules.IsObject() && rules.ContainsKey("barriers") ? rules["barriers"] : JsonData(nullptr);
     if (!names.IsNull() && names.IsArray()) {
         for (const JsonData& n : names.Elements())
             if (!n.IsNull() && n.IsString()) parts.emplace_back(n.GetString().View());
@@ -130,7 +131,8 @@ void TellUnended(const RunEnd& end, const std::string& what, std::ostream& err) 
         err << " failed in round " << std::max(end.rounds, 1) << ": " << end.fault << "\n";
     } else {
         err << " did not end within " << kMaxRounds
-            << " rounds (no side could win: a stage without a round limit whose sides cannot reach each other)\n";
+            << " rounds (no side could win: a stage without a round limit whose sides cannot reach each "
+               "other)\n";
     }
 }
 
@@ -156,10 +158,12 @@ int Forecast(const WarDataPtr& battle, const std::string& stageID, std::ostream&
 // The board's picture: after the round asked for, else at the end; false when it cannot be written.
 class BoardPicture {
   public:
-    BoardPicture(const BattleJobOptions& options, const std::string& stageID) : options_(options), stageID_(stageID) {}
+    BoardPicture(const BattleJobOptions& options, const std::string& stageID)
+        : options_(options), stageID_(stageID) {}
 
     void AfterFrame(int round) {
-        if (options_.snapshot.empty() || plan_ || options_.snapshotRound <= 0 || round <= options_.snapshotRound)
+        if (options_.snapshot.empty() || plan_ || options_.snapshotRound <= 0 ||
+            round <= options_.snapshotRound)
             return;
         if (const WarDataPtr running = ServerLogic::warData)
             plan_ = BoardSnapshot::FromBattle(*running, Caption(options_.snapshotRound));
@@ -180,22 +184,26 @@ class BoardPicture {
         }
         const std::string endRound = BattleReport::EndRound(replay);
         if (!plan_ && running) {
-            when_ = "at the end, " + (endRound.empty() ? "round " + std::to_string(running->nowRound + 1) : endRound);
+            when_ = "at the end, " +
+                    (endRound.empty() ? "round " + std::to_string(running->nowRound + 1) : endRound);
             plan_ = BoardSnapshot::FromBattle(*running, stageID_ + " " + when_);
         }
         if (!plan_) return BattleJob::kExitDone;
-        platform::render::TextMode mode = options_.snapshotCells ? platform::render::TextMode::Cells
-                                                                   : platform::render::TextMode::Glyphs;
+        platform::render::TextMode mode =
+            options_.snapshotCells ? platform::render::TextMode::Cells : platform::render::TextMode::Glyphs;
         std::string why;
-        if (mode == platform::render::TextMode::Glyphs && platform::render::TextPainter::FindCjkFont(&why).empty()) {
+        if (mode == platform::render::TextMode::Glyphs &&
+            platform::render::TextPainter::FindCjkFont(&why).empty()) {
             err << kPrefix << why << "; the board's texts are drawn as cells\n";
             mode = platform::render::TextMode::Cells;
         }
         try {
             const platform::render::TextPainter text(mode);
-            platform::render::PictureFile::WritePng(options_.snapshot, platform::render::BoardPainter::Draw(*plan_, text));
+            platform::render::PictureFile::WritePng(options_.snapshot,
+                                                    platform::render::BoardPainter::Draw(*plan_, text));
         } catch (const std::exception& e) {
-            err << kPrefix << "the picture " << options_.snapshot << " cannot be written: " << e.what() << "\n";
+            err << kPrefix << "the picture " << options_.snapshot << " cannot be written: " << e.what()
+                << "\n";
             return BattleJob::kExitOutput;
         }
         out << "Board " << when_ << " drawn to " << options_.snapshot << "\n";
@@ -221,8 +229,8 @@ int Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::s
     const uint64_t faults = platform::FaultReport::Count();
     BoardPicture picture(options, stageID);
     WarChessCombatEvaluation::CombatEvaluation_Start(battle, [&done](int) { done = true; });
-    const RunEnd end =
-        RunUntil(done, faults, "playing " + stageID, err, [&picture](int round) { picture.AfterFrame(round); });
+    const RunEnd end = RunUntil(done, faults, "playing " + stageID, err,
+                                [&picture](int round) { picture.AfterFrame(round); });
     WarChessCombatEvaluation::creatReviewData = false;
     const JsonData replay = WarChessCombatEvaluation::reviewJsonData;
     if (!end.done) {
@@ -283,8 +291,10 @@ WarDataPtr BattleJob::CreateBattle(const std::string& stageID, std::ostream& err
             code = kExitConfig;
             return nullptr;
         }
-        err << kPrefix << "unknown stage '" << stageID << "' (known stages: " << BattleReport::Join(ids) << ")";
-        if (!unreadable.empty()) err << "; the stage tables that do not read: " << BattleReport::Join(unreadable);
+        err << kPrefix << "unknown stage '" << stageID << "' (known stages: " << BattleReport::Join(ids)
+            << ")";
+        if (!unreadable.empty())
+            err << "; the stage tables that do not read: " << BattleReport::Join(unreadable);
         err << "\n";
         code = unreadable.empty() ? kExitUsage : kExitConfig;
         return nullptr;
@@ -306,8 +316,8 @@ WarDataPtr BattleJob::CreateBattle(const std::string& stageID, std::ostream& err
     return battle;
 }
 
-int BattleJob::PlayBattle(const WarDataPtr& battle, const BattleJobOptions& options, const std::string& stageID,
-                          std::ostream& out, std::ostream& err) {
+int BattleJob::PlayBattle(const WarDataPtr& battle, const BattleJobOptions& options,
+                          const std::string& stageID, std::ostream& out, std::ostream& err) {
     if (!battle || battle->teamList.size() < 2 || !battle->teamList[0] || !battle->teamList[1]) {
         err << kPrefix << "the battle of stage " << stageID << " does not hold two sides\n";
         return kExitConfig;

@@ -110,7 +110,8 @@ class Reader {
         for (int team = 0; team < static_cast<int>(order_.size()); ++team) {
             for (int hash : order_[team]) {
                 const auto it = startCells_.find(hash);
-                if (it == startCells_.end() || it->second.first == -999 || it->second.second == -999) continue;
+                if (it == startCells_.end() || it->second.first == -999 || it->second.second == -999)
+                    continue;
                 placed.push_back({team, it->second.first, it->second.second, Name(hash)});
             }
         }
@@ -123,8 +124,10 @@ class Reader {
             std::vector<std::string> cells;
             for (int hash : order_[team]) {
                 const auto it = startCells_.find(hash);
-                if (it == startCells_.end() || it->second.first == -999 || it->second.second == -999) continue;
-                cells.push_back(Name(hash) + " at " + BattleReport::Cell(it->second.first, it->second.second));
+                if (it == startCells_.end() || it->second.first == -999 || it->second.second == -999)
+                    continue;
+                cells.push_back(Name(hash) + " at " +
+                                BattleReport::Cell(it->second.first, it->second.second));
             }
             if (!cells.empty()) Emit(TeamName(team) + " starts: " + BattleReport::Join(cells));
         }
@@ -281,7 +284,8 @@ class Reader {
             case SkillRunMode::Presentation: {
                 // A use begins with its user turning to the target, then its presentation.
                 const bool start = !prev.IsNull() && Mode(prev) == SkillRunMode::TurnToward &&
-                                   JsonReads::TextIfText(prev, "key") == key && JsonReads::IntIfNumber(prev, "hash", -1) == hash;
+                                   JsonReads::TextIfText(prev, "key") == key &&
+                                   JsonReads::IntIfNumber(prev, "hash", -1) == hash;
                 if (start) {
                     Flush();
                     use_ = {true,
@@ -307,10 +311,12 @@ class Reader {
                 Died(hash);
                 break;
             case SkillRunMode::TextArrayChange:
-                if (key == "buffIDArr") Buff(hash, JsonReads::TextIfText(r, "val"), JsonReads::TextIfText(r, "valRaw"));
+                if (key == "buffIDArr")
+                    Buff(hash, JsonReads::TextIfText(r, "val"), JsonReads::TextIfText(r, "valRaw"));
                 break;
             case SkillRunMode::Jump:
-                Note(hash, "is moved to " + BattleReport::Cell(JsonReads::IntIfNumber(r, "jumpX", 0), JsonReads::IntIfNumber(r, "jumpY", 0)));
+                Note(hash, "is moved to " + BattleReport::Cell(JsonReads::IntIfNumber(r, "jumpX", 0),
+                                                               JsonReads::IntIfNumber(r, "jumpY", 0)));
                 break;
             case SkillRunMode::TakeActionAgain:
                 Note(hash, "may act again");
@@ -330,14 +336,17 @@ class Reader {
     // The rule that returns reserve life on a kill writes the life gain, then the same amount
     // taken from the reserve ("lifeBK") of the same general.
     static bool IsReserveReturn(const JsonData& prev, const JsonData& r) {
-        if (prev.IsNull() || Mode(prev) != SkillRunMode::FieldChange || JsonReads::TextIfText(prev, "key") != "life")
+        if (prev.IsNull() || Mode(prev) != SkillRunMode::FieldChange ||
+            JsonReads::TextIfText(prev, "key") != "life")
             return false;
         const double gained = Change(prev);
-        return JsonReads::IntIfNumber(prev, "hash", -1) == JsonReads::IntIfNumber(r, "hash", -2) && gained > 0 &&
-               std::fabs(gained + Change(r)) < 1e-4;
+        return JsonReads::IntIfNumber(prev, "hash", -1) == JsonReads::IntIfNumber(r, "hash", -2) &&
+               gained > 0 && std::fabs(gained + Change(r)) < 1e-4;
     }
 
-    static std::string LifeText(const Effect& e) { return Signed(e.amount) + (e.reserve ? " (reserve life)" : ""); }
+    static std::string LifeText(const Effect& e) {
+        return Signed(e.amount) + (e.reserve ? " (reserve life)" : "");
+    }
 
     void Life(int hash, double amount, bool reserve = false) {
         if (amount == 0) return;
@@ -450,8 +459,8 @@ std::vector<BattleReport::Placed> BattleReport::StartPlaces(const JsonData& repl
 }
 
 std::string BattleReport::RoundText(int round, int played) {
-    return "round " + std::to_string(round) + " (" + std::to_string(played) + (played == 1 ? " round" : " rounds") +
-           " played)";
+    return "round " + std::to_string(round) + " (" + std::to_string(played) +
+           (played == 1 ? " round" : " rounds") + " played)";
 }
 
 std::string BattleReport::GenName(const std::string& genID) {

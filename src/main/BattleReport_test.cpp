@@ -88,8 +88,8 @@ TEST_F(BattleReportTest, LinesFollowTheActionList) {
             {"t": "initGame"},
             {"t": "move", "nowRound": 0, "teamIndex": 0, "genIndex": 0, "moveRouteList": [{"x": 2, "y": 0}, {"x": 1, "y": 0}]},)") +
              kAttack,
-         {"刘备军 deploys: 刘备 at (-4, -1), 关羽 at (-4, 0)", "曹军 starts: 夏侯惇 at (3, 0), c_unknown at (3, 1)",
-          "The battle begins",
+         {"刘备军 deploys: 刘备 at (-4, -1), 关羽 at (-4, 0)",
+          "曹军 starts: 夏侯惇 at (3, 0), c_unknown at (3, 1)", "The battle begins",
           "== Round 1: 刘备军 ==", "刘备 moves to (2, 0)", "刘备 uses 骑兵冲击 on (3, 0): 夏侯惇 -43"}},
         {"an area skill: hits summed per target in order, a death after the use line, the end",
          R"({"t": "skill", "nowRound": 2, "skillGridList": [{"x": 1, "y": 1, "runList": [
@@ -120,11 +120,12 @@ TEST_F(BattleReportTest, LinesFollowTheActionList) {
             {"t": "move", "nowRound": 0, "teamIndex": 1, "genIndex": 1, "moveRouteList": []},
             {"t": "round", "nowRound": 1, "nowRoundStep": 0},
             {"t": "gameOver", "index": -1, "endType": 1})",
-         {"曹军 starts: 夏侯惇 at (3, 0), c_unknown at (3, 1)", "The battle begins", "== Round 1: 刘备军 ==",
-          "刘备: 坚守 takes effect: 夏侯惇 gains 眩晕",
-          "关羽 +30", "夏侯惇 loses 眩晕", "== Round 1: 曹军 ==", "c_unknown holds its ground",
+         {"曹军 starts: 夏侯惇 at (3, 0), c_unknown at (3, 1)", "The battle begins",
+          "== Round 1: 刘备军 ==", "刘备: 坚守 takes effect: 夏侯惇 gains 眩晕", "关羽 +30",
+          "夏侯惇 loses 眩晕", "== Round 1: 曹军 ==", "c_unknown holds its ground",
           "Battle over in round 1 (1 round played): 曹军 wins (the round limit was reached)"}},
-        {"reserve life returned on a kill is told apart from the skill's own life change, in a use and outside",
+        {"reserve life returned on a kill is told apart from the skill's own life change, in a use and "
+         "outside",
          R"({"t": "skill", "nowRound": 0, "skillGridList": [{"x": 1, "y": 0, "runList": [
               {"mode": 3, "key": "sk_wusheng", "x": 0, "y": 0, "hash": 1, "attX": 1, "attY": 0},
               {"mode": 0, "key": "sk_wusheng", "x": 0, "y": 0, "hash": 1, "attX": 1, "attY": 0},

@@ -41,7 +41,8 @@ BoardPlan BoardSnapshot::FromBattle(const WarData& battle, std::string caption) 
 }
 
 void BoardSnapshot::AddView(const BoardView& view, float gridSize, BoardPlan& plan) {
-    for (const BoardView::ShownMarker& marker : view.Shown()) plan.markers.push_back({marker.x, marker.y, marker.path});
+    for (const BoardView::ShownMarker& marker : view.Shown())
+        plan.markers.push_back({marker.x, marker.y, marker.path});
     const float cell = 5 * gridSize;
     if (!(cell > 0)) return;
     for (const platform::Vector3& p : view.ShownRoute())
@@ -50,7 +51,8 @@ void BoardSnapshot::AddView(const BoardView& view, float gridSize, BoardPlan& pl
 
 void BoardSnapshot::DrawUnder(platform::PixelBuffer& screen, const platform::render::BoardPlan& plan,
                               platform::render::TextMode mode) {
-    const platform::PixelBuffer board = platform::render::BoardPainter::Draw(plan, platform::render::TextPainter(mode));
+    const platform::PixelBuffer board =
+        platform::render::BoardPainter::Draw(plan, platform::render::TextPainter(mode));
     if (board.width() <= 0 || board.height() <= 0) return;
     const float scale = std::min(static_cast<float>(screen.width()) / static_cast<float>(board.width()),
                                  static_cast<float>(screen.height()) / static_cast<float>(board.height()));
@@ -59,9 +61,10 @@ void BoardSnapshot::DrawUnder(platform::PixelBuffer& screen, const platform::ren
     const int left = (screen.width() - w) / 2, top = (screen.height() - h) / 2;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            screen.Set(left + x, top + y,
-                       board.Get(std::min(board.width() - 1, static_cast<int>(static_cast<float>(x) / scale)),
-                                 std::min(board.height() - 1, static_cast<int>(static_cast<float>(y) / scale))));
+            screen.Set(
+                left + x, top + y,
+                board.Get(std::min(board.width() - 1, static_cast<int>(static_cast<float>(x) / scale)),
+                          std::min(board.height() - 1, static_cast<int>(static_cast<float>(y) / scale))));
 }
 
 }  // namespace tez

@@ -1,7 +1,7 @@
 // The battle board as a plan for the picture backend: every cell of the battle's rectangle, its
-// blocked cells and the generals (side, name from the general table; the fallen where they fell), and what the
-// board view shows on top (headless or the scene's) (placed markers, the move route). The picture layer knows
-// nothing of battles; this is where the board's records become its plain description.
+// blocked cells and the generals (side, name from the general table; the fallen where they fell), and what
+// the board view shows on top (headless or the scene's) (placed markers, the move route). The picture layer
+// knows nothing of battles; this is where the board's records become its plain description.
 #pragma once
 
 #include <string>

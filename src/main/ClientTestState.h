@@ -34,11 +34,13 @@ inline void ResetClientForTests() {
 class ClientFolders {
   public:
     ClientFolders(const std::string& data, const std::string& package)
-        : savedData_(platform::AppPaths::PersistentDataPath()), savedAssets_(platform::AppPaths::StreamingAssetsPath()) {
+        : savedData_(platform::AppPaths::PersistentDataPath()),
+          savedAssets_(platform::AppPaths::StreamingAssetsPath()) {
         platform::AppPaths::SetPersistentDataPath(data);
         platform::AppPaths::SetStreamingAssetsPath(package);
-        std::filesystem::copy(TEZ_SAMPLE_ASSET_DIR, package,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            TEZ_SAMPLE_ASSET_DIR, package,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     ~ClientFolders() {
         platform::AppPaths::SetPersistentDataPath(savedData_);

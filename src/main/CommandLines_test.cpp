@@ -31,7 +31,8 @@ const std::vector<Program>& Programs() {
     return programs;
 }
 
-CommandResult RunProgram(const Program& p, std::vector<std::string> args, const std::string& streams = " 2>&1") {
+CommandResult RunProgram(const Program& p, std::vector<std::string> args,
+                         const std::string& streams = " 2>&1") {
     args.insert(args.begin(), p.lead.begin(), p.lead.end());
     return RunCommand(CommandLine(p.path, args) + streams);
 }
@@ -50,7 +51,8 @@ TEST(CommandLines, HelpVersionAndErrorsAlike) {
         EXPECT_EQ(version.out, std::string(p.name) + " " + cli::kVersion + "\n");
         const CommandResult bad = RunProgram(p, {"--no-such-option"});
         EXPECT_EQ(bad.code, 2);
-        EXPECT_EQ(bad.out, std::string(p.name) + ": unknown option '--no-such-option' (see " + p.name + " --help)\n");
+        EXPECT_EQ(bad.out,
+                  std::string(p.name) + ": unknown option '--no-such-option' (see " + p.name + " --help)\n");
     }
 }
 
@@ -68,19 +70,23 @@ TEST(CommandLines, HelpTextsSayWhatTheProgramsDo) {
 TEST(CommandLines, ValuesJoinedWithAnEqualsSign) {
     TempDir dir;
     const std::string out = dir / "w.png";
-    const CommandResult snap = RunCommand(CommandLine(TEZ_SNAPSHOT_PATH, {"--out=" + out, "--width=64", "--height", "48",
-                                                                          "--text=cells"}) + " 2>&1");
+    const CommandResult snap = RunCommand(
+        CommandLine(TEZ_SNAPSHOT_PATH, {"--out=" + out, "--width=64", "--height", "48", "--text=cells"}) +
+        " 2>&1");
     EXPECT_EQ(snap.code, 0) << snap.out;
     EXPECT_NE(snap.out.find("64 x 48 drawn to " + out), std::string::npos) << snap.out;
-    const CommandResult range = RunCommand(CommandLine(TEZ_SNAPSHOT_PATH, {"--out", out, "--width=9"}) + " 2>&1");
+    const CommandResult range =
+        RunCommand(CommandLine(TEZ_SNAPSHOT_PATH, {"--out", out, "--width=9"}) + " 2>&1");
     EXPECT_EQ(range.code, 2);
-    EXPECT_EQ(range.out, "tez-snapshot: --width is out of range or not a number: '9' (see tez-snapshot --help)\n");
+    EXPECT_EQ(range.out,
+              "tez-snapshot: --width is out of range or not a number: '9' (see tez-snapshot --help)\n");
     const CommandResult pack = RunCommand(CommandLine(TEZ_PACK_PATH, {"only-one"}) + " 2>&1");
     EXPECT_EQ(pack.code, 2);
     EXPECT_EQ(std::count(pack.out.begin(), pack.out.end(), '\n'), 1) << pack.out;
     const CommandResult port = RunCommand(CommandLine(TEZ_LOCAL_SERVER_PATH, {"--port=70000"}) + " 2>&1");
     EXPECT_EQ(port.code, 2);
-    EXPECT_NE(port.out.find("--port needs a port from 1 to 65535, not '70000'"), std::string::npos) << port.out;
+    EXPECT_NE(port.out.find("--port needs a port from 1 to 65535, not '70000'"), std::string::npos)
+        << port.out;
 }
 
 // Output lost to a full disk is no success: exit 4 and a line on stderr saying so, with the

@@ -24,15 +24,16 @@ void ConfigStart::Begin() {
             state_ = State::Failed;
             return;
         }
-        Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED, NoticeCallback::Of<&ConfigStart::OnRefreshed>(this),
-                            0);
+        Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
+                            NoticeCallback::Of<&ConfigStart::OnRefreshed>(this), 0);
         GameCFGSystem::Init();
         Configures::ReqCfgsFromPhpSrv(1);
     });
 }
 
 void ConfigStart::End() {
-    Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED, NoticeCallback::Of<&ConfigStart::OnRefreshed>(this));
+    Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED,
+                           NoticeCallback::Of<&ConfigStart::OnRefreshed>(this));
 }
 
 void ConfigStart::OnRefreshed(const std::string&, const std::any&) {

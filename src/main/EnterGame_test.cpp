@@ -85,7 +85,8 @@ std::string Errors(const test::LogCapture& log) {
 
 std::string PathOf(const platform::SceneObject& object) {
     std::string path = object.Name();
-    for (const platform::SceneObject* p = object.Parent(); p != nullptr; p = p->Parent()) path = p->Name() + "/" + path;
+    for (const platform::SceneObject* p = object.Parent(); p != nullptr; p = p->Parent())
+        path = p->Name() + "/" + path;
     return path;
 }
 
@@ -198,7 +199,8 @@ class EnterGameRun : public ::testing::Test {
             TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName);
             if (box == nullptr) return;
             box->ReleaseMe(true, true);
-            EXPECT_TRUE(Pump([] { return ModManage::GetModBaseByName(MessageManager::kModName) == nullptr; }));
+            EXPECT_TRUE(
+                Pump([] { return ModManage::GetModBaseByName(MessageManager::kModName) == nullptr; }));
         }
     }
     static Control* Button(LoginMainbtnListMod& screen) {
@@ -226,7 +228,8 @@ class EnterGameRun : public ::testing::Test {
         Heard ready{std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE)};
         return Pump([&] {
             return platform::Scenes::ActiveSceneName() == "WorldMapPVE" && ready.n > 0 &&
-                   OpenWindow<GameLoadingMod>(GameLoadingMod::kModName) == nullptr && LoginManager::needReConnect;
+                   OpenWindow<GameLoadingMod>(GameLoadingMod::kModName) == nullptr &&
+                   LoginManager::needReConnect;
         });
     }
     // Frames until the message box shows the button, then its click through the event system, as
@@ -258,13 +261,13 @@ class EnterGameRun : public ::testing::Test {
     }
     // Frames until the running sequence has reached the step.
     bool AtStep(const LiveComponent<Control>& button, int step) {
-        return Pump([&] { return button.Get() == nullptr || !button->IsRunning() || button->nowStep >= step; }) &&
+        return Pump([&] {
+                   return button.Get() == nullptr || !button->IsRunning() || button->nowStep >= step;
+               }) &&
                button.Get() != nullptr && button->nowStep >= step;
     }
     // One frame after the clock jumped by the seconds.
-    static void Jump(double seconds) {
-        Engine::StepSeconds(seconds);
-    }
+    static void Jump(double seconds) { Engine::StepSeconds(seconds); }
     // The attempt failed and left nothing up: the loading key complete, no hold on pushes, not in
     // the game, the window unlocked.
     static void ExpectUndone(LoginMainbtnListMod* screen) {
@@ -293,7 +296,8 @@ class EnterGameRun : public ::testing::Test {
         for (const auto& shown : FlyUpText::flyUpRt) {
             const auto object = shown != nullptr ? shown->object.lock() : nullptr;
             if (object == nullptr) continue;
-            for (const platform::TextGraphic* t : object->GetComponentsInChildren<platform::TextGraphic>(true))
+            for (const platform::TextGraphic* t :
+                 object->GetComponentsInChildren<platform::TextGraphic>(true))
                 n += t->text() == text;
         }
         return n;
@@ -346,10 +350,9 @@ TEST_F(EnterGameRun, TheEnterButtonTakesTheSampleRoleToTheWorldMap) {
     EXPECT_FALSE(newRole) << "a chosen role is not created";
     // From the role token's wait on (the loading screen takes a few frames to open before it). A
     // step that starts its wait shows as the wait; the hand-over's 75 goes with the button's window.
-    const std::vector<std::pair<int, int>> expected{{6, 10},  {7, 12},  {9, 12},  {9, 15},  {10, 17},
-                                                    {11, 17}, {12, 17}, {13, 19}, {14, 20}, {15, 20},
-                                                    {16, 20}, {19, 25}, {21, 30}, {22, 50}, {24, 50},
-                                                    {25, 55}, {26, 70}, {27, 70}};
+    const std::vector<std::pair<int, int>> expected{
+        {6, 10},  {7, 12},  {9, 12},  {9, 15},  {10, 17}, {11, 17}, {12, 17}, {13, 19}, {14, 20},
+        {15, 20}, {16, 20}, {19, 25}, {21, 30}, {22, 50}, {24, 50}, {25, 55}, {26, 70}, {27, 70}};
     std::vector<std::pair<int, int>> fromSix;
     for (const auto& s : seen)
         if (s.first >= 6) fromSix.push_back(s);
@@ -377,8 +380,9 @@ TEST_F(EnterGameRun, TheEnterButtonTakesTheSampleRoleToTheWorldMap) {
     // Then, its curtain lifted, the map asks for the role data fetched after login.
     const auto fetches = [&] {
         const std::vector<std::string> sent = servers.GameReceived();
-        return std::count_if(sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end(),
-                             [](const std::string& text) { return text.find("c2s_rid_main_dt_get") != std::string::npos; });
+        return std::count_if(
+            sent.begin() + static_cast<std::ptrdiff_t>(sentBefore), sent.end(),
+            [](const std::string& text) { return text.find("c2s_rid_main_dt_get") != std::string::npos; });
     };
     EXPECT_TRUE(Pump([&] { return fetches() == 2; })) << "the login set, then the after-login set";
 
@@ -413,12 +417,14 @@ TEST_F(EnterGameRun, AChapterJumpRebuildsTheWorldMapOnTheNewChapter) {
                OpenWindow<WorldMapPVEMod>(WorldMapPVEMod::kModName) != nullptr;
     })) << Errors(log);
     EXPECT_EQ(RCurMapInfo::GetMapIndex(), 3);
-    for (const char* city : {"c_xinye", "c_fancheng", "c_wancheng"}) EXPECT_TRUE(WorldMapSupport::cityObjDic.contains(city)) << city;
-    EXPECT_FALSE(WorldMapSupport::cityObjDic.contains("c_guangzong")) << "the first chapter's cities are gone";
-    EXPECT_NE(servers.RoleValue("armys").find("c_xinye"), std::string::npos) << "the teams start in its capital";
+    for (const char* city : {"c_xinye", "c_fancheng", "c_wancheng"})
+        EXPECT_TRUE(WorldMapSupport::cityObjDic.contains(city)) << city;
+    EXPECT_FALSE(WorldMapSupport::cityObjDic.contains("c_guangzong"))
+        << "the first chapter's cities are gone";
+    EXPECT_NE(servers.RoleValue("armys").find("c_xinye"), std::string::npos)
+        << "the teams start in its capital";
     EXPECT_EQ(log.Count(LogType::Error), 0) << Errors(log);
 }
-
 
 // On the fourth chapter, now and then the king of a city the player does not hold says a line of
 // his: the first comes once the drawn pause has run (here on a clock stepped without waiting).
@@ -434,7 +440,8 @@ TEST_F(EnterGameRun, AnEnemyKingTalksOverHisCityOnceThePauseHasRun) {
     ASSERT_TRUE(RCurMapInfo::TryGoNextIndexMap(3, true));
     ASSERT_TRUE(Pump([&] { return ready.n > starts && RCurMapInfo::GetMapID() == "root3"; })) << Errors(log);
     // (The cities get their items as their click areas' templates arrive.)
-    ASSERT_TRUE(Pump([] { return CityDialogueBubbleControl::evtExist; })) << "the new chapter's cities run the talk service";
+    ASSERT_TRUE(Pump([] { return CityDialogueBubbleControl::evtExist; }))
+        << "the new chapter's cities run the talk service";
     const double start = Engine::RealtimeSinceStartup();
     const auto talking = []() -> const CityDialogueBubbleControl* {
         for (const char* city : {"c_fancheng", "c_wancheng"}) {
@@ -453,7 +460,8 @@ TEST_F(EnterGameRun, AnEnemyKingTalksOverHisCityOnceThePauseHasRun) {
     }
     const CityDialogueBubbleControl* bubble = talking();
     ASSERT_NE(bubble, nullptr) << Errors(log);
-    const double due = std::max<double>(start, WarBasicCfg::map_dialogue_interval[0] + CityDialogueBubbleControl::dia_interval);
+    const double due = std::max<double>(
+        start, WarBasicCfg::map_dialogue_interval[0] + CityDialogueBubbleControl::dia_interval);
     EXPECT_LT(Engine::RealtimeSinceStartup(), due + 0.5) << "within the drawn pause";
     EXPECT_EQ(bubble->genID, "g_xiahoudun") << "the city's king";
     const std::vector<std::string> near = {"哼，你们的兵马就在城外，来得正好！", "城下之敌，看我一箭！"};
@@ -501,7 +509,9 @@ struct ReadyCase {
     bool goesOn;
 };
 
-void PrintTo(const ReadyCase& c, std::ostream* out) { *out << c.after << " s"; }
+void PrintTo(const ReadyCase& c, std::ostream* out) {
+    *out << c.after << " s";
+}
 
 class EnterGameReady : public EnterGameRun, public ::testing::WithParamInterface<ReadyCase> {};
 
@@ -528,7 +538,8 @@ TEST_P(EnterGameReady, AfterAnEightSecondResyncTheRoleDataHasTwelveSeconds) {
     EXPECT_EQ(login.n, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ReadyAfter, EnterGameReady, ::testing::Values(ReadyCase{11, true}, ReadyCase{12.5, false}),
+INSTANTIATE_TEST_SUITE_P(ReadyAfter, EnterGameReady,
+                         ::testing::Values(ReadyCase{11, true}, ReadyCase{12.5, false}),
                          [](const ::testing::TestParamInfo<ReadyCase>& info) {
                              return info.param.goesOn ? std::string("InTime") : std::string("TooLate");
                          });
@@ -547,7 +558,8 @@ TEST_F(EnterGameRun, ALinkLostWhileReceivingStartsTheSequenceAgain) {
                      [&] {
                          if (button.Get() == nullptr) return;
                          restarted = restarted || button->nowStep < 10;
-                         loadingDown = loadingDown || (login.n == 0 && !GameLoadingMod::CaseLoading(Control::kKey));
+                         loadingDown =
+                             loadingDown || (login.n == 0 && !GameLoadingMod::CaseLoading(Control::kKey));
                      }))
         << Errors(log);
     EXPECT_TRUE(restarted) << "from step 0 again";
@@ -593,8 +605,9 @@ TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain
     const auto finished = [&] { return log.Count(LogType::Log, "LoginManager.ReConnect: 重连成功"); };
     const auto sentSince = [&](size_t from, const std::string& cmd) {
         const std::vector<std::string> sent = servers.GameReceived();
-        return std::count_if(sent.begin() + static_cast<std::ptrdiff_t>(std::min(from, sent.size())), sent.end(),
-                             [&](const std::string& text) { return text.find("\"" + cmd + "\"") != std::string::npos; });
+        return std::count_if(
+            sent.begin() + static_cast<std::ptrdiff_t>(std::min(from, sent.size())), sent.end(),
+            [&](const std::string& text) { return text.find("\"" + cmd + "\"") != std::string::npos; });
     };
     // The windows open, but the story's: the sample role's automatic mission may open its story
     // at any moment after the way in.
@@ -613,9 +626,11 @@ TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain
     ASSERT_TRUE(Pump([&] { return finished() == 1; })) << Errors(log);
     EXPECT_EQ(servers.GameLinks(), links + 1);
     EXPECT_EQ(sentSince(sent, "c2s_role_id_login"), 1);
-    EXPECT_EQ(log.Count(LogType::Log, "LoginManager.ReqRoleIDLoginLongNetSrv 重连"), 1) << "the role login of type 1";
+    EXPECT_EQ(log.Count(LogType::Log, "LoginManager.ReqRoleIDLoginLongNetSrv 重连"), 1)
+        << "the role login of type 1";
     // Asked for as the reconnection ends: the stand-in may read it a moment later.
-    EXPECT_TRUE(Pump([&] { return sentSince(sent, "c2s_rid_main_dt_get") >= 1; })) << "the whole role data asked for";
+    EXPECT_TRUE(Pump([&] { return sentSince(sent, "c2s_rid_main_dt_get") >= 1; }))
+        << "the whole role data asked for";
     EXPECT_FALSE(LoginManager::reConnStart);
     EXPECT_FALSE(LoginManager::prepareCor.IsRunning());
     EXPECT_TRUE(LoginManager::needReConnect);
@@ -630,7 +645,8 @@ TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain
     // clock runs ahead of real time here (the refusals come at once).
     servers.SetRefuseGameLinks(true);
     servers.DropGameLink();
-    ASSERT_TRUE(Fast([] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; })) << Errors(log);
+    ASSERT_TRUE(Fast([] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; }))
+        << Errors(log);
     EXPECT_GT(servers.RefusedGameLinks(), 0);
     EXPECT_FALSE(LoginManager::needReConnect) << "the dialog disarms";
     EXPECT_FALSE(LoginManager::prepareCor.IsRunning()) << "and stops the attempt";
@@ -680,8 +696,10 @@ TEST_F(EnterGameRun, AnAttemptMakesFiveTriesInFrontAndGoesOnInTheBackground) {
     std::vector<double> refusedAt;
     const auto watch = [&](const std::function<bool()>& done) {
         return Fast([&] {
-            while (static_cast<int>(triedAt.size()) < tries()) triedAt.push_back(Engine::RealtimeSinceStartup());
-            while (static_cast<int>(refusedAt.size()) < refusedTries()) refusedAt.push_back(Engine::RealtimeSinceStartup());
+            while (static_cast<int>(triedAt.size()) < tries())
+                triedAt.push_back(Engine::RealtimeSinceStartup());
+            while (static_cast<int>(refusedAt.size()) < refusedTries())
+                refusedAt.push_back(Engine::RealtimeSinceStartup());
             return done();
         });
     };
@@ -724,7 +742,8 @@ TEST_F(EnterGameRun, AnAttemptMakesFiveTriesInFrontAndGoesOnInTheBackground) {
     servers.DropGameLink();
     ASSERT_TRUE(watch([&] { return tries() >= before + 8; })) << Errors(log);
     EXPECT_EQ(failed(), 1) << "still running";
-    EXPECT_EQ(log.Count(LogType::Log, "ReConnectIE 第1次尝试建立长链接"), 1 + 7) << "every try after the first counts as the first";
+    EXPECT_EQ(log.Count(LogType::Log, "ReConnectIE 第1次尝试建立长链接"), 1 + 7)
+        << "every try after the first counts as the first";
     // Back in front, the count goes on from there and the attempt ends.
     Engine::NotifyApplicationFocus(true);
     ASSERT_TRUE(watch([&] { return failed() == 2; })) << Errors(log);
@@ -735,7 +754,8 @@ TEST_F(EnterGameRun, AnAttemptMakesFiveTriesInFrontAndGoesOnInTheBackground) {
     LoginManager::ReConnect(true);
     ASSERT_TRUE(watch([&] { return tries() == started + 1; }));
     LoginManager::needReConnect = false;
-    ASSERT_TRUE(watch([&] { return log.Count(LogType::Log, "ReConnectIE 已经注销出去了，不进行重连了。") == 1; }));
+    ASSERT_TRUE(
+        watch([&] { return log.Count(LogType::Log, "ReConnectIE 已经注销出去了，不进行重连了。") == 1; }));
     EXPECT_FALSE(LoginManager::prepareCor.IsRunning());
     EXPECT_TRUE(MessageManager::shownConfirm.empty()) << "no dialog without the watchdog";
 }
@@ -749,8 +769,9 @@ TEST_F(EnterGameRun, TheDialogsWayBackLogsOutToTheServerSelection) {
     ASSERT_TRUE(ClickBoxButton("EnterBtn"));
     EXPECT_FALSE(LoginManager::reConnStart);
     EXPECT_FALSE(LoginManager::needReConnect);
-    ASSERT_TRUE(Pump([] { return platform::Scenes::ActiveSceneName() == "Login" && !platform::Scenes::IsLoading(); }))
-        << Errors(log);
+    ASSERT_TRUE(Pump([] {
+        return platform::Scenes::ActiveSceneName() == "Login" && !platform::Scenes::IsLoading();
+    })) << Errors(log);
     EXPECT_FALSE(Launch::isInGame);
     EXPECT_EQ(OpenWindow<LoginServerListMod>(LoginServerListMod::kModName), nullptr);
 }
@@ -770,7 +791,9 @@ struct FailureCase {
     const char* flyUpKey;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EnterGameFailure : public EnterGameRun, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -806,14 +829,15 @@ TEST_P(EnterGameFailure, EndsTheAttemptOnTheLoginScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     StandInCues, EnterGameFailure,
-    ::testing::Values(
-        FailureCase{"the game server refuses the link", [](standin::LocalServers& s) { s.SetRefuseGameLinks(true); },
-                    0, 0, 0, "net_long_link_error", ""},
-        FailureCase{"no answer to the role login within 10 s",
-                    [](standin::LocalServers& s) { s.SetWithholdRoleLogin(true); }, 0, 16, 10.2,
-                    "net_ErrorToReconnect", ""},
-        FailureCase{"a forced logout pushed once the link is open",
-                    [](standin::LocalServers& s) { s.PushLogoutForce(0); }, 10, 0, 0, "", "net_long_relink"}),
+    ::testing::Values(FailureCase{"the game server refuses the link",
+                                  [](standin::LocalServers& s) { s.SetRefuseGameLinks(true); }, 0, 0, 0,
+                                  "net_long_link_error", ""},
+                      FailureCase{"no answer to the role login within 10 s",
+                                  [](standin::LocalServers& s) { s.SetWithholdRoleLogin(true); }, 0, 16, 10.2,
+                                  "net_ErrorToReconnect", ""},
+                      FailureCase{"a forced logout pushed once the link is open",
+                                  [](standin::LocalServers& s) { s.PushLogoutForce(0); }, 10, 0, 0, "",
+                                  "net_long_relink"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

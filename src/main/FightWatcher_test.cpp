@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/launch/BridgingActual.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "battle/ui/ModPar_WarChessMod.h"
 #include "battle/ui/RFighting.h"
 #include "battle/ui/WarChessFullyAutomaticMod.h"
-#include "app/launch/BridgingActual.h"
 #include "config/GameCFG.h"
 #include "core/Notice.h"
 #include "core/SingletonComponent.h"
@@ -25,21 +25,21 @@
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
 #include "net/requests/ReqFightTeam.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "pvp/base/YanWuTaiMod.h"
 #include "roledata/RDicValues.h"
 #include "roledata/readers/RDataSystem.h"
 #include "teams/base/RFightTeams.h"
-#include "platform/assets/AssetCatalogue.h"
 #include "tests/support/CurrentRole.h"
 #include "tests/support/FileText.h"
-#include "tests/support/TempDir.h"
-#include "ui/framework/BridgingClass.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 #include "ui/controls/InfoScrollViewTextControl.h"
+#include "ui/framework/BridgingClass.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
@@ -63,10 +63,12 @@ class FightWatcher : public ::testing::Test {
         test::SetCurrentRole(3, "1001", "tok");
         // The windows the watcher opens, as plain windows of their names.
         JsonData places = JsonData::NewObject();
-        for (const char* name : {"WarChessMod", "WarChessFullyAutomaticMod", "FightPreviewMod", "WorldMapPVEMod"}) {
+        for (const char* name :
+             {"WarChessMod", "WarChessFullyAutomaticMod", "FightPreviewMod", "WorldMapPVEMod"}) {
             test::WriteFileText(folder.Path() + "/Least/" + name + ".prefab",
                                 std::string(R"({"name":")") + name +
-                                    R"(","components":[{"type":"TezModBase","fields":{"MODNAME":")" + name + R"("}}]})");
+                                    R"(","components":[{"type":"TezModBase","fields":{"MODNAME":")" + name +
+                                    R"("}}]})");
             places.SetJsonData(name, TezJson::JsonMapper::ToObject(R"({"dir":"Least/"})"));
             // what the window class loads before it opens, as empty templates
             for (const std::string& path : WindowClasses::ClassOrBase(name).GetResPathList(name))
@@ -117,8 +119,10 @@ class FightWatcher : public ::testing::Test {
             if (p->modName == name) found.push_back(p);
         for (const auto& handle : UIClass::uiModList) {
             const auto obj = handle.lock();
-            const auto* mod = obj != nullptr && !obj->IsDestroyed() ? obj->GetComponent<TezModBase>() : nullptr;
-            if (mod != nullptr && mod->MODNAME == name && mod->pendingMod != nullptr) found.push_back(mod->pendingMod);
+            const auto* mod =
+                obj != nullptr && !obj->IsDestroyed() ? obj->GetComponent<TezModBase>() : nullptr;
+            if (mod != nullptr && mod->MODNAME == name && mod->pendingMod != nullptr)
+                found.push_back(mod->pendingMod);
         }
         return found;
     }
@@ -148,7 +152,8 @@ class FightWatcher : public ::testing::Test {
     }
     // The role data as the stand-in's pushes left it.
     static bool Fighting(int64_t isFight, int64_t isShort) {
-        return RDicValues::GetInt("isFight", -1) == isFight && RDicValues::GetInt("isFight_Short", -1) == isShort;
+        return RDicValues::GetInt("isFight", -1) == isFight &&
+               RDicValues::GetInt("isFight_Short", -1) == isShort;
     }
     void ErrorsFree(const test::LogCapture& log) {
         for (const auto& m : log.Messages()) {
@@ -250,7 +255,9 @@ TEST_F(FightWatcher, TheStandInAnswersTheBattleCommandsFromItsTable) {
     EXPECT_EQ(servers.BattleSnapshots(), 0);
     send("c2s_battle_data_up", R"({"fightJson":{"warID":"w1","round":2}})");
     ASSERT_TRUE(RunUntil([&] { return servers.BattleSnapshots() == 1; }));
-    EXPECT_EQ(TezJson::JsonReads::TextForm(TezJson::JsonMapper::ToObject(servers.LastBattleSnapshot()), "warID"), "w1");
+    EXPECT_EQ(
+        TezJson::JsonReads::TextForm(TezJson::JsonMapper::ToObject(servers.LastBattleSnapshot()), "warID"),
+        "w1");
     servers.SetHoldBattleResults(true);
     send("c2s_battle_result", R"({"fightJson":{"teamStartList":[]}})");
     send("c2s_battle_surrender", "{}");

@@ -7,8 +7,6 @@
 
 #include "app/launch/RU3CommonFunc.h"
 #include "core/Notice.h"
-#include "main/PlayerTouch.h"
-#include "platform/frame/Engine.h"
 #include "core/json/JsonMapper.h"
 #include "login/LoginEvent.h"
 #include "login/LoginMainbtnListMod.h"
@@ -16,6 +14,8 @@
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "login/UserPrivacyControl.h"
 #include "login/base/AccountCls.h"
+#include "main/PlayerTouch.h"
+#include "platform/frame/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -59,11 +59,14 @@ std::string BoxButton() {
     return button != nullptr ? std::string(MessageManager::kModName) + "/" + button->Name() : std::string();
 }
 
-bool BoxUp() { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; }
+bool BoxUp() {
+    return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr;
+}
 
 // The day's notice is up (the last box shown was the notice's).
 bool NoticeUp() {
-    return BoxUp() && !MessageManager::shown.empty() && MessageManager::shown.back().opener == RU3CommonFunc::NAME;
+    return BoxUp() && !MessageManager::shown.empty() &&
+           MessageManager::shown.back().opener == RU3CommonFunc::NAME;
 }
 
 // The notice comes a moment after the main screen; the player waits this long for it.
@@ -86,34 +89,42 @@ LoginCredentials LoginJob::ReadCredentials(const std::string& path) {
     }
     {
         const auto field = [&](const char* key) {
-            return !json.IsNull() && json.IsObject() && json.ContainsKey(key) && json[key].IsString() ? json[key].ToText()
-                                                                                                    : std::string();
+            return !json.IsNull() && json.IsObject() && json.ContainsKey(key) && json[key].IsString()
+                       ? json[key].ToText()
+                       : std::string();
         };
         credentials.phone = field("phone");
         credentials.password = field("password");
         credentials.testUid = field("testUid");
     }
-    if (const char* env = std::getenv("TEZ_ACCOUNT_PASSWORD"); env != nullptr && *env != '\0') credentials.password = env;
+    if (const char* env = std::getenv("TEZ_ACCOUNT_PASSWORD"); env != nullptr && *env != '\0')
+        credentials.password = env;
     return credentials;
 }
 
 LoginJob::LoginJob(std::ostream& out, LoginCredentials credentials)
     : out_(out), credentials_(std::move(credentials)) {
     MessageManager::recordShown = true;
-    Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&LoginJob::OnVerified>(this), 0);
+    Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&LoginJob::OnVerified>(this),
+                        0);
     Notice::AddListener(std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE),
                         NoticeCallback::Of<&LoginJob::OnMapReady>(this), 0);
     Mark();
 }
 
 LoginJob::~LoginJob() {
-    Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&LoginJob::OnVerified>(this));
+    Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
+                           NoticeCallback::Of<&LoginJob::OnVerified>(this));
     Notice::RemoveListener(std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE),
                            NoticeCallback::Of<&LoginJob::OnMapReady>(this));
 }
 
-void LoginJob::OnVerified(const std::string&, const std::any&) { verified_ = true; }
-void LoginJob::OnMapReady(const std::string&, const std::any&) { mapReady_ = true; }
+void LoginJob::OnVerified(const std::string&, const std::any&) {
+    verified_ = true;
+}
+void LoginJob::OnMapReady(const std::string&, const std::any&) {
+    mapReady_ = true;
+}
 
 void LoginJob::Print(const std::string& line) {
     lines_.push_back(line);
@@ -126,7 +137,9 @@ void LoginJob::Fail(const std::string& line) {
     actions_.clear();
 }
 
-bool LoginJob::Idle() const { return !UIClass::ModOpening() && UIClass::GetPendingModCount() == 0; }
+bool LoginJob::Idle() const {
+    return !UIClass::ModOpening() && UIClass::GetPendingModCount() == 0;
+}
 
 void LoginJob::Mark() {
     boxesMark_ = MessageManager::shown.size();
@@ -174,7 +187,8 @@ void LoginJob::CloseBox() {
     boxSeen_ = nullptr;
     if (const std::string button = BoxButton(); !button.empty()) {
         // The enter button's own gate asks for the agreement when it was not given yet.
-        if (button.ends_with("/EnterBtn") && !UserPrivacyControl::GetXieyi()) Print("privacy agreement: confirmed");
+        if (button.ends_with("/EnterBtn") && !UserPrivacyControl::GetXieyi())
+            Print("privacy agreement: confirmed");
         TapPath(button);
         return;
     }
@@ -190,14 +204,27 @@ void LoginJob::Tick() {
         return;
     }
     switch (stage_) {
-        case Stage::AccountWindow: AccountWindow(); break;
-        case Stage::Typing: Typing(); break;
-        case Stage::Verifying: Verifying(); break;
-        case Stage::MainScreen: MainScreen(); break;
-        case Stage::Entering: Entering(); break;
-        case Stage::Loading: Loading(); break;
+        case Stage::AccountWindow:
+            AccountWindow();
+            break;
+        case Stage::Typing:
+            Typing();
+            break;
+        case Stage::Verifying:
+            Verifying();
+            break;
+        case Stage::MainScreen:
+            MainScreen();
+            break;
+        case Stage::Entering:
+            Entering();
+            break;
+        case Stage::Loading:
+            Loading();
+            break;
         case Stage::Shown:
-        case Stage::Failed: break;
+        case Stage::Failed:
+            break;
     }
 }
 
@@ -222,8 +249,8 @@ void LoginJob::AccountWindow() {
 
 void LoginJob::Typing() {
     if (!phoneWindow_) {
-        auto* editor =
-            dynamic_cast<QDSDKClientEditorLoginMod*>(ModManage::GetModBaseByName(QDSDKClientEditorLoginMod::kModName));
+        auto* editor = dynamic_cast<QDSDKClientEditorLoginMod*>(
+            ModManage::GetModBaseByName(QDSDKClientEditorLoginMod::kModName));
         if (editor == nullptr || editor->uid_input == nullptr) return;
         TypeAt(std::string(QDSDKClientEditorLoginMod::kModName) + "/" + editor->uid_input->Object()->Name(),
                credentials_.testUid + "\n");
@@ -258,8 +285,9 @@ bool LoginJob::TypeForgottenPassword() {
     if (window == nullptr || window->nowState != 1) return false;
     typedAgain_ = true;
     if (credentials_.password.empty()) {
-        Fail("account: failed (the protected store holds no password for the saved account, and there is no "
-             "sample password to type)");
+        Fail(
+            "account: failed (the protected store holds no password for the saved account, and there is no "
+            "sample password to type)");
         return true;
     }
     Print("account: the protected store holds no password for the saved account, typing the sample password");
@@ -273,8 +301,8 @@ bool LoginJob::TypeForgottenPassword() {
 void LoginJob::Verifying() {
     if (verified_) {
         Print("account verified: uid " + std::to_string(AccountCls::uid) + ", " +
-              std::to_string(AccountCls::servers.size()) + " servers, " + std::to_string(AccountCls::roles.size()) +
-              " roles");
+              std::to_string(AccountCls::servers.size()) + " servers, " +
+              std::to_string(AccountCls::roles.size()) + " roles");
         stage_ = Stage::MainScreen;
         Mark();
         return;
@@ -293,11 +321,13 @@ void LoginJob::Verifying() {
         if (const std::string shown = Shown(); !shown.empty()) Fail("phone account: failed (" + shown + ")");
         return;
     }
-    if (phoneWindow_ && lines_.back().rfind("phone account", 0) != 0) Print("phone account: accepted by the login server");
+    if (phoneWindow_ && lines_.back().rfind("phone account", 0) != 0)
+        Print("phone account: accepted by the login server");
 }
 
 void LoginJob::MainScreen() {
-    auto* screen = dynamic_cast<LoginMainbtnListMod*>(ModManage::GetModBaseByName(LoginMainbtnListMod::kModName));
+    auto* screen =
+        dynamic_cast<LoginMainbtnListMod*>(ModManage::GetModBaseByName(LoginMainbtnListMod::kModName));
     if (screen == nullptr || !screen->Started() || !Idle()) return;
     // A box over the screen (the day's notice) is read and closed first.
     if (BoxUp()) {
@@ -309,8 +339,9 @@ void LoginJob::MainScreen() {
     if (RU3CommonFunc::noticeCount == 0 && now - screenAt_ < kNoticeWaitSeconds) return;
     if (!tappedEnter_) {
         const std::string role = TextOf(screen->PreText_RoleName);
-        Print("main screen: server " + TextOf(screen->PreText_SrvIDName) + " " + TextOf(screen->PreText_SrvName) +
-              ", role " + (role.empty() ? std::string("(none yet)") : role));
+        Print("main screen: server " + TextOf(screen->PreText_SrvIDName) + " " +
+              TextOf(screen->PreText_SrvName) + ", role " +
+              (role.empty() ? std::string("(none yet)") : role));
         button_ = screen->Object()->GetComponentInChildren<LoginEnterBtnControl>(true);
         tappedEnter_ = true;
         Mark();
@@ -376,7 +407,8 @@ void LoginJob::Loading() {
     }
     if (!sceneLoaded_ || !mapReady_ || WorldMapPVEMod::instance == nullptr) return;
     int mine = 0;
-    for (const auto& [city, info] : WorldMapSupport::cityObjDic) mine += RCurMapInfo::CaseMyCity(city) ? 1 : 0;
+    for (const auto& [city, info] : WorldMapSupport::cityObjDic)
+        mine += RCurMapInfo::CaseMyCity(city) ? 1 : 0;
     int teams = 0;
     WorldMapSupport::forEachTeamObj([&](ItemObjDicInfo&) { ++teams; });
     Print(kShownPrefix + RCurMapInfo::GetMapID() + " (" + RCurMapInfo::GetChapterName() + "), " +
@@ -387,14 +419,20 @@ void LoginJob::Loading() {
 
 std::string LoginJob::Waiting() const {
     switch (stage_) {
-        case Stage::AccountWindow: return "waiting for the account window";
+        case Stage::AccountWindow:
+            return "waiting for the account window";
         case Stage::Typing:
-        case Stage::Verifying: return "waiting for the account's verification";
-        case Stage::MainScreen: return "waiting for the login main screen";
-        case Stage::Entering: return "waiting for the enter-game sequence (at step " + std::to_string(lastStep_) + ")"  ;
-        case Stage::Loading: return "waiting for the world map";
+        case Stage::Verifying:
+            return "waiting for the account's verification";
+        case Stage::MainScreen:
+            return "waiting for the login main screen";
+        case Stage::Entering:
+            return "waiting for the enter-game sequence (at step " + std::to_string(lastStep_) + ")";
+        case Stage::Loading:
+            return "waiting for the world map";
         case Stage::Shown:
-        case Stage::Failed: break;
+        case Stage::Failed:
+            break;
     }
     return "done";
 }

@@ -24,8 +24,8 @@ bool MainJob::LockCache(DataFolderLock& lock, std::ostream& err) {
     return false;
 }
 
-int MainJob::Run(const std::vector<std::string>& initUrls, const LoginCredentials& credentials, std::ostream& out,
-                 std::ostream& err, const std::function<void()>& step, bool wrongTap) {
+int MainJob::Run(const std::vector<std::string>& initUrls, const LoginCredentials& credentials,
+                 std::ostream& out, std::ostream& err, const std::function<void()>& step, bool wrongTap) {
     DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
     if (!LockCache(cacheLock, err)) return kExitDataDir;
     // The job runs with signals held (a step, or the scripted player's tap or typing, may write
@@ -39,7 +39,8 @@ int MainJob::Run(const std::vector<std::string>& initUrls, const LoginCredential
     job.Begin(initUrls);
     const double startedAt = platform::Engine::RealtimeSinceStartup();
     double toldAt = startedAt;
-    while (!job.Done() && !job.Failed() && platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds) {
+    while (!job.Done() && !job.Failed() &&
+           platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds) {
         frame();
         if (job.CacheChecked()) cacheLock.Unlock();
         // A start that makes no progress says what it waits on, every ten seconds.
@@ -68,13 +69,14 @@ int MainJob::Run(const std::vector<std::string>& initUrls, const LoginCredential
             // The first mission arrives and its story is played to the end, through taps.
             MissionJob mission(out, wrongTap);
             const double missionAt = platform::Engine::RealtimeSinceStartup();
-            while (!mission.Done() && platform::Engine::RealtimeSinceStartup() - missionAt < kMaxMissionSeconds) {
+            while (!mission.Done() &&
+                   platform::Engine::RealtimeSinceStartup() - missionAt < kMaxMissionSeconds) {
                 frame();
                 mission.Tick();
             }
             if (!mission.Done()) {
-                err << "tez-client: the first mission did not complete within " << kMaxMissionSeconds << " s ("
-                    << mission.Waiting() << "; details in the log under the data folder)\n";
+                err << "tez-client: the first mission did not complete within " << kMaxMissionSeconds
+                    << " s (" << mission.Waiting() << "; details in the log under the data folder)\n";
                 code = kExitFailed;
             }
         }
@@ -85,7 +87,8 @@ int MainJob::Run(const std::vector<std::string>& initUrls, const LoginCredential
         code = job.DataFolderNotWritable() ? kExitDataDir : kExitFailed;
     } else if (!job.Done()) {
         err << "tez-client: start-up did not reach the Login scene within " << kMaxStartUpSeconds << " s ("
-            << job.Waiting() << "; the last stage done: " << (job.Lines().empty() ? "none" : job.Lines().back())
+            << job.Waiting()
+            << "; the last stage done: " << (job.Lines().empty() ? "none" : job.Lines().back())
             << "; details in the log under the data folder)\n";
         code = kExitFailed;
     }

@@ -1,7 +1,7 @@
 // tez-client's main job after its folders are checked: start-up to the "Login" scene
 // (StartUpJob), then the scripted player's way into the world map (LoginJob) and its play of the
-// first mission (MissionJob), each within its bound of engine time; the program's exit code. The frames come from `step`: the engine's own
-// frames in the program, a test's stepped clock in process. Main thread only.
+// first mission (MissionJob), each within its bound of engine time; the program's exit code. The frames come
+// from `step`: the engine's own frames in the program, a test's stepped clock in process. Main thread only.
 #pragma once
 
 #include <functional>
@@ -19,8 +19,9 @@ class MainJob {
   public:
     // Stage lines go to `out`, what a start waits on and why it stopped to `err`. With
     // `wrongTap` the player makes one wrong tap during the mission's guide (MissionJob).
-    static int Run(const std::vector<std::string>& initUrls, const LoginCredentials& credentials, std::ostream& out,
-                   std::ostream& err, const std::function<void()>& step, bool wrongTap = false);
+    static int Run(const std::vector<std::string>& initUrls, const LoginCredentials& credentials,
+                   std::ostream& out, std::ostream& err, const std::function<void()>& step,
+                   bool wrongTap = false);
     // The cache lock of the data folder, taken with a bound and a line on `err` while another
     // start holds it; false with the message written.
     static bool LockCache(DataFolderLock& lock, std::ostream& err);

@@ -18,13 +18,13 @@
 #include "app/ApplicationEvent.h"
 #include "app/ApplicationState.h"
 #include "app/CookieUtils.h"
+#include "app/LaunchManager.h"
 #include "config/Configures.h"
 #include "config/LanguageCFG.h"
 #include "core/LogMask.h"
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
-#include "app/LaunchManager.h"
 #include "login/base/AccountCls.h"
 #include "main/ClientTestState.h"
 #include "main/StartUpJob.h"
@@ -49,7 +49,8 @@ namespace fs = std::filesystem;
 using platform::Engine;
 using platform::LogType;
 
-constexpr const char* kWorldMapLine = "World map shown: root0 (第一章 桃园起兵), 12 cities (4 the player's), 2 teams";
+constexpr const char* kWorldMapLine =
+    "World map shown: root0 (第一章 桃园起兵), 12 cities (4 the player's), 2 teams";
 constexpr const char* kMissionCompleteLine = "Mission complete: P_Nor_Miss nor_first 乱世初起";
 constexpr const char* kSavedAccountLine = "account: the saved account, its password from the protected store";
 constexpr const char* kTypedAgainLine =
@@ -191,21 +192,21 @@ void ExpectStages(std::vector<std::string> lines, const std::vector<std::string>
 // The phone account's way in after start-up, on a first start (typed) or a later one (saved).
 std::vector<std::string> PhoneStages(const std::string& cacheLine, const std::vector<std::string>& account) {
     std::vector<std::string> stages{"launch configuration: source config_channel, version 1.0.0",
-                                    "app information: configuration server ",
-                                    "settings: ready"};
+                                    "app information: configuration server ", "settings: ready"};
     if (cacheLine == "configuration cache: rebuilt")
         stages.emplace_back("configuration cache: rebuilding from the built-in pack");
     stages.push_back(cacheLine);
-    for (const char* stage : {"configuration sync: asking", "configuration sync: done", "templates: preloaded (7)",
-                              "fonts: 1 loaded", StartUpJob::kLoginLine,
-                              "account window: LoginMobileMod (phone account)"})
+    for (const char* stage :
+         {"configuration sync: asking", "configuration sync: done", "templates: preloaded (7)",
+          "fonts: 1 loaded", StartUpJob::kLoginLine, "account window: LoginMobileMod (phone account)"})
         stages.emplace_back(stage);
     stages.insert(stages.end(), account.begin(), account.end());
     for (const char* stage :
          {"phone account: accepted by the login server", "account verified: uid 100002, 4 servers, 0 roles",
-          "main screen: server 1 桃园, role (none yet)", "enter the game: role created, ", "enter the game: role token",
-          "enter the game: game link", "enter the game: role login", "enter the game: configuration re-sync",
-          "enter the game: role data, ", "enter the game: data services started", "world-map scene loaded", kWorldMapLine})
+          "main screen: server 1 桃园, role (none yet)", "enter the game: role created, ",
+          "enter the game: role token", "enter the game: game link", "enter the game: role login",
+          "enter the game: configuration re-sync", "enter the game: role data, ",
+          "enter the game: data services started", "world-map scene loaded", kWorldMapLine})
         stages.emplace_back(stage);
     return stages;
 }
@@ -230,7 +231,8 @@ TEST_F(MainJobRun, AFirstAndASecondStartLogInAndShowTheWorldMap) {
         ASSERT_FALSE(r.lines.empty());
         EXPECT_EQ(r.lines.back(), kWorldMapLine);
         const std::string created = "enter the game: role created, " + AccountCls::current_role_id;
-        EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), created), r.lines.end()) << "the role the way in made";
+        EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), created), r.lines.end())
+            << "the role the way in made";
         EXPECT_EQ(AccountCls::roles.size(), 1u);
         EXPECT_EQ(Errors(), "");
         NoteSecrets();
@@ -253,9 +255,11 @@ TEST_F(MainJobRun, AWithheldRoleLoginEndsWithTheEnterGameFailureAndExitOne) {
     EXPECT_EQ(r.code, MainJob::kExitFailed) << r.err;
     ASSERT_FALSE(r.lines.empty());
     EXPECT_TRUE(r.lines.back().starts_with("enter the game: failed after step ")) << r.lines.back();
-    EXPECT_TRUE(r.lines.back().ends_with(" (" + LanguageCFG::GetText("net_ErrorToReconnect") + ")")) << r.lines.back();
+    EXPECT_TRUE(r.lines.back().ends_with(" (" + LanguageCFG::GetText("net_ErrorToReconnect") + ")"))
+        << r.lines.back();
     EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), "enter the game: game link"), r.lines.end());
-    for (const std::string& line : r.lines) EXPECT_FALSE(line.starts_with("enter the game: role login")) << line;
+    for (const std::string& line : r.lines)
+        EXPECT_FALSE(line.starts_with("enter the game: role login")) << line;
     NoteSecrets();
     ExpectNoSecret();
 }
@@ -302,15 +306,20 @@ TEST_F(MainJobRun, ADamagedProtectedStoreFallsBackToTypingThePassword) {
         std::function<void()> damage;
     } cases[] = {
         {"secrets not of the store's layout",
-         [&] { test::WriteFileText((store / platform::FileSecureStore::kDataFile).string(), "not secrets"); }},
+         [&] {
+             test::WriteFileText((store / platform::FileSecureStore::kDataFile).string(), "not secrets");
+         }},
         {"secrets cut short",
          [&] {
              const std::string file = (store / platform::FileSecureStore::kDataFile).string();
              const std::string bytes = test::ReadFileText(file);
              test::WriteFileText(file, bytes.substr(0, bytes.size() - 5));
          }},
-        {"another key", [&] { test::WriteFileText((store / platform::FileSecureStore::kKeyFile).string(),
-                                                  std::string(32, 'k')); }},
+        {"another key",
+         [&] {
+             test::WriteFileText((store / platform::FileSecureStore::kKeyFile).string(),
+                                 std::string(32, 'k'));
+         }},
         {"the key gone", [&] { fs::remove(store / platform::FileSecureStore::kKeyFile); }},
     };
     for (const auto& c : cases) {

@@ -25,8 +25,8 @@
 #include "story/StoryPlayerBaseMod.h"
 #include "story/StoryPlayerStyle0Mod.h"
 #include "story/WizardPlayClass.h"
-#include "ui/controls/TabListBase.h"
 #include "story/base/StoryParValue.h"
+#include "ui/controls/TabListBase.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/TezModBase.h"
@@ -41,7 +41,9 @@ using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
 using TezJson::JsonReads;
 
-double Now() { return platform::Engine::RealtimeSinceStartup(); }
+double Now() {
+    return platform::Engine::RealtimeSinceStartup();
+}
 
 // The same target is tapped again only after this long (a tap the window did not take yet).
 constexpr double kRetapSeconds = 1.5;
@@ -87,22 +89,32 @@ bool IsServerParagraph(int type) {
 std::string TypeName(int type) {
     if (IsServerParagraph(type)) return "server paragraph";
     switch (type) {
-        case 0: return "message box";
-        case 21: return "confirm box";
-        case 1: return "term check";
-        case 5: return "story window";
-        case 7: return "guide";
-        case 22: return "fly-up tip";
-        default: return "paragraph of type " + std::to_string(type);
+        case 0:
+            return "message box";
+        case 21:
+            return "confirm box";
+        case 1:
+            return "term check";
+        case 5:
+            return "story window";
+        case 7:
+            return "guide";
+        case 22:
+            return "fly-up tip";
+        default:
+            return "paragraph of type " + std::to_string(type);
     }
 }
 
-std::string KeyOf(const std::string& area, const std::string& missId) { return area + " " + missId; }
+std::string KeyOf(const std::string& area, const std::string& missId) {
+    return area + " " + missId;
+}
 
 }  // namespace
 
 MissionJob::MissionJob(std::ostream& out, bool wrongTap) : out_(out), wrongTap_(wrongTap) {
-    Notice::AddListener(std::string(StoryPlayer::EVT_RESULT), NoticeCallback::Of<&MissionJob::OnParResult>(this), 0);
+    Notice::AddListener(std::string(StoryPlayer::EVT_RESULT),
+                        NoticeCallback::Of<&MissionJob::OnParResult>(this), 0);
     // The players move on in the scheduler's frames, several of which a slow frame may hold:
     // each is looked at, so that no paragraph goes by untold.
     TimeTaskManager::AddFrameEvent(ActionCallback::Of<&MissionJob::Watch>(this));
@@ -110,7 +122,8 @@ MissionJob::MissionJob(std::ostream& out, bool wrongTap) : out_(out), wrongTap_(
 
 MissionJob::~MissionJob() {
     TimeTaskManager::RemoveFrameEvent(ActionCallback::Of<&MissionJob::Watch>(this));
-    Notice::RemoveListener(std::string(StoryPlayer::EVT_RESULT), NoticeCallback::Of<&MissionJob::OnParResult>(this));
+    Notice::RemoveListener(std::string(StoryPlayer::EVT_RESULT),
+                           NoticeCallback::Of<&MissionJob::OnParResult>(this));
 }
 
 void MissionJob::Print(const std::string& line) {
@@ -119,10 +132,11 @@ void MissionJob::Print(const std::string& line) {
 }
 
 std::string MissionJob::Waiting() const {
-    std::string what = !refreshed_  ? "waiting for the mission timer's first forced refresh"
-                       : !arrived_  ? "waiting for the missions to arrive"
-                       : area_.empty() ? "waiting for the automatic mission of mainUI_autoRun"
-                                       : "waiting for the story of " + missId_ + " to end with the mission complete";
+    std::string what = !refreshed_ ? "waiting for the mission timer's first forced refresh"
+                       : !arrived_ ? "waiting for the missions to arrive"
+                       : area_.empty()
+                           ? "waiting for the automatic mission of mainUI_autoRun"
+                           : "waiting for the story of " + missId_ + " to end with the mission complete";
     return what + "; the last stage: " + (lines_.empty() ? std::string("World map shown") : lines_.back());
 }
 
@@ -160,13 +174,15 @@ void MissionJob::WatchMissions() {
             if (record != nullptr && record->state == MissionState::RUNNING) running.push_back(missId);
         }
         std::sort(running.begin(), running.end());
-        if (!running.empty()) areas.push_back(area + " " + std::to_string(running.size()) + " (" + Join(running) + ")");
+        if (!running.empty())
+            areas.push_back(area + " " + std::to_string(running.size()) + " (" + Join(running) + ")");
     }
     if (areas.empty()) return;
     arrived_ = true;
     Print("missions arrived: " + Join(areas));
     std::vector<std::string> cities;
-    for (const std::string& city : AreaMissions::cityMissNumOrder) cities.push_back(city.empty() ? "(no city)" : city);
+    for (const std::string& city : AreaMissions::cityMissNumOrder)
+        cities.push_back(city.empty() ? "(no city)" : city);
     Print("missions regrouped: " + std::to_string(cities.size()) + " cities (" + Join(cities) + ")");
 }
 
@@ -218,12 +234,15 @@ void MissionJob::Paragraph(const StoryPlayer& player) {
     switch (par.type) {
         case 5: {
             line += " " + term0;
-            if (!par.sName.empty()) line += ", " + par.sName + ": " + par.Msg;
-            else if (!par.Msg.empty()) line += ", narration: " + par.Msg;
+            if (!par.sName.empty())
+                line += ", " + par.sName + ": " + par.Msg;
+            else if (!par.Msg.empty())
+                line += ", narration: " + par.Msg;
             const JsonData list = JsonObjectUtils::GetChild(par.normalPar, "btnList");
             if (!list.IsNull() && list.IsArray()) {
                 std::vector<std::string> names;
-                for (const JsonData& button : list.Elements()) names.push_back(JsonReads::TextForm(button, "text"));
+                for (const JsonData& button : list.Elements())
+                    names.push_back(JsonReads::TextForm(button, "text"));
                 line += " [" + Join(names) + "]";
             }
             const JsonData jump = JsonObjectUtils::GetChild(par.normalPar, "autoJumpObj");
@@ -233,9 +252,15 @@ void MissionJob::Paragraph(const StoryPlayer& player) {
         }
         case 0:
         case 21:
-        case 22: line += ", " + par.Msg; break;
-        case 1: line += " " + Join(std::vector<std::string>(par.termList.begin(), par.termList.end())); break;
-        case 7: line += " " + term0; break;
+        case 22:
+            line += ", " + par.Msg;
+            break;
+        case 1:
+            line += " " + Join(std::vector<std::string>(par.termList.begin(), par.termList.end()));
+            break;
+        case 7:
+            line += " " + term0;
+            break;
         default:
             if (IsServerParagraph(par.type))
                 line += " (completes the mission; goes on to s" + Gotos(par.winGotoIndexList) + ")";
@@ -250,8 +275,9 @@ void MissionJob::OnParResult(const std::string&, const std::any& data) {
     // The paragraph it answers is told first.
     WatchPlayers();
     const JsonData& v = *value;
-    Print("  server paragraph result: " + JsonReads::TextForm(v, "missId") + " s" + JsonReads::TextForm(v, "parIndex") +
-          " -> " + (JsonReads::IntIfNumber(v, "result", 0) == 1 ? "success" : "failure"));
+    Print("  server paragraph result: " + JsonReads::TextForm(v, "missId") + " s" +
+          JsonReads::TextForm(v, "parIndex") + " -> " +
+          (JsonReads::IntIfNumber(v, "result", 0) == 1 ? "success" : "failure"));
 }
 
 void MissionJob::WatchGuide() {
@@ -266,14 +292,16 @@ void MissionJob::WatchGuide() {
         return;
     }
     const std::shared_ptr<WizardInfo> step = WizardPlayClass::GetNowShowWizardInfo();
-    if (!WizardPlayClass::isShowWizard || !step || WizardPlayClass::wizardIndex_nowShow == guideShown_) return;
+    if (!WizardPlayClass::isShowWizard || !step || WizardPlayClass::wizardIndex_nowShow == guideShown_)
+        return;
     guideShown_ = WizardPlayClass::wizardIndex_nowShow;
     guideShownAt_ = Now();
     std::string target = step->objName;
     if (step->wizardType == WizardType::TabClick) target += " tab " + std::to_string(step->tabIndex);
-    Print("guide step " + std::to_string(guideShown_ + 1) + "/" + std::to_string(WizardPlayClass::wizardInfos.size()) +
-          ": " + WizardTypeName(step->wizardType) + " on " + target + " in " + step->topModName +
-          (step->canfaultTolerant == 0 ? " (strict)" : "") + (step->tipText.empty() ? "" : ", tip: " + step->tipText));
+    Print("guide step " + std::to_string(guideShown_ + 1) + "/" +
+          std::to_string(WizardPlayClass::wizardInfos.size()) + ": " + WizardTypeName(step->wizardType) +
+          " on " + target + " in " + step->topModName + (step->canfaultTolerant == 0 ? " (strict)" : "") +
+          (step->tipText.empty() ? "" : ", tip: " + step->tipText));
 }
 
 // A press in this frame, its release in the next, where the element is on the screen.
@@ -336,7 +364,8 @@ void MissionJob::Tap() {
         if (top == nullptr || !top->CanCLICK() || Now() - guideShownAt_ < kLookSeconds) return;
         if (wrongTap_ && !wrongTapped_ && step->canfaultTolerant == 0 && TapWrong()) return;
         what = step->topModName + "/" + step->objName +
-               (step->wizardType == WizardType::TabClick ? " tab " + std::to_string(step->tabIndex) : std::string()) +
+               (step->wizardType == WizardType::TabClick ? " tab " + std::to_string(step->tabIndex)
+                                                         : std::string()) +
                " (the guide's target)";
     } else if (TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName)) {
         // A confirm box's button, else a plain box's single one.
@@ -373,7 +402,8 @@ bool MissionJob::ShowInList() {
         if (Now() - listTappedAt_ > kListSeconds) return true;
         if (UIClass::ModOpening() || !list->CanCLICK()) return false;
         if (platform::SceneObject* tab = Shown(list->TypeTabList->GetTabGameObject(0));
-            tab != nullptr && !(lastTap_ == "MissionListMod/TypeTabList tab 0" && Now() - lastTapAt_ < kRetapSeconds))
+            tab != nullptr &&
+            !(lastTap_ == "MissionListMod/TypeTabList tab 0" && Now() - lastTapAt_ < kRetapSeconds))
             Press(*tab, "MissionListMod/TypeTabList tab 0");
         return false;
     }

@@ -75,7 +75,8 @@ constexpr const char* kPassword = "Shu2026han";
 
 std::string PathOf(const platform::SceneObject& object) {
     std::string path = object.Name();
-    for (const platform::SceneObject* p = object.Parent(); p != nullptr; p = p->Parent()) path = p->Name() + "/" + path;
+    for (const platform::SceneObject* p = object.Parent(); p != nullptr; p = p->Parent())
+        path = p->Name() + "/" + path;
     return path;
 }
 
@@ -83,10 +84,12 @@ std::string PathOf(const platform::SceneObject& object) {
 struct LoginSuccesses {
     int n = 0;
     LoginSuccesses() {
-        Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&LoginSuccesses::On>(this), 0);
+        Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&LoginSuccesses::On>(this),
+                            0);
     }
     ~LoginSuccesses() {
-        Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&LoginSuccesses::On>(this));
+        Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
+                               NoticeCallback::Of<&LoginSuccesses::On>(this));
     }
     LoginSuccesses(const LoginSuccesses&) = delete;
     LoginSuccesses& operator=(const LoginSuccesses&) = delete;
@@ -100,7 +103,8 @@ class PhoneLogin : public ::testing::Test {
         savedAssets_ = AppPaths::StreamingAssetsPath();
         AppPaths::SetPersistentDataPath(data.Path());
         AppPaths::SetStreamingAssetsPath(package.Path());
-        fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         // The phone login mode of the launch configuration.
         const std::string launchFile = package / "aa/Android/configok.json";
         std::string launch = test::ReadFileText(launchFile);
@@ -166,7 +170,8 @@ class PhoneLogin : public ::testing::Test {
         for (const auto& shown : FlyUpText::flyUpRt) {
             const auto object = shown != nullptr ? shown->object.lock() : nullptr;
             if (object == nullptr) continue;
-            for (const platform::TextGraphic* t : object->GetComponentsInChildren<platform::TextGraphic>(true))
+            for (const platform::TextGraphic* t :
+                 object->GetComponentsInChildren<platform::TextGraphic>(true))
                 n += t->text() == text;
         }
         return n;
@@ -269,13 +274,15 @@ TEST_F(PhoneLogin, TheOtherLoginKindsButtonNeedsTwoConfiguredButtons) {
     GameCFG::SetConfigForTests("serverGroup", JsonMapper::ToObject(R"({"ver":1})"));
     BasicCFG::publicObj().SetJsonData("accountBtns", JsonMapper::ToObject(R"(["BtnAccount"])"));
     UIClass::OpenUIMod(LoginMobileMod::kModName, nullptr, "test");
-    ASSERT_TRUE(Until([] { return Window() != nullptr && Window()->BtnAccount != nullptr && !UIClass::ModOpening(); }));
+    ASSERT_TRUE(Until(
+        [] { return Window() != nullptr && Window()->BtnAccount != nullptr && !UIClass::ModOpening(); }));
     EXPECT_FALSE(Active("BtnClose")) << "one configured account button";
     Window()->Btn_Close_ClickFun({}, "");
     ASSERT_TRUE(Until([] { return Window() == nullptr; }));
     BasicCFG::publicObj().SetJsonData("accountBtns", JsonMapper::ToObject(R"(["BtnAccount","BtnAccount1"])"));
     UIClass::OpenUIMod(LoginMobileMod::kModName, nullptr, "test");
-    ASSERT_TRUE(Until([] { return Window() != nullptr && Window()->BtnAccount != nullptr && !UIClass::ModOpening(); }));
+    ASSERT_TRUE(Until(
+        [] { return Window() != nullptr && Window()->BtnAccount != nullptr && !UIClass::ModOpening(); }));
     EXPECT_TRUE(Active("BtnClose"));
     Click("BtnClose");
     EXPECT_TRUE(Until([] { return Window() == nullptr; }));
@@ -291,7 +298,8 @@ TEST_F(PhoneLogin, TheInputRulesFilterThePasswordAndCheckThePhone) {
         const char* kept;
         bool valid;
     };
-    for (const Case& c : {Case{"ab,c1", "abc1", true}, Case{"a.b1", "ab1", false}, Case{"Zz09", "Zz09", true}}) {
+    for (const Case& c :
+         {Case{"ab,c1", "abc1", true}, Case{"a.b1", "ab1", false}, Case{"Zz09", "Zz09", true}}) {
         SCOPED_TRACE(c.typed);
         Field("MobileInput_Pwd")->SetText("");
         Type("MobileInput_Pwd", c.typed);
@@ -351,8 +359,9 @@ TEST_F(PhoneLogin, SavedAccountsNewestFirstAndDeletingBothLandsInStateOne) {
     fs::create_directories(data / "ShareObject00");
     test::WriteFileText(data / "ShareObject00/ShareObject_basic",
                         std::string(R"({"cookie_data_ver":2,"xieyi":1,"accounts":{)") +
-                            R"("13800000001":{"account":"13800000001","time":1700000000},)" + R"(")" + kPhone +
-                            R"(":{"account":")" + kPhone + R"(","pwd":")" + kPassword + R"(","time":1700000500}}})");
+                            R"("13800000001":{"account":"13800000001","time":1700000000},)" + R"(")" +
+                            kPhone + R"(":{"account":")" + kPhone + R"(","pwd":")" + kPassword +
+                            R"(","time":1700000500}}})");
     LoginSuccesses successes;
     LoginMobileMod* mod = Start();
     ASSERT_NE(mod, nullptr);
@@ -429,7 +438,8 @@ TEST_F(PhoneLogin, TheFourthCodeCharacterRegistersAndTheSavedNameCarriesTheCount
         std::function<void(platform::SceneObject*)> walk = [&](platform::SceneObject* s) {
             if (s->CompareTag(LoginMobileMod::kPhoneCodeTag)) {
                 ++labels;
-                EXPECT_EQ(s->GetComponent<TextButton>()->textKey, "+852<color=#999999><size=-30>∨</size></color>");
+                EXPECT_EQ(s->GetComponent<TextButton>()->textKey,
+                          "+852<color=#999999><size=-30>∨</size></color>");
             }
             for (const auto& child : s->Children()) walk(child.get());
         };
@@ -454,7 +464,9 @@ TEST_F(PhoneLogin, TheFourthCodeCharacterRegistersAndTheSavedNameCarriesTheCount
     const auto* sendText = mod->GetObjByName("PreText_SendPhone");
     ASSERT_NE(sendText, nullptr);
 
-    const auto registrations = [&] { return log->Count(platform::LogType::Log, "LoginMobileMod.RegisterPhonePwdCode:"); };
+    const auto registrations = [&] {
+        return log->Count(platform::LogType::Log, "LoginMobileMod.RegisterPhonePwdCode:");
+    };
     const char wrong = code[3] == '9' ? '0' : static_cast<char>(code[3] + 1);
     Type("MobieInput_Code", code.substr(0, 3));
     EXPECT_EQ(registrations(), 0);
@@ -478,7 +490,8 @@ TEST_F(PhoneLogin, TheFourthCodeCharacterRegistersAndTheSavedNameCarriesTheCount
     EXPECT_TRUE(CookieUtils::GetAllAccounts().ContainsKey(sent)) << "saved under the sent form";
     EXPECT_EQ(CookieUtils::GetAccountPwd(sent), "Newpass9");
     EXPECT_EQ(LoginMobileMod::codeTime, 0);
-    for (const auto& m : log->Messages()) EXPECT_EQ(m.message.find("Newpass9"), std::string::npos) << m.message;
+    for (const auto& m : log->Messages())
+        EXPECT_EQ(m.message.find("Newpass9"), std::string::npos) << m.message;
 }
 
 // The resend by the server clock: the countdown shows the seconds left and goes at 120 s; a
@@ -504,7 +517,8 @@ TEST_F(PhoneLogin, TheResendWaitsOutTheDelayByTheServerClock) {
         return text != nullptr ? text->text() : std::string("<no text>");
     };
     const auto at = [&](int64_t seconds) {
-        Engine::StepSeconds(static_cast<double>(seconds * 1000 - (GameTime::GetMilliTimestamp() - kT * 1000)) / 1000.0);
+        Engine::StepSeconds(
+            static_cast<double>(seconds * 1000 - (GameTime::GetMilliTimestamp() - kT * 1000)) / 1000.0);
         Engine::Step();
         ASSERT_EQ(GameTime::GetTimestamp(), kT + seconds);
     };
@@ -530,7 +544,8 @@ TEST_F(PhoneLogin, TheResendWaitsOutTheDelayByTheServerClock) {
     mod->Btn_Close_ClickFun({}, "");
     ASSERT_TRUE(Until([] { return Window() == nullptr; }));
     UIClass::OpenUIMod(LoginMobileMod::kModName, nullptr, "test");
-    ASSERT_TRUE(Until([] { return Window() != nullptr && Window()->BtnAccount != nullptr && !UIClass::ModOpening(); }));
+    ASSERT_TRUE(Until(
+        [] { return Window() != nullptr && Window()->BtnAccount != nullptr && !UIClass::ModOpening(); }));
     EXPECT_EQ(Window()->nowState, 1);
     EXPECT_EQ(LoginMobileMod::codeTime, kT + 121);
     // A new code within 120 s is refused with a language key, whose confirmation goes to state 1.

@@ -1,8 +1,8 @@
 // The pictures of the picture backend against golden pictures, drawn with texts as cells so that
 // they do not change with the font: the sample window laid out by the layout pass at a landscape
 // and a portrait screen, and the board of a sample battle after its second round (drawn by
-// tez-client) and a board with the board view's markers and route. After a deliberate change of the layout, the sample window or the drawing,
-// rewrite them with
+// tez-client) and a board with the board view's markers and route. After a deliberate change of the layout,
+// the sample window or the drawing, rewrite them with
 //     TEZ_UPDATE_GOLDEN=1 ./tez_main_tests --gtest_filter='Pictures.*Golden*'
 // and look at the new pictures before committing them. Also tez-snapshot's exit codes, and its
 // pictures of every sample template.
@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,7 @@
 #include "main/BoardSnapshot.h"
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
+#include "platform/graphics/PixelBuffer.h"
 #include "platform/render/BoardPainter.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/SceneRenderer.h"
@@ -39,7 +40,6 @@
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
 #include "ui/framework/base/UiConfig.h"
-#include "platform/graphics/PixelBuffer.h"
 
 namespace tez::test {
 namespace {
@@ -51,7 +51,9 @@ CommandResult RunTool(const std::string& tool, const std::vector<std::string>& a
     return RunCommand(CommandLine(tool, args) + " 2>&1");
 }
 
-std::string Golden(const std::string& name) { return std::string(TEZ_GOLDEN_DIR) + "/pictures/" + name; }
+std::string Golden(const std::string& name) {
+    return std::string(TEZ_GOLDEN_DIR) + "/pictures/" + name;
+}
 
 class Pictures : public ::testing::Test {
   protected:
@@ -68,23 +70,24 @@ class Pictures : public ::testing::Test {
         TezSceneBase::ResetForTests();
         UIClass::ResetForTests();
     }
-    // A registered window as tez-snapshot draws it from the built pack (at 1080 x 1920 unless given), texts as
-    // blocks, against its golden picture; nothing logged as an error on the way.
-    // `expectedErrors`: error lines the window's start writes in a tool that has no servers.
-    void ExpectWindowGolden(std::vector<std::string> window, const char* golden, int width = 1080, int height = 1920,
-                            const std::vector<std::string>& expectedErrors = {}) {
+    // A registered window as tez-snapshot draws it from the built pack (at 1080 x 1920 unless given), texts
+    // as blocks, against its golden picture; nothing logged as an error on the way. `expectedErrors`: error
+    // lines the window's start writes in a tool that has no servers.
+    void ExpectWindowGolden(std::vector<std::string> window, const char* golden, int width = 1080,
+                            int height = 1920, const std::vector<std::string>& expectedErrors = {}) {
         const std::string file = dir / "window.png";
-        std::vector<std::string> args = {"--out",  file, "--width", std::to_string(width), "--height", std::to_string(height),
-                                         "--text", "cells", "--assets", TEZ_SAMPLE_ASSET_DIR};
+        std::vector<std::string> args = {
+            "--out",  file,    "--width",  std::to_string(width), "--height", std::to_string(height),
+            "--text", "cells", "--assets", TEZ_SAMPLE_ASSET_DIR};
         args.insert(args.end(), window.begin(), window.end());
         const CommandResult r = RunTool(TEZ_SNAPSHOT_PATH, args);
         ASSERT_EQ(r.code, 0) << r.out;
         std::istringstream lines(r.out);
         for (std::string line; std::getline(lines, line);) {
             if (line.find("[Error]") == std::string::npos) continue;
-            const bool expected = std::any_of(expectedErrors.begin(), expectedErrors.end(), [&](const std::string& e) {
-                return line.find(e) != std::string::npos;
-            });
+            const bool expected =
+                std::any_of(expectedErrors.begin(), expectedErrors.end(),
+                            [&](const std::string& e) { return line.find(e) != std::string::npos; });
             EXPECT_TRUE(expected) << line;
         }
         std::string error;
@@ -117,9 +120,9 @@ TEST_F(Pictures, SampleWindowGoldenAtTwoScreenSizes) {
 
 TEST_F(Pictures, SampleBoardGoldenAfterTheSecondRound) {
     const std::string file = dir / "board.png";
-    const CommandResult r = RunTool(TEZ_CLIENT_PATH, {"battle", "--data-dir", dir / "data", "--stage", "root0_s1",
-                                                      "--seed", "7", "--snapshot", file, "--snapshot-round", "2",
-                                                      "--snapshot-text", "cells"});
+    const CommandResult r =
+        RunTool(TEZ_CLIENT_PATH, {"battle", "--data-dir", dir / "data", "--stage", "root0_s1", "--seed", "7",
+                                  "--snapshot", file, "--snapshot-round", "2", "--snapshot-text", "cells"});
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("Battle window after round 2 drawn to " + file + "\n"), std::string::npos) << r.out;
     std::string error;
@@ -132,11 +135,12 @@ TEST_F(Pictures, SampleBoardGoldenAfterTheSecondRound) {
 // before the first move.
 TEST_F(Pictures, SampleBoardGoldenAtTheDeployedStart) {
     const std::string file = dir / "board.png";
-    const CommandResult r = RunTool(TEZ_CLIENT_PATH, {"battle", "--data-dir", dir / "data", "--stage", "root0_s1",
-                                                      "--seed", "7", "--snapshot=" + file, "--snapshot-round=0",
-                                                      "--snapshot-text=cells"});
+    const CommandResult r =
+        RunTool(TEZ_CLIENT_PATH, {"battle", "--data-dir", dir / "data", "--stage", "root0_s1", "--seed", "7",
+                                  "--snapshot=" + file, "--snapshot-round=0", "--snapshot-text=cells"});
     ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("Battle window at the start, deployed drawn to " + file + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Battle window at the start, deployed drawn to " + file + "\n"), std::string::npos)
+        << r.out;
     std::string error;
     const auto picture = PictureFile::ReadPng(file, &error);
     ASSERT_TRUE(picture) << error;
@@ -148,14 +152,15 @@ TEST_F(Pictures, SampleBoardGoldenWithTheViewsMarkersAndRoute) {
     WarData battle;
     battle.minX = -4, battle.maxX = 4, battle.minY = -3, battle.maxY = 3;
     battle.gridSize = 1;
-    battle.blockGrid = std::make_shared<std::vector<GridCell>>(std::vector<GridCell>{{0, 2}, {0, -2}, {1, -2}});
+    battle.blockGrid =
+        std::make_shared<std::vector<GridCell>>(std::vector<GridCell>{{0, 2}, {0, -2}, {1, -2}});
     // 典韦 has fallen: a crossed-out disc where it fell.
     const struct {
         int side, x, y;
         const char* name;
         int life = 100;
-    } generals[] = {{0, -3, 0, "刘备"},   {0, -2, 1, "关羽"},   {0, -2, -1, "张飞"},
-                    {1, 3, 0, "曹操"},    {1, 2, 2, "夏侯惇"},  {1, 2, -1, "典韦", 0}};
+    } generals[] = {{0, -3, 0, "刘备"}, {0, -2, 1, "关羽"},  {0, -2, -1, "张飞"},
+                    {1, 3, 0, "曹操"},  {1, 2, 2, "夏侯惇"}, {1, 2, -1, "典韦", 0}};
     for (int side = 0; side < 2; ++side) battle.teamList.push_back(std::make_shared<TeamData>());
     for (const auto& g : generals) {
         auto gen = std::make_shared<GenData>();
@@ -178,8 +183,8 @@ TEST_F(Pictures, SampleBoardGoldenWithTheViewsMarkersAndRoute) {
     view.SetRoute({at(-2, 1), at(-1, 1), at(0, 1)});
     platform::render::BoardPlan plan = BoardSnapshot::FromBattle(battle, "round 1");
     BoardSnapshot::AddView(view, battle.gridSize, plan);
-    const platform::PixelBuffer picture =
-        platform::render::BoardPainter::Draw(plan, platform::render::TextPainter(platform::render::TextMode::Cells));
+    const platform::PixelBuffer picture = platform::render::BoardPainter::Draw(
+        plan, platform::render::TextPainter(platform::render::TextMode::Cells));
     EXPECT_EQ(PictureFile::MatchGolden(picture, Golden("sample_board_markers.png")), "");
 }
 
@@ -195,8 +200,10 @@ TEST_F(Pictures, LoadingScreenGoldenDrawnByTheSnapshotTool) {
 // the screen's start reports.
 TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
     const std::vector<std::string> noServers = {"get notice msg err"};
-    ExpectWindowGolden({"--window", "LoginMainbtnListMod"}, "login_main_1080x1920.png", 1080, 1920, noServers);
-    ExpectWindowGolden({"--window", "login-main-empty"}, "login_main_empty_1080x1920.png", 1080, 1920, noServers);
+    ExpectWindowGolden({"--window", "LoginMainbtnListMod"}, "login_main_1080x1920.png", 1080, 1920,
+                       noServers);
+    ExpectWindowGolden({"--window", "login-main-empty"}, "login_main_empty_1080x1920.png", 1080, 1920,
+                       noServers);
 }
 
 // The start window over the login background, portrait and landscape: the logo of logo type 0,
@@ -219,9 +226,9 @@ TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
 // its frame, with upright icons for the capital, the player's cities and the others.
 TEST_F(Pictures, MinimapGoldenOfTheSampleChapter) {
     const std::string file = dir / "map.png";
-    const CommandResult r = RunTool(TEZ_SNAPSHOT_PATH, {"--out", file, "--width", "1080", "--height", "1920", "--text",
-                                                        "cells", "--assets", TEZ_SAMPLE_ASSET_DIR, "--window",
-                                                        "WorldMapPVEMod"});
+    const CommandResult r =
+        RunTool(TEZ_SNAPSHOT_PATH, {"--out", file, "--width", "1080", "--height", "1920", "--text", "cells",
+                                    "--assets", TEZ_SAMPLE_ASSET_DIR, "--window", "WorldMapPVEMod"});
     ASSERT_EQ(r.code, 0) << r.out;
     std::string error;
     const auto picture = PictureFile::ReadPng(file, &error);
@@ -291,7 +298,9 @@ TEST_F(Pictures, ReConnectDialogGolden) {
     ExpectWindowGolden({"--window", "reconnect"}, "reconnect_dialog_1080x1920.png");
 }
 
-TEST_F(Pictures, AccountWindowGolden) { ExpectWindowGolden({"--window", "AccountMod"}, "account_window_1080x1920.png"); }
+TEST_F(Pictures, AccountWindowGolden) {
+    ExpectWindowGolden({"--window", "AccountMod"}, "account_window_1080x1920.png");
+}
 
 // The country-code picker searched for "中国": its three rows, the default selection in its colour.
 TEST_F(Pictures, CountryPickerFilteredGolden) {
@@ -335,7 +344,8 @@ TEST_F(Pictures, HeadAndNicknameWindowsGolden) {
 // The battle window at the deployment of the first sample stage, as tez-snapshot draws it: the
 // window's UI (its entrance button) over the board's plan with the entrance cells marked.
 TEST_F(Pictures, BattleWindowGoldenDrawnByTheSnapshotTool) {
-    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1"}, "battle_window_root0_s1_deployment.png");
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1"},
+                       "battle_window_root0_s1_deployment.png");
 }
 
 // The same with the sample selection: both general panels of the heads-up display, the previewed
@@ -348,13 +358,15 @@ TEST_F(Pictures, BattleWindowWithASelectedGeneralAndATargetGolden) {
 // The same at the player's step banner with the state list of the player's first general open:
 // the banner over the board, the top bar's round counter in digit images, the state rows.
 TEST_F(Pictures, BattleWindowAtAStepBannerWithAStateListGolden) {
-    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--banner"}, "battle_window_root0_s1_banner.png");
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--banner"},
+                       "battle_window_root0_s1_banner.png");
 }
 
 // A speech bubble over a general: the other side's first general's tip with its bubble row
 // showing the sample text (the tip stands where the headless camera puts the model).
 TEST_F(Pictures, BattleWindowWithASpeechBubbleOverAGeneralGolden) {
-    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--bubble"}, "battle_window_root0_s1_bubble.png");
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--bubble"},
+                       "battle_window_root0_s1_bubble.png");
 }
 
 // The long press on a skill button: its detail popup with name, description and both diagrams.
@@ -366,13 +378,15 @@ TEST_F(Pictures, BattleWindowWithASkillLongPressPopupGolden) {
 // The detail dialog over the battle window (the start's end-rule summary closed): the sample
 // stage's end rules, the settings and the retreat buttons.
 TEST_F(Pictures, BattleWindowWithItsDetailDialogGolden) {
-    ExpectWindowGolden({"--window", "battle-detail", "--stage", "root0_s1"}, "battle_window_root0_s1_detail.png");
+    ExpectWindowGolden({"--window", "battle-detail", "--stage", "root0_s1"},
+                       "battle_window_root0_s1_detail.png");
 }
 
 // The player's step with a skill aimed from the skill bar: the cancel button, the target-area hint
 // and the skill's markers on the board.
 TEST_F(Pictures, BattleWindowWithASkillAimedGolden) {
-    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--aim"}, "battle_window_root0_s1_aim.png");
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--aim"},
+                       "battle_window_root0_s1_aim.png");
 }
 
 // The sample battle won and its result window, filled from the stand-in's reply to its result:
@@ -416,13 +430,15 @@ TEST_F(Pictures, StoryDialogueWindowGolden) {
 // The style-2 story window with a sample paragraph on a landscape screen: the name plate and the
 // line on the dialogue panel under the empty video area.
 TEST_F(Pictures, StoryDialogueStyle2WindowGolden) {
-    ExpectWindowGolden({"--window", "StoryPlayerStyle2Mod"}, "story_style2_dialogue_1920x1080.png", 1920, 1080);
+    ExpectWindowGolden({"--window", "StoryPlayerStyle2Mod"}, "story_style2_dialogue_1920x1080.png", 1920,
+                       1080);
 }
 
 // A guide on the role window's settings button: the pointer frame over it, the mask darkening all
 // but a hole round it, and the tip bubble with its head under it.
 TEST_F(Pictures, WindowWithAGuideShownGolden) {
-    ExpectWindowGolden({"--window", "RoleInfoMod", "--guide", "Btn_Setting"}, "role_info_guide_1080x1920.png");
+    ExpectWindowGolden({"--window", "RoleInfoMod", "--guide", "Btn_Setting"},
+                       "role_info_guide_1080x1920.png");
 }
 
 // The battle's windows on a landscape screen: the sample stage played to the player's step of its
@@ -434,7 +450,8 @@ TEST_F(Pictures, BattleWindowsGoldenOnALandscapeScreen) {
         std::vector<std::string> window;
         const char* golden;
     } cases[] = {
-        {{"--window", "battle", "--stage", "root0_s1", "--round", "3"}, "battle_window_root0_s1_round3_1920x1080.png"},
+        {{"--window", "battle", "--stage", "root0_s1", "--round", "3"},
+         "battle_window_root0_s1_round3_1920x1080.png"},
         {{"--window", "battle-detail", "--stage", "root0_s1", "--round", "3"},
          "battle_window_root0_s1_round3_detail_1920x1080.png"},
         {{"--window", "result", "--stage", "root0_s1"}, "battle_result_root0_s1_1920x1080.png"},
@@ -454,42 +471,64 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
         int code;
         const char* message;
     } cases[] = {
-        {"the sample window", {"--out", dir / "a.png", "--width", "640", "--height", "360"}, 0,
+        {"the sample window",
+         {"--out", dir / "a.png", "--width", "640", "--height", "360"},
+         0,
          "640 x 360 drawn to"},
         {"a template that does not load",
          {"--out", dir / "b.png", "--width", "320", "--height", "240", "--template", "Prefab/UI/None.prefab",
           "--assets", dir / "assets"},
-         0, "the template Prefab/UI/None.prefab does not load"},
+         0,
+         "the template Prefab/UI/None.prefab does not load"},
         {"no folder for the picture", {"--out", dir / "none/c.png"}, 4, "its folder"},
         {"a picture that is a folder", {"--out", dir / "assets"}, 4, "it is a folder"},
         {"a size out of range", {"--out", dir / "d.png", "--width", "5"}, 2, "--width is out of range"},
         {"no output", {"--width", "640"}, 2, "--out FILE is needed"},
         {"a window nobody registers",
-         {"--out", dir / "e.png", "--window", "NoSuchMod", "--assets", dir / "assets"}, 2,
+         {"--out", dir / "e.png", "--window", "NoSuchMod", "--assets", dir / "assets"},
+         2,
          "no window is registered as 'NoSuchMod'"},
-        {"a bound phone without the binding window", {"--out", dir / "j.png", "--bound"}, 2,
+        {"a bound phone without the binding window",
+         {"--out", dir / "j.png", "--bound"},
+         2,
          "--bound goes with --window PhoneBindMod"},
-        {"a stage without the battle window", {"--out", dir / "f.png", "--stage", "root0_s1"}, 2,
+        {"a stage without the battle window",
+         {"--out", dir / "f.png", "--stage", "root0_s1"},
+         2,
          "--stage goes with --window battle"},
-        {"a selection without the battle window", {"--out", dir / "h.png", "--select"}, 2,
+        {"a selection without the battle window",
+         {"--out", dir / "h.png", "--select"},
+         2,
          "--select goes with --window battle"},
-        {"an aim without the battle window", {"--out", dir / "k.png", "--aim"}, 2, "--aim goes with --window battle"},
-        {"a banner without the battle window", {"--out", dir / "i.png", "--banner"}, 2,
+        {"an aim without the battle window",
+         {"--out", dir / "k.png", "--aim"},
+         2,
+         "--aim goes with --window battle"},
+        {"a banner without the battle window",
+         {"--out", dir / "i.png", "--banner"},
+         2,
          "--banner goes with --window battle"},
-        {"a skill press without the battle window", {"--out", dir / "i.png", "--skill-press"}, 2,
+        {"a skill press without the battle window",
+         {"--out", dir / "i.png", "--skill-press"},
+         2,
          "--skill-press goes with --window battle"},
-        {"a round without the battle window", {"--out", dir / "l.png", "--round", "3"}, 2,
+        {"a round without the battle window",
+         {"--out", dir / "l.png", "--round", "3"},
+         2,
          "--round goes with --window battle or battle-detail"},
         {"a round out of range",
-         {"--out", dir / "m.png", "--window", "battle", "--assets", dir / "assets", "--round", "0"}, 2,
+         {"--out", dir / "m.png", "--window", "battle", "--assets", dir / "assets", "--round", "0"},
+         2,
          "--round is out of range"},
         {"a round with a made-up sample",
-         {"--out", dir / "n.png", "--window", "battle", "--assets", dir / "assets", "--round", "2", "--aim"}, 2,
+         {"--out", dir / "n.png", "--window", "battle", "--assets", dir / "assets", "--round", "2", "--aim"},
+         2,
          "--round plays the battle"},
         {"a stage the samples do not have",
-         {"--out", dir / "g.png", "--width", "320", "--height", "480", "--window", "battle", "--stage", "nope",
-          "--assets", TEZ_SAMPLE_ASSET_DIR},
-         0, "no sample stage is called 'nope'"},
+         {"--out", dir / "g.png", "--width", "320", "--height", "480", "--window", "battle", "--stage",
+          "nope", "--assets", TEZ_SAMPLE_ASSET_DIR},
+         0,
+         "no sample stage is called 'nope'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -511,7 +550,6 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     EXPECT_FALSE(std::filesystem::exists(dir / "none"));
 }
 
-
 // Every sample template drawn by tez-snapshot loads what it builds from (a tab strip its tabs),
 // logs no error and shows something on the slate behind it. The window animations' overlays are
 // clear until an animation plays them. Left out: the 3D templates (general models, horses,
@@ -521,8 +559,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
     const std::vector<std::string> clear = {"Prefab/Control/Component/Anim/LoadMod.prefab",
                                             "Prefab/Control/Component/Anim/CloseMod.prefab"};
     std::vector<std::string> keys;
-    // The 3D templates (stage scenes, the chapters' maps, general models, effects, the board's objects) draw on no
-    // canvas; the click rectangle and its unit tip stay empty until the tip's control is built.
+    // The 3D templates (stage scenes, the chapters' maps, general models, effects, the board's objects) draw
+    // on no canvas; the click rectangle and its unit tip stay empty until the tip's control is built.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), root).generic_string();
@@ -534,9 +572,10 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/UI/WarChessMod.prefab") continue;
         // The login windows run the login flow as they wake (the background opens the start
         // window, which runs the account login; the main screen asks for its notices and the
-        // update; the test login window releases the main screen's template by the template table): tez-snapshot draws them with --window, as their golden
-        // pictures show.
-        if (key == "Prefab/Main/Login/LoginBackAnimationMod.prefab" || key == "Prefab/Main/Login/LoginStartMod.prefab" ||
+        // update; the test login window releases the main screen's template by the template table):
+        // tez-snapshot draws them with --window, as their golden pictures show.
+        if (key == "Prefab/Main/Login/LoginBackAnimationMod.prefab" ||
+            key == "Prefab/Main/Login/LoginStartMod.prefab" ||
             key == "Prefab/Main/Login/LoginMainbtnListMod.prefab" ||
             key == "Prefab/Main/Login/QDSDKClientEditorLoginMod.prefab" ||
             key == "Prefab/Main/Login/LoginMobileMod.prefab")
@@ -544,13 +583,15 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         // The role information window reads the launch configuration and the role's data as it
         // wakes, and the battle's detail window preloads the settings window by the template
         // table, which a template's drawing has not read: tez-snapshot draws both with --window.
-        if (key == "Prefab/Main/Login/RoleInfoMod.prefab" || key == "Prefab/UI/WarChessDetailMod.prefab") continue;
+        if (key == "Prefab/Main/Login/RoleInfoMod.prefab" || key == "Prefab/UI/WarChessDetailMod.prefab")
+            continue;
         // The campaign map window builds its chapter as it wakes: tez-snapshot draws it with
         // --window, as its golden picture shows.
         if (key == "Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab") continue;
         // The story's narration window needs its paragraph's record: tez-snapshot draws it with
         // --window and a sample paragraph, as its golden picture shows.
-        if (key == "Prefab/Main/Story/StoryPlayerStyle0Mod.prefab" || key == "Prefab/Main/Story/StoryPlayerStyle1Mod.prefab")
+        if (key == "Prefab/Main/Story/StoryPlayerStyle0Mod.prefab" ||
+            key == "Prefab/Main/Story/StoryPlayerStyle1Mod.prefab")
             continue;
         // Likewise the style-2 dialogue window; the story's action window is invisible and closes
         // itself as it starts without an action.
@@ -562,7 +603,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         // The city resource-point window asks the server for its city as it wakes: drawn with --window.
         if (key == "Prefab/Main/ResPoint/CityResPointListMod.prefab") continue;
         // The resource-point list and its filter start from their records: drawn with --window.
-        if (key == "Prefab/Main/ResPoint/ResPointListMod.prefab" || key == "Prefab/Main/ResPoint/ResPointSltFilterMod.prefab")
+        if (key == "Prefab/Main/ResPoint/ResPointListMod.prefab" ||
+            key == "Prefab/Main/ResPoint/ResPointSltFilterMod.prefab")
             continue;
         // The mission-list window starts from its record and the role's tasks: drawn with --window.
         if (key == "Prefab/Main/Mission/MissionListMod.prefab") continue;
@@ -608,9 +650,12 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
     // Each run waits about a second of real time for its pictures: run them side by side.
     std::vector<std::future<CommandResult>> runs;
     for (size_t i = 0; i < keys.size(); ++i) {
-        const std::vector<std::string> args = {"--out",  dir / (std::to_string(i) + ".png"), "--width", "540", "--height",
-                                               "960",    "--text",   "cells",  "--template", keys[i],
-                                               "--assets", root};
+        const std::vector<std::string> args = {"--out",      dir / (std::to_string(i) + ".png"),
+                                               "--width",    "540",
+                                               "--height",   "960",
+                                               "--text",     "cells",
+                                               "--template", keys[i],
+                                               "--assets",   root};
         runs.push_back(std::async(std::launch::async, [args] { return RunTool(TEZ_SNAPSHOT_PATH, args); }));
     }
     const platform::Color slate{0.3f, 0.4f, 0.5f, 1};
@@ -625,12 +670,16 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         for (int y = 0; y < picture->height(); ++y) {
             for (int x = 0; x < picture->width(); ++x) {
                 const platform::Color c = picture->Get(x, y);
-                shown += std::abs(c.r - slate.r) + std::abs(c.g - slate.g) + std::abs(c.b - slate.b) > 0.06f ? 1 : 0;
+                shown += std::abs(c.r - slate.r) + std::abs(c.g - slate.g) + std::abs(c.b - slate.b) > 0.06f
+                             ? 1
+                             : 0;
             }
         }
         const bool clearOverlay = std::find(clear.begin(), clear.end(), keys[i]) != clear.end();
-        if (clearOverlay) EXPECT_EQ(shown, 0);
-        else EXPECT_GT(shown, 1000) << "a blank picture";
+        if (clearOverlay)
+            EXPECT_EQ(shown, 0);
+        else
+            EXPECT_GT(shown, 1000) << "a blank picture";
     }
 }
 

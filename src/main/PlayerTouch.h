@@ -45,7 +45,8 @@ inline bool CentreOf(const platform::SceneObject& object, platform::Vector2& at)
 
 // The text an element shows: its first text below it, hidden ones included; empty when none.
 inline std::string TextOf(const platform::SceneObject* object) {
-    const auto* text = object != nullptr ? object->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
+    const auto* text =
+        object != nullptr ? object->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
     return text != nullptr ? text->text() : std::string();
 }
 

@@ -1,8 +1,8 @@
 #include "main/PreviewJob.h"
 
 #include <chrono>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -12,26 +12,24 @@
 #include "app/ApplicationState.h"
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
+#include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
-#include "battle/engine/TeamData.h"
+#include "battle/ui/FightPreviewDownUI0Control.h"
 #include "battle/ui/FightPreviewDownUI1Control.h"
 #include "battle/ui/FightPreviewDownUI2Control.h"
 #include "battle/ui/FightPreviewDownUIContainerControl.h"
 #include "battle/ui/FightPreviewMod.h"
-#include "battle/ui/FightPreviewDownUI0Control.h"
 #include "battle/ui/FightPreviewTrickItemUIControl.h"
 #include "battle/ui/FightPreviewTrickMod.h"
 #include "battle/ui/FightPreviewTrickResultMod.h"
+#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "battle/ui/WarChessDataPreViewTeamScrollUIControl.h"
 #include "battle/ui/WarChessDataPreViewUIControl.h"
-#include "ui/controls/CheckboxBase.h"
-#include "ui/controls/FlyUpText.h"
-#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "core/Notice.h"
 #include "core/SingletonComponent.h"
-#include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonMapper.h"
+#include "core/json/JsonObjectUtils.h"
 #include "login/base/AccountCls.h"
 #include "main/BattleJob.h"
 #include "main/Interrupts.h"
@@ -46,12 +44,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "roledata/DataManage.h"
-#include "roledata/readers/RDataSystem.h"
 #include "roledata/RoleDataClass.h"
+#include "roledata/readers/RDataSystem.h"
 #include "story/StoryPlayerStyle1Mod.h"
 #include "story/StoryTabListUIControl.h"
 #include "teams/base/RFightTeams.h"
 #include "teams/base/RTeamDataSimple.h"
+#include "ui/controls/CheckboxBase.h"
+#include "ui/controls/FlyUpText.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/GameSceneManager.h"
@@ -139,7 +139,8 @@ bool PreviewJob::LoadSampleRole(const std::string& answerDir, std::ostream& err)
     RoleDataClass& root = RoleDataClass::Instance();
     root.Init();
     DataManage::gameData = root.shared_from_this();
-    for (const auto& member : role["data"].Members()) root.DoRootChildOverride(member.key.View(), member.value);
+    for (const auto& member : role["data"].Members())
+        root.DoRootChildOverride(member.key.View(), member.value);
     AccountCls::current_role_id = std::to_string(role.ContainsKey("roleId") ? role["roleId"].ToLong() : 0);
     return true;
 }
@@ -169,7 +170,8 @@ void SetUpWindows() {
     for (const std::string& key : GameInfo().fontList)
         if (platform::AssetCatalogue::Exists(key, platform::AssetType::Font)) keys.push_back(key);
     if (keys.empty()) return;
-    const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAllAsync(keys, platform::AssetType::Font);
+    const platform::AssetLoadHandle load =
+        platform::AssetCatalogue::LoadAllAsync(keys, platform::AssetType::Font);
     StepUntil([&load] { return load->IsDone(); }, kOpenSeconds);
     if (load->IsDone() && load->Status() == platform::AssetLoadStatus::Succeeded)
         TextStyleFormat::InitFont({load->Results().begin(), load->Results().end()});
@@ -178,7 +180,8 @@ void SetUpWindows() {
 // The city whose stage it is on the current map, else the capital.
 std::string CityOfStage(const std::string& stageID) {
     const JsonData map = RCurMapInfo::GetCurMapCFG();
-    const JsonData cities = !map.IsNull() && map.IsObject() && map.ContainsKey("cityDict") ? map["cityDict"] : JsonData();
+    const JsonData cities =
+        !map.IsNull() && map.IsObject() && map.ContainsKey("cityDict") ? map["cityDict"] : JsonData();
     if (!cities.IsNull() && cities.IsObject())
         for (const auto& member : cities.Members())
             if (RCurMapInfo::GetCityFightStageID(member.key.View()).value_or("") == stageID)
@@ -187,7 +190,9 @@ std::string CityOfStage(const std::string& stageID) {
 }
 
 bool cityPointsAnswered = false;
-void OnCityPoints(const std::string&, const std::any&) { cityPointsAnswered = true; }
+void OnCityPoints(const std::string&, const std::any&) {
+    cityPointsAnswered = true;
+}
 
 // A resource-point fight: the city's points as the stand-in reports them, one line, and the
 // point's record for the preview.
@@ -210,7 +215,8 @@ bool ShowCityPoints(ModPar_FightPreviewMod& par, std::ostream& out, std::ostream
     par.rpObj = points.GetRpObj(RCityResPoints::GetRpK(par.city, par.id, par.lv, par.index));
     out << "Resource points of " << RCurMapInfo::GetCityName(par.city) << ": " << held << " held, " << mine
         << " of them yours; " << par.id << " level " << par.lv + 1 << " #" << par.index << " "
-        << (par.rpObj ? (points.CaseRpMy(par.rpObj["K"].ToText()) ? "yours" : "another lord's") : "free") << "\n";
+        << (par.rpObj ? (points.CaseRpMy(par.rpObj["K"].ToText()) ? "yours" : "another lord's") : "free")
+        << "\n";
     return true;
 }
 
@@ -223,7 +229,8 @@ int Press(FightPreviewMod* mod, const bool& confirmed, std::ostream& out, std::o
         err << kPrefix << "the preview shows no attack button\n";
         return BattleJob::kExitConfig;
     }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kOpenSeconds));
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kOpenSeconds));
     while (!confirmed && std::chrono::steady_clock::now() < until) {
         if (MessageManager::shown.size() > notes) {
             out << "Stopped: " << MessageManager::shown.back().msg << "\n";
@@ -260,11 +267,12 @@ void PrintSides(FightPreviewMod* mod, std::ostream& out) {
     if (preview == nullptr) return;
     for (int side = 0; side < 2; ++side) {
         const std::string n = std::to_string(side);
-        out << "Side " << side << ": " << player::TextOf(preview->GetObjByName("PreText_TeamName" + n)) << " ("
-            << player::TextOf(preview->GetObjByName("PreText_Type" + n)) << "), "
+        out << "Side " << side << ": " << player::TextOf(preview->GetObjByName("PreText_TeamName" + n))
+            << " (" << player::TextOf(preview->GetObjByName("PreText_Type" + n)) << "), "
             << player::TextOf(preview->GetObjByName("PreText_TeamLife" + n)) << "\n";
         SceneObject* column = preview->GetObjByName("Scroll" + n);
-        auto* ctrl = column != nullptr ? column->GetComponent<WarChessDataPreViewTeamScrollUIControl>() : nullptr;
+        auto* ctrl =
+            column != nullptr ? column->GetComponent<WarChessDataPreViewTeamScrollUIControl>() : nullptr;
         if (ctrl == nullptr) continue;
         std::string gens;
         for (const GenDataPtr& g : ctrl->ListedGens()) {
@@ -282,7 +290,8 @@ void PrintPanel(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, std:
     PrintSides(mod, out);
     if (panel == nullptr) return;
     for (int i = 0; i < FightPreviewDownUIBaseControl::cacheTextLen; ++i)
-        out << "Condition " << i + 1 << ": " << FightPreviewDownUIBaseControl::cacheTexts[static_cast<size_t>(i)] << "\n";
+        out << "Condition " << i + 1 << ": "
+            << FightPreviewDownUIBaseControl::cacheTexts[static_cast<size_t>(i)] << "\n";
     if (auto* arena = dynamic_cast<FightPreviewDownUI1Control*>(panel)) {
         out << "Arena: " << player::TextOf(arena->PreText_ywtCardText);
         if (arena->ChkBox_ShortFight != nullptr && arena->ChkBox_ShortFight->Object()->ActiveInHierarchy())
@@ -306,7 +315,8 @@ void AcceptRoleUpdates(const std::string& answerDir) {
     } catch (const std::exception&) {
         return;
     }
-    const int64_t count = role.ContainsKey("valCount") && role["valCount"].IsInt() ? role["valCount"].ToLong() : 1;
+    const int64_t count =
+        role.ContainsKey("valCount") && role["valCount"].IsInt() ? role["valCount"].ToLong() : 1;
     JsonData counts = JsonData::NewObject();
     for (const auto& member : role["data"].Members()) counts.SetInt64(member.key.View(), count);
     for (const char* key : {"strings", "day_any", "timestamps"}) counts.SetInt64(key, count);
@@ -324,7 +334,8 @@ FightPreviewTrickMod* TrickWindow() {
 }
 
 FightPreviewTrickResultMod* TrickResult() {
-    return dynamic_cast<FightPreviewTrickResultMod*>(ModManage::GetModBaseByName(FightPreviewTrickResultMod::kModName));
+    return dynamic_cast<FightPreviewTrickResultMod*>(
+        ModManage::GetModBaseByName(FightPreviewTrickResultMod::kModName));
 }
 
 // A rich text without its markup, as the player reads it.
@@ -339,7 +350,9 @@ std::string Plain(const std::string& text) {
     return out;
 }
 
-bool Active(const SceneObject* obj) { return obj != nullptr && obj->ActiveInHierarchy(); }
+bool Active(const SceneObject* obj) {
+    return obj != nullptr && obj->ActiveInHierarchy();
+}
 
 // The story's dialogue windows, answered between frames as the player would: a proposal with its
 // first choice, the others by tapping the dialogue on. A dialogue still up a while after its tap
@@ -353,15 +366,19 @@ class DialoguePlayer {
             pressed_ = false;
             return;
         }
-        auto* dialogue = dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
+        auto* dialogue =
+            dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
         if (dialogue == nullptr || dialogue->IsRelease() || dialogue->storyPar == nullptr) return;
         const double now = platform::Engine::RealtimeSinceStartup();
         if (dialogue->MODID == answered_ && now - tappedAt_ < kRetapSeconds) return;
-        const JsonData texts = dialogue->storyPar->customTabListJs.IsNull()
-                                   ? JsonData(nullptr)
-                                   : JsonObjectUtils::GetChild(dialogue->storyPar->customTabListJs, "textList");
+        const JsonData texts =
+            dialogue->storyPar->customTabListJs.IsNull()
+                ? JsonData(nullptr)
+                : JsonObjectUtils::GetChild(dialogue->storyPar->customTabListJs, "textList");
         const bool choice = !texts.IsNull() && texts.IsArray() && texts.Count() > 0;
-        auto* tabs = dialogue->tabListUI != nullptr ? dialogue->tabListUI->GetComponent<StoryTabListUIControl>() : nullptr;
+        auto* tabs = dialogue->tabListUI != nullptr
+                         ? dialogue->tabListUI->GetComponent<StoryTabListUIControl>()
+                         : nullptr;
         SceneObject* target = nullptr;
         if (choice) {
             if (tabs != nullptr && !tabs->tabCtrlList.empty() && tabs->tabCtrlList[0] != nullptr)
@@ -392,7 +409,8 @@ class DialoguePlayer {
 // One stratagem through the windows' buttons, tapped: the preview's stratagem button, the draw,
 // the first proposal's dialogue choice "tab_0", the result window's "BtnToPreview"; then the
 // preview estimated again.
-int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, std::ostream& out, std::ostream& err) {
+int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, std::ostream& out,
+                  std::ostream& err) {
     auto* down = dynamic_cast<FightPreviewDownUI0Control*>(panel);
     if (down == nullptr || !Active(down->BtnZhiJi)) {
         err << kPrefix << "the preview shows no stratagem button (a city attack on an enemy city has one)\n";
@@ -400,30 +418,35 @@ int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, st
     }
     DialoguePlayer dialogues(out);
     const auto wait = [&dialogues](const std::function<bool()>& done, double seconds) {
-        return StepUntil([&] {
-            dialogues.Between();
-            return done();
-        }, seconds);
+        return StepUntil(
+            [&] {
+                dialogues.Between();
+                return done();
+            },
+            seconds);
     };
     const size_t boxes = MessageManager::shown.size();
     Tap(down->BtnZhiJi);
     if (!wait([] { return TrickWindow() != nullptr && TrickWindow()->UiExist(); }, kOpenSeconds)) {
-        if (MessageManager::shown.size() > boxes) out << "Stopped: " << MessageManager::shown.back().msg << "\n";
+        if (MessageManager::shown.size() > boxes)
+            out << "Stopped: " << MessageManager::shown.back().msg << "\n";
         err << kPrefix << "the stratagem window did not open\n";
         return BattleJob::kExitConfig;
     }
     FightPreviewTrickMod* trick = TrickWindow();
     // its first refresh, a frame after it starts
     wait([trick] { return Active(trick->State0) || Active(trick->State1); }, kOpenSeconds);
-    out << "Stratagems: " << player::TextOf(trick->PreText_CityName) << ", " << player::TextOf(trick->PreText_Times) << ", "
-        << player::TextOf(trick->PreText_SuccessRateAdd) << "\n";
+    out << "Stratagems: " << player::TextOf(trick->PreText_CityName) << ", "
+        << player::TextOf(trick->PreText_Times) << ", " << player::TextOf(trick->PreText_SuccessRateAdd)
+        << "\n";
     std::string status;
     for (SceneObject* line : trick->statusList)
         if (line != nullptr) status += (status.empty() ? "" : "  ") + player::TextOf(line);
     out << "  city: " << status << "\n";
     const auto rowsShown = [] {
         FightPreviewTrickMod* t = TrickWindow();
-        return t != nullptr && Active(t->TrickListUI1) && t->trickItemList[0] != nullptr && Active(t->trickItemList[0]->Object());
+        return t != nullptr && Active(t->TrickListUI1) && t->trickItemList[0] != nullptr &&
+               Active(t->trickItemList[0]->Object());
     };
     // the draw, unless proposals are open from before
     if (Active(trick->State0) && !Tap(player::Below(trick->State0, "BtnTrickStart"))) {
@@ -431,15 +454,17 @@ int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, st
         return BattleJob::kExitConfig;
     }
     if (!wait(rowsShown, kOpenSeconds)) {
-        if (MessageManager::shown.size() > boxes) out << "Stopped: " << MessageManager::shown.back().msg << "\n";
+        if (MessageManager::shown.size() > boxes)
+            out << "Stopped: " << MessageManager::shown.back().msg << "\n";
         err << kPrefix << "the draw showed no proposal\n";
         return BattleJob::kExitConfig;
     }
     for (FightPreviewTrickItemUIControl* row : trick->trickItemList) {
         if (row == nullptr || !Active(row->Object())) continue;
-        out << "Proposal " << row->index + 1 << ": " << Plain(player::TextOf(row->PreText_Name)) << " (" << row->trick_id << ") "
-            << player::TextOf(row->Text_TrickMSG) << " | " << player::TextOf(row->PreText_Status) << " | "
-            << player::TextOf(row->PreText_EffInfo) << " | " << player::TextOf(row->PreText_SuccessRate) << "\n";
+        out << "Proposal " << row->index + 1 << ": " << Plain(player::TextOf(row->PreText_Name)) << " ("
+            << row->trick_id << ") " << player::TextOf(row->Text_TrickMSG) << " | "
+            << player::TextOf(row->PreText_Status) << " | " << player::TextOf(row->PreText_EffInfo) << " | "
+            << player::TextOf(row->PreText_SuccessRate) << "\n";
     }
     Tap(player::Below(trick->trickItemList[0]->Object(), "BtnDialogue"));
     if (!wait([] { return TrickResult() != nullptr && TrickResult()->UiExist(); }, kOpenSeconds)) {
@@ -448,7 +473,8 @@ int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, st
     }
     FightPreviewTrickResultMod* result = TrickResult();
     // its refresh, a frame after it starts
-    wait([result] { return Active(result->Text_ResultINFO) || Active(result->Text_ResultINFOFail); }, kOpenSeconds);
+    wait([result] { return Active(result->Text_ResultINFO) || Active(result->Text_ResultINFOFail); },
+         kOpenSeconds);
     const bool success = result->curPar != nullptr && result->curPar->success == 1;
     out << "Outcome: " << (success ? "success" : "failure") << ": "
         << player::TextOf(success ? result->Text_ResultINFO : result->Text_ResultINFOFail) << "\n";
@@ -458,9 +484,9 @@ int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, st
         return BattleJob::kExitConfig;
     }
     // The preview, set again by the completion, builds and estimates its battle anew.
-    if (!StepUntil([mod] {
-            return Preview() == mod && !mod->corRf.IsRunning() && mod->CaseEvaluateComplete() != 0;
-        }, kEstimateSeconds)) {
+    if (!StepUntil(
+            [mod] { return Preview() == mod && !mod->corRf.IsRunning() && mod->CaseEvaluateComplete() != 0; },
+            kEstimateSeconds)) {
         err << kPrefix << "the new estimate did not end within " << kEstimateSeconds << " s\n";
         return BattleJob::kExitConfig;
     }
@@ -480,8 +506,8 @@ std::shared_ptr<ModPar_FightPreviewMod> PreviewJob::SampleRecord(const std::stri
     par->unionID = "union_storyft_tez-client_" + stageID + "_p0";
     if (fightType == "ywt") {
         // The sample role's team against the stage's defenders as another player's team.
-        const JsonData team = WarDataUtils::GetBarrierFightData(RFightTeams::GetCurSelectFtTeamIndex(), par->city,
-                                                                stageID, "i1", JsonData(nullptr));
+        const JsonData team = WarDataUtils::GetBarrierFightData(RFightTeams::GetCurSelectFtTeamIndex(),
+                                                                par->city, stageID, "i1", JsonData(nullptr));
         JsonData ids = JsonData::NewArray();
         if (const WarDataPtr war = !team.IsNull() ? WarData::GetWarData(team, false) : nullptr)
             if (const TeamData* own = war->TeamAt(0))
@@ -489,7 +515,8 @@ std::shared_ptr<ModPar_FightPreviewMod> PreviewJob::SampleRecord(const std::stri
         JsonData simple = JsonData::NewObject();
         simple.SetJsonData("gen_ids", ids);
         JsonData defender = JsonData(nullptr);
-        if (!team.IsNull() && team.ContainsKey("teamList") && team["teamList"].IsArray() && team["teamList"].Count() > 1)
+        if (!team.IsNull() && team.ContainsKey("teamList") && team["teamList"].IsArray() &&
+            team["teamList"].Count() > 1)
             defender = TezJson::JsonMapper::ToObject(team["teamList"][1].ToJson());
         if (!defender.IsNull()) defender.SetString("barrierID", stageID);
         par->SetYwt(simple, defender);
@@ -545,9 +572,12 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
     }
     FightPreviewMod* mod = Preview();
     // the refresh (with the server's additions) done, then the estimate
-    if (!StepUntil([] {
-            return Preview() == nullptr || (!Preview()->corRf.IsRunning() && Preview()->CaseEvaluateComplete() != 0);
-        }, kEstimateSeconds) ||
+    if (!StepUntil(
+            [] {
+                return Preview() == nullptr ||
+                       (!Preview()->corRf.IsRunning() && Preview()->CaseEvaluateComplete() != 0);
+            },
+            kEstimateSeconds) ||
         Preview() == nullptr) {
         err << kPrefix << "the estimate did not end within " << kEstimateSeconds << " s\n";
         return BattleJob::kExitConfig;
@@ -555,8 +585,8 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
     StepUntil([] { return false; }, 2 * kFrame);
     FightPreviewDownUIBaseControl* panel =
         mod->DownUIContainer != nullptr ? mod->DownUIContainer->ShownPanel() : nullptr;
-    out << "Fight preview: " << player::TextOf(mod->GetObjByName("PreText_Name")) << " (stage " << options.stageID
-        << ", fight type " << options.fightType << ", city " << par->city << ")\n";
+    out << "Fight preview: " << player::TextOf(mod->GetObjByName("PreText_Name")) << " (stage "
+        << options.stageID << ", fight type " << options.fightType << ", city " << par->city << ")\n";
     PrintPanel(mod, panel, out);
     if (panel != nullptr && panel->GetObjByName("PreText_Evaluate") != nullptr) {
         out << "Estimate: " << player::TextOf(panel->GetObjByName("PreText_Evaluate"));
@@ -568,7 +598,8 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
         PrintSides(mod, out);
         panel = mod->DownUIContainer != nullptr ? mod->DownUIContainer->ShownPanel() : nullptr;
         if (panel != nullptr && panel->GetObjByName("PreText_Evaluate") != nullptr) {
-            out << "Estimate after the stratagem: " << player::TextOf(panel->GetObjByName("PreText_Evaluate"));
+            out << "Estimate after the stratagem: "
+                << player::TextOf(panel->GetObjByName("PreText_Evaluate"));
             if (mod->CaseEvaluateComplete() == 1) out << " (grade " << mod->GetEvaluateResult() << ")";
             out << "\n";
         }
@@ -584,13 +615,15 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
     out << "Confirmed with " << extra.ToJson() << "\n" << std::flush;
     StepUntil([] { return Preview() == nullptr; }, kOpenSeconds);
     // The attack as the opener's request starts it: the player's team on the stage.
-    const JsonData stage = WarDataUtils::GetBarrierFightData(RFightTeams::GetCurSelectFtTeamIndex(), par->city,
-                                                             options.stageID, options.fightType, JsonData(nullptr));
+    const JsonData stage =
+        WarDataUtils::GetBarrierFightData(RFightTeams::GetCurSelectFtTeamIndex(), par->city, options.stageID,
+                                          options.fightType, JsonData(nullptr));
     WarDataPtr battle;
     try {
         if (!stage.IsNull()) battle = WarData::GetWarData(stage, false);
     } catch (const std::exception& e) {
-        err << kPrefix << "the battle of stage " << options.stageID << " cannot be built: " << e.what() << "\n";
+        err << kPrefix << "the battle of stage " << options.stageID << " cannot be built: " << e.what()
+            << "\n";
         return BattleJob::kExitConfig;
     }
     const int code = BattleJob::PlayBattle(battle, BattleJobOptions{}, options.stageID, out, err);

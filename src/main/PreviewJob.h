@@ -33,7 +33,7 @@ class PreviewJob {
     // The record a city attack's opener fills for the stage (its city on the current map, else the
     // capital); no callbacks yet.
     static std::shared_ptr<ModPar_FightPreviewMod> SampleRecord(const std::string& stageID,
-                                                               const std::string& fightType);
+                                                                const std::string& fightType);
 };
 
 }  // namespace tez

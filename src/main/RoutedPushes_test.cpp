@@ -20,6 +20,7 @@
 #include "roledata/listen/RGM.h"
 #include "roledata/readers/RDataSystem.h"
 #include "teams/base/RFightTeams.h"
+#include "tests/support/CurrentRole.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/FreshEngine.h"
@@ -28,7 +29,6 @@
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/UIClass.h"
 #include "worldmap/base/RCurMapInfo.h"
-#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -82,8 +82,8 @@ TEST_F(RoutedPushes, EachPushReachesTheServiceThatListensForIt) {
     ASSERT_TRUE(RGM::instance().IsStart());
 
     // The world's opening times, and the day and week indexes that follow from them.
-    Send("s2c_role_id_login_extra", R"({"open_time":)" + std::to_string(kServerNow - 9 * GameTime::DAY_SECONDS) +
-                                        R"(,"debug_srv":0})");
+    Send("s2c_role_id_login_extra",
+         R"({"open_time":)" + std::to_string(kServerNow - 9 * GameTime::DAY_SECONDS) + R"(,"debug_srv":0})");
     ASSERT_TRUE(PumpFramesUntil([] { return SrvWorld::GetOpenTime() != 0; }));
     EXPECT_EQ(SrvWorld::GetOpenTime(), kServerNow - 9 * GameTime::DAY_SECONDS);
     EXPECT_EQ(SrvWorld::GetOpenTimeReal(), GameTime::GetTimestamp()) << "without its twin: now";
@@ -101,7 +101,8 @@ TEST_F(RoutedPushes, EachPushReachesTheServiceThatListensForIt) {
     Send("s2c_gm", R"({"verObjs":{"pushOnlyTable":4}})");
     ASSERT_TRUE(PumpFramesUntil([] { return MessageManager::shown.size() == 1; }));
     EXPECT_EQ(MessageManager::shown[0].opener, "RGM");
-    EXPECT_EQ(MessageManager::shown[0].msg, "客户端与服务器端配置：\npushOnlyTable_S4 C0\n合并配置版本对比：\n");
+    EXPECT_EQ(MessageManager::shown[0].msg,
+              "客户端与服务器端配置：\npushOnlyTable_S4 C0\n合并配置版本对比：\n");
 
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
@@ -156,10 +157,10 @@ TEST_F(RoutedPushes, TheCityCountFollowsTheServer) {
         RCurMapInfo::CalcCityNum(cur, top);
         return cur;
     };
-    peer.Play({PeerStep::Text(test::PushText(
-        "s2c_rid_main_dt_override",
-        R"([{"roleId":1001,"area":1,"key":"map_info","value":{"valCount":3,"data":)"
-        R"({"map_id":"root0","map_index":0,"cityValues":{"c_julu":{"value":1}}}}}])"))});
+    peer.Play({PeerStep::Text(
+        test::PushText("s2c_rid_main_dt_override",
+                       R"([{"roleId":1001,"area":1,"key":"map_info","value":{"valCount":3,"data":)"
+                       R"({"map_id":"root0","map_index":0,"cityValues":{"c_julu":{"value":1}}}}}])"))});
     ASSERT_TRUE(PumpFramesUntil([] { return RCurMapInfo::CaseMyCity("c_julu"); }));
     const int before = held();
     EXPECT_EQ(before, 3) << "the capital, the \"self\" city and c_julu";
@@ -173,10 +174,10 @@ TEST_F(RoutedPushes, TheCityCountFollowsTheServer) {
     EXPECT_EQ(held(), before + 1);
 
     // A king set on a held city.
-    peer.Play({PeerStep::Text(test::PushText(
-        "s2c_rid_main_dt_override",
-        R"([{"roleId":1001,"area":1,"key":"strings","value":{"valCount":5,"data":)"
-        R"({"map_kingID_root0_c_julu":{"value":"g_caocao"}}}}])"))});
+    peer.Play({PeerStep::Text(
+        test::PushText("s2c_rid_main_dt_override",
+                       R"([{"roleId":1001,"area":1,"key":"strings","value":{"valCount":5,"data":)"
+                       R"({"map_kingID_root0_c_julu":{"value":"g_caocao"}}}}])"))});
     ASSERT_TRUE(PumpFramesUntil([] { return !RCurMapInfo::CaseMyCity("c_julu"); }));
     EXPECT_EQ(held(), before);
     EXPECT_EQ(log.Count(LogType::Error), 0);

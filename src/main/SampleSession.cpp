@@ -20,7 +20,8 @@ namespace tez {
 
 using platform::SceneObject;
 
-bool SampleSession::VerifyAccount(const std::string& tableDir, const std::string& answerDir, std::ostream& err) {
+bool SampleSession::VerifyAccount(const std::string& tableDir, const std::string& answerDir,
+                                  std::ostream& err) {
     std::string record;
     try {
         standin::LocalServers servers(tableDir, answerDir);
@@ -40,10 +41,12 @@ bool SampleSession::VerifyAccount(const std::string& tableDir, const std::string
 void SampleSession::RegisterSceneRoots() {
     SceneObject* cache = SceneObject::Create("UICache");
     cache->SetActive(false);
-    UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr, cache);
+    UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr,
+                                cache);
 }
 
-bool SampleSession::OpenWorldMap(const std::string& tableDir, const std::string& answerDir, std::ostream& err) {
+bool SampleSession::OpenWorldMap(const std::string& tableDir, const std::string& answerDir,
+                                 std::ostream& err) {
     if (!VerifyAccount(tableDir, answerDir, err) || !PreviewJob::LoadSampleRole(answerDir, err)) return false;
     if (const RoleCls* role = AccountCls::current_role()) AccountCls::current_srv_index = role->server_id;
     RegisterSceneRoots();
@@ -59,7 +62,9 @@ bool SampleSession::OpenWorldMap(const std::string& tableDir, const std::string&
 }
 
 bool SampleSession::WaitForWorldMap(double seconds, double frame) {
-    const auto started = [] { return WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone; };
+    const auto started = [] {
+        return WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone;
+    };
     for (double t = 0; t < seconds && !started(); t += frame) platform::Engine::StepSeconds(frame);
     return started();
 }

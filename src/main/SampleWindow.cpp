@@ -49,7 +49,9 @@ std::shared_ptr<platform::Sprite> FrameSprite() {
     if (sprite) return sprite;
     auto t = Picture(18, 18, [](int x, int y) {
         const int edge = std::min(std::min(x, y), std::min(17 - x, 17 - y));
-        return edge < 2 ? Color{1, 1, 1, 1} : edge < 6 ? Color{0.85f, 0.85f, 0.85f, 1} : Color{0.7f, 0.7f, 0.7f, 1};
+        return edge < 2   ? Color{1, 1, 1, 1}
+               : edge < 6 ? Color{0.85f, 0.85f, 0.85f, 1}
+                          : Color{0.7f, 0.7f, 0.7f, 1};
     });
     sprite = platform::Sprite::Create(t, {0, 0, 18, 18}, {0.5f, 0.5f}, 100, {6, 6, 6, 6});
     return sprite;
@@ -123,7 +125,8 @@ SceneObject* SampleWindow::Build() {
     platform::Canvas::ForceUpdateCanvases();
     UIClass::SetGameCanvas(canvasObject);
 
-    TezUIBase* window = Element("SampleWindowMod", canvasObject, {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
+    TezUIBase* window =
+        Element("SampleWindowMod", canvasObject, {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
     window->Object()->AddComponent<platform::Canvas>();
     With<Image>(window, Hex(0x1c2030));
     // A tall screen puts the list and the description side by side above the portraits, a wide
@@ -133,17 +136,20 @@ SceneObject* SampleWindow::Build() {
     // Title bar: full width, 1.2 cm high, the title centred.
     TezUIBase* title = Element("Title", window->Object(), {0, kPx}, {0, kPx}, {100, kPct}, {1.2f, kCm});
     Panel(title, Hex(0x8a2b1f));
-    TezUIBase* titleText = Element("TitleText", title->Object(), {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
+    TezUIBase* titleText =
+        Element("TitleText", title->Object(), {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
     Label(titleText, "招募名将", 56, Hex(0xffe9b0));
 
     // The list of generals: a third of the width, clipped to its panel; the last row is cut.
-    TezUIBase* list = Element("GenList", window->Object(), {2, kPct}, {1.5f, kCm}, {tall ? 44.0f : 30.0f, kPct}, {5.2f, kCm});
+    TezUIBase* list = Element("GenList", window->Object(), {2, kPct}, {1.5f, kCm},
+                              {tall ? 44.0f : 30.0f, kPct}, {5.2f, kCm});
     Panel(list, Hex(0x39405a));
     list->Object()->AddComponent<platform::RectMask2D>();
     const char* names[] = {"刘备", "关羽", "张飞", "诸葛亮", "赵云"};
     const uint32_t sides[] = {0x3d7be0, 0x2fa05a, 0xd04a3a, 0x9a5cd0, 0xd0a030};
     for (int i = 0; i < 5; ++i) {
-        TezUIBase* row = Element("Row", list->Object(), {5, kPct}, {0.2f + i * 1.1f, kCm}, {90, kPct}, {1, kCm});
+        TezUIBase* row =
+            Element("Row", list->Object(), {5, kPct}, {0.2f + i * 1.1f, kCm}, {90, kPct}, {1, kCm});
         With<Image>(row, Hex(i % 2 == 0 ? 0x4b5473 : 0x434b68));
         TezUIBase* mark = Element("Side", row->Object(), {0.2f, kCm}, {0.2f, kCm}, {0.6f, kCm}, {0.6f, kCm});
         With<Image>(mark, Hex(sides[i]));
@@ -153,7 +159,8 @@ SceneObject* SampleWindow::Build() {
 
     // The description: rich text with a colour, a gradient line and an inline sprite.
     const float right = tall ? 48.0f : 34.0f;  // where the column right of the list starts
-    TezUIBase* info = Element("Info", window->Object(), {right, kPct}, {1.5f, kCm}, {98 - right, kPct}, {3.2f, kCm});
+    TezUIBase* info =
+        Element("Info", window->Object(), {right, kPct}, {1.5f, kCm}, {98 - right, kPct}, {3.2f, kCm});
     Panel(info, Hex(0x2c3248));
     TezUIBase* infoText = Element("InfoText", info->Object(), {3, kPct}, {8, kPct}, {94, kPct}, {50, kPct});
     auto* rich = With<platform::RichText>(infoText, Hex(0xe0e0e0));
@@ -167,16 +174,16 @@ SceneObject* SampleWindow::Build() {
     gradient->SetText("桃园结义 天下三分");
 
     // Progress: a horizontal fill in pixels and a radial cool-down in centimetres.
-    TezUIBase* barBack =
-        Element("BarBack", window->Object(), {right, kPct}, {5.0f, kCm}, {tall ? 34.0f : 40.0f, kPct}, {24, kPx});
+    TezUIBase* barBack = Element("BarBack", window->Object(), {right, kPct}, {5.0f, kCm},
+                                 {tall ? 34.0f : 40.0f, kPct}, {24, kPx});
     With<Image>(barBack, Hex(0x10131c));
     TezUIBase* bar = Element("Bar", barBack->Object(), {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
     Image* fill = With<Image>(bar, Hex(0x40c060));
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.65f);
-    TezUIBase* cool =
-        Element("CoolDown", window->Object(), {tall ? 85.0f : 78.0f, kPct}, {4.6f, kCm}, {1.2f, kCm}, {1.2f, kCm});
+    TezUIBase* cool = Element("CoolDown", window->Object(), {tall ? 85.0f : 78.0f, kPct}, {4.6f, kCm},
+                              {1.2f, kCm}, {1.2f, kCm});
     Image* radial = With<Image>(cool, Hex(0x50a0ff));
     radial->SetType(Image::Type::Filled);
     radial->SetFillMethod(Image::FillMethod::Radial360);
@@ -186,28 +193,32 @@ SceneObject* SampleWindow::Build() {
     // on a tall screen in a row of their own under the list.
     const float rowY = tall ? 7.2f : 6.0f;
     const float xs[] = {tall ? 4.0f : 34.0f, tall ? 26.0f : 47.0f, tall ? 48.0f : 66.0f};
-    TezUIBase* portrait = Element("Portrait", window->Object(), {xs[0], kPct}, {rowY, kCm}, {1.6f, kCm}, {1.6f, kCm});
+    TezUIBase* portrait =
+        Element("Portrait", window->Object(), {xs[0], kPct}, {rowY, kCm}, {1.6f, kCm}, {1.6f, kCm});
     With<Image>(portrait, Color::White())->SetSprite(PortraitSprite());
-    TezUIBase* locked = Element("Locked", window->Object(), {xs[1], kPct}, {rowY, kCm}, {1.6f, kCm}, {1.6f, kCm});
+    TezUIBase* locked =
+        Element("Locked", window->Object(), {xs[1], kPct}, {rowY, kCm}, {1.6f, kCm}, {1.6f, kCm});
     Image* gray = With<Image>(locked, Color::White());
     gray->SetSprite(PortraitSprite());
     auto grayLook = platform::Material::Create("UI/Gray");
     grayLook->SetFloat("_Saturation", 0);
     grayLook->SetFloat("_Brightness", 0.8f);
     gray->SetMaterial(grayLook);
-    TezUIBase* photo = Element("Photo", window->Object(), {xs[2], kPct}, {rowY, kCm}, {2.4f, kCm}, {1.6f, kCm});
+    TezUIBase* photo =
+        Element("Photo", window->Object(), {xs[2], kPct}, {rowY, kCm}, {2.4f, kCm}, {1.6f, kCm});
     With<platform::RawImage>(photo, Color::White())->SetTexture(PortraitSprite()->texture());
     TezUIBase* badge = Element("Badge", portrait->Object(), {60, kPct}, {-10, kPct}, {50, kPct}, {50, kPct});
     badge->Object()->AddComponent<platform::CanvasGroup>()->SetAlpha(0.6f);
     With<Image>(badge, Hex(0xff3030));
-    TezUIBase* badgeText = Element("BadgeText", badge->Object(), {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
+    TezUIBase* badgeText =
+        Element("BadgeText", badge->Object(), {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
     Label(badgeText, "新", 36, Color::White());
 
     // Buttons along the bottom, a fifth of the width each.
     const char* buttons[] = {"确定", "取消"};
     for (int i = 0; i < 2; ++i) {
-        TezUIBase* b = Element("Button", window->Object(), {i == 0 ? 54.0f : 76.0f, kPct}, {86, kPct}, {20, kPct},
-                               {1.2f, kCm});
+        TezUIBase* b = Element("Button", window->Object(), {i == 0 ? 54.0f : 76.0f, kPct}, {86, kPct},
+                               {20, kPct}, {1.2f, kCm});
         Panel(b, Hex(i == 0 ? 0xc08a20 : 0x5a6070));
         TezUIBase* text = Element("Text", b->Object(), {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
         Label(text, buttons[i], 44, Hex(0x202020));

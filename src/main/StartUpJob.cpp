@@ -82,13 +82,13 @@ void StartUpJob::Begin(const std::vector<std::string>& initUrls) {
     NativeBridge::Script(std::string(SDK_Object::kMetaDataClass), "GetMetaData",
                          [](const auto&) { return std::string(); });
     // A generic SDK that answers every function at once (used by runs that name "android_common").
-    NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod),
-                         [](const auto& args) {
-                             NativeBridge::SendMessage(
-                                 std::string(SDK_Object::kObjectName), "CallBackFromAndroid",
-                                 R"({"funName":")" + (args.empty() ? std::string() : args.at(0)) + R"(","code":"0"})");
-                             return std::string();
-                         });
+    NativeBridge::Script(
+        std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod), [](const auto& args) {
+            NativeBridge::SendMessage(
+                std::string(SDK_Object::kObjectName), "CallBackFromAndroid",
+                R"({"funName":")" + (args.empty() ? std::string() : args.at(0)) + R"(","code":"0"})");
+            return std::string();
+        });
     logId_ = platform::EngineLog::AddLogMessageReceived(
         [this](const std::string& message, const std::string&, platform::LogType) { OnLog(message); });
     // Before the start-up's own listeners: the stage line comes before what follows the sync.
@@ -107,7 +107,8 @@ double StartUpJob::SecondsSinceProgress() const {
 
 std::string StartUpJob::Waiting() const {
     const auto printed = [this](const char* stage) {
-        return std::any_of(lines_.begin(), lines_.end(), [stage](const std::string& l) { return l.starts_with(stage); });
+        return std::any_of(lines_.begin(), lines_.end(),
+                           [stage](const std::string& l) { return l.starts_with(stage); });
     };
     if (lines_.empty()) return "waiting for the launch configuration";
     if (!printed("app information")) {
@@ -123,7 +124,8 @@ bool StartUpJob::Done() {
     ReportSlideshow();
     if (!fontsReported_ && LaunchManager::initFontDone) {
         fontsReported_ = true;
-        const auto& fonts = GameInfoBase::gameInfo ? GameInfoBase::gameInfo->fontList : std::vector<std::string>{};
+        const auto& fonts =
+            GameInfoBase::gameInfo ? GameInfoBase::gameInfo->fontList : std::vector<std::string>{};
         Print(LaunchManager::initFontError.empty()
                   ? "fonts: " + std::to_string(fonts.size()) + " loaded (" + Join(fonts) + ")"
                   : "fonts: failed (" + LaunchManager::initFontError + "), going on with the built-in fonts");
@@ -148,8 +150,8 @@ void StartUpJob::ReportSlideshow() {
     for (std::string_view picture : GameStart::kLogoPictures) {
         if (std::find(shown.begin(), shown.end(), picture) == shown.end()) missing.emplace_back(picture);
     }
-    std::string line = "logo: slideshow of " + std::to_string(shown.size()) +
-                       (shown.size() == 1 ? " picture" : " pictures");
+    std::string line =
+        "logo: slideshow of " + std::to_string(shown.size()) + (shown.size() == 1 ? " picture" : " pictures");
     if (!missing.empty()) line += " (" + Join(missing) + " did not load)";
     Print(line);
 }
@@ -162,9 +164,12 @@ std::string StartUpJob::CacheFailure() {
         case ConfigPack::Failure::Kind::CacheNotWritable:
             cacheNotWritable_ = true;
             return "the cache " + failure.folder + " cannot be written: " + failure.error;
-        case ConfigPack::Failure::Kind::PackMissing: return "the built-in pack " + pack + " is missing";
-        case ConfigPack::Failure::Kind::PackDamaged: return "the built-in pack " + pack + " is damaged: " + failure.error;
-        case ConfigPack::Failure::Kind::None: break;
+        case ConfigPack::Failure::Kind::PackMissing:
+            return "the built-in pack " + pack + " is missing";
+        case ConfigPack::Failure::Kind::PackDamaged:
+            return "the built-in pack " + pack + " is damaged: " + failure.error;
+        case ConfigPack::Failure::Kind::None:
+            break;
     }
     return "the configuration store did not become ready";
 }
@@ -201,8 +206,8 @@ void StartUpJob::OnLog(const std::string& message) {
     } else if (Has(message, kRebuildStarts)) {
         rebuilt_ = true;
         const std::string& why = ConfigPack::LastRebuildReason();
-        Print("configuration cache: rebuilding from the built-in pack" + (why.empty() ? "" : " (" + why + ")") +
-              " ...");
+        Print("configuration cache: rebuilding from the built-in pack" +
+              (why.empty() ? "" : " (" + why + ")") + " ...");
     } else if (Has(message, kRebuildWritten)) {
         Print("configuration cache: rebuilt");
         cacheReported_ = true;
@@ -236,7 +241,8 @@ void StartUpJob::OnLog(const std::string& message) {
                                         " did not load), going on");
         } else {
             Print(GameCFG::GetConfig(std::string(PreResLoadCFG::PRELOAD_RES)).IsNull()
-                      ? "templates: none to preload (no table " + std::string(PreResLoadCFG::PRELOAD_RES) + ")"
+                      ? "templates: none to preload (no table " + std::string(PreResLoadCFG::PRELOAD_RES) +
+                            ")"
                       : std::string("templates: none to preload"));
         }
     }

@@ -25,53 +25,37 @@
 #include "config/Configures.h"
 #include "config/GameCFG.h"
 #include "config/GameCFGSystem.h"
+#include "config/LanguageCFG.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
-#include "core/StringUtils.h"
 #include "core/Notice.h"
-#include "platform/scene/Scenes.h"
+#include "core/StringUtils.h"
 #include "core/json/JsonMapper.h"
 #include "login/AccountMod.h"
-#include "login/IDCheckMod.h"
-#include "login/ServerRoleValue.h"
-#include "login/LoginServerListMod.h"
-#include "login/ModPar_LoginServerListMod.h"
-#include "login/SrvListPages.h"
-#include "ui/controls/TabListBase.h"
-#include "login/LoginScene.h"
-#include "login/PhoneBindMod.h"
 #include "login/GiftCodeMod.h"
+#include "login/IDCheckMod.h"
+#include "login/LoginBackAnimationMod.h"
+#include "login/LoginEvent.h"
+#include "login/LoginMainbtnListMod.h"
+#include "login/LoginScene.h"
+#include "login/LoginServerListMod.h"
+#include "login/LoginStartMod.h"
+#include "login/ModPar_LoginServerListMod.h"
 #include "login/ModifyHeadMod.h"
 #include "login/ModifyNickNameMod.h"
-#include "login/RoleInfoMod.h"
-#include "login/LoginBackAnimationMod.h"
-#include "login/LoginMainbtnListMod.h"
-#include "login/LoginStartMod.h"
+#include "login/PhoneBindMod.h"
 #include "login/QDSDKClientEditorLoginMod.h"
+#include "login/RoleInfoMod.h"
+#include "login/ServerRoleValue.h"
+#include "login/SrvListPages.h"
 #include "login/UserPrivacyControl.h"
-#include "ui/controls/CheckboxBase.h"
-#include "config/LanguageCFG.h"
-#include "platform/input/Input.h"
-#include "platform/media/SkeletonGraphic.h"
-#include "platform/native/Application.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/text/Text.h"
-#include "tests/support/UiInput.h"
-#include "ui/controls/FlyUpText.h"
-#include "ui/controls/VideoControl.h"
-#include "ui/framework/MessageManager.h"
-#include "ui/framework/ModManage.h"
-#include "login/LoginEvent.h"
 #include "login/base/AccountCls.h"
-#include "login/base/LoginManager.h"
 #include "login/base/ChannelSdkManager.h"
-#include "login/base/SDKLoginCheck.h"
-#include "login/base/PublisherSdkInfo.h"
-#include "platform/net/HttpRequest.h"
-#include "platform/sdk/PublisherSdk.h"
 #include "login/base/CommonSDK.h"
+#include "login/base/LoginManager.h"
+#include "login/base/PublisherSdkInfo.h"
+#include "login/base/SDKLoginCheck.h"
 #include "login/base/SdkApi.h"
-#include "platform/native/NativeBridge.h"
 #include "main/ClientTestState.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
@@ -80,21 +64,37 @@
 #include "net/handlers/CmdRIDLogin.h"
 #include "net/handlers/RTime.h"
 #include "platform/frame/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/io/AppPaths.h"
+#include "platform/media/SkeletonGraphic.h"
+#include "platform/native/Application.h"
+#include "platform/native/NativeBridge.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/scene/Scenes.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/text/Text.h"
 #include "roledata/RoleDataClass.h"
 #include "roledata/readers/RBasic.h"
-#include "roledata/readers/RMaterials.h"
 #include "roledata/readers/RDataSystem.h"
+#include "roledata/readers/RMaterials.h"
+#include "tests/support/CurrentRole.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UiInput.h"
+#include "ui/controls/CheckboxBase.h"
+#include "ui/controls/FlyUpText.h"
 #include "ui/controls/MobileText.h"
+#include "ui/controls/TabListBase.h"
+#include "ui/controls/VideoControl.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/UiConfig.h"
-#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -125,7 +125,8 @@ class StartUpJobRun : public ::testing::Test {
         // The package as built: the built-in pack, the launch configuration, the templates, the
         // font asset and the built-in resources.
         AppPaths::SetStreamingAssetsPath(package.Path());
-        fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         DefaultLoginMode();
         Restart();
     }
@@ -188,8 +189,9 @@ class StartUpJobRun : public ::testing::Test {
 // looked for apart, when `logo` is given.
 void ExpectStages(std::vector<std::string> lines, const std::vector<std::string>& stages,
                   const std::string& logo = "logo: slideshow of 2 pictures") {
-    const auto slideshow = std::find_if(lines.begin(), lines.end(),
-                                        [](const std::string& line) { return line.starts_with("logo: slideshow"); });
+    const auto slideshow = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("logo: slideshow");
+    });
     if (!logo.empty()) {
         ASSERT_NE(slideshow, lines.end()) << ::testing::PrintToString(lines);
         EXPECT_EQ(*slideshow, logo);
@@ -251,14 +253,19 @@ TEST_F(StartUpJobRun, ReachesTheLoginLoadWithItsStagesInOrder) {
 TEST_F(StartUpJobRun, TheLoginSceneArrivesBehindTheLoadingScreen) {
     struct Windows {
         std::vector<std::string> opened, closed;
-        void Opened(const std::string&, const std::any& name) { opened.push_back(std::any_cast<std::string>(name)); }
-        void Closed(const std::string&, const std::any& name) { closed.push_back(std::any_cast<std::string>(name)); }
+        void Opened(const std::string&, const std::any& name) {
+            opened.push_back(std::any_cast<std::string>(name));
+        }
+        void Closed(const std::string&, const std::any& name) {
+            closed.push_back(std::any_cast<std::string>(name));
+        }
     } windows;
     Notice::AddListener("MOD_OPEN", NoticeCallback::Of<&Windows::Opened>(&windows), 0);
     Notice::AddListener("MOD_CLOSE", NoticeCallback::Of<&Windows::Closed>(&windows), 0);
     const std::vector<std::string> lines = Start({servers.InitUrl()});
     EXPECT_EQ(lines.back(), StartUpJob::kLoginLine);
-    EXPECT_TRUE(StepUntil([] { return !UIClass::CaseModOpen("GameLoadingMod") && UIClass::GetPendingModCount() == 0; }));
+    EXPECT_TRUE(StepUntil(
+        [] { return !UIClass::CaseModOpen("GameLoadingMod") && UIClass::GetPendingModCount() == 0; }));
     Notice::RemoveListener("MOD_OPEN", NoticeCallback::Of<&Windows::Opened>(&windows));
     Notice::RemoveListener("MOD_CLOSE", NoticeCallback::Of<&Windows::Closed>(&windows));
     EXPECT_EQ(std::count(windows.opened.begin(), windows.opened.end(), "GameLoadingMod"), 1);
@@ -291,11 +298,13 @@ TEST_F(StartUpJobRun, AStartWithTheGenericSdkReachesTheLogin) {
         }
         ASSERT_TRUE(StepUntil([&] { return job.Done(); })) << out.str();
         EXPECT_EQ(job.Lines().back(), StartUpJob::kLoginLine);
-        const auto calls = platform::NativeBridge::CallsOf(platform::NativeBridge::kActivity, SdkApi::kActivityMethod);
+        const auto calls =
+            platform::NativeBridge::CallsOf(platform::NativeBridge::kActivity, SdkApi::kActivityMethod);
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls[0].args.at(0), "SDKInit");
         EXPECT_EQ(CommonSDK::isInit, answers);
-        EXPECT_EQ(startLog.Count(platform::LogType::Warning, "-------------------InitCor  time out------------------"),
+        EXPECT_EQ(startLog.Count(platform::LogType::Warning,
+                                 "-------------------InitCor  time out------------------"),
                   answers ? 0 : 1);
         EXPECT_EQ(startLog.Count(platform::LogType::Error, "did not report its init"), answers ? 0 : 1);
     }
@@ -338,12 +347,12 @@ TEST_F(StartUpJobRun, AStartThatMakesNoProgressNamesWhatItWaitsOn) {
 TEST_F(StartUpJobRun, AMissingSampleFileIsReportedByItsStage) {
     struct Case {
         const char* name;
-        const char* removed;     // from the package
-        const char* table;       // from the pack and the server's tables
-        const char* logo;        // the slideshow's line
-        const char* templates;   // the preload's line
-        const char* fonts;       // the fonts' line
-        const char* logged;      // what the log names
+        const char* removed;    // from the package
+        const char* table;      // from the pack and the server's tables
+        const char* logo;       // the slideshow's line
+        const char* templates;  // the preload's line
+        const char* fonts;      // the fonts' line
+        const char* logged;     // what the log names
     };
     const Case cases[] = {
         {"the logo pictures", "builtin/Logo", nullptr,
@@ -390,9 +399,9 @@ TEST_F(StartUpJobRun, AMissingSampleFileIsReportedByItsStage) {
         const std::vector<std::string> lines = Start({without.InitUrl()});
         ExpectStages(lines,
                      {"launch configuration:", "app information:", "settings: ready",
-                      "configuration cache: rebuilding from the built-in pack", "configuration cache: rebuilt",
-                      "configuration sync: asking", "configuration sync: done", c.templates, c.fonts,
-                      StartUpJob::kLoginLine},
+                      "configuration cache: rebuilding from the built-in pack",
+                      "configuration cache: rebuilt", "configuration sync: asking",
+                      "configuration sync: done", c.templates, c.fonts, StartUpJob::kLoginLine},
                      c.logo);
         EXPECT_TRUE(logged.Contains(c.logged));
     }
@@ -521,10 +530,12 @@ bool FetchRoleToken(int32_t serverId, const std::string& roleId) {
 bool PhoneLogin(const std::string& phone, const std::string& password) {
     bool done = false;
     bool ok = false;
-    LoginManager::Instance().Login([&](bool success, const TezJson::JsonData&) {
-        done = true;
-        ok = success;
-    }, true);
+    LoginManager::Instance().Login(
+        [&](bool success, const TezJson::JsonData&) {
+            done = true;
+            ok = success;
+        },
+        true);
     LoginManager::Instance().ProcessMobileLogin(phone, password);
     return StepUntil([&] { return done; }) && ok;
 }
@@ -537,14 +548,16 @@ struct LoginEvents {
         seen.push_back(event + (text != nullptr ? "|" + *text : ""));
     }
     bool Saw(std::string_view prefix) const {
-        return std::any_of(seen.begin(), seen.end(), [prefix](const std::string& e) { return e.starts_with(prefix); });
+        return std::any_of(seen.begin(), seen.end(),
+                           [prefix](const std::string& e) { return e.starts_with(prefix); });
     }
     void Listen() {
-        for (std::string_view e : {std::string_view(LoginEvent::NEW_RID_CREATE_COMPLETE),
-                                   std::string_view(LoginEvent::NEW_RID_CREATE_ERROR),
-                                   std::string_view(LoginEvent::RID_GET_TOKEN_COMPLETE),
-                                   std::string_view(LoginEvent::RID_GET_TOKEN_ERROR), CmdRIDLogin::RID_LOGIN_ANSWER,
-                                   CmdRIDLogin::RID_LOGIN_ANSWER_ERROR, std::string_view("s2c_role_id_login_extra")})
+        for (std::string_view e :
+             {std::string_view(LoginEvent::NEW_RID_CREATE_COMPLETE),
+              std::string_view(LoginEvent::NEW_RID_CREATE_ERROR),
+              std::string_view(LoginEvent::RID_GET_TOKEN_COMPLETE),
+              std::string_view(LoginEvent::RID_GET_TOKEN_ERROR), CmdRIDLogin::RID_LOGIN_ANSWER,
+              CmdRIDLogin::RID_LOGIN_ANSWER_ERROR, std::string_view("s2c_role_id_login_extra")})
             Notice::AddListener(e, NoticeCallback::Of<&LoginEvents::On>(this), 0);
     }
 };
@@ -552,8 +565,12 @@ struct LoginEvents {
 // Counts the logouts while it lives.
 struct LogoutCount {
     int n = 0;
-    LogoutCount() { Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&LogoutCount::On>(this), 0); }
-    ~LogoutCount() { Notice::RemoveListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&LogoutCount::On>(this)); }
+    LogoutCount() {
+        Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&LogoutCount::On>(this), 0);
+    }
+    ~LogoutCount() {
+        Notice::RemoveListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&LogoutCount::On>(this));
+    }
     LogoutCount(const LogoutCount&) = delete;
     LogoutCount& operator=(const LogoutCount&) = delete;
     void On(const std::string&, const std::any&) { ++n; }
@@ -579,14 +596,12 @@ TEST_F(StartUpJobRun, ThenTheGameConnectionRunsAgainstTheStandIn) {
     LongConnectionManager::ConnectServer(servers.GameUrl());
     ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; })) << "link OK";
     LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
-    ASSERT_TRUE(StepUntil([&] { return saw(CmdRIDLogin::RID_LOGIN_ANSWER); }))
-        << "the role login answer";
+    ASSERT_TRUE(StepUntil([&] { return saw(CmdRIDLogin::RID_LOGIN_ANSWER); })) << "the role login answer";
 
     RDataSystem::Init(false);
     ASSERT_TRUE(StepUntil([] { return RDataSystem::done; }));
     RDataSystem::PrepareRIDInitData();
-    ASSERT_TRUE(StepUntil([&] { return saw(RDataSystem::RID_INIT_MAIN_DATA_COMPLETE); }))
-        << "the fetch";
+    ASSERT_TRUE(StepUntil([&] { return saw(RDataSystem::RID_INIT_MAIN_DATA_COMPLETE); })) << "the fetch";
     EXPECT_EQ(RoleDataClass::Instance().basic->nick, "刘备") << "the sample role's data";
     RDataSystem::Start();
     // The login scene's root ticks the timers; the bare "Login" of the start-up scenes has none.
@@ -626,7 +641,8 @@ TEST_F(StartUpJobRun, TheTestLoginVerifiesAgainstTheStandInsLoginServer) {
     const RoleCls* role = AccountCls::GetRoleCls("1001");
     ASSERT_NE(role, nullptr);
     EXPECT_EQ(role->server_id, 1);
-    EXPECT_EQ(ServerRoleValue::GetRoleFromServer(1002), "1002") << "the sample account's role of the second season";
+    EXPECT_EQ(ServerRoleValue::GetRoleFromServer(1002), "1002")
+        << "the sample account's role of the second season";
     EXPECT_EQ(SDKLoginCheck::Instance().checkTimes, 0);
 
     // An unknown uid is a new account without roles, as a test server makes one.
@@ -659,8 +675,9 @@ TEST_F(StartUpJobRun, ANewAccountCreatesItsRoleAndLogsInWithTheIssuedToken) {
     const TezJson::JsonData body = TezJson::JsonMapper::ToObject(servers.LastLoginBody());
     std::vector<std::string> keys;
     for (const auto& member : body.Members()) keys.emplace_back(member.key.View());
-    EXPECT_EQ(keys, (std::vector<std::string>{"game_id", "platform", "user_id", "openid", "server_id", "block",
-                                              "player_id", "token", "name", "gender", "character_id", "career_id"}))
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"game_id", "platform", "user_id", "openid", "server_id", "block",
+                                        "player_id", "token", "name", "gender", "character_id", "career_id"}))
         << "no inner id for a source outside the inner list";
 
     ASSERT_TRUE(FetchRoleToken(2, roleId));
@@ -742,7 +759,8 @@ TEST_F(StartUpJobRun, TheSignedDeletionRemovesTheAccountAndAForgedOneIsRefused) 
     };
     // The game clock as the game link sets it: the server's (the stand-in's) time.
     const int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     GameTime::ReTimeSyns(now);
     EXPECT_NE(post(now, std::string(32, '0')).find("\"err_code\":1"), std::string::npos);
     const int64_t stale = now - 3600;
@@ -783,7 +801,8 @@ TEST_F(StartUpJobRun, FiveEmptyRepliesGiveFivePostsThenOneFailure) {
     EXPECT_EQ(VerifyAgainstStandIn(R"({"uid":"standin"})").msg, "账号已封禁");
     servers.SetLoginError("");
     servers.SetLoginDown(true);
-    EXPECT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin"})").msg.starts_with("VerifyCallback 网络通讯失败 oauthStr = "));
+    EXPECT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin"})")
+                    .msg.starts_with("VerifyCallback 网络通讯失败 oauthStr = "));
     EXPECT_EQ(servers.LoginRequests() - afterSuccess, 2);
 }
 
@@ -792,8 +811,10 @@ TEST_F(StartUpJobRun, FiveEmptyRepliesGiveFivePostsThenOneFailure) {
 TEST_F(StartUpJobRun, ThePhoneLoginAndTheTokenRenewalLogNoSecret) {
     (void)Start({servers.InitUrl()});
     const std::string password = "standin-pass-1";
-    EXPECT_EQ(VerifyAgainstStandIn(R"({"uid":"13800000001","verifyPwd":1,"phone":"13800000001","pwd":"wrong"})").msg,
-              "手机号或密码错误");
+    EXPECT_EQ(
+        VerifyAgainstStandIn(R"({"uid":"13800000001","verifyPwd":1,"phone":"13800000001","pwd":"wrong"})")
+            .msg,
+        "手机号或密码错误");
     ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"13800000001","verifyPwd":1,"phone":"13800000001","pwd":")" +
                                      password + R"("})")
                     .ok);
@@ -836,8 +857,9 @@ TEST_F(StartUpJobRun, TheUserStoreRequestGetsTheObjectIdOnlyWithTheConfiguredKey
     PublisherSdkInfo::SMSLoginDoneWeb(onDone, onError, "13800000002");
     ASSERT_TRUE(StepUntil([&] { return done.size() + errors.size() == 2; }));
     const std::string second = platform::PublisherSdk::ObjectIdFor("mobileSMS", "13800000002");
-    EXPECT_EQ(done, (std::vector<std::string>{"18 " + platform::PublisherSdk::ObjectIdFor("mobileSMS", "13800000001"),
-                                              "18 " + second}));
+    EXPECT_EQ(done,
+              (std::vector<std::string>{
+                  "18 " + platform::PublisherSdk::ObjectIdFor("mobileSMS", "13800000001"), "18 " + second}));
     EXPECT_EQ(PublisherSdkInfo::userIdentifier, second);
     EXPECT_TRUE(errors.empty());
 
@@ -847,13 +869,15 @@ TEST_F(StartUpJobRun, TheUserStoreRequestGetsTheObjectIdOnlyWithTheConfiguredKey
     EXPECT_EQ(errors, std::vector<std::string>{"链接发生错误"});
     EXPECT_EQ(done.size(), 2u);
     EXPECT_EQ(PublisherSdkInfo::userIdentifier, second);
-    EXPECT_EQ(answered, (std::vector<std::string>{"POST /1.1/users 200", "POST /1.1/users 200", "POST /1.1/users 401"}));
+    EXPECT_EQ(answered, (std::vector<std::string>{"POST /1.1/users 200", "POST /1.1/users 200",
+                                                  "POST /1.1/users 401"}));
     for (const auto& m : log.Messages()) EXPECT_EQ(m.message.find(key), std::string::npos) << m.message;
     servers.OnAnswered(nullptr);
 
     // Without the headers the stand-in refuses.
     const auto bare = platform::HttpRequest::PostRaw(servers.Host() + "/1.1/users",
-                                                     R"({"authData":{"self":{"openid":"13800000001"}}})", "application/json");
+                                                     R"({"authData":{"self":{"openid":"13800000001"}}})",
+                                                     "application/json");
     bare->Send();
     bare->Wait();
     EXPECT_EQ(bare->ResponseCode(), 401);
@@ -880,7 +904,6 @@ TEST_F(StartUpJobRun, AChannelAccountSwitchLogsOutToTheAccountLogin) {
     EXPECT_TRUE(glue->isInit);
 }
 
-
 // ---- the login scene's first screens
 
 template <class T>
@@ -891,7 +914,8 @@ T* OpenWindow(const char* name) {
 // The object's path from its scene root, as the injected input names it.
 std::string PathOf(const platform::SceneObject& object) {
     std::string path = object.Name();
-    for (const platform::SceneObject* p = object.Parent(); p != nullptr; p = p->Parent()) path = p->Name() + "/" + path;
+    for (const platform::SceneObject* p = object.Parent(); p != nullptr; p = p->Parent())
+        path = p->Name() + "/" + path;
     return path;
 }
 
@@ -906,12 +930,16 @@ const std::string& ShownText(const TezModBase& mod, const std::string& name) {
 struct AccountOutcomes {
     int success = 0, failed = 0;
     AccountOutcomes() {
-        Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&AccountOutcomes::Success>(this), 0);
-        Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_FAILED, NoticeCallback::Of<&AccountOutcomes::Failed>(this), 0);
+        Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
+                            NoticeCallback::Of<&AccountOutcomes::Success>(this), 0);
+        Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_FAILED,
+                            NoticeCallback::Of<&AccountOutcomes::Failed>(this), 0);
     }
     ~AccountOutcomes() {
-        Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&AccountOutcomes::Success>(this));
-        Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_FAILED, NoticeCallback::Of<&AccountOutcomes::Failed>(this));
+        Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
+                               NoticeCallback::Of<&AccountOutcomes::Success>(this));
+        Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_FAILED,
+                               NoticeCallback::Of<&AccountOutcomes::Failed>(this));
     }
     AccountOutcomes(const AccountOutcomes&) = delete;
     AccountOutcomes& operator=(const AccountOutcomes&) = delete;
@@ -919,9 +947,10 @@ struct AccountOutcomes {
     void Failed(const std::string&, const std::any&) { ++failed; }
     // The main screen's requests from the start window that wait in the queue.
     static int MainScreenRequests() {
-        return static_cast<int>(std::count_if(UIClass::pendingModList.begin(), UIClass::pendingModList.end(), [](const auto& r) {
-            return r->modName == LoginStartMod::kMainScreen && r->opener == LoginStartMod::kModName;
-        }));
+        return static_cast<int>(
+            std::count_if(UIClass::pendingModList.begin(), UIClass::pendingModList.end(), [](const auto& r) {
+                return r->modName == LoginStartMod::kMainScreen && r->opener == LoginStartMod::kModName;
+            }));
     }
 };
 
@@ -1020,7 +1049,8 @@ TEST_F(StartUpJobRun, TheLoginMainScreenDeletesTheAccountAtTheStandIn) {
     // The two confirmations of the request: the hesitation starts 4000 s ago by the server clock.
     // The server clock is the stand-in's, the real time (this engine runs on a manual clock).
     const int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const auto serverTimeAt = [](int64_t seconds) {
         GameTime::srv_millisecond_timestamp_last = seconds * 1000;
         GameTime::realtimeSinceStartup_last = static_cast<float>(platform::Engine::RealtimeSinceStartup());
@@ -1052,7 +1082,8 @@ TEST_F(StartUpJobRun, TheLoginMainScreenDeletesTheAccountAtTheStandIn) {
     MessageManager::shownConfirm.clear();
     UIClass::OpenUIMod(LoginMainbtnListMod::kModName, nullptr, LoginStartMod::kModName);
     ASSERT_TRUE(StepUntil([&] {
-        return screen() != nullptr && screen()->Started() && !UIClass::ModOpening() && UIClass::GetPendingModCount() == 0;
+        return screen() != nullptr && screen()->Started() && !UIClass::ModOpening() &&
+               UIClass::GetPendingModCount() == 0;
     }));
     ASSERT_EQ(MessageManager::shownConfirm.size(), 1u);
     EXPECT_EQ(MessageManager::shownConfirm[0].type, MessageManager::WindowType::Strong);
@@ -1060,7 +1091,8 @@ TEST_F(StartUpJobRun, TheLoginMainScreenDeletesTheAccountAtTheStandIn) {
     test::LogCapture deletion;
     MessageManager::shownConfirm[0].confirmFun();
     ASSERT_TRUE(StepUntil([&] { return servers.AccountCount() == accounts - 1; }))
-        << "deleted at the stand-in\n" << Errors(deletion);
+        << "deleted at the stand-in\n"
+        << Errors(deletion);
     // The stand-in counts the deletion before its answer reaches the client.
     EXPECT_TRUE(StepUntil([] { return CookieUtils::GetAccountInt("logoutTime", -1) == 0; }))
         << CookieUtils::GetAccountInt("logoutTime", -1);
@@ -1086,7 +1118,8 @@ TEST_F(StartUpJobRun, TheServerListShowsTheStandInsServersAndHandsBackAPickOfThe
     test::TypeInto(PathOf(*editor->uid_input->Object()), "standin\n");
     const auto screen = [] { return OpenWindow<LoginMainbtnListMod>(LoginMainbtnListMod::kModName); };
     ASSERT_TRUE(StepUntil([&] {
-        return screen() != nullptr && screen()->Started() && !UIClass::ModOpening() && UIClass::GetPendingModCount() == 0;
+        return screen() != nullptr && screen()->Started() && !UIClass::ModOpening() &&
+               UIClass::GetPendingModCount() == 0;
     })) << "the login main screen";
     test::LogCapture listLog;
 
@@ -1098,10 +1131,12 @@ TEST_F(StartUpJobRun, TheServerListShowsTheStandInsServersAndHandsBackAPickOfThe
     for (int i = 0; i < 20 && list() == nullptr; ++i) {
         test::PumpFramesFor(std::chrono::milliseconds(100));
         if (UIClass::ModOpening()) continue;
-        if (TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName)) box->ReleaseMe(true, true);
+        if (TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName))
+            box->ReleaseMe(true, true);
     }
     ASSERT_TRUE(StepUntil([&] {
-        return list() != nullptr && list()->curPar != nullptr && list()->curPar->tabIndex >= 0 && !UIClass::ModOpening();
+        return list() != nullptr && list()->curPar != nullptr && list()->curPar->tabIndex >= 0 &&
+               !UIClass::ModOpening();
     }));
     const std::shared_ptr<ModPar_LoginServerListMod> par = list()->curPar;
     EXPECT_EQ(par->GetServerID(), 1) << "the main screen's recommended server";
@@ -1171,7 +1206,8 @@ TEST_F(StartUpJobRun, LoginModeTwoShowsTheAccountWindowWhosePhoneButtonOpensTheP
     auto* mod = OpenWindow<AccountMod>(AccountMod::kModName);
     EXPECT_EQ(UIClass::GetTopUIModBase(), mod);
     EXPECT_EQ(mod->btnCount, 3);
-    for (const char* name : {"BtnAccount", "BtnAccount1", "BtnAccount2"}) EXPECT_TRUE(mod->GetObjByName(name)->ActiveSelf()) << name;
+    for (const char* name : {"BtnAccount", "BtnAccount1", "BtnAccount2"})
+        EXPECT_TRUE(mod->GetObjByName(name)->ActiveSelf()) << name;
     EXPECT_FALSE(mod->GetObjByName("BtnAccount3")->ActiveSelf());
     EXPECT_TRUE(mod->GetObjByName("CanvasPolicy")->ActiveSelf());
     EXPECT_EQ(loginLog.Count(platform::LogType::Error), 0) << "the account window writes no error";
@@ -1182,7 +1218,8 @@ TEST_F(StartUpJobRun, LoginModeTwoShowsTheAccountWindowWhosePhoneButtonOpensTheP
     test::Release();
     bool asked = false;
     for (const auto& request : UIClass::pendingModList)
-        asked = asked || (request->modName == AccountMod::kMobileMod && request->opener == AccountMod::kModName);
+        asked =
+            asked || (request->modName == AccountMod::kMobileMod && request->opener == AccountMod::kModName);
     EXPECT_TRUE(asked);
     UIClass::PositiveCloseAllPendingUIMode();
     EXPECT_EQ(CookieUtils::GetBaseInt(AccountMod::kLoginTypeKey, 0), 1);
@@ -1270,7 +1307,8 @@ TEST_F(StartUpJobRun, AFailedLoginRetriesFromEitherButtonOfItsBox) {
         // Both answers run the login again: the next typed uid is verified anew. The player's
         // press closes the box once it shows; the recorded answer stands for its button.
         ASSERT_TRUE(StepUntil([] { return UIClass::CaseModOpen("CommonWindow") && !UIClass::ModOpening(); }));
-        if (TezModBase* shown = UIClass::GetTopUIModBase(); shown != nullptr && shown->MODNAME == "CommonWindow")
+        if (TezModBase* shown = UIClass::GetTopUIModBase();
+            shown != nullptr && shown->MODNAME == "CommonWindow")
             shown->ReleaseMe(true, true);
         (confirm ? box.confirmFun : box.cancelFun)();
     }
@@ -1290,11 +1328,13 @@ TEST_F(StartUpJobRun, AnEmptyUidGetsTheFlyUpTextOnlyOnTopAndWithARecord) {
     ASSERT_NE(editor, nullptr);
     const auto flyUps = [] {
         int n = 0;
-        for (const FlyUpInfo& info : FlyUpText::flyUpInfoList) n += info.flyUpStr == QDSDKClientEditorLoginMod::kEmptyUidMsg;
+        for (const FlyUpInfo& info : FlyUpText::flyUpInfoList)
+            n += info.flyUpStr == QDSDKClientEditorLoginMod::kEmptyUidMsg;
         for (const auto& shown : FlyUpText::flyUpRt) {
             const auto object = shown != nullptr ? shown->object.lock() : nullptr;
             if (object == nullptr) continue;
-            for (const platform::TextGraphic* text : object->GetComponentsInChildren<platform::TextGraphic>(true))
+            for (const platform::TextGraphic* text :
+                 object->GetComponentsInChildren<platform::TextGraphic>(true))
                 n += text->text() == QDSDKClientEditorLoginMod::kEmptyUidMsg;
         }
         return n;
@@ -1347,10 +1387,13 @@ TEST_F(StartUpJobRun, TheBackKeyOnTheLoginScreensGoesToThePlatformsExit) {
     launch.insert(launch.rfind('}'), R"(,"sdkType":"android_common")");
     test::WriteFileText(launchFile, launch);
     (void)Start({servers.InitUrl()});
-    ASSERT_TRUE(StepUntil([] { return OpenWindow<LoginStartMod>(LoginStartMod::kModName) != nullptr && !UIClass::ModOpening(); }));
+    ASSERT_TRUE(StepUntil([] {
+        return OpenWindow<LoginStartMod>(LoginStartMod::kModName) != nullptr && !UIClass::ModOpening();
+    }));
     const auto exits = [] {
         int n = 0;
-        for (const auto& call : platform::NativeBridge::CallsOf(platform::NativeBridge::kActivity, SdkApi::kActivityMethod))
+        for (const auto& call :
+             platform::NativeBridge::CallsOf(platform::NativeBridge::kActivity, SdkApi::kActivityMethod))
             n += !call.args.empty() && call.args[0] == "SDKExit";
         return n;
     };
@@ -1385,7 +1428,6 @@ TEST_F(StartUpJobRun, TheBackKeyOnTheLoginScreensGoesToThePlatformsExit) {
     EXPECT_EQ(pressBack(), 1);
     EXPECT_NE(OpenWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName), nullptr);
 }
-
 
 // ---- the account's own data: the real-name check and the phone binding
 
@@ -1534,7 +1576,8 @@ TEST_F(StartUpJobRun, ABoundPhoneComesBackWithTheAccountAndLogsIn) {
     EXPECT_FALSE(PhoneLogin(phone, "bind78"));
     // The refused login's reason is logged as an error.
     EXPECT_EQ(log.Count(platform::LogType::Error, "手机号或密码错误"), 1);
-    EXPECT_EQ(log.Count(platform::LogType::Error) - log.Count(platform::LogType::Error, "手机号或密码错误"), 0)
+    EXPECT_EQ(log.Count(platform::LogType::Error) - log.Count(platform::LogType::Error, "手机号或密码错误"),
+              0)
         << Errors(log);
 }
 
@@ -1581,7 +1624,8 @@ TEST_F(StartUpJobRun, TheRoleInformationWindowShowsTheEnteredRoleAndRedrawsOnIts
 
     // The stand-in's sample role holds "basic" at its first counter.
     servers.PushRoleUpdate("basic", R"({"nick":"关羽"})", 1, 2);
-    ASSERT_TRUE(StepUntil([] { return RoleDataClass::Instance().basic->nick == "关羽"; })) << "the push merged";
+    ASSERT_TRUE(StepUntil([] { return RoleDataClass::Instance().basic->nick == "关羽"; }))
+        << "the push merged";
     // Frames of 20 ms, as a device at 50 frames a second: the listener's next poll, 0.1 s after
     // its last one, redraws. Each wait of the poll begins on the frame after the one it is asked
     // in, so a change that lands just after a poll may take those two frames more.
@@ -1596,7 +1640,9 @@ TEST_F(StartUpJobRun, TheRoleInformationWindowShowsTheEnteredRoleAndRedrawsOnIts
     EXPECT_TRUE(StepUntil([] { return OpenWindow<RoleInfoMod>(RoleInfoMod::kModName) == nullptr; }));
     RDataSystem::Dispose();
     LongConnectionManager::DisConnectServer();
-    EXPECT_EQ(log.Count(platform::LogType::Error) - log.Count(platform::LogType::Error, "Can't found audio config:click"), 0)
+    EXPECT_EQ(log.Count(platform::LogType::Error) -
+                  log.Count(platform::LogType::Error, "Can't found audio config:click"),
+              0)
         << Errors(log);
 }
 
@@ -1642,8 +1688,9 @@ TEST_F(StartUpJobRun, TheRoleChangesItsHeadAndNameAndRedeemsAGiftCodeAtTheStandI
         ASSERT_NE(nick->Input_nickNameT, nullptr);
         nick->Input_nickNameT->SetText(name);
         ModManage::ObjClick(nick->MODID, "EnterBtn", std::any(), nullptr);
-        ASSERT_TRUE(StepUntil([] { return OpenWindow<ModifyNickNameMod>(ModifyNickNameMod::kModName) == nullptr; }))
-            << "closed on the changed basic data";
+        ASSERT_TRUE(StepUntil([] {
+            return OpenWindow<ModifyNickNameMod>(ModifyNickNameMod::kModName) == nullptr;
+        })) << "closed on the changed basic data";
         EXPECT_EQ(RBasic::GetNick(), name);
         const int goldLeft = gold;  // a lambda may not capture a structured binding on every compiler
         ASSERT_TRUE(StepUntil([&] { return RMaterials::GetGold() == goldLeft; })) << RMaterials::GetGold();
@@ -1651,7 +1698,8 @@ TEST_F(StartUpJobRun, TheRoleChangesItsHeadAndNameAndRedeemsAGiftCodeAtTheStandI
     EXPECT_NE(servers.RoleValue("materials").find(R"("gold":200)"), std::string::npos);
 
     // The gift code: a sample code pasted with spaces, then the same code again.
-    for (const auto& [message, closes] : {std::pair{"礼包码兑换成功", true}, std::pair{"该礼包码已兑换", false}}) {
+    for (const auto& [message, closes] :
+         {std::pair{"礼包码兑换成功", true}, std::pair{"该礼包码已兑换", false}}) {
         SCOPED_TRACE(message);
         UIClass::OpenUIMod(GiftCodeMod::kModName, nullptr, "test");
         auto* gift = PlacedWindow<GiftCodeMod>(GiftCodeMod::kModName);
@@ -1672,7 +1720,9 @@ TEST_F(StartUpJobRun, TheRoleChangesItsHeadAndNameAndRedeemsAGiftCodeAtTheStandI
     }
     RDataSystem::Dispose();
     LongConnectionManager::DisConnectServer();
-    EXPECT_EQ(log.Count(platform::LogType::Error) - log.Count(platform::LogType::Error, "Can't found audio config:click"), 0)
+    EXPECT_EQ(log.Count(platform::LogType::Error) -
+                  log.Count(platform::LogType::Error, "Can't found audio config:click"),
+              0)
         << Errors(log);
 }
 

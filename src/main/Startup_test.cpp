@@ -12,15 +12,15 @@
 #include "missions/AreaMissions.h"
 #include "net/handlers/RTime.h"
 #include "platform/frame/Engine.h"
-#include "roledata/listen/RGM.h"
 #include "roledata/RoleDataClass.h"
+#include "roledata/listen/RGM.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/RMails.h"
+#include "tests/support/CurrentRole.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/LimitHeightCM.h"
 #include "worldmap/base/RCurMapInfo.h"
-#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -32,7 +32,8 @@ struct LeftOnDefault {
 
 // The hooks that start-up leaves on their defaults: the subsystem that answers each is not built.
 constexpr LeftOnDefault kLeftOnDefault[] = {
-    {"WorldCityDialogueMod.showKingDoctorDialogue", "the battle board's king and doctor speech (WarChessFtDialogueControlKingDoctor) is not built yet"},
+    {"WorldCityDialogueMod.showKingDoctorDialogue",
+     "the battle board's king and doctor speech (WarChessFtDialogueControlKingDoctor) is not built yet"},
     {"RGenerals.genAttrPlus", "which player gain adds to a general's attributes is not known yet"},
     {"BattleServices.ywtGetTeamData", "the arena (RYwt) is not built yet"},
     {"BattleServices.wbAddDiffRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
@@ -40,31 +41,37 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BattleServices.getGenEquipValList", "the equipment subsystem (RWorkEquips) is not built yet"},
     {"ROthers.clearCacheMSG", "the bottom chat bar (BottomChatUIControl) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
-    {"TezModBase.setPreTextMeshPro", "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},
+    {"TezModBase.setPreTextMeshPro",
+     "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     // login verification
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
     // help tips, the simple top bar and the info view
-    {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
-    {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
+    {"TopBarUISimpleControl.setMoneyFoodBar",
+     "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
+    {"InfoScrollViewTextControl.getMailWarData",
+     "the mail battles (MailWarData.GetWarData) are not built yet"},
     // reward lists and the detail pop-up
     {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
     // the battle window
     // the board's playback asks these of the battle window
     {"BoardWindow.lensJitter", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
+    {"BoardWindow.checkWarData",
+     "what the integrity check of the board's battle copy compares is not known; it passes"},
     // the battle window's end and dialogs
     // the story player's story battles and end
     // the battle result window
     {"YwtRwdGetMod.show", "the arena's result window (YwtRwdGetMod) is not built yet"},
     // readers of the mission terms' data functions
-    {"RGenComboList.flyUpText", "the general roster's combo window (its feature-layer registration) is not built yet"},
+    {"RGenComboList.flyUpText",
+     "the general roster's combo window (its feature-layer registration) is not built yet"},
     // the map object record
     // the map building and city clicks
     // the campaign map window
     // the fight preview's bottom panels
-    {"SocialHooks.gotoPlayWar", "the social library's mail battles (MailWarData.GotoPlayWar) are not built yet"},
+    {"SocialHooks.gotoPlayWar",
+     "the social library's mail battles (MailWarData.GotoPlayWar) are not built yet"},
     {"RTeamDataSimple.firstSimpleTeamObj", "the arena's team reader (RTeamDataSimple) is not built yet"},
     {"RTeamDataSimple.gotoEditSimpleTeamObj", "the arena team editor (PvpTeamEditMod) is not built yet"},
     {"RYwt.atkTimes", "the arena (RYwt) is not built yet"},

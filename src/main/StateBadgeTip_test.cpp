@@ -29,8 +29,8 @@
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/BridgingClass.h"
-#include "ui/framework/TezModBase.h"
 #include "ui/framework/InputManager.h"
+#include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
 

@@ -10,19 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTime.h"
+#include "app/LaunchManager.h"
+#include "app/TimeTaskManager.h"
 #include "app/launch/BridgingActual.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
 #include "battle/ui/FightPreviewMod.h"
-#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "battle/ui/FightPreviewTrickItemUIControl.h"
 #include "battle/ui/FightPreviewTrickMod.h"
 #include "battle/ui/FightPreviewTrickResultMod.h"
+#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "battle/ui/RTrick.h"
-#include "app/GameTime.h"
-#include "app/LaunchManager.h"
-#include "app/TimeTaskManager.h"
 #include "config/GameCFG.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
@@ -40,10 +40,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "roledata/RoleDataClass.h"
+#include "roledata/readers/RDataSystem.h"
 #include "story/StoryPlayerStyle1Mod.h"
 #include "story/StoryTabListUIControl.h"
 #include "story/StoryVideoUIControl.h"
-#include "roledata/readers/RDataSystem.h"
 #include "tests/support/CurrentRole.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FramePump.h"
@@ -68,7 +68,9 @@ using TezJson::JsonData;
 
 constexpr const char* kCity = "c_xuzhou";
 
-JsonData Parse(const std::string& text) { return TezJson::JsonMapper::ToObject(text); }
+JsonData Parse(const std::string& text) {
+    return TezJson::JsonMapper::ToObject(text);
+}
 
 std::string TextOf(const SceneObject* obj) {
     const auto* text = obj != nullptr ? obj->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
@@ -83,7 +85,9 @@ bool Shows(const std::string& line) {
     return false;
 }
 
-bool Active(const SceneObject* obj) { return obj != nullptr && obj->ActiveInHierarchy(); }
+bool Active(const SceneObject* obj) {
+    return obj != nullptr && obj->ActiveInHierarchy();
+}
 
 // The screen point at the fractions (fx, fy) of the element's rectangle, from its lower left.
 platform::Vector2 PointIn(const SceneObject& obj, float fx, float fy) {
@@ -109,7 +113,8 @@ FightPreviewTrickMod* TrickWindow() {
     return dynamic_cast<FightPreviewTrickMod*>(ModManage::GetModBaseByName(FightPreviewTrickMod::kModName));
 }
 FightPreviewTrickResultMod* ResultWindow() {
-    return dynamic_cast<FightPreviewTrickResultMod*>(ModManage::GetModBaseByName(FightPreviewTrickResultMod::kModName));
+    return dynamic_cast<FightPreviewTrickResultMod*>(
+        ModManage::GetModBaseByName(FightPreviewTrickResultMod::kModName));
 }
 
 class Stratagems : public ::testing::Test {
@@ -120,11 +125,12 @@ class Stratagems : public ::testing::Test {
         // after start-up, which resets the engine log
         log = std::make_unique<test::LogCapture>();
         test::SetCurrentRole(1, "1001", "tok");
-        for (const char* name : {"trick", "basic", "genCon", "prefabInfo", "allMapInfo", "mapListConfig", "missInfo",
-                                 "storyList_normal", "audio", "prefabSize"})
-            GameCFG::SetConfigForTests(name, Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json")));
-        GameCFG::SetConfigForTests("language",
-                                   Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/language_ui.json")));
+        for (const char* name : {"trick", "basic", "genCon", "prefabInfo", "allMapInfo", "mapListConfig",
+                                 "missInfo", "storyList_normal", "audio", "prefabSize"})
+            GameCFG::SetConfigForTests(
+                name, Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json")));
+        GameCFG::SetConfigForTests(
+            "language", Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/language_ui.json")));
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_ASSET_DIR);
         TezSceneBase::screenWidth = 1080;
         TezSceneBase::screenHeight = 1920;
@@ -185,13 +191,15 @@ class Stratagems : public ::testing::Test {
                 fingerDown = false;
                 return;
             }
-            auto* d = dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
+            auto* d = dynamic_cast<StoryPlayerStyle1Mod*>(
+                ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
             if (d == nullptr || d->IsRelease() || d->storyPar == nullptr) return;
             const double now = platform::Engine::RealtimeSinceStartup();
             if (d->MODID == answered && now - tappedAt < 1) return;
             const JsonData& tabList = d->storyPar->customTabListJs;
             const bool choice = !tabList.IsNull() && tabList.IsObject() && tabList.ContainsKey("textList");
-            auto* tabs = d->tabListUI != nullptr ? d->tabListUI->GetComponent<StoryTabListUIControl>() : nullptr;
+            auto* tabs =
+                d->tabListUI != nullptr ? d->tabListUI->GetComponent<StoryTabListUIControl>() : nullptr;
             platform::Vector2 at{};
             if (choice) {
                 if (tabs == nullptr || tabs->tabCtrlList.empty() || tabs->tabCtrlList[0] == nullptr ||
@@ -220,7 +228,8 @@ class Stratagems : public ::testing::Test {
             completions.push_back(changed);
             return true;
         };
-        UIClass::OpenUIMod(FightPreviewTrickMod::kModName, par, "FightPreviewMod", true, false, -1, true, false);
+        UIClass::OpenUIMod(FightPreviewTrickMod::kModName, par, "FightPreviewMod", true, false, -1, true,
+                           false);
         EXPECT_TRUE(RunUntil([] { return TrickWindow() != nullptr && TrickWindow()->UiExist(); }));
         return TrickWindow();
     }
@@ -258,7 +267,8 @@ class Stratagems : public ::testing::Test {
         EXPECT_TRUE(RunUntil([mod] { return Active(mod->TrickListUI0); })) << "the advisers think first";
         EXPECT_FALSE(Active(mod->TrickListUI1));
         EXPECT_TRUE(RunUntil(RowsShown));
-        for (FightPreviewTrickItemUIControl* row : mod->trickItemList) EXPECT_TRUE(Active(row->Object())) << "three proposals";
+        for (FightPreviewTrickItemUIControl* row : mod->trickItemList)
+            EXPECT_TRUE(Active(row->Object())) << "three proposals";
         servers.CueTrickRoll(roll);
         Tap(player::Below(mod->trickItemList[0]->Object(), "BtnDialogue"));
         EXPECT_TRUE(RunUntil([] { return ResultWindow() != nullptr && ResultWindow()->UiExist(); }))
@@ -295,7 +305,8 @@ TEST(StratagemChance, CappedAtNinetyNineAndNeverBelowNothing) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        EXPECT_EQ(FightPreviewTrickItemUIControl::GetSuccessPercent(r.iq, r.winPct, r.addMap, r.addWarn), r.percent);
+        EXPECT_EQ(FightPreviewTrickItemUIControl::GetSuccessPercent(r.iq, r.winPct, r.addMap, r.addWarn),
+                  r.percent);
     }
 }
 
@@ -321,8 +332,9 @@ TEST_F(Stratagems, TheTopAreaShowsTheStateTheServerWrote) {
     EXPECT_TRUE(video->loop);
     // city limit 3 - 2 worked, daily limit 5 (VIP 0) - 5 today: none left
     WriteState(R"({"state":0,"times":2})");
-    RoleDataClass::Instance().DoRootChildUpdate("timestamps", Parse(R"({"day_any_timestamp":{"value":)" +
-                                                                     std::to_string(GameTime::GetTimestamp()) + "}}"));
+    RoleDataClass::Instance().DoRootChildUpdate(
+        "timestamps",
+        Parse(R"({"day_any_timestamp":{"value":)" + std::to_string(GameTime::GetTimestamp()) + "}}"));
     RoleDataClass::Instance().DoRootChildUpdate("day_any", Parse(R"({"trick_times":{"value":5}})"));
     EXPECT_EQ(RTrick::GetCityZJTimesLeft(kCity), 0);
     mod->ReleaseMe(true, true);
@@ -337,9 +349,11 @@ TEST_F(Stratagems, TheResultListsARaisedAlertAndEveryLoweredValue) {
         const char* lines;
     };
     const Row rows[] = {
-        {"alert 1 to 2 and val3 0 to 12.5", R"({"eff_value_old":{"val0":1},"eff_value":{"val0":2,"val3":12.5}})",
+        {"alert 1 to 2 and val3 0 to 12.5",
+         R"({"eff_value_old":{"val0":1},"eff_value":{"val0":2,"val3":12.5}})",
          "敌军戒备提高了\n敌军智攻降低12.5%"},
-        {"the alert falls, val1 rises by a whole 20", R"({"eff_value_old":{"val0":2,"val1":5},"eff_value":{"val0":1,"val1":25}})",
+        {"the alert falls, val1 rises by a whole 20",
+         R"({"eff_value_old":{"val0":2,"val1":5},"eff_value":{"val0":1,"val1":25}})",
          "敌军戒备降低了\n敌军兵力降低20%"},
         {"a value that fell lists nothing", R"({"eff_value_old":{"val2":30},"eff_value":{"val2":10}})", ""},
         {"values of the wrong kind", R"({"eff_value_old":"x","eff_value":{"val4":"y"}})", ""},
@@ -357,7 +371,8 @@ TEST_F(Stratagems, AWorkedStratagemReachesTheBattleBuilderAndTheOpenerHearsOfIt)
     ASSERT_NE(mod, nullptr);
     // the first general, 刘备 (iq 74), proposes 火攻 (40 %): 45 + the alert's 10
     EXPECT_EQ(TextOf(mod->trickItemList[0]->PreText_SuccessRate), "成功率：55%");
-    EXPECT_EQ(dialogues, (std::vector<std::string>{"敌营多草木，夜间纵火，可焚其兵。", "大火冲天，敌军死伤无数！"}));
+    EXPECT_EQ(dialogues,
+              (std::vector<std::string>{"敌营多草木，夜间纵火，可焚其兵。", "大火冲天，敌军死伤无数！"}));
     EXPECT_EQ(TextOf(result->Text_ResultINFO), "敌军兵力降低20%");
     EXPECT_EQ(TricksSent(), (std::vector<int>{0, 1}));
     ASSERT_TRUE(RunUntil([result] { return Active(result->Text_ResultINFO); }));
@@ -435,10 +450,11 @@ TEST_F(Stratagems, AResultWindowClosedOtherwiseReloadsTheState) {
 // "BtnToPreview", the preview sets its record again and builds the battle anew with the enemy's
 // life lowered.
 TEST_F(Stratagems, ThePreviewRebuildsItsBattleOnlyAfterAnAnswer) {
-    GameCFG::SetConfigForTests(
-        "barriers", Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/barriers_child_root0.json")));
+    GameCFG::SetConfigForTests("barriers", Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) +
+                                                                    "/barriers_child_root0.json")));
     for (const char* name : {"postwar", "warChessSkill", "language_skill", "battlePlay", "genModel"})
-        GameCFG::SetConfigForTests(name, Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json")));
+        GameCFG::SetConfigForTests(
+            name, Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json")));
     LaunchManager::config = std::make_shared<LaunchBaseConfig>();
     LaunchManager::config->appVersion = "1.0.0";
     auto par = std::make_shared<ModPar_FightPreviewMod>();
@@ -446,7 +462,9 @@ TEST_F(Stratagems, ThePreviewRebuildsItsBattleOnlyAfterAnAnswer) {
     par->city = kCity;
     par->barrierID = "root0_s2";
     UIClass::OpenUIMod(FightPreviewMod::kModName, par, "test", true, false, -1, true, false);
-    const auto preview = [] { return dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName)); };
+    const auto preview = [] {
+        return dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName));
+    };
     ASSERT_TRUE(RunUntil([&] {
         return preview() != nullptr && preview()->starting && !preview()->corRf.IsRunning() &&
                preview()->CaseEvaluateComplete() != 0;
@@ -469,9 +487,11 @@ TEST_F(Stratagems, ThePreviewRebuildsItsBattleOnlyAfterAnAnswer) {
     ASSERT_TRUE(RunUntil(RowsShown));
     servers.CueTrickRoll(0);
     Tap(player::Below(TrickWindow()->trickItemList[0]->Object(), "BtnDialogue"));
-    ASSERT_TRUE(RunUntil([] { return ResultWindow() != nullptr && Active(ResultWindow()->Text_ResultINFO); }));
+    ASSERT_TRUE(
+        RunUntil([] { return ResultWindow() != nullptr && Active(ResultWindow()->Text_ResultINFO); }));
     Tap(InWindow(FightPreviewTrickResultMod::kModName, "BtnToPreview"));
-    ASSERT_TRUE(RunUntil([&] { return TrickWindow() == nullptr && par->warData() != nullptr && par->warData() != first; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return TrickWindow() == nullptr && par->warData() != nullptr && par->warData() != first; }));
     const JsonData additional = par->warData()->additional;
     ASSERT_TRUE(!additional.IsNull() && additional.ContainsKey("addinfo")) << additional.ToJson();
     EXPECT_DOUBLE_EQ(additional["addinfo"]["lifeRatio1"].ToDouble(), 0.8);

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonMapper.h"
 #include "main/LoginJob.h"
 #include "main/MissionJob.h"
 #include "main/StartUpJob.h"
-#include "core/json/JsonMapper.h"
 #include "tests/support/FileText.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
@@ -35,7 +35,8 @@ CommandResult RunMain(const std::vector<std::string>& args) {
 }
 
 // The main job's last line: the sample's first mission complete.
-const std::string kMissionComplete = std::string(MissionJob::kCompletePrefix) + "P_Nor_Miss nor_first 乱世初起";
+const std::string kMissionComplete =
+    std::string(MissionJob::kCompletePrefix) + "P_Nor_Miss nor_first 乱世初起";
 
 std::string LastLine(const std::string& out) {
     std::string text = out;
@@ -58,7 +59,8 @@ class TezClientStartUp : public ::testing::Test {
     // The asset folder as built, with this launch configuration; its path.
     std::string PackageWith(const std::string& launchConfiguration) const {
         const std::string assets = dir / "assets";
-        fs::copy(TEZ_SAMPLE_ASSET_DIR, assets, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(TEZ_SAMPLE_ASSET_DIR, assets,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         WriteFileText(assets + "/aa/Android/configok.json", launchConfiguration);
         return assets;
     }
@@ -69,40 +71,38 @@ TEST_F(TezClientStartUp, LogsInAndPlaysTheFirstMissionAgainstTheEmbeddedStandIn)
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(LastLine(r.out), kMissionComplete) << r.out;
     size_t at = 0;
-    for (const char* stage : {"tez-client: local stand-in servers at http://127.0.0.1:",
-                              "launch configuration:", "app information:", "settings: ready",
-                              "configuration cache: rebuilding from the built-in pack",
-                              "configuration sync: done", "templates: preloaded", "fonts: 1 loaded",
-                              StartUpJob::kLoginLine, "account window: LoginMobileMod (phone account)",
-                              "phone account: accepted by the login server",
-                              "account verified: uid 100002, 4 servers, 0 roles", "main screen: server 1 桃园",
-                              "enter the game: role created, ", "enter the game: role token",
-                              "enter the game: game link", "enter the game: role login",
-                              "enter the game: configuration re-sync", "enter the game: role data, ",
-                              "enter the game: data services started", "world-map scene loaded",
-                              "World map shown: root0 (第一章 桃园起兵), 12 cities (4 the player's), 2 teams",
-                              // the first mission: its story through the story windows and its guide
-                              "\nmissions: first forced refresh of AREA_P_Pve, P_Nor_Miss, storyCfg_extendAtv\n",
-                              "\nmissions arrived: ", "\nmissions regrouped: ",
-                              "\nstory started: P_Nor_Miss nor_first 乱世初起 (story story_first",
-                              "\nparagraph s0: story window StoryPlayerStyle1Mod, 刘备: 黄巾四起",
-                              "\ntap: StoryPlayerStyle1Mod/DialogueBack\n",
-                              "\nparagraph s1: story window StoryPlayerStyle1Mod, 关羽: 兄长若举义兵，关某愿誓死相随！ "
-                              "[同举义兵, 再作计较]\n",
-                              "\ntap: StoryPlayerStyle1Mod/Btn_Style0\n",
-                              "\nparagraph s2: story window StoryPlayerStyle0Mod, narration: ",
-                              "\nparagraph s3: term check gen_0\n", "\n  term check: passed, on to s4\n",
-                              "\nparagraph s4: guide wz_first_miss\n", "\nguide started: 2 steps\n",
-                              "\nguide step 1/2: ObjClick on ButMissionInfoBack in WorldMapPVEMod (strict)",
-                              "\ntap: WorldMapPVEMod/ButMissionInfoBack (the guide's target)\n",
-                              "\nguide step 2/2: TabClick on TypeTabList tab 1 in MissionListMod (strict)",
-                              "\ntap: MissionListMod/TypeTabList tab 1 (the guide's target)\n", "\nguide done\n",
-                              "\nparagraph s5: server paragraph (completes the mission; goes on to s6)\n",
-                              "\n  server paragraph result: nor_first s5 -> success\n",
-                              "\nparagraph s6: fly-up tip, 乱世初起：义兵已成\n", "\nstory ended: P_Nor_Miss nor_first\n",
-                              // the mission list, left open by the guide, shows it done
-                              "\ntap: MissionListMod/TypeTabList tab 0\n", "\nmission list: tab 主线, nor_first done",
-                              "\nmission record: P_Nor_Miss nor_first complete\n"}) {
+    for (const char* stage :
+         {"tez-client: local stand-in servers at http://127.0.0.1:", "launch configuration:",
+          "app information:", "settings: ready", "configuration cache: rebuilding from the built-in pack",
+          "configuration sync: done", "templates: preloaded", "fonts: 1 loaded", StartUpJob::kLoginLine,
+          "account window: LoginMobileMod (phone account)", "phone account: accepted by the login server",
+          "account verified: uid 100002, 4 servers, 0 roles", "main screen: server 1 桃园",
+          "enter the game: role created, ", "enter the game: role token", "enter the game: game link",
+          "enter the game: role login", "enter the game: configuration re-sync",
+          "enter the game: role data, ", "enter the game: data services started", "world-map scene loaded",
+          "World map shown: root0 (第一章 桃园起兵), 12 cities (4 the player's), 2 teams",
+          // the first mission: its story through the story windows and its guide
+          "\nmissions: first forced refresh of AREA_P_Pve, P_Nor_Miss, storyCfg_extendAtv\n",
+          "\nmissions arrived: ", "\nmissions regrouped: ",
+          "\nstory started: P_Nor_Miss nor_first 乱世初起 (story story_first",
+          "\nparagraph s0: story window StoryPlayerStyle1Mod, 刘备: 黄巾四起",
+          "\ntap: StoryPlayerStyle1Mod/DialogueBack\n",
+          "\nparagraph s1: story window StoryPlayerStyle1Mod, 关羽: 兄长若举义兵，关某愿誓死相随！ "
+          "[同举义兵, 再作计较]\n",
+          "\ntap: StoryPlayerStyle1Mod/Btn_Style0\n",
+          "\nparagraph s2: story window StoryPlayerStyle0Mod, narration: ",
+          "\nparagraph s3: term check gen_0\n", "\n  term check: passed, on to s4\n",
+          "\nparagraph s4: guide wz_first_miss\n", "\nguide started: 2 steps\n",
+          "\nguide step 1/2: ObjClick on ButMissionInfoBack in WorldMapPVEMod (strict)",
+          "\ntap: WorldMapPVEMod/ButMissionInfoBack (the guide's target)\n",
+          "\nguide step 2/2: TabClick on TypeTabList tab 1 in MissionListMod (strict)",
+          "\ntap: MissionListMod/TypeTabList tab 1 (the guide's target)\n", "\nguide done\n",
+          "\nparagraph s5: server paragraph (completes the mission; goes on to s6)\n",
+          "\n  server paragraph result: nor_first s5 -> success\n",
+          "\nparagraph s6: fly-up tip, 乱世初起：义兵已成\n", "\nstory ended: P_Nor_Miss nor_first\n",
+          // the mission list, left open by the guide, shows it done
+          "\ntap: MissionListMod/TypeTabList tab 0\n", "\nmission list: tab 主线, nor_first done",
+          "\nmission record: P_Nor_Miss nor_first complete\n"}) {
         SCOPED_TRACE(stage);
         const size_t found = r.out.find(stage, at);
         ASSERT_NE(found, std::string::npos) << r.out;
@@ -113,7 +113,8 @@ TEST_F(TezClientStartUp, LogsInAndPlaysTheFirstMissionAgainstTheEmbeddedStandIn)
     // The narration jumps on by itself before its click lock is over; the mission list's first
     // opening plays its own short story meanwhile.
     EXPECT_EQ(r.out.find("tap: StoryPlayerStyle0Mod"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\nstory started: P_Nor_Miss modRunFirst_MissionListMod "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nstory started: P_Nor_Miss modRunFirst_MissionListMod "), std::string::npos)
+        << r.out;
     EXPECT_TRUE(fs::exists(DataDir() + "/Cfgs_v123/simplified"));
 }
 
@@ -124,9 +125,10 @@ TEST_F(TezClientStartUp, TwoNormalStartsLogNoError) {
     const struct {
         const char* cache;
         const char* account;
-    } runs[] = {{"configuration cache: rebuilt", "\nphone account: accepted"},
-                {"configuration cache: reused from the last start",
-                 "\naccount: the saved account, its password from the protected store\nphone account: accepted"}};
+    } runs[] = {
+        {"configuration cache: rebuilt", "\nphone account: accepted"},
+        {"configuration cache: reused from the last start",
+         "\naccount: the saved account, its password from the protected store\nphone account: accepted"}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.cache);
         const CommandResult r = RunMain({"--data-dir", DataDir()});
@@ -163,16 +165,18 @@ TEST_F(TezClientStartUp, TheStrictGuideRefusesAWrongTapAndGoesOnAtTheRightOne) {
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(LastLine(r.out), kMissionComplete) << r.out;
     size_t at = 0;
-    for (const char* stage : {"\nguide step 1/2: ObjClick on ButMissionInfoBack", " (not the guide's target)\n",
-                              "\ntap refused by the guide: ", "\ntap: WorldMapPVEMod/ButMissionInfoBack (the guide's target)\n",
-                              "\nguide step 2/2: ", "\nguide done\n"}) {
+    for (const char* stage :
+         {"\nguide step 1/2: ObjClick on ButMissionInfoBack", " (not the guide's target)\n",
+          "\ntap refused by the guide: ", "\ntap: WorldMapPVEMod/ButMissionInfoBack (the guide's target)\n",
+          "\nguide step 2/2: ", "\nguide done\n"}) {
         SCOPED_TRACE(stage);
         const size_t found = r.out.find(stage, at);
         ASSERT_NE(found, std::string::npos) << r.out;
         at = found;
     }
-    EXPECT_NE(LogText(DataDir()).find("----WorldMapPVEMod----ObjClick, 应该点：ButMissionInfoBack | ObjClick"),
-              std::string::npos)
+    EXPECT_NE(
+        LogText(DataDir()).find("----WorldMapPVEMod----ObjClick, 应该点：ButMissionInfoBack | ObjClick"),
+        std::string::npos)
         << "the guide's warning";
 }
 
@@ -230,7 +234,8 @@ TEST_F(TezClientStartUp, AMissingOrDamagedPackStopsAtTheConfigurationCache) {
                              (damaged ? " is damaged: " : " is missing)")),
                   std::string::npos)
             << r.out;
-        EXPECT_NE(r.out.find("tez-client: start-up cannot go on (configuration cache: failed"), std::string::npos)
+        EXPECT_NE(r.out.find("tez-client: start-up cannot go on (configuration cache: failed"),
+                  std::string::npos)
             << r.out;
         EXPECT_EQ(r.out.find(StartUpJob::kLoginLine), std::string::npos) << r.out;
         EXPECT_NE(LogText(DataDir()).find("Cfgs/simplified/allcfg"), std::string::npos);
@@ -241,10 +246,10 @@ TEST_F(TezClientStartUp, AMissingOrDamagedPackStopsAtTheConfigurationCache) {
 // password: none of them is logged or printed in a full run, a second one (the saved account, its
 // password from the protected store) or a failed one (a wrong password, refused).
 TEST_F(TezClientStartUp, TheLogOfAFullASecondAndAFailedRunHoldsNoSecret) {
-    const std::string assets =
-        PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,)"
-                    R"("appId":"10001","appKey":"APPKEY-7f3a91","sdkPrivace":"signkey=SIGN-55c2e0",)"
-                    R"("publisherClientId":"tezstandin0client1","publisherClientToken":"CLIENTKEY-0d9be4","loginMode":1})");
+    const std::string assets = PackageWith(
+        R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,)"
+        R"("appId":"10001","appKey":"APPKEY-7f3a91","sdkPrivace":"signkey=SIGN-55c2e0",)"
+        R"("publisherClientId":"tezstandin0client1","publisherClientToken":"CLIENTKEY-0d9be4","loginMode":1})");
     const std::string failedDir = dir / "failed";
     const struct {
         const char* name;
@@ -260,7 +265,8 @@ TEST_F(TezClientStartUp, TheLogOfAFullASecondAndAFailedRunHoldsNoSecret) {
     for (const auto& run : runs) {
         SCOPED_TRACE(run.name);
         const CommandResult r = RunCommand(
-            run.prefix + CommandLine(TEZ_CLIENT_PATH, {"--data-dir", run.dataDir, "--assets", assets, "--verbose"}) +
+            run.prefix +
+            CommandLine(TEZ_CLIENT_PATH, {"--data-dir", run.dataDir, "--assets", assets, "--verbose"}) +
             " 2>&1");
         ASSERT_EQ(r.code, run.code) << r.out;
         EXPECT_NE(r.out.find(run.line), std::string::npos) << r.out;
@@ -281,8 +287,8 @@ TEST_F(TezClientStartUp, TheLogOfAFullASecondAndAFailedRunHoldsNoSecret) {
 // the cache and the settings it left valid.
 TEST_F(TezClientStartUp, KilledDuringStartUpItStartsWholeTheNextTime) {
     // No slideshow: the whole start-up is a fraction of a second, so the kill points cover it.
-    const std::string assets =
-        PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,"loginMode":1})");
+    const std::string assets = PackageWith(
+        R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,"loginMode":1})");
     const std::vector<std::string> args{"--data-dir", DataDir(), "--assets", assets};
     for (const char* seconds : {"0.01", "0.05", "0.1", "0.15", "0.2", "0.3", "0.45", "0.7"}) {
         SCOPED_TRACE(seconds);
@@ -306,8 +312,8 @@ TEST_F(TezClientStartUp, KilledDuringStartUpItStartsWholeTheNextTime) {
 // the client reaches the world map the next time, and the start after a whole one finds the
 // settings, the cache and the saved account it left.
 TEST_F(TezClientStartUp, KilledOnTheWayInItReachesTheWorldMapTheNextTime) {
-    const std::string assets =
-        PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,"loginMode":1})");
+    const std::string assets = PackageWith(
+        R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,"loginMode":1})");
     const std::vector<std::string> args{"--data-dir", DataDir(), "--assets", assets};
     const std::string killedOut = dir / "killed.txt";
     // One data folder all along: the first kill is on a fresh one, the later ones have a saved account.
@@ -315,8 +321,9 @@ TEST_F(TezClientStartUp, KilledOnTheWayInItReachesTheWorldMapTheNextTime) {
                              "enter the game: data services started"}) {
         SCOPED_TRACE(line);
         const std::string kill = CommandLine(TEZ_CLIENT_PATH, args) + " > " + ShellQuote(killedOut) +
-                                 " 2>&1 & client=$!; for i in $(seq 3000); do grep -qF " + ShellQuote(line) + " " +
-                                 ShellQuote(killedOut) + " && break; sleep 0.01; done; kill -9 $client 2>/dev/null; " +
+                                 " 2>&1 & client=$!; for i in $(seq 3000); do grep -qF " + ShellQuote(line) +
+                                 " " + ShellQuote(killedOut) +
+                                 " && break; sleep 0.01; done; kill -9 $client 2>/dev/null; " +
                                  "wait $client; echo $?";
         const CommandResult killed = RunCommand("bash -c " + ShellQuote(kill));
         const std::string killedText = ReadFileText(killedOut);
@@ -328,9 +335,10 @@ TEST_F(TezClientStartUp, KilledOnTheWayInItReachesTheWorldMapTheNextTime) {
         const CommandResult after = RunMain(args);
         ASSERT_EQ(after.code, 0) << after.out;
         EXPECT_EQ(LastLine(after.out), kMissionComplete) << after.out;
-        for (const char* stage : {"\nconfiguration cache: reused from the last start\n",
-                                  "\naccount: the saved account, its password from the protected store\nphone "
-                                  "account: accepted by the login server\n"})
+        for (const char* stage :
+             {"\nconfiguration cache: reused from the last start\n",
+              "\naccount: the saved account, its password from the protected store\nphone "
+              "account: accepted by the login server\n"})
             EXPECT_NE(after.out.find(stage), std::string::npos) << stage << after.out;
     }
 }
@@ -360,7 +368,7 @@ TEST_F(TezClientStartUp, FourStartsTogetherOnOneFreshFolderAllReachLogin) {
 // A loopback port bound by this test. Held, it is never listened on: a connection to it is
 // refused, and no server of a test running beside this one can take it meanwhile.
 class LoopbackPort {
-public:
+  public:
     LoopbackPort() {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
@@ -381,7 +389,7 @@ public:
         fd_ = -1;
     }
 
-private:
+  private:
     int fd_ = -1;
     int port_ = 0;
 };
@@ -395,11 +403,12 @@ TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAFullRun) {
     ASSERT_GT(port, 0);
     held.Release();
     const std::string script =
-        CommandLine(TEZ_LOCAL_SERVER_PATH, {"--port=" + std::to_string(port), "--verbose"}) + " > " + ShellQuote(serverOut) + " 2>&1 & server=$!; " +
-        "for i in $(seq 100); do grep -q 'init address' " + ShellQuote(serverOut) +
-        " && break; sleep 0.1; done; " + "url=$(sed -n 's/^tez-local-server: init address //p' " +
-        ShellQuote(serverOut) + "); " + CommandLine(TEZ_CLIENT_PATH, {"--data-dir", DataDir()}) +
-        " --init-url \"$url\" 2>&1; code=$?; " + "kill $server; wait $server; exit $code";
+        CommandLine(TEZ_LOCAL_SERVER_PATH, {"--port=" + std::to_string(port), "--verbose"}) + " > " +
+        ShellQuote(serverOut) + " 2>&1 & server=$!; " + "for i in $(seq 100); do grep -q 'init address' " +
+        ShellQuote(serverOut) + " && break; sleep 0.1; done; " +
+        "url=$(sed -n 's/^tez-local-server: init address //p' " + ShellQuote(serverOut) + "); " +
+        CommandLine(TEZ_CLIENT_PATH, {"--data-dir", DataDir()}) + " --init-url \"$url\" 2>&1; code=$?; " +
+        "kill $server; wait $server; exit $code";
     const CommandResult r = RunCommand("bash -c " + ShellQuote(script));
     ASSERT_EQ(r.code, 0) << r.out << ReadFileText(serverOut);
     EXPECT_EQ(LastLine(r.out), kMissionComplete) << r.out;
@@ -440,8 +449,9 @@ TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAFullRun) {
     })) << served;
     ASSERT_EQ(actions.size(), 1u) << served;
     EXPECT_EQ(actions[0]["actionKey"].ToText(), "wizard_first_missBtn");
-    EXPECT_NE(served.find("tez-local-server: init address http://127.0.0.1:" + std::to_string(port) + "/init\n"),
-              std::string::npos)
+    EXPECT_NE(
+        served.find("tez-local-server: init address http://127.0.0.1:" + std::to_string(port) + "/init\n"),
+        std::string::npos)
         << served;
     EXPECT_NE(served.find(" /init 200\n"), std::string::npos) << served;
     EXPECT_NE(served.find("tez-local-server: stopped"), std::string::npos) << served;

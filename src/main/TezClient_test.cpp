@@ -9,8 +9,8 @@
 // window or the sample tables, rewrite them with
 //     TEZ_UPDATE_GOLDEN=1 ./tez_main_tests --gtest_filter='TezClient.*Golden*'
 // and review the difference before committing it.
-#include <cctype>
 #include <gtest/gtest.h>
+#include <cctype>
 
 #include <algorithm>
 #include <filesystem>
@@ -61,7 +61,8 @@ void ExpectExits(const std::vector<ExitCase>& cases, const std::string& absent,
             // A bad command line is one line, the usage left to --help.
             EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
         } else {
-            EXPECT_NE(r.out.find("stopped with exit code " + std::to_string(c.code) + "\n"), std::string::npos)
+            EXPECT_NE(r.out.find("stopped with exit code " + std::to_string(c.code) + "\n"),
+                      std::string::npos)
                 << r.out;
         }
         EXPECT_EQ(r.out.find(absent), std::string::npos) << r.out;
@@ -146,9 +147,18 @@ TEST_F(TezClient, BadInputEndsWithAMessageAndAnExitCode) {
              {"--data-dir", dir / "b", "--assets", dir / "none"},
              2,
              "the asset folder " + dir / "none" + " does not exist (see tez-client battle --help)\n"},
-            {"asset folder without assets", {"--data-dir", dir / "b", "--assets", dir / "b"}, 2, "holds neither"},
-            {"data folder a file", {"--data-dir", dir / "plainfile"}, 2, "the data folder " + dir / "plainfile" + " is not a folder"},
-            {"missing pack", {"--data-dir", dir / "b", "--assets", dir / "emptyassets"}, 1, "is missing or damaged"},
+            {"asset folder without assets",
+             {"--data-dir", dir / "b", "--assets", dir / "b"},
+             2,
+             "holds neither"},
+            {"data folder a file",
+             {"--data-dir", dir / "plainfile"},
+             2,
+             "the data folder " + dir / "plainfile" + " is not a folder"},
+            {"missing pack",
+             {"--data-dir", dir / "b", "--assets", dir / "emptyassets"},
+             1,
+             "is missing or damaged"},
             {"damaged pack", {"--data-dir", dir / "c", "--assets", damaged}, 1, "is missing or damaged"},
             {"data folder not writable", {"--data-dir", dir / "plainfile/sub"}, 3, "cannot be written"},
         },
@@ -237,7 +247,9 @@ struct DamageCase {
 };
 
 // The replay written beside the data folder, and a killed write's leftover of it.
-std::string ReplayOf(const std::string& data) { return data + ".r.json"; }
+std::string ReplayOf(const std::string& data) {
+    return data + ".r.json";
+}
 std::string ReplayLeftover(const std::string& data) {
     const std::filesystem::path path(data);
     return (path.parent_path() / ("." + path.filename().string() + ".r.json.tmp-Ab12Cd")).string();
@@ -246,7 +258,8 @@ std::string ReplayLeftover(const std::string& data) {
 const std::vector<DamageCase>& DamageCases() {
     namespace fs = std::filesystem;
     static const std::vector<DamageCase> cases = {
-        {"a table cut short", [](const std::string& d) { fs::resize_file(CacheFile(d, "genCon"), 1000); }, 0, ""},
+        {"a table cut short", [](const std::string& d) { fs::resize_file(CacheFile(d, "genCon"), 1000); }, 0,
+         ""},
         {"a table deleted", [](const std::string& d) { fs::remove(CacheFile(d, "genCon")); }, 0, ""},
         {"a table overwritten with noise",
          [](const std::string& d) {
@@ -316,8 +329,9 @@ TEST_P(TezClientDamagedFolder, IsRepairedOrSaysWhatFailed) {
     const std::string data = dir / "damaged";
     ASSERT_EQ(RunClient({"--data-dir", data, "--list-stages"}).code, 0);
     c.damage(data);
-    const RunResult r = RunClient({"--data-dir", data, "--stage", "root0_s1", "--seed", "7", "--replay-out", ReplayOf(data)},
-                                  false, c.shell);
+    const RunResult r =
+        RunClient({"--data-dir", data, "--stage", "root0_s1", "--seed", "7", "--replay-out", ReplayOf(data)},
+                  false, c.shell);
     EXPECT_EQ(r.code, c.code) << r.out;
     if (c.code == 0) {
         EXPECT_EQ(WindowBattleLines(r.out), undamaged) << r.out;
@@ -332,8 +346,9 @@ TEST_P(TezClientDamagedFolder, IsRepairedOrSaysWhatFailed) {
         EXPECT_EQ(r.out.find("Battle over"), std::string::npos) << r.out;
     }
     if (std::string(c.name) == "leftovers of killed writes") {
-        for (const std::string& left : {data + "/ShareObject00/.ShareObject_basic.tmp-Ab12Cd",
-                                        data + "/Cfgs_v123/simplified/.genCon.bytes.tmp-123456", ReplayLeftover(data)})
+        for (const std::string& left :
+             {data + "/ShareObject00/.ShareObject_basic.tmp-Ab12Cd",
+              data + "/Cfgs_v123/simplified/.genCon.bytes.tmp-123456", ReplayLeftover(data)})
             EXPECT_FALSE(fs::exists(left)) << left;
         EXPECT_TRUE(fs::exists(data + "/photos/.holiday.jpg.tmp-Ab12Cd"));
     }
@@ -354,8 +369,8 @@ std::string DamageName(const ::testing::TestParamInfo<size_t>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDamage, TezClientDamagedFolder, ::testing::Range<size_t>(0, DamageCases().size()),
-                         DamageName);
+INSTANTIATE_TEST_SUITE_P(EachDamage, TezClientDamagedFolder,
+                         ::testing::Range<size_t>(0, DamageCases().size()), DamageName);
 
 // Without a log file or kept settings the battle still runs; each lack is said once.
 TEST_F(TezClient, UnwritableLogOrSettingsFoldersAreSaidOnce) {
@@ -421,7 +436,8 @@ void PlayEachSampleStage(const std::string& mode, const TempDir& dir) {
         for (const auto& entry : std::filesystem::directory_iterator(dataDir + "/log", ec)) {
             std::istringstream in(ReadFileText(entry.path().string()));
             for (std::string line; std::getline(in, line);)
-                if (line.find("][Error]") != std::string::npos || line.find("][Exception]") != std::string::npos)
+                if (line.find("][Error]") != std::string::npos ||
+                    line.find("][Exception]") != std::string::npos)
                     found += line + "\n";
         }
         return found;
@@ -430,9 +446,9 @@ void PlayEachSampleStage(const std::string& mode, const TempDir& dir) {
         SCOPED_TRACE(std::string(stage) + " " + mode);
         const std::string name = std::string(stage) + "_" + mode;
         const std::string file = dir / (name + ".json");
-        const RunResult r = RunClient(
-            {"--data-dir", dataDir, "--stage", stage, "--seed", "7", "--player", mode, "--verbose", "--replay-out", file},
-            true);
+        const RunResult r = RunClient({"--data-dir", dataDir, "--stage", stage, "--seed", "7", "--player",
+                                       mode, "--verbose", "--replay-out", file},
+                                      true);
         ASSERT_EQ(r.code, 0) << r.out;
         const std::string lines = WindowBattleLines(r.out);
         ASSERT_FALSE(lines.empty()) << r.out;
@@ -451,7 +467,8 @@ void PlayEachSampleStage(const std::string& mode, const TempDir& dir) {
                 lastRound = std::max(lastRound, actions[i]["nowRound"].ToInt());
         }
         EXPECT_EQ(lastRound, rounds);
-        EXPECT_NE(lines.find("(" + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds") + " played)", over),
+        EXPECT_NE(lines.find("(" + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds") + " played)",
+                             over),
                   std::string::npos)
             << lines;
         ExpectASnapshotAfterEachBatch(actions, SnapshotResults(r.out));
@@ -461,15 +478,21 @@ void PlayEachSampleStage(const std::string& mode, const TempDir& dir) {
 
         const RunResult replayed = RunClient({"--data-dir", dataDir, "--replay", file}, true);
         ASSERT_EQ(replayed.code, 0) << replayed.out;
-        EXPECT_NE(replayed.out.find("Replay of stage " + std::string(stage) + " "), std::string::npos) << replayed.out;
-        const std::string battle = lines.substr(lines.find('\n') + 1, lines.find('\n', over + 1) - lines.find('\n'));
+        EXPECT_NE(replayed.out.find("Replay of stage " + std::string(stage) + " "), std::string::npos)
+            << replayed.out;
+        const std::string battle =
+            lines.substr(lines.find('\n') + 1, lines.find('\n', over + 1) - lines.find('\n'));
         EXPECT_NE(replayed.out.find(battle), std::string::npos) << replayed.out;
     }
 }
 
-TEST_F(TezClient, PlaysEachSampleStageByTapsAsItsGoldenBattle) { PlayEachSampleStage("taps", dir); }
+TEST_F(TezClient, PlaysEachSampleStageByTapsAsItsGoldenBattle) {
+    PlayEachSampleStage("taps", dir);
+}
 
-TEST_F(TezClient, PlaysEachSampleStageByAutomaticPlayAsItsGoldenBattle) { PlayEachSampleStage("auto", dir); }
+TEST_F(TezClient, PlaysEachSampleStageByAutomaticPlayAsItsGoldenBattle) {
+    PlayEachSampleStage("auto", dir);
+}
 
 // A replay written through the window plays back through the window's replay mode with the same
 // battle lines; a short fight prints its loading text, the outcome and the result lines; a replay
@@ -479,7 +502,8 @@ TEST_F(TezClient, TheWindowReplaysWhatItWroteAndSettlesAShortFight) {
     const RunResult played =
         RunClient({"--data-dir", DataDir(), "--seed", "3", "--player", "auto", "--replay-out", file}, true);
     ASSERT_EQ(played.code, 0) << played.out;
-    EXPECT_NE(played.out.find("Replay and result written to " + file + "\n"), std::string::npos) << played.out;
+    EXPECT_NE(played.out.find("Replay and result written to " + file + "\n"), std::string::npos)
+        << played.out;
     const RunResult replayed = RunClient({"--data-dir", DataDir(), "--replay", file}, true);
     ASSERT_EQ(replayed.code, 0) << replayed.out;
     const auto battle = [](const std::string& out) {
@@ -495,21 +519,26 @@ TEST_F(TezClient, TheWindowReplaysWhatItWroteAndSettlesAShortFight) {
 
     // the battle window over the board plan after round 2
     const std::string picture = dir / "window.png";
-    const RunResult drawn =
-        RunClient({"--data-dir", DataDir(), "--snapshot", picture, "--snapshot-round", "2", "--snapshot-text", "cells"},
-                  true);
+    const RunResult drawn = RunClient(
+        {"--data-dir", DataDir(), "--snapshot", picture, "--snapshot-round", "2", "--snapshot-text", "cells"},
+        true);
     ASSERT_EQ(drawn.code, 0) << drawn.out;
-    EXPECT_NE(drawn.out.find("Battle window after round 2 drawn to " + picture + "\n"), std::string::npos) << drawn.out;
+    EXPECT_NE(drawn.out.find("Battle window after round 2 drawn to " + picture + "\n"), std::string::npos)
+        << drawn.out;
     EXPECT_EQ(ReadFileText(picture).substr(1, 3), "PNG");
 
     const RunResult settled = RunClient({"--data-dir", DataDir(), "--short"}, true);
     ASSERT_EQ(settled.code, 0) << settled.out;
-    EXPECT_NE(settled.out.find("Short fight of stage root0_s1: 自动战斗中"), std::string::npos) << settled.out;
+    EXPECT_NE(settled.out.find("Short fight of stage root0_s1: 自动战斗中"), std::string::npos)
+        << settled.out;
     EXPECT_NE(settled.out.find("\nResult from the game server: "), std::string::npos) << settled.out;
     EXPECT_NE(settled.out.find("\n关羽: lv "), std::string::npos) << settled.out;
 
     WriteFileText(dir / "not-a-replay.json", R"({"replay":{"teamList":[]}})");
-    ExpectExits({{"not a replay", {"--replay", dir / "not-a-replay.json"}, 2, "it is not a replay written by --replay-out"},
+    ExpectExits({{"not a replay",
+                  {"--replay", dir / "not-a-replay.json"},
+                  2,
+                  "it is not a replay written by --replay-out"},
                  {"no such file", {"--replay", dir / "missing.json"}, 2, "missing.json cannot be played"},
                  {"unknown stage", {"--player", "taps", "--stage", "nowhere"}, 2, "unknown stage 'nowhere'"}},
                 "Result from the game server", {"--data-dir", DataDir()});
@@ -522,8 +551,8 @@ TEST_F(TezClient, TheSameSeedPlaysTheSameBattle) {
     std::vector<std::string> files;
     for (const std::string run : {"a", "b"}) {
         files.push_back(dir / (run + ".json"));
-        runs.push_back(
-            RunClient({"--data-dir", dir / (run + "-data"), "--seed", "12345", "--replay-out", files.back()}, true));
+        runs.push_back(RunClient(
+            {"--data-dir", dir / (run + "-data"), "--seed", "12345", "--replay-out", files.back()}, true));
         ASSERT_EQ(runs.back().code, 0) << runs.back().out;
     }
     EXPECT_FALSE(BattleLines(runs[0].out).empty()) << runs[0].out;
@@ -550,16 +579,20 @@ TEST_F(TezClient, PreviewsTheSampleCityAttackAndPlaysItsBattle) {
     };
     const RunResult shown = preview({"--stage", "root0_s1"});
     ASSERT_EQ(shown.code, 0) << shown.out;
-    EXPECT_NE(shown.out.find("Fight preview: 广宗 (stage root0_s1, fight type i1, city c_guangzong)\n"), std::string::npos)
-        << shown.out;
-    EXPECT_NE(shown.out.find("Estimate: 胜算"), std::string::npos) << shown.out;
-    EXPECT_NE(shown.out.find("Side 0: 刘备 (我方), 总兵力：3600\n  generals: 刘备 10级, 关羽 10级, 张飞 10级\n"),
+    EXPECT_NE(shown.out.find("Fight preview: 广宗 (stage root0_s1, fight type i1, city c_guangzong)\n"),
               std::string::npos)
         << shown.out;
-    EXPECT_NE(shown.out.find("Side 1: 曹军前锋 (敌方), 总兵力：1000\n  generals: 夏侯惇 8级\n"), std::string::npos)
+    EXPECT_NE(shown.out.find("Estimate: 胜算"), std::string::npos) << shown.out;
+    EXPECT_NE(
+        shown.out.find("Side 0: 刘备 (我方), 总兵力：3600\n  generals: 刘备 10级, 关羽 10级, 张飞 10级\n"),
+        std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("Side 1: 曹军前锋 (敌方), 总兵力：1000\n  generals: 夏侯惇 8级\n"),
+              std::string::npos)
         << shown.out;
     EXPECT_NE(shown.out.find("Bar: 75 / 25\n"), std::string::npos) << shown.out;
-    EXPECT_NE(shown.out.find("Closed without attacking (the opener's cancellation called)\n"), std::string::npos)
+    EXPECT_NE(shown.out.find("Closed without attacking (the opener's cancellation called)\n"),
+              std::string::npos)
         << shown.out;
     // the arena's panel: its own kinds, its condition text and its attack times
     const RunResult arena = preview({"--stage", "nor_YWT0", "--fight-type", "ywt"});
@@ -576,28 +609,33 @@ TEST_F(TezClient, PreviewsTheSampleCityAttackAndPlaysItsBattle) {
     EXPECT_NE(point.out.find("Resource points of 涿郡: 2 held, 1 of them yours; wood level 1 #0 yours\n"),
               std::string::npos)
         << point.out;
-    EXPECT_NE(point.out.find("Fight preview: 涿郡·1级木材 (stage root0_resPoint_Lv0_0, fight type res1, city c_zhuojun)"),
-              std::string::npos)
+    EXPECT_NE(
+        point.out.find(
+            "Fight preview: 涿郡·1级木材 (stage root0_resPoint_Lv0_0, fight type res1, city c_zhuojun)"),
+        std::string::npos)
         << point.out;
     EXPECT_EQ(shown.out.find("Battle over"), std::string::npos) << shown.out;
     const RunResult attacked = preview({"--stage", "root0_s1", "--attack"});
     ASSERT_EQ(attacked.code, 0) << attacked.out;
     EXPECT_NE(attacked.out.find("Confirmed with {}\n"), std::string::npos) << attacked.out;
-    EXPECT_NE(attacked.out.find("Stage root0_s1 桃园初战, seed 1: 刘备 (刘备, 关羽, 张飞) against"), std::string::npos)
+    EXPECT_NE(attacked.out.find("Stage root0_s1 桃园初战, seed 1: 刘备 (刘备, 关羽, 张飞) against"),
+              std::string::npos)
         << attacked.out;
     EXPECT_NE(attacked.out.find("Battle over"), std::string::npos) << attacked.out;
     const RunResult unknown = preview({"--stage", "nowhere"});
     EXPECT_EQ(unknown.code, 2) << unknown.out;
-    EXPECT_NE(unknown.out.find("tez-client preview: unknown stage 'nowhere'"), std::string::npos) << unknown.out;
+    EXPECT_NE(unknown.out.find("tez-client preview: unknown stage 'nowhere'"), std::string::npos)
+        << unknown.out;
 }
 
 // One stratagem on the sample enemy city through the windows, against the stand-in: the three
 // proposals with their chances, the outcome, the enemy weakened in the rebuilt preview; with an
 // attack the weakened battle is played.
 TEST_F(TezClient, PreviewWorksAStratagemOnTheEnemyCity) {
-    const RunResult r = RunCommand(
-        CommandLine(TEZ_CLIENT_PATH, {"preview", "--data-dir", DataDir(), "--stage", "root0_s2", "--stratagem", "--attack"}) +
-        " 2>&1");
+    const RunResult r =
+        RunCommand(CommandLine(TEZ_CLIENT_PATH, {"preview", "--data-dir", DataDir(), "--stage", "root0_s2",
+                                                 "--stratagem", "--attack"}) +
+                   " 2>&1");
     ASSERT_EQ(r.code, 0) << r.out;
     for (const char* line : {
              "Stratagems: 徐州, 剩余用计次数：3/3, 城中松懈，计策成功率提高10%\n",
@@ -621,7 +659,8 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
             {"unknown stage",
              {"--stage", "nope"},
              2,
-             "unknown stage 'nope' (known stages: root0_s1, root0_s2, root0_resPoint_Lv0_0, root0_resPoint_Lv1_0, nor_YWT0)"},
+             "unknown stage 'nope' (known stages: root0_s1, root0_s2, root0_resPoint_Lv0_0, "
+             "root0_resPoint_Lv1_0, nor_YWT0)"},
             {"seed not a number", {"--seed", "12a"}, 2, "--seed needs a whole number"},
             {"negative seed", {"--seed", "-1"}, 2, "--seed needs a whole number"},
             {"seed without value", {"--seed"}, 2, "--seed needs a value"},
@@ -640,9 +679,18 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
              2,
              "--snapshot needs a played battle"},
             {"picture round without a picture", {"--snapshot-round", "2"}, 2, "go with --snapshot FILE"},
-            {"picture round too late", {"--snapshot", dir / "x.png", "--snapshot-round", "100001"}, 2, "a round from 0"},
-            {"picture text unknown", {"--snapshot", dir / "x.png", "--snapshot-text", "big"}, 2, "cells or glyphs"},
-            {"picture folder missing", {"--snapshot", dir / "none/x.png"}, 4, "cannot be written: its folder"},
+            {"picture round too late",
+             {"--snapshot", dir / "x.png", "--snapshot-round", "100001"},
+             2,
+             "a round from 0"},
+            {"picture text unknown",
+             {"--snapshot", dir / "x.png", "--snapshot-text", "big"},
+             2,
+             "cells or glyphs"},
+            {"picture folder missing",
+             {"--snapshot", dir / "none/x.png"},
+             4,
+             "cannot be written: its folder"},
         },
         "Battle over", {"--data-dir", DataDir()});
     EXPECT_FALSE(std::filesystem::exists(dir / "none"));
@@ -651,13 +699,15 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
 // The built assets, in `folder`, with a pack of the sample tables whose stage table
 // "barriers_child_nor" also holds stages made from "nor_YWT0" by `damage` (each under the id it
 // names), its text then passed through `text`; returns the asset folder.
-std::string PackWithStages(const std::string& folder,
-                           const std::vector<std::pair<const char*, std::function<void(TezJson::JsonData&)>>>& damage,
-                           const std::function<std::string(std::string)>& text = nullptr) {
+std::string PackWithStages(
+    const std::string& folder,
+    const std::vector<std::pair<const char*, std::function<void(TezJson::JsonData&)>>>& damage,
+    const std::function<std::string(std::string)>& text = nullptr) {
     const std::string tables = folder + "/tables";
     std::filesystem::create_directories(folder);
     std::filesystem::copy(TEZ_SAMPLE_TABLE_DIR, tables);
-    TezJson::JsonData stages = TezJson::JsonMapper::ToObject(ReadFileText(tables + "/barriers_child_nor.json"));
+    TezJson::JsonData stages =
+        TezJson::JsonMapper::ToObject(ReadFileText(tables + "/barriers_child_nor.json"));
     for (const auto& [id, edit] : damage) {
         stages.SetJsonData(id, TezJson::JsonMapper::ToObject(stages["nor_YWT0"].ToJson()));
         TezJson::JsonData stage = stages[id];
@@ -681,19 +731,22 @@ TEST_F(TezClient, AChangedPackRebuildsTheCacheOfAnOldDataFolder) {
     ASSERT_FALSE(after.empty());
     const RunResult first = RunClient({"--data-dir", DataDir(), "--assets", before, "--list-stages"});
     ASSERT_EQ(first.code, 0) << first.out;
-    EXPECT_NE(first.out.find("tez-client: configuration cache rebuilt from the built-in pack (no complete cache)\n"),
+    EXPECT_NE(first.out.find(
+                  "tez-client: configuration cache rebuilt from the built-in pack (no complete cache)\n"),
               std::string::npos)
         << first.out;
     EXPECT_EQ(first.out.find("nor_EDITED"), std::string::npos) << first.out;
     const RunResult again = RunClient({"--data-dir", DataDir(), "--assets", before, "--list-stages"});
-    EXPECT_NE(again.out.find("tez-client: configuration cache reused from the last start\n"), std::string::npos)
+    EXPECT_NE(again.out.find("tez-client: configuration cache reused from the last start\n"),
+              std::string::npos)
         << again.out;
 
     const RunResult edited = RunClient({"--data-dir", DataDir(), "--assets", after, "--stage", "nor_EDITED"});
     ASSERT_EQ(edited.code, 0) << edited.out;
-    EXPECT_NE(edited.out.find("tez-client: configuration cache rebuilt from the built-in pack (the built-in pack "
-                              "changed: "),
-              std::string::npos)
+    EXPECT_NE(
+        edited.out.find("tez-client: configuration cache rebuilt from the built-in pack (the built-in pack "
+                        "changed: "),
+        std::string::npos)
         << edited.out;
     EXPECT_NE(edited.out.find("\nStage nor_EDITED "), std::string::npos) << edited.out;
     EXPECT_NE(edited.out.find("\nBattle over in round "), std::string::npos) << edited.out;
@@ -707,8 +760,10 @@ TEST_F(TezClient, FourStartsTogetherOnOneFreshFolderAllSucceed) {
         std::filesystem::remove_all(DataDir());
         std::string script;
         for (int i = 0; i < 4; ++i) {
-            script += CommandLine(TEZ_CLIENT_PATH, {"battle", "--data-dir", DataDir(), "--stage", "root0_s1"}) + " > " +
-                      ShellQuote(dir / ("out" + std::to_string(i))) + " 2>&1 & p" + std::to_string(i) + "=$!; ";
+            script +=
+                CommandLine(TEZ_CLIENT_PATH, {"battle", "--data-dir", DataDir(), "--stage", "root0_s1"}) +
+                " > " + ShellQuote(dir / ("out" + std::to_string(i))) + " 2>&1 & p" + std::to_string(i) +
+                "=$!; ";
         }
         script += "codes=''; for p in $p0 $p1 $p2 $p3; do wait $p; codes=\"$codes$?\"; done; echo $codes";
         const RunResult r = RunCommand("timeout 120 bash -c " + ShellQuote(script));
@@ -724,12 +779,14 @@ TEST_F(TezClient, FourStartsTogetherOnOneFreshFolderAllSucceed) {
         EXPECT_EQ(rebuilds, 1u) << outs;
         // Each start keeps a log file of its own, even when they start in the same moment.
         size_t logs = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DataDir()) / "log"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(DataDir()) / "log"))
             logs += entry.path().filename().string().starts_with("log_game") ? 1 : 0;
         EXPECT_EQ(logs, 4u);
         const std::string first = BattleLines(ReadFileText(dir / "out0"));
         EXPECT_FALSE(first.empty()) << outs;
-        for (int i = 1; i < 4; ++i) EXPECT_EQ(BattleLines(ReadFileText(dir / ("out" + std::to_string(i)))), first);
+        for (int i = 1; i < 4; ++i)
+            EXPECT_EQ(BattleLines(ReadFileText(dir / ("out" + std::to_string(i)))), first);
     }
 }
 
@@ -746,8 +803,8 @@ TEST_F(TezClient, AnInterruptLeavesNoTemporaryFile) {
     const Mode modes[] = {
         {"battle",
          {"battle", "--stage", "root0_s2"},
-         {"0.02", "0.025", "0.03", "0.035", "0.04", "0.045", "0.05", "0.055", "0.06", "0.065", "0.07", "0.08", "0.1",
-          "0.12", "0.15", "0.2", "0.3"}},
+         {"0.02", "0.025", "0.03", "0.035", "0.04", "0.045", "0.05", "0.055", "0.06", "0.065", "0.07", "0.08",
+          "0.1", "0.12", "0.15", "0.2", "0.3"}},
         {"preview", {"preview", "--stage", "root0_s2"}, {"0.05", "0.1", "0.2", "0.4", "0.8", "1.5", "2.5"}},
         {"main job", {}, {"0.1", "0.3", "0.6", "1", "1.5", "2", "3", "4", "6"}},
     };
@@ -786,11 +843,12 @@ TEST_F(TezClient, ABoardOfNoColumnsRunsToTheGameTimeBound) {
     const std::string assets =
         PackWithStages(dir.Path(), {{"no_columns", [](JsonData& s) { s.SetInt("gridXNum", 0); }}});
     ASSERT_FALSE(assets.empty());
-    ExpectExits({{"a board of no columns",
-                  {"--stage", "no_columns"},
-                  1,
-                  "the battle of stage no_columns did not reach its result window within 600 s of game time"}},
-                "Battle over", {"--data-dir", DataDir(), "--assets", assets});
+    ExpectExits(
+        {{"a board of no columns",
+          {"--stage", "no_columns"},
+          1,
+          "the battle of stage no_columns did not reach its result window within 600 s of game time"}},
+        "Battle over", {"--data-dir", DataDir(), "--assets", assets});
 }
 
 TEST_F(TezClient, SidesThatCanNeverMeetRunToTheGameTimeBound) {
@@ -802,25 +860,31 @@ TEST_F(TezClient, SidesThatCanNeverMeetRunToTheGameTimeBound) {
 #endif
 #endif
 #if defined(TEZ_TEST_UNDER_ASAN)
-    GTEST_SKIP() << "the 600 s of game time of a played board take longer than a test's bound under the sanitizers";
+    GTEST_SKIP()
+        << "the 600 s of game time of a played board take longer than a test's bound under the sanitizers";
 #endif
     using TezJson::JsonData;
     using TezJson::JsonMapper;
-    const auto cell = [](int x, int y) { return JsonMapper::ToObject(R"({"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + "}"); };
+    const auto cell = [](int x, int y) {
+        return JsonMapper::ToObject(R"({"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + "}");
+    };
     // No round limit, and four walled columns between the sides: no side can ever win.
-    const std::string assets = PackWithStages(dir.Path(), {{"walled_apart", [&](JsonData& s) {
-        s.SetJsonData("endJudgmentInfo", JsonMapper::ToObject(R"({"maxRoundNum_Fail": -1})"));
-        JsonData wall = JsonData::NewArray();
-        for (int x = -2; x <= 1; ++x)
-            for (int y = -3; y <= 2; ++y) wall.AddJsonData(cell(x, y));
-        s.SetJsonData("blockGrid", wall);
-    }}});
+    const std::string assets =
+        PackWithStages(dir.Path(), {{"walled_apart", [&](JsonData& s) {
+                                         s.SetJsonData("endJudgmentInfo",
+                                                       JsonMapper::ToObject(R"({"maxRoundNum_Fail": -1})"));
+                                         JsonData wall = JsonData::NewArray();
+                                         for (int x = -2; x <= 1; ++x)
+                                             for (int y = -3; y <= 2; ++y) wall.AddJsonData(cell(x, y));
+                                         s.SetJsonData("blockGrid", wall);
+                                     }}});
     ASSERT_FALSE(assets.empty());
-    ExpectExits({{"sides that can never meet",
-                  {"--stage", "walled_apart"},
-                  1,
-                  "the battle of stage walled_apart did not reach its result window within 600 s of game time"}},
-                "Battle over", {"--data-dir", DataDir(), "--assets", assets});
+    ExpectExits(
+        {{"sides that can never meet",
+          {"--stage", "walled_apart"},
+          1,
+          "the battle of stage walled_apart did not reach its result window within 600 s of game time"}},
+        "Battle over", {"--data-dir", DataDir(), "--assets", assets});
 }
 
 TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
@@ -831,7 +895,10 @@ TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
         {
             {"no_sides", [](JsonData& s) { s.Remove("teamList"); }},
             {"one_side", [](JsonData& s) { s.SetJsonData("teamList", JsonMapper::ToObject("[{}]")); }},
-            {"no_id", [](JsonData& s) { s["teamList"][1]["genList"].SetJsonData(0, JsonMapper::ToObject(R"({"lv": 1})")); }},
+            {"no_id",
+             [](JsonData& s) {
+                 s["teamList"][1]["genList"].SetJsonData(0, JsonMapper::ToObject(R"({"lv": 1})"));
+             }},
             {"negative_columns", [](JsonData& s) { s.SetInt("gridXNum", -5); }},
             {"columns_past_the_cell_key", [](JsonData& s) { s.SetInt("gridXNum", 100000); }},
             {"fractional_entrance", [](JsonData& s) { s["entranceGrid"][0].SetDouble("x", 0.5); }},
@@ -855,14 +922,17 @@ TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
         "Battle over", {"--data-dir", DataDir(), "--assets", assets});
     // An entrance cell that is no whole number: the general may keep its cell, else the battle's
     // own failure is told; never a battle that merely did not end.
-    const RunResult entrance = RunClient({"--data-dir", DataDir(), "--assets", assets, "--stage", "fractional_entrance"});
-    EXPECT_TRUE(entrance.code == 0 ? entrance.out.find("\nBattle over") != std::string::npos
-                                   : entrance.code == 1 && entrance.out.find("failed in round 1: ") != std::string::npos)
+    const RunResult entrance =
+        RunClient({"--data-dir", DataDir(), "--assets", assets, "--stage", "fractional_entrance"});
+    EXPECT_TRUE(entrance.code == 0
+                    ? entrance.out.find("\nBattle over") != std::string::npos
+                    : entrance.code == 1 && entrance.out.find("failed in round 1: ") != std::string::npos)
         << entrance.out;
 
     // A stage whose table does not read: the table and why, not a bad command line.
     const std::string unreadable = PackWithStages(
-        dir / "unreadable", {{"huge_life", [](JsonData& s) { s["teamList"][1]["genList"][0].SetInt("life", 987654321); }}},
+        dir / "unreadable",
+        {{"huge_life", [](JsonData& s) { s["teamList"][1]["genList"][0].SetInt("life", 987654321); }}},
         [](std::string text) { return text.replace(text.find("987654321"), 9, "1e30"); });
     ASSERT_FALSE(unreadable.empty());
     ExpectExits(
@@ -870,11 +940,13 @@ TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
             {"a stage in a table that does not read",
              {"--stage", "huge_life"},
              1,
-             "stage huge_life is in the stage table barriers_child_nor, which does not read: barriers_child_nor ("},
+             "stage huge_life is in the stage table barriers_child_nor, which does not read: "
+             "barriers_child_nor ("},
             {"an unknown stage beside a table that does not read",
              {"--stage", "nope"},
              1,
-             "unknown stage 'nope' (known stages: root0_s1, root0_s2, root0_resPoint_Lv0_0, root0_resPoint_Lv1_0); the stage tables that do not read: "
+             "unknown stage 'nope' (known stages: root0_s1, root0_s2, root0_resPoint_Lv0_0, "
+             "root0_resPoint_Lv1_0); the stage tables that do not read: "
              "barriers_child_nor ("},
         },
         "Battle over", {"--data-dir", dir / "unreadable/data", "--assets", unreadable});

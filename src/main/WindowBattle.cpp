@@ -1,11 +1,11 @@
 #include "main/WindowBattle.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <chrono>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -14,10 +14,10 @@
 #include "app/ApplicationConfigure.h"
 #include "app/ApplicationEvent.h"
 #include "app/LaunchManager.h"
-#include "app/launch/LaunchScenes.h"
 #include "app/TimeTaskManager.h"
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
+#include "app/launch/LaunchScenes.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/ServerLogic.h"
@@ -59,11 +59,11 @@
 #include "platform/input/Input.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LiveComponent.h"
 #include "platform/scene/Scenes.h"
-#include "platform/render/PictureFile.h"
-#include "platform/render/SceneRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -136,7 +136,8 @@ void LoadGameFonts() {
     for (const std::string& key : GameInfo().fontList)
         if (platform::AssetCatalogue::Exists(key, platform::AssetType::Font)) keys.push_back(key);
     if (keys.empty()) return;
-    const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAllAsync(keys, platform::AssetType::Font);
+    const platform::AssetLoadHandle load =
+        platform::AssetCatalogue::LoadAllAsync(keys, platform::AssetType::Font);
     FramesUntil([&load] { return load->IsDone(); }, kOpenSeconds);
     if (load->IsDone() && load->Status() == platform::AssetLoadStatus::Succeeded)
         TextStyleFormat::InitFont({load->Results().begin(), load->Results().end()});
@@ -165,12 +166,10 @@ bool SetUpWindows(std::ostream& err) {
     SceneObject::DontDestroyOnLoad(uiCamera);
     LoadGameFonts();
     // What the launch preloads before any window: the loading lock, the fly-up notices.
-    const std::vector<std::string> preload{"Prefab/Control/Component/MobileText.prefab",
-                                           "Prefab/Control/Component/FlyUpText.prefab",
-                                           "Prefab/Control/Component/FlyUpText1.prefab",
-                                           TezModBase::kLockLoadingPath,
-                                           "Prefab/Control/CommonComp/KeepScreen.prefab",
-                                           "Prefab/Control/CommonComp/eff_UI_dianji.prefab"};
+    const std::vector<std::string> preload{
+        "Prefab/Control/Component/MobileText.prefab",  "Prefab/Control/Component/FlyUpText.prefab",
+        "Prefab/Control/Component/FlyUpText1.prefab",  TezModBase::kLockLoadingPath,
+        "Prefab/Control/CommonComp/KeepScreen.prefab", "Prefab/Control/CommonComp/eff_UI_dianji.prefab"};
     UIClass::PreloadPrefab(preload);
     if (!FramesUntil([&] { return UIClass::PreloadPrefabDone(preload); }, kOpenSeconds)) {
         err << kPrefix << "the preloaded templates did not load\n";
@@ -274,14 +273,18 @@ void TapAt(platform::Vector2 at) {
     Frame();
 }
 
-bool Shown(const SceneObject* o) { return o != nullptr && o->ActiveInHierarchy(); }
+bool Shown(const SceneObject* o) {
+    return o != nullptr && o->ActiveInHierarchy();
+}
 
 class Player {
   public:
     Player(bool verbose, std::ostream& out) : verbose_(verbose), out_(out) {}
 
     WarChessMod* Mod() const { return WarChessMod::warChessMod; }
-    SceneObject* Element(const std::string& name) const { return Mod() != nullptr ? Mod()->GetObjByName(name) : nullptr; }
+    SceneObject* Element(const std::string& name) const {
+        return Mod() != nullptr ? Mod()->GetObjByName(name) : nullptr;
+    }
 
     // A press of the window's element by name where it shows; false when it is not shown or
     // covered all over.
@@ -311,7 +314,8 @@ class Player {
         for (int py = 10; py < kScreenH; py += 20) {
             for (int px = 10; px < kScreenW; px += 20) {
                 int nearVal = 0;
-                const GridCell cell = MapLogic::GetClickXY(static_cast<float>(px), static_cast<float>(py), 0, nearVal);
+                const GridCell cell =
+                    MapLogic::GetClickXY(static_cast<float>(px), static_cast<float>(py), 0, nearVal);
                 if (cell.x != x || cell.y != y || nearVal != 0) continue;
                 sum = sum + platform::Vector2{static_cast<float>(px), static_cast<float>(py)};
                 ++n;
@@ -385,7 +389,9 @@ std::optional<JsonData> ReadReplay(const std::string& path, std::string& why) {
     if (!isObject(file) || !file.ContainsKey("replay") || !isObject(file["replay"]) ||
         !isArray(file["replay"], "teamList") || !isArray(file["replay"], "actionList") ||
         JsonReads::IntIfNumber(file["replay"], "isRePlay", 0) != 1) {
-        why = "it is not a replay written by --replay-out (an object with \"replay\": teamList, actionList, isRePlay)";
+        why =
+            "it is not a replay written by --replay-out (an object with \"replay\": teamList, actionList, "
+            "isRePlay)";
         return std::nullopt;
     }
     return file;
@@ -400,7 +406,8 @@ class Road {
         : options_(options), out_(out), err_(err), player_(options.verbose, out), timing_(timing) {}
     ~Road() {
         if (timing_ == nullptr || timing_->frames < 0) return;
-        timing_->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
+        timing_->seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
         timing_->frames = Engine::FrameCount() - timing_->frames;
     }
 
@@ -412,10 +419,11 @@ class Road {
     bool PlayerStepSettled() const {
         const WarChessMod* mod = WarChessMod::warChessMod;
         const WarDataPtr& war = MapLogic::warData;
-        return mod != nullptr && war != nullptr && war->isEntrance == 1 && war->nowRoundStep == war->userTeamIndex &&
-               !ServerToClient::IsTaking() && !WarChessAI::IsAIRun() && !mod->IsLockLoading() && !Over() &&
-               !UIClass::ModOpening() && const_cast<WarChessMod*>(mod)->CanCLICK() &&
-               !MapLogic::movePreviewCor.IsRunning() && UIClass::GetTopUIModBase() == mod;
+        return mod != nullptr && war != nullptr && war->isEntrance == 1 &&
+               war->nowRoundStep == war->userTeamIndex && !ServerToClient::IsTaking() &&
+               !WarChessAI::IsAIRun() && !mod->IsLockLoading() && !Over() && !UIClass::ModOpening() &&
+               const_cast<WarChessMod*>(mod)->CanCLICK() && !MapLogic::movePreviewCor.IsRunning() &&
+               UIClass::GetTopUIModBase() == mod;
     }
     static bool Over() { return MapLogic::isGameOver || ServerToClient::nearTakeOrder == "gameOver"; }
     void PrintNewLines(bool all);
@@ -543,7 +551,8 @@ bool Road::EnterGame(standin::LocalServers& servers) {
     FramesUntil([&] { return verified->answered; }, kVerifySeconds, true);
     if (!verified->ok) {
         err_ << kPrefix << "the test login was not verified by the stand-in's login server ("
-             << (verified->answered ? verified->why : "no answer within " + std::to_string(int(kVerifySeconds)) + " s")
+             << (verified->answered ? verified->why
+                                    : "no answer within " + std::to_string(int(kVerifySeconds)) + " s")
              << ")\n";
         return false;
     }
@@ -573,8 +582,9 @@ bool Road::EnterGame(standin::LocalServers& servers) {
     if (!handedOver.heard) {
         if (LoginEnterBtnControl* button = enter.Get()) button->StopLoginCor();
         const std::string shown = ShownSince(boxes, flyUps);
-        err_ << kPrefix << "the way into the game failed after step " << step << " of the enter-game sequence ("
-             << (shown.empty() ? std::string("no message shown") : shown) << ")\n";
+        err_ << kPrefix << "the way into the game failed after step " << step
+             << " of the enter-game sequence (" << (shown.empty() ? std::string("no message shown") : shown)
+             << ")\n";
         return false;
     }
     Way("handed over to the world-map scene");
@@ -593,7 +603,8 @@ bool Road::EnterGame(standin::LocalServers& servers) {
         SceneObject* object = eye->Object();
         if (object->GetComponent<platform::MobileScreenEffect>() == nullptr)
             object->AddComponent<platform::MobileScreenEffect>();
-        if (auto* follow = object->GetComponent<CameraFollow>()) follow->followMode = CameraFollowMode::ByAngle;
+        if (auto* follow = object->GetComponent<CameraFollow>())
+            follow->followMode = CameraFollowMode::ByAngle;
     }
     KeepBattleDraws();
     return true;
@@ -620,8 +631,8 @@ void Road::PlayStep() {
         if (left) {
             // A general still to act, not selected: the player taps it.
             if (++selectTries_ > 3) {
-                Stuck("the tap on " + BattleReport::GenName(left->id) + " at " + BattleReport::Cell(left->XY.x, left->XY.y) +
-                      " did not select it");
+                Stuck("the tap on " + BattleReport::GenName(left->id) + " at " +
+                      BattleReport::Cell(left->XY.x, left->XY.y) + " did not select it");
                 return;
             }
             player_.TapCell(left->XY.x, left->XY.y);
@@ -663,7 +674,8 @@ void Road::PlayStep() {
         FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
         player_.TapCell(d->attXY.x, d->attXY.y);
     } else {
-        what = "skill " + std::to_string(d->useSkillIndex) + " on " + BattleReport::Cell(d->attXY.x, d->attXY.y);
+        what =
+            "skill " + std::to_string(d->useSkillIndex) + " on " + BattleReport::Cell(d->attXY.x, d->attXY.y);
         moveTo(d->moveToXY);
         for (int n = 1; n <= 3; ++n) {
             SceneObject* button = player_.Element("SkillBut|" + std::to_string(n));
@@ -697,10 +709,12 @@ void Road::Stuck(const std::string& why) {
 // general of the player's side; false with the message when no answer comes.
 bool Road::PrintAnswer(JsonData& answer, int& result) {
     // The result window sends the result; the server's answer fills it.
-    if (!FramesUntil([] {
-            auto* w = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
-            return w == nullptr || (w->modPar != nullptr && !w->modPar->battleResultJs.IsNull());
-        }, kResultSeconds, true)) {
+    if (!FramesUntil(
+            [] {
+                auto* w = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
+                return w == nullptr || (w->modPar != nullptr && !w->modPar->battleResultJs.IsNull());
+            },
+            kResultSeconds, true)) {
         err_ << kPrefix << "the game server did not answer the battle's result (c2s_battle_result) within "
              << kResultSeconds << " s\n";
         return false;
@@ -736,8 +750,8 @@ bool Road::Confirm(GameOverMod* over) {
     // The player reads the result a moment, then confirms.
     Frames(1.0);
     const auto back = [] {
-        return WarChessMod::warChessMod == nullptr && ModManage::GetModBaseByName(GameOverMod::kModName) == nullptr &&
-               !UIClass::ModOpening();
+        return WarChessMod::warChessMod == nullptr &&
+               ModManage::GetModBaseByName(GameOverMod::kModName) == nullptr && !UIClass::ModOpening();
     };
     for (int i = 0; i < 3 && !back(); ++i) {
         if (ModManage::GetModBaseByName(GameOverMod::kModName) == over) player_.Press("Btn_Sure", over);
@@ -759,8 +773,8 @@ bool Road::Confirm(GameOverMod* over) {
 }
 
 void Road::TakePicture(const std::string& when) {
-    platform::render::TextMode mode = options_.snapshotCells ? platform::render::TextMode::Cells
-                                                               : platform::render::TextMode::Glyphs;
+    platform::render::TextMode mode =
+        options_.snapshotCells ? platform::render::TextMode::Cells : platform::render::TextMode::Glyphs;
     if (mode == platform::render::TextMode::Glyphs && platform::render::TextPainter::FindCjkFont().empty())
         mode = platform::render::TextMode::Cells;
     platform::Canvas::ForceUpdateCanvases();
@@ -809,7 +823,8 @@ void Road::StartFight(standin::LocalServers& servers, const WarDataPtr& battle, 
         const int user = JsonReads::IntIfNumber(fight, "userTeamIndex", 0);
         for (int i = 0; i < fight["teamList"].Count(); ++i) {
             JsonData side = fight["teamList"][i];
-            if (i != user && side.IsObject() && JsonReads::IntIfNumber(side, "aiType", 0) == 0) side.SetInt("aiType", 1);
+            if (i != user && side.IsObject() && JsonReads::IntIfNumber(side, "aiType", 0) == 0)
+                side.SetInt("aiType", 1);
         }
     }
     servers.GiveFightAdditional(fight, kFightType);
@@ -851,7 +866,8 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
         WarChessMod* mod = WarChessMod::warChessMod;
         const WarDataPtr war = MapLogic::warData;
         if (mod == nullptr || war == nullptr || Over()) continue;
-        if (war->isEntrance == 0 && !ServerToClient::IsTaking() && !UIClass::ModOpening() && !mod->IsLockLoading()) {
+        if (war->isEntrance == 0 && !ServerToClient::IsTaking() && !UIClass::ModOpening() &&
+            !mod->IsLockLoading()) {
             player_.Press("EntranceBut");
             continue;
         }
@@ -861,12 +877,14 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
                                 war->isEntrance == 1 && war->nowRound >= options_.snapshotRound &&
                                 war->nowRoundStep == war->userTeamIndex && !ServerToClient::IsTaking() &&
                                 !mod->IsLockLoading();
-        const bool looked = options_.playerAuto ||
-                            (waitingSince_ >= 0 && Engine::Time() - waitingSince_ >=
-                                                       (options_.snapshotRound == 0 ? kStartPictureSeconds : kLookSeconds));
+        const bool looked =
+            options_.playerAuto ||
+            (waitingSince_ >= 0 && Engine::Time() - waitingSince_ >=
+                                       (options_.snapshotRound == 0 ? kStartPictureSeconds : kLookSeconds));
         if (pictureDue && looked)
-            TakePicture(options_.snapshotRound == 0 ? "at the start, deployed"
-                                                    : "after round " + std::to_string(options_.snapshotRound));
+            TakePicture(options_.snapshotRound == 0
+                            ? "at the start, deployed"
+                            : "after round " + std::to_string(options_.snapshotRound));
         // The player looks at the board a moment before acting, as a person does.
         if (!PlayerStepSettled()) {
             waitingSince_ = -1;
@@ -915,7 +933,8 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     JsonData record = ended ? ended->GetWarResult(result, over->modPar->endType, false) : JsonData(nullptr);
     if (over != nullptr && !Confirm(over)) return BattleJob::kExitConfig;
     if (options_.verbose) {
-        out_ << "  [player] the stand-in kept " << servers.BattleSnapshots() << " battle snapshots (after results";
+        out_ << "  [player] the stand-in kept " << servers.BattleSnapshots()
+             << " battle snapshots (after results";
         for (const int n : servers.BattleSnapshotResults()) out_ << " " << n;
         out_ << ") and settled " << servers.BattleResults() << " result\n";
     }
@@ -928,7 +947,8 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     try {
         platform::AtomicFile::Write(options_.replayOut, file.ToJson() + "\n");
     } catch (const std::exception& e) {
-        err_ << kPrefix << "the output file " << options_.replayOut << " cannot be written: " << e.what() << "\n";
+        err_ << kPrefix << "the output file " << options_.replayOut << " cannot be written: " << e.what()
+             << "\n";
         return BattleJob::kExitOutput;
     }
     out_ << "Replay and result written to " << options_.replayOut << "\n";
@@ -947,17 +967,21 @@ int Road::Short(const WarDataPtr& battle, const std::string& stageID) {
                 return automatic() != nullptr;
             },
             kOpenSeconds, true)) {
-        err_ << kPrefix << "the automatic battle window did not open on the short fight the stand-in started\n";
+        err_ << kPrefix
+             << "the automatic battle window did not open on the short fight the stand-in started\n";
         return BattleJob::kExitConfig;
     }
     Frames(0.5);
     if (TezModBase* mod = automatic()) {
         const SceneObject* text = mod->GetObjByName("PreText_Loading");
-        const auto* shown = text != nullptr ? text->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
-        out_ << "Short fight of stage " << stageID << ": " << (shown != nullptr ? shown->text() : std::string()) << "\n"
+        const auto* shown =
+            text != nullptr ? text->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
+        out_ << "Short fight of stage " << stageID << ": "
+             << (shown != nullptr ? shown->text() : std::string()) << "\n"
              << std::flush;
     }
-    if (!FramesUntil([] { return ModManage::GetModBaseByName(GameOverMod::kModName) != nullptr; }, kBattleSeconds)) {
+    if (!FramesUntil([] { return ModManage::GetModBaseByName(GameOverMod::kModName) != nullptr; },
+                     kBattleSeconds)) {
         err_ << kPrefix << "the short fight of stage " << stageID << " did not reach its result window\n";
         return BattleJob::kExitConfig;
     }
@@ -984,8 +1008,9 @@ int Road::Replay(const std::string& path) {
     // The replay as the result window's replay button hands it on: the window's replay mode,
     // where orders are ignored.
     GameOverMod::rePlayFight(ByteArray::GetCompressString(replay));
-    if (!FramesUntil([] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; },
-                     kOpenSeconds)) {
+    if (!FramesUntil(
+            [] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; },
+            kOpenSeconds)) {
         err_ << kPrefix << "the battle window did not open on the replay " << path << "\n";
         return BattleJob::kExitConfig;
     }
@@ -1016,7 +1041,8 @@ int Road::Replay(const std::string& path) {
     if (end != nullptr) player_.Press("Btn_Sure", end);
     FramesUntil(back, kOpenSeconds / 3);
     if (!back()) {
-        if (auto* w = dynamic_cast<GameOverRePlayMod*>(ModManage::GetModBaseByName(GameOverMod::kRePlayModName))) {
+        if (auto* w =
+                dynamic_cast<GameOverRePlayMod*>(ModManage::GetModBaseByName(GameOverMod::kRePlayModName))) {
             player_.Tell("the press on Btn_Sure did not reach its handler: it is called");
             w->Btn_Sure_ClickFun({}, "");
         }

@@ -29,7 +29,8 @@ class WindowBattle {
     // Plays the stage's battle (built, before deployment) through the window; lines on out,
     // messages on err; returns the exit code. `timing`, when given, is filled.
     static int Play(const std::shared_ptr<WarData>& battle, const BattleJobOptions& options,
-                    const std::string& stageID, std::ostream& out, std::ostream& err, Timing* timing = nullptr);
+                    const std::string& stageID, std::ostream& out, std::ostream& err,
+                    Timing* timing = nullptr);
     // Plays the replay file `options.replay` (written by --replay-out) through the window's
     // replay mode and prints its lines; exit code 2 for a file that is not such a replay.
     static int PlayReplay(const BattleJobOptions& options, std::ostream& out, std::ostream& err);

@@ -35,7 +35,9 @@ namespace {
 struct HandOvers {
     int n = 0;
     HandOvers() { Notice::AddListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandOvers::On>(this), 0); }
-    ~HandOvers() { Notice::RemoveListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandOvers::On>(this)); }
+    ~HandOvers() {
+        Notice::RemoveListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandOvers::On>(this));
+    }
     HandOvers(const HandOvers&) = delete;
     HandOvers& operator=(const HandOvers&) = delete;
     void On(const std::string&, const std::any&) { ++n; }
@@ -50,7 +52,8 @@ class WindowBattleRun : public ::testing::Test {
         RegisterSubsystems();
         ConfigStart start;
         start.Begin();
-        for (int i = 0; i < 300 && start.state() == ConfigStart::State::Waiting; ++i) platform::Engine::Step();
+        for (int i = 0; i < 300 && start.state() == ConfigStart::State::Waiting; ++i)
+            platform::Engine::Step();
         start.End();
         ready = start.state() == ConfigStart::State::Ready;
         LaunchManager::IsBanhao();
@@ -103,7 +106,8 @@ TEST_F(WindowBattleRun, TheBattleComesThroughTheWayIntoTheGame) {
     EXPECT_FALSE(role->token.empty());
     // The account's verification and the role token, each a login-server request answered.
     const std::lock_guard lock(mutex);
-    EXPECT_GE(std::count(answered.begin(), answered.end(), "POST /user 200"), 2) << ::testing::PrintToString(answered);
+    EXPECT_GE(std::count(answered.begin(), answered.end(), "POST /user 200"), 2)
+        << ::testing::PrintToString(answered);
 }
 
 // A way in that does not arrive ends the job before any battle, with exit 1 and why.
@@ -119,7 +123,8 @@ TEST_F(WindowBattleRun, AFailedWayIntoTheGameEndsWithExitOneAndWhatTheClientShow
         {"the role login refused", [](standin::LocalServers& s) { s.SetRefuseRoleLogin(true); },
          "the way into the game failed after step ", "of the enter-game sequence (\"角色令牌无效\")\n"},
         {"the role token refused", [](standin::LocalServers& s) { s.SetRoleTokenError("角色不存在"); },
-         "the way into the game failed after step ", "of the enter-game sequence (角色验证失败，请重新登录。)\n"},
+         "the way into the game failed after step ",
+         "of the enter-game sequence (角色验证失败，请重新登录。)\n"},
         {"the login server down", [](standin::LocalServers& s) { s.SetLoginDown(true); },
          "the test login was not verified by the stand-in's login server (", ")\n"},
     };
@@ -145,7 +150,8 @@ TEST_F(WindowBattleRun, AResultTheServerDoesNotAnswerEndsWithExitOneNamingTheCom
     EXPECT_EQ(Play(), BattleJob::kExitConfig);
     EXPECT_NE(out.str().find("\nBattle over in round "), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("Result from the game server"), std::string::npos) << out.str();
-    EXPECT_NE(err.str().find("did not answer the battle's result (c2s_battle_result) within 10 s"), std::string::npos)
+    EXPECT_NE(err.str().find("did not answer the battle's result (c2s_battle_result) within 10 s"),
+              std::string::npos)
         << err.str();
 }
 

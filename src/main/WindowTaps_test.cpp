@@ -131,7 +131,9 @@ class WindowTaps : public test::ControlsTest {
         e->AdjustInfo(true);
         return e;
     }
-    platform::Vector2 CharacterPoint(int i) const { return ControlsTest::CharacterPoint(*info->originText(), i); }
+    platform::Vector2 CharacterPoint(int i) const {
+        return ControlsTest::CharacterPoint(*info->originText(), i);
+    }
     // The element's click sound reaches the audio manager, which has no such sound.
     int Sounds() const { return logAfterStart->Count(LogType::Error, "Can't found audio config:tapSound"); }
     // Holds the press for 0.6 s in frames of 20 ms, longer than the text's long press.

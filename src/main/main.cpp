@@ -10,23 +10,13 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "main/BattleJob.h"
-#include "main/ConfigStart.h"
-#include "main/DataFolderLock.h"
-#include "main/Interrupts.h"
-#include "main/LoginJob.h"
-#include "main/MainJob.h"
-#include "main/MissionJob.h"
-#include "main/cli/CommandLine.h"
-#include "main/standin/LocalServers.h"
 #include "app/ConfigPack.h"
-#include "main/Startup.h"
 #include "app/CookieUtils.h"
 #include "app/CookieValueKey.h"
 #include "app/FileOpUtils.h"
@@ -35,7 +25,6 @@
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
 #include "config/Configures.h"
-#include "main/PreviewJob.h"
 #include "config/GameCFG.h"
 #include "config/GameCFGSystem.h"
 #include "config/LanguageCFG.h"
@@ -44,11 +33,22 @@
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
-#include "platform/io/AppPaths.h"
-#include "platform/io/AtomicFile.h"
+#include "main/BattleJob.h"
+#include "main/ConfigStart.h"
+#include "main/DataFolderLock.h"
+#include "main/Interrupts.h"
+#include "main/LoginJob.h"
+#include "main/MainJob.h"
+#include "main/MissionJob.h"
+#include "main/PreviewJob.h"
+#include "main/Startup.h"
+#include "main/cli/CommandLine.h"
+#include "main/standin/LocalServers.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/FaultReport.h"
+#include "platform/io/AppPaths.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/net/UrlPolicy.h"
 #include "platform/render/SceneRenderer.h"
 
@@ -63,7 +63,6 @@ constexpr int kExitDataDir = BattleJob::kExitDataDir;
 // The pack is read from disk at once; the frames only carry the deferred steps. Ten seconds of
 // frames is far more than start-up needs and keeps a broken start from hanging.
 constexpr int kMaxStartFrames = 300;
-
 
 void PrintStartUsage(std::ostream& out) {
     out << "usage: tez-client [--init-url URL]... [--data-dir DIR] [--assets DIR] [--verbose]\n"
@@ -203,8 +202,9 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
             options.job.snapshotCells = value == "cells";
         } else if (arg.name == "--snapshot-round") {
             if (!ParseSeed(value, number) || number > 100000)
-                return line.Fail(std::cerr, "--snapshot-round needs a round from 0 (the deployed start) to 100000, not '" +
-                                                value + "'");
+                return line.Fail(
+                    std::cerr, "--snapshot-round needs a round from 0 (the deployed start) to 100000, not '" +
+                                   value + "'");
             options.job.snapshotRound = static_cast<int>(number);
             roundGiven = true;
         } else if (arg.name == "--stage") {
@@ -224,8 +224,9 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
             options.job.replayOut = value;
         } else if (arg.name == "--seed") {
             if (!ParseSeed(value, options.job.seed))
-                return line.Fail(std::cerr,
-                                 "--seed needs a whole number from 0 to 18446744073709551615, not '" + value + "'");
+                return line.Fail(
+                    std::cerr,
+                    "--seed needs a whole number from 0 to 18446744073709551615, not '" + value + "'");
         } else if (arg.name == "--forecast") {
             options.job.forecast = true;
         } else if (arg.name == "--list-stages") {
@@ -233,12 +234,16 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
         }
     }
     if (windowAsked && options.job.forecast)
-        return line.Fail(std::cerr, "--player, --replay and --short play through the battle window; they cannot go with "
-                                    "--forecast");
+        return line.Fail(std::cerr,
+                         "--player, --replay and --short play through the battle window; they cannot go with "
+                         "--forecast");
     if ((!options.job.replay.empty() || options.job.shortFight) && !options.job.snapshot.empty())
-        return line.Fail(std::cerr, "--snapshot draws the battle window of a played battle; it cannot go with --replay or --short");
+        return line.Fail(
+            std::cerr,
+            "--snapshot draws the battle window of a played battle; it cannot go with --replay or --short");
     if (!options.job.replay.empty() && (options.job.shortFight || !options.job.replayOut.empty()))
-        return line.Fail(std::cerr, "--replay plays a written replay; it cannot go with --short or --replay-out");
+        return line.Fail(std::cerr,
+                         "--replay plays a written replay; it cannot go with --short or --replay-out");
     if (options.job.forecast && !options.job.replayOut.empty())
         return line.Fail(std::cerr, "--replay-out needs a played battle; it cannot go with --forecast");
     if (options.job.forecast && !options.job.snapshot.empty())
@@ -286,9 +291,11 @@ std::optional<int> ParseStartArgs(int argc, char** argv, Options& options) {
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         if (TakeSharedOption(arg, options, assetsGiven)) continue;
         if (!platform::UrlPolicy::IsSecureOrLoopback(arg.value))
-            return line.Fail(std::cerr, "--init-url needs an https address (http only to a loopback host), not '" +
-                                            arg.value + "'");
-        if (options.initUrls.size() == 3) return line.Fail(std::cerr, "--init-url names at most three init servers");
+            return line.Fail(
+                std::cerr,
+                "--init-url needs an https address (http only to a loopback host), not '" + arg.value + "'");
+        if (options.initUrls.size() == 3)
+            return line.Fail(std::cerr, "--init-url names at most three init servers");
         options.initUrls.push_back(arg.value);
     }
 #ifdef TEZ_BUILT_ASSET_DIR
@@ -359,7 +366,8 @@ bool ClearSettingsFile(std::string& why) {
         FileOpUtils::RemoveFolderInPlaceOf(path);
         return true;
     } catch (const std::exception& e) {
-        why = "a folder stands where the settings file " + path + " belongs and cannot be removed: " + e.what();
+        why =
+            "a folder stands where the settings file " + path + " belongs and cannot be removed: " + e.what();
         return false;
     }
 }
@@ -442,7 +450,8 @@ int Run(const Options& options) {
     ConfigStart start;
     // (signals are held through the job: the cache is written whole or not at all)
     start.Begin();
-    for (int i = 0; i < kMaxStartFrames && start.state() == ConfigStart::State::Waiting; ++i) platform::Engine::Step();
+    for (int i = 0; i < kMaxStartFrames && start.state() == ConfigStart::State::Waiting; ++i)
+        platform::Engine::Step();
     start.End();
     cacheLock.Unlock();
 
@@ -465,7 +474,8 @@ int Run(const Options& options) {
         // Whether the tables come from the pack given or from what an earlier start left.
         const std::string& why = ConfigPack::LastRebuildReason();
         std::cout << "tez-client: configuration cache "
-                  << (why.empty() ? "reused from the last start" : "rebuilt from the built-in pack (" + why + ")")
+                  << (why.empty() ? "reused from the last start"
+                                  : "rebuilt from the built-in pack (" + why + ")")
                   << "\n";
         if (!PrintSummary(options.listStages)) {
             code = kExitConfig;
@@ -495,9 +505,9 @@ int RunStartUp(const Options& options) {
     }
     // The player's one wrong tap during the guide, on a test's cue.
     const char* wrongTap = std::getenv(MissionJob::kWrongTapVariable);
-    const int code =
-        MainJob::Run(initUrls, LoginJob::ReadCredentials(std::string(TEZ_STANDIN_ANSWER_DIR) + "/player.json"),
-                     std::cout, std::cerr, [] { platform::Engine::Step(); }, wrongTap != nullptr && std::string(wrongTap) == "1");
+    const int code = MainJob::Run(
+        initUrls, LoginJob::ReadCredentials(std::string(TEZ_STANDIN_ANSWER_DIR) + "/player.json"), std::cout,
+        std::cerr, [] { platform::Engine::Step(); }, wrongTap != nullptr && std::string(wrongTap) == "1");
     // Quitting writes the settings store.
     platform::Engine::Quit();
     return code;
@@ -541,8 +551,11 @@ int Main(int argc, char** argv) {
                                                             : platform::render::TextMode::Glyphs);
     std::string why;
     const std::string dataDir = platform::AppPaths::PersistentDataPath();
-    if (const std::optional<std::string> bad = BadFolder(dataDir, platform::AppPaths::StreamingAssetsPath())) {
-        const std::string mode = options.preview ? "tez-client preview" : options.battle ? "tez-client battle" : "tez-client";
+    if (const std::optional<std::string> bad =
+            BadFolder(dataDir, platform::AppPaths::StreamingAssetsPath())) {
+        const std::string mode = options.preview  ? "tez-client preview"
+                                 : options.battle ? "tez-client battle"
+                                                  : "tez-client";
         std::cerr << mode << ": " << *bad << " (see " << mode << " --help)\n";
         return kExitUsage;
     }

@@ -2,11 +2,11 @@
 // window (SampleWindow) with its fixture texts and pictures; with --window a window that the game
 // registers, opened through the window manager with the sample data there is (the built pack's
 // tables, read into a scratch data folder, and the window's own sample record); with --template a
-// UI template of the asset catalogue instead, built as the game builds it: through the game's bridge, with the
-// folder's other templates (its parts) and the game's fonts loaded first, drawn over a slate once
-// its pictures and motions have settled. The layout pass runs at the screen size and density
-// given. A template that does not load is drawn as a visible placeholder and logged; the program
-// fails (exit 4) only when the picture cannot be written, and on a bad command line (exit 2).
+// UI template of the asset catalogue instead, built as the game builds it: through the game's bridge, with
+// the folder's other templates (its parts) and the game's fonts loaded first, drawn over a slate once its
+// pictures and motions have settled. The layout pass runs at the screen size and density given. A template
+// that does not load is drawn as a visible placeholder and logged; the program fails (exit 4) only when the
+// picture cannot be written, and on a bad command line (exit 2).
 // `--window battle` opens the battle window on a sample stage (--stage) and draws it at its
 // deployment over the board's plan, which stands in for the 3D view the picture backend lacks.
 // `--window result` ends that battle as won and draws the result window filled from the
@@ -19,133 +19,131 @@
 #include <charconv>
 #include <cstdlib>
 #include <exception>
-#include <functional>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ApplicationState.h"
-#include "app/TimeTaskManager.h"
+#include "app/CookieUtils.h"
+#include "app/GameTime.h"
 #include "app/LaunchManager.h"
+#include "app/TimeTaskManager.h"
 #include "app/audio/AudioManager.h"
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
-#include "core/MathUtils.h"
-#include "core/json/JsonMapper.h"
-#include "core/json/JsonReads.h"
-#include "core/SingletonComponent.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/WarDataUtils.h"
 #include "battle/engine/ai/WarChessAI.h"
+#include "battle/scene3d/CameraFollow.h"
+#include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/FightPreviewTrickMod.h"
+#include "battle/ui/GameOverMod.h"
+#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "battle/ui/VSBloodBarControl.h"
 #include "battle/ui/VSGenInfoUIEvent.h"
 #include "battle/ui/VSRoundPlayUIControl.h"
 #include "battle/ui/VSSkillBtnControl.h"
 #include "battle/ui/VSSkillDetailUIControl.h"
-#include "battle/ui/GameOverMod.h"
-#include "battle/ui/WarChessFullyAutomaticMod.h"
 #include "battle/ui/WarChessDialogs.h"
+#include "battle/ui/WarChessFullyAutomaticMod.h"
 #include "battle/ui/WarChessMod.h"
+#include "config/GameCFG.h"
+#include "config/tables/BasicCFG.h"
+#include "core/MathUtils.h"
 #include "core/Notice.h"
-#include "login/GameLoadingMod.h"
-#include "login/base/LoginManager.h"
-#include "platform/frame/Clock.h"
-#include "ui/framework/MessageManager.h"
-#include "login/LoginBackAnimationMod.h"
+#include "core/SingletonComponent.h"
+#include "core/json/JsonMapper.h"
+#include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "login/CountryPaneControl.h"
-#include "ui/controls/InputFieldControl.h"
-#include "platform/ui/InputField.h"
+#include "login/GameLoadingMod.h"
+#include "login/LoginBackAnimationMod.h"
 #include "login/LoginMainbtnListMod.h"
 #include "login/LoginMobileMod.h"
+#include "login/LoginServerListMod.h"
 #include "login/LoginStartMod.h"
-#include "login/PhoneBindMod.h"
+#include "login/ModPar_LoginServerListMod.h"
 #include "login/ModifyHeadMod.h"
 #include "login/ModifyNickNameMod.h"
-#include "login/RoleInfoMod.h"
-#include "config/tables/BasicCFG.h"
-#include "missions/AreaMissions.h"
-#include "missions/MissCacheValue.h"
-#include "roledata/RoleDataClass.h"
-#include "login/LoginServerListMod.h"
-#include "login/ModPar_LoginServerListMod.h"
-#include "login/base/AccountCls.h"
+#include "login/PhoneBindMod.h"
 #include "login/QDSDKClientEditorLoginMod.h"
+#include "login/RoleInfoMod.h"
+#include "login/base/AccountCls.h"
+#include "login/base/LoginManager.h"
 #include "main/BoardSnapshot.h"
 #include "main/ConfigStart.h"
+#include "main/PreviewJob.h"
 #include "main/SampleSession.h"
 #include "main/SampleWindow.h"
 #include "main/SnapshotGuide.h"
-#include "main/PreviewJob.h"
-#include "main/standin/LocalServers.h"
-#include "battle/ui/FightPreviewMod.h"
-#include "battle/ui/FightPreviewTrickMod.h"
-#include "roledata/RoleDataClass.h"
-#include "battle/ui/ModPar_FightPreviewMod.h"
-#include "net/LongCmdDispatchValue.h"
-#include "worldmap/base/WorldMapPVESceneBase.h"
-#include "worldmap/CityDialogueBubbleControl.h"
-#include "worldmap/CityResPointListMod.h"
-#include "worldmap/CityItemUIControl.h"
-#include "worldmap/FightTeam.h"
-#include "worldmap/ItemObjDicInfo.h"
-#include "worldmap/SkipToChapter1Mod.h"
-#include "teams/base/RFightTeams.h"
-#include "worldmap/FightTeam.h"
-#include "worldmap/TeamControl.h"
-#include "worldmap/ResPointListMod.h"
-#include "worldmap/ResPointSltFilterMod.h"
-#include "missions/MissionListMod.h"
-#include "worldmap/WorldMapPVEMod.h"
-#include "worldmap/WorldFtTeamTipControl.h"
-#include "worldmap/WorldMapSupport.h"
-#include "battle/scene3d/CameraFollow.h"
-#include "worldmap/base/RCityResPoints.h"
-#include "worldmap/base/RCurMapInfo.h"
-#include "platform/scene/Camera.h"
 #include "main/Startup.h"
 #include "main/cli/CommandLine.h"
+#include "main/standin/LocalServers.h"
+#include "missions/AreaMissions.h"
+#include "missions/MissCacheValue.h"
+#include "missions/MissionListMod.h"
+#include "net/LongCmdDispatchValue.h"
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/UITemplate.h"
+#include "platform/frame/Clock.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/io/AppPaths.h"
 #include "platform/render/BoardPainter.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/text/RichText.h"
 #include "platform/ui/text/Text.h"
+#include "roledata/RoleDataClass.h"
+#include "story/ModPar_StoryPlayerStyle0Mod.h"
+#include "story/ModPar_StoryPlayerStyle1Mod.h"
+#include "story/ModPar_StoryPlayerStyle2Mod.h"
+#include "story/StoryPlayerStyle0Mod.h"
+#include "story/StoryPlayerStyle1Mod.h"
+#include "story/StoryPlayerStyle2Mod.h"
+#include "teams/base/RFightTeams.h"
+#include "ui/controls/InputFieldControl.h"
+#include "ui/controls/TabListBase.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/GameSceneManager.h"
-#include "ui/framework/TezUIBase.h"
-#include "ui/controls/TabListBase.h"
+#include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
-#include "app/CookieUtils.h"
-#include "app/GameTime.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
-#include "story/ModPar_StoryPlayerStyle0Mod.h"
-#include "story/StoryPlayerStyle0Mod.h"
-#include "config/GameCFG.h"
-#include "core/json/JsonObjectUtils.h"
-#include "story/ModPar_StoryPlayerStyle1Mod.h"
-#include "story/StoryPlayerStyle1Mod.h"
-#include "story/ModPar_StoryPlayerStyle2Mod.h"
-#include "story/StoryPlayerStyle2Mod.h"
+#include "worldmap/CityDialogueBubbleControl.h"
+#include "worldmap/CityItemUIControl.h"
+#include "worldmap/CityResPointListMod.h"
+#include "worldmap/FightTeam.h"
+#include "worldmap/ItemObjDicInfo.h"
+#include "worldmap/ResPointListMod.h"
+#include "worldmap/ResPointSltFilterMod.h"
+#include "worldmap/SkipToChapter1Mod.h"
+#include "worldmap/TeamControl.h"
+#include "worldmap/WorldFtTeamTipControl.h"
+#include "worldmap/WorldMapPVEMod.h"
+#include "worldmap/WorldMapSupport.h"
+#include "worldmap/base/RCityResPoints.h"
+#include "worldmap/base/RCurMapInfo.h"
+#include "worldmap/base/WorldMapPVESceneBase.h"
 
 namespace {
 
@@ -171,7 +169,8 @@ constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble] [--aim] [--bound] [--guide OBJ]]\n"
+           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] "
+           "[--select] [--banner] [--skill-press] [--bubble] [--aim] [--bound] [--guide OBJ]]\n"
            "                    [--window battle|battle-detail --assets DIR [--stage ID] [--round N]]\n"
            "                    [--window LoginMobileMod --assets DIR [--state N]]\n"
            "                    [--window MissionListMod --assets DIR [--tab N]]\n"
@@ -186,30 +185,41 @@ void PrintUsage(std::ostream& out) {
            "                   WorldMapPVEMod: the sample chapter's map after its start, the sample account\n"
            "                   verified and the sample role entered: its teams, the 3D map under it, its\n"
            "                   minimap, two own cities and an enemy one opened with their tips (广宗 with\n"
-           "                   its three sample missions, 幽州 with the first team before it), a king's talk,\n"
+           "                   its three sample missions, 幽州 with the first team before it), a king's "
+           "talk,\n"
            "                   the mission button suggesting a mission, the team bar with the second team\n"
            "                   selected and travelling, team tips (a line, a countdown) and the side list;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
-           "                   result: the battle won and its result window, filled from the stand-in's reply\n"
-           "                   country-picker: the phone-account window's country-code picker, searched for 中国\n"
-           "                   LoginMainbtnListMod: the login main screen over the stand-in's sample account as its\n"
+           "                   result: the battle won and its result window, filled from the stand-in's "
+           "reply\n"
+           "                   country-picker: the phone-account window's country-code picker, searched for "
+           "中国\n"
+           "                   LoginMainbtnListMod: the login main screen over the stand-in's sample account "
+           "as its\n"
            "                   verification fills it (the sample servers, the sample role preselected);\n"
            "                   login-main-empty: the same screen for an account without servers\n"
-           "                   preview: the fight preview of a city attack on the sample stage (--stage) for\n"
+           "                   preview: the fight preview of a city attack on the sample stage (--stage) "
+           "for\n"
            "                   the sample role's team, its estimate done\n"
            "                   automatic: the sample stage settled as a short fight, its loading screen\n"
-           "                   stratagem: the stratagem window on the sample enemy city with three proposals\n"
-           "                   LoginServerListMod: the server list on its role page (sample roles and servers)\n"
+           "                   stratagem: the stratagem window on the sample enemy city with three "
+           "proposals\n"
+           "                   LoginServerListMod: the server list on its role page (sample roles and "
+           "servers)\n"
            "                   server-list-all: the server list on its all-servers page\n"
-           "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its server\n"
+           "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its "
+           "server\n"
            "                   RoleSettingMod: the settings window with the stored (default) settings\n"
            "                   ResPointListMod: the player's resource-point list over four sample points\n"
            "                   ResPointSltFilterMod: its filter window with levels 1 and 3 ticked\n"
-           "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over the dark mask\n"
-           "                   StoryPlayerStyle1Mod: the sample stories' first dialogue paragraph (a speaker, a\n"
+           "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over "
+           "the dark mask\n"
+           "                   StoryPlayerStyle1Mod: the sample stories' first dialogue paragraph (a "
+           "speaker, a\n"
            "                   name, a line, two buttons and a reward list) over the dark mask\n"
-           "                   StoryPlayerStyle2Mod: a sample dialogue paragraph (speaker and line) under the\n"
+           "                   StoryPlayerStyle2Mod: a sample dialogue paragraph (speaker and line) under "
+           "the\n"
            "                   speaker's video area\n"
            "                   reconnect: the reconnection dialog, the device's date and time fixed at\n"
            "                   2026-03-01 08:30:00 (UTC+8)\n"
@@ -217,8 +227,10 @@ void PrintUsage(std::ostream& out) {
            "                   sample role's head (1) current and another (5) chosen\n"
            "                   ModifyNickNameMod: the nickname window after a first rename, without the\n"
            "                   rename prop and with too little gold: the price in red\n"
-           "                   CityResPointListMod: the resource points of 涿郡 on the free tab of their first\n"
-           "                   level and type, the sample role holding a wood point and another lord an iron one\n"
+           "                   CityResPointListMod: the resource points of 涿郡 on the free tab of their "
+           "first\n"
+           "                   level and type, the sample role holding a wood point and another lord an iron "
+           "one\n"
            "                   MissionListMod: the mission list over the sample tables with the sample\n"
            "                   role's tasks (the tab of --tab)\n"
            "  --stage ID       the sample stage of --window battle, battle-detail, result, automatic or\n"
@@ -228,10 +240,12 @@ void PrintUsage(std::ostream& out) {
            "                   play), a general selected and an enemy in its reach tapped once, the attack\n"
            "                   previewed (without an enemy in reach, the nearest shown as its target)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
-           "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
+           "                   side's first general targeted, with a sample preview (a third of its life "
+           "lost)\n"
            "  --banner         with --window battle: the player's step banner, and the state list of the\n"
            "                   player's first general with sample states\n"
-           "  --bubble         with --window battle: the unit tips over the generals, the other side's first\n"
+           "  --bubble         with --window battle: the unit tips over the generals, the other side's "
+           "first\n"
            "                   general speaking in its bubble\n"
            "  --skill-press    with --window battle: the player's first general's skills on the skill bar\n"
            "                   and a long press on its first skill with an area, its detail popup open\n"
@@ -244,7 +258,8 @@ void PrintUsage(std::ostream& out) {
            "                   daily step row\n"
            "  --guide OBJ      with --window: a guide on the window's element OBJ (its pointer, the mask\n"
            "                   closed onto it and a tip bubble)\n"
-           "  --bound          with --window PhoneBindMod: an account with the sample phone, the bound state\n"
+           "  --bound          with --window PhoneBindMod: an account with the sample phone, the bound "
+           "state\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
@@ -295,7 +310,9 @@ class PacedClock final : public platform::IClock {
   public:
     int64_t MonotonicNanoseconds() const override { return elapsed_.load(); }
     int64_t UtcMilliseconds() const override { return startUtcMs_ + elapsed_.load() / 1'000'000; }
-    int32_t LocalOffsetSeconds(int64_t utcSeconds) const override { return steady_.LocalOffsetSeconds(utcSeconds); }
+    int32_t LocalOffsetSeconds(int64_t utcSeconds) const override {
+        return steady_.LocalOffsetSeconds(utcSeconds);
+    }
     void SleepFor(int64_t nanoseconds) override {
         if (nanoseconds <= 0) return;
         steady_.SleepFor(hurried_ ? std::min<int64_t>(nanoseconds / 10, 2'000'000) : nanoseconds);
@@ -364,30 +381,65 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 // nullopt to go on, else the exit code (the usage, version or error already written).
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
-    line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage").Valued("--state").Valued("--tab").Valued("--guide").Valued("--round").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim").Flag("--bound");
+    line.Valued("--out")
+        .Valued("--template")
+        .Valued("--window")
+        .Valued("--assets")
+        .Valued("--width")
+        .Valued("--height")
+        .Valued("--dpi")
+        .Valued("--text")
+        .Valued("--stage")
+        .Valued("--state")
+        .Valued("--tab")
+        .Valued("--guide")
+        .Valued("--round")
+        .Flag("--select")
+        .Flag("--banner")
+        .Flag("--skill-press")
+        .Flag("--bubble")
+        .Flag("--aim")
+        .Flag("--bound");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
         bool ok = true;
-        if (arg.name == "--out") o.out = value;
-        else if (arg.name == "--template") o.templateKey = value;
-        else if (arg.name == "--window") o.window = value;
-        else if (arg.name == "--guide") o.guide = value;
-        else if (arg.name == "--assets") o.assets = value;
-        else if (arg.name == "--stage") o.stage = value;
-        else if (arg.name == "--select") o.select = true;
-        else if (arg.name == "--banner") o.banner = true;
-        else if (arg.name == "--skill-press") o.skillPress = true;
-        else if (arg.name == "--bubble") o.bubble = true;
-        else if (arg.name == "--aim") o.aim = true;
-        else if (arg.name == "--state") ok = ParseNumber(value, 0, 5, o.state);
-        else if (arg.name == "--tab") ok = ParseNumber(value, 0, 3, o.tab);
-        else if (arg.name == "--round") ok = ParseNumber(value, 1, 99, o.round);
-        else if (arg.name == "--bound") o.bound = true;
-        else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
-        else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
-        else if (arg.name == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
+        if (arg.name == "--out")
+            o.out = value;
+        else if (arg.name == "--template")
+            o.templateKey = value;
+        else if (arg.name == "--window")
+            o.window = value;
+        else if (arg.name == "--guide")
+            o.guide = value;
+        else if (arg.name == "--assets")
+            o.assets = value;
+        else if (arg.name == "--stage")
+            o.stage = value;
+        else if (arg.name == "--select")
+            o.select = true;
+        else if (arg.name == "--banner")
+            o.banner = true;
+        else if (arg.name == "--skill-press")
+            o.skillPress = true;
+        else if (arg.name == "--bubble")
+            o.bubble = true;
+        else if (arg.name == "--aim")
+            o.aim = true;
+        else if (arg.name == "--state")
+            ok = ParseNumber(value, 0, 5, o.state);
+        else if (arg.name == "--tab")
+            ok = ParseNumber(value, 0, 3, o.tab);
+        else if (arg.name == "--round")
+            ok = ParseNumber(value, 1, 99, o.round);
+        else if (arg.name == "--bound")
+            o.bound = true;
+        else if (arg.name == "--width")
+            ok = ParseNumber(value, 16, 8192, o.width);
+        else if (arg.name == "--height")
+            ok = ParseNumber(value, 16, 8192, o.height);
+        else if (arg.name == "--dpi")
+            ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
         else if (value == "glyphs" || value == "cells")
             o.text = value == "cells" ? render::TextMode::Cells : render::TextMode::Glyphs;
         else
@@ -395,7 +447,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         if (!ok) return line.Fail(std::cerr, arg.name + " is out of range or not a number: '" + value + "'");
     }
     if (o.out.empty()) return line.Fail(std::cerr, "--out FILE is needed");
-    if (!o.templateKey.empty() && o.assets.empty()) return line.Fail(std::cerr, "--template needs --assets DIR");
+    if (!o.templateKey.empty() && o.assets.empty())
+        return line.Fail(std::cerr, "--template needs --assets DIR");
     if (!o.window.empty() && o.assets.empty()) return line.Fail(std::cerr, "--window needs --assets DIR");
     if (!o.window.empty() && !o.templateKey.empty())
         return line.Fail(std::cerr, "--window and --template draw one thing each: give one");
@@ -407,7 +460,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     if (o.state >= 0 && o.window != LoginMobileMod::kModName && o.window != WorldMapPVEMod::kModName)
         return line.Fail(std::cerr, "--state goes with --window LoginMobileMod or WorldMapPVEMod");
     if (o.state > 1 && o.window == WorldMapPVEMod::kModName)
-        return line.Fail(std::cerr, "--state of WorldMapPVEMod is 0 (the team bar expanded) or 1 (collapsed)");
+        return line.Fail(std::cerr,
+                         "--state of WorldMapPVEMod is 0 (the team bar expanded) or 1 (collapsed)");
     if (o.tab >= 0 && o.window != MissionListMod::kModName)
         return line.Fail(std::cerr, "--tab goes with --window MissionListMod");
     if (o.bound && o.window != PhoneBindMod::kModName)
@@ -424,7 +478,9 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     if (o.round > 0 && o.window != kBattleWindow && o.window != kBattleDetailWindow)
         return line.Fail(std::cerr, "--round goes with --window battle or battle-detail");
     if (o.round > 0 && (o.select || o.banner || o.skillPress || o.bubble || o.aim))
-        return line.Fail(std::cerr, "--round plays the battle: it does not go with --select, --banner, --skill-press, --bubble or --aim");
+        return line.Fail(std::cerr,
+                         "--round plays the battle: it does not go with --select, --banner, --skill-press, "
+                         "--bubble or --aim");
     if (o.window == kBattleWindow || o.window == kBattleDetailWindow || o.window == kResultWindow) {
         o.detail = o.window == kBattleDetailWindow;
         o.result = o.window == kResultWindow;
@@ -507,7 +563,8 @@ void LoadFonts() {
     for (const std::string& key : GameInfo().fontList)
         if (platform::AssetCatalogue::Exists(key, platform::AssetType::Font)) keys.push_back(key);
     if (keys.empty()) return;
-    const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAllAsync(keys, platform::AssetType::Font);
+    const platform::AssetLoadHandle load =
+        platform::AssetCatalogue::LoadAllAsync(keys, platform::AssetType::Font);
     StepUntil([&] { return load->IsDone(); });
     if (!load->IsDone() || load->Status() != platform::AssetLoadStatus::Succeeded) return;
     TextStyleFormat::InitFont({load->Results().begin(), load->Results().end()});
@@ -521,10 +578,12 @@ bool LoadTemplate(const Options& o, SceneObject* window, std::string& error) {
     LoadFonts();
     const std::vector<std::string> parts = CatalogueTemplates(o.assets, o.templateKey);
     UIClass::PreloadPrefab(parts);
-    const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAsync(o.templateKey, platform::AssetType::Template);
+    const platform::AssetLoadHandle load =
+        platform::AssetCatalogue::LoadAsync(o.templateKey, platform::AssetType::Template);
     StepUntil([&] { return load->IsDone() && UIClass::PreloadPrefabDone(parts); });
     if (!load->IsDone() || load->Status() != platform::AssetLoadStatus::Succeeded) {
-        error = load->IsDone() ? load->Error() : "it did not load within " + std::to_string(kMaxLoadFrames) + " frames";
+        error = load->IsDone() ? load->Error()
+                               : "it did not load within " + std::to_string(kMaxLoadFrames) + " frames";
         return false;
     }
     SceneObject* canvas = window->Parent();
@@ -597,8 +656,8 @@ void OpenWorldMap() {
 // 广宗's three sample missions running (its tip opens with their cards, the mission button suggests
 // them), and the first team before 幽州 (its tip shows the attacker against the garrison).
 void PrepareSampleCities() {
-    RoleDataClass::Instance().DoRootChildUpdate("armys",
-                                                TezJson::JsonMapper::ToObject(R"({"team0": {"city": "c_youzhou"}})"));
+    RoleDataClass::Instance().DoRootChildUpdate(
+        "armys", TezJson::JsonMapper::ToObject(R"({"team0": {"city": "c_youzhou"}})"));
     RoleDataClass::Instance().DoRootChildOverride("pve_miss", TezJson::JsonMapper::ToObject(R"({
         "gz_scout": {"cfgMissId": "gz_scout", "state": 1},
         "gz_supply": {"cfgMissId": "gz_supply", "state": 1},
@@ -631,7 +690,8 @@ void ShowSampleTeamBar(bool collapsed) {
     SceneObject* barObj = WorldMapPVEMod::instance->GetObjByName("Canvas_Team");
     auto* bar = barObj != nullptr ? barObj->GetComponent<TeamGroupControl>() : nullptr;
     if (bar == nullptr || TeamGroupControl::teamControls[1] == nullptr) {
-        platform::EngineLog::LogError("tez-snapshot: the map has no team bar with the sample role's second team");
+        platform::EngineLog::LogError(
+            "tez-snapshot: the map has no team bar with the sample role's second team");
         return;
     }
     // a pending activation of the bar first: its rebuild puts the teams back in their cities
@@ -666,7 +726,8 @@ void ShowSampleTeamTips() {
         return tip != nullptr ? tip->GetComponent<WorldFtTeamTipControl>() : nullptr;
     };
     // the tips' first checks over
-    for (double t = 0; t < 4 && tipOf(0) != nullptr && (tipOf(0)->ftState == 0 || tipOf(0)->corShowMsg.IsRunning());
+    for (double t = 0;
+         t < 4 && tipOf(0) != nullptr && (tipOf(0)->ftState == 0 || tipOf(0)->corShowMsg.IsRunning());
          t += kSettleFrame)
         platform::Engine::StepSeconds(kSettleFrame);
     for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
@@ -706,15 +767,17 @@ bool OpenAutomatic(const Options& o, std::string& error) {
 // The server list over a sample account: five servers of the first season (one recommended, one
 // under maintenance), two of the second, and two roles; the first role chosen.
 void OpenServerListSample() {
-    const std::pair<int, const char*> servers[] = {{1, "1@桃园"}, {2, "2@虎牢"}, {3, "3@官渡"}, {4, "4@赤壁"},
-                                                   {5, "5@长坂"}, {1001, "1001@汉中"}, {1002, "1002@夷陵"}};
+    const std::pair<int, const char*> servers[] = {{1, "1@桃园"},      {2, "2@虎牢"}, {3, "3@官渡"},
+                                                   {4, "4@赤壁"},      {5, "5@长坂"}, {1001, "1001@汉中"},
+                                                   {1002, "1002@夷陵"}};
     for (const auto& [id, name] : servers) {
         SrvCls& srv = AccountCls::servers[id];
         srv.id = id;
         srv.name = name;
         srv.status = id == 1 ? 3 : id == 4 ? 4 : 1;
     }
-    const std::tuple<const char*, int, const char*, const char*> roles[] = {{"1001", 1, "刘备", "1"}, {"1002", 3, "关羽", "2"}};
+    const std::tuple<const char*, int, const char*, const char*> roles[] = {{"1001", 1, "刘备", "1"},
+                                                                            {"1002", 3, "关羽", "2"}};
     for (const auto& [id, server, name, icon] : roles) {
         RoleCls& role = AccountCls::roles[id];
         role.role_id = id;
@@ -780,15 +843,18 @@ void OpenResPointListSample() {
     RoleDataClass::Instance().SetData(
         TezJson::JsonMapper::ToObject(
             R"({"basic":{"nick":"刘备","iconId":"1"},"map_info":{"map_index":0,"map_id":"root0"},)"
-            R"("armys":{"team0":{"index":0,"city":"c_zhuojun","state":3,"working_time":)" + std::to_string(now + 3600) +
+            R"("armys":{"team0":{"index":0,"city":"c_zhuojun","state":3,"working_time":)" +
+            std::to_string(now + 3600) +
             R"(}},"strings":{"ft_0_state_ext_stateObj":{"value":"{\"K\":\"rp_root0_c_zhuojun_wood_lv0_i0\"}"},)"
             R"("ft_0_state_ext_id":{"value":"wood"}},"resPoints":{)"
-            R"("rp_root0_c_zhuojun_wood_lv0_i0":)" + point("c_zhuojun", "wood", 0, -60) +
-            R"(,"rp_root0_c_pingyuan_iron_lv0_i0":)" + point("c_pingyuan", "iron", 0, -60) +
-            R"(,"rp_root0_c_guangzong_food_lv1_i0":)" + point("c_guangzong", "food", 1, -60) +
-            R"(,"rp_root0_c_zhuojun_copper_lv2_i0":)" + point("c_zhuojun", "copper", 2, 1800) + "}}"),
+            R"("rp_root0_c_zhuojun_wood_lv0_i0":)" +
+            point("c_zhuojun", "wood", 0, -60) + R"(,"rp_root0_c_pingyuan_iron_lv0_i0":)" +
+            point("c_pingyuan", "iron", 0, -60) + R"(,"rp_root0_c_guangzong_food_lv1_i0":)" +
+            point("c_guangzong", "food", 1, -60) + R"(,"rp_root0_c_zhuojun_copper_lv2_i0":)" +
+            point("c_zhuojun", "copper", 2, 1800) + "}}"),
         "");
-    UIClass::OpenUIMod(ResPointListMod::kModName, std::make_shared<ModPar_ResPointListMod>(), "tez-snapshot", true);
+    UIClass::OpenUIMod(ResPointListMod::kModName, std::make_shared<ModPar_ResPointListMod>(), "tez-snapshot",
+                       true);
 }
 
 // The role's head and nickname windows over the sample role 刘备 (head 1): the head window with
@@ -820,7 +886,9 @@ void AnswerSampleCity() {
 
 // The head window's sample choice, once its grid is drawn.
 void ChooseSampleHead() {
-    const auto head = [] { return dynamic_cast<ModifyHeadMod*>(ModManage::GetModBaseByName(ModifyHeadMod::kModName)); };
+    const auto head = [] {
+        return dynamic_cast<ModifyHeadMod*>(ModManage::GetModBaseByName(ModifyHeadMod::kModName));
+    };
     // after its start has drawn the grid
     StepUntil([&] { return head() != nullptr && head()->isInit; });
     if (ModifyHeadMod* mod = head()) mod->HeadItem_ClickFun({}, "4");
@@ -873,14 +941,16 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
         // The account as the login server's verification leaves it.
         if (emptyAccount)
             AccountCls::ResetData(TezJson::JsonMapper::ToObject(R"({"uid":"100001","token":"0"})"), true);
-        else if (std::ostringstream why; !SampleSession::VerifyAccount(TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR, why))
+        else if (std::ostringstream why;
+                 !SampleSession::VerifyAccount(TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR, why))
             platform::EngineLog::LogError("tez-snapshot: " + why.str());
     }
     if (name == LoginMobileMod::kModName) {
         // Two saved accounts, last used three and ten days ago; no password is kept for them.
         for (const auto& [account, days] : {std::pair{"13900000002", 3}, std::pair{"+852-61234567", 10}}) {
             CookieUtils::SaveAccount(account, "");
-            CookieUtils::GetAllAccounts()[account].SetInt64("time", GameTime::GetTimestamp() - days * GameTime::DAY_SECONDS);
+            CookieUtils::GetAllAccounts()[account].SetInt64(
+                "time", GameTime::GetTimestamp() - days * GameTime::DAY_SECONDS);
         }
     }
     if (name == LoginServerListMod::kModName) {
@@ -1064,8 +1134,8 @@ void PressSampleSkill() {
     if (team == nullptr) return;
     const auto showsRunArea = [](const std::string& id) {
         const TezJson::JsonData entry = BasicDataLogic::GetSkillObj(id);
-        const TezJson::JsonData effArr = entry.IsNull() || !entry.ContainsKey("effArr") ? TezJson::JsonData(nullptr)
-                                                                                         : entry["effArr"];
+        const TezJson::JsonData effArr =
+            entry.IsNull() || !entry.ContainsKey("effArr") ? TezJson::JsonData(nullptr) : entry["effArr"];
         for (int i = 0; !effArr.IsNull() && effArr.IsArray() && i < effArr.Count(); ++i)
             if (TezJson::JsonReads::IntOrNumberText(effArr[i], "showRunArea", 0) != 0) return true;
         return false;
@@ -1076,7 +1146,8 @@ void PressSampleSkill() {
     for (const GenDataPtr& each : team->genList) {
         for (int k = 1; each != nullptr && k <= 3; ++k) {
             if (each->skillIDArr[k].empty()) continue;
-            const bool better = slot < 0 || (showsRunArea(each->skillIDArr[k]) && !showsRunArea(g->skillIDArr[slot]));
+            const bool better =
+                slot < 0 || (showsRunArea(each->skillIDArr[k]) && !showsRunArea(g->skillIDArr[slot]));
             if (better) {
                 g = each;
                 slot = k;
@@ -1096,7 +1167,8 @@ void PressSampleSkill() {
         auto* skill = button != nullptr ? button->GetComponent<VSSkillBtnControl>() : nullptr;
         if (skill == nullptr) continue;
         button->SetActive(!g->skillIDArr[k].empty());
-        if (!g->skillIDArr[k].empty()) skill->SetSkill(g, g->skillIDArr[k], g->skillLvArr[k], g->skillRunRound[k], k);
+        if (!g->skillIDArr[k].empty())
+            skill->SetSkill(g, g->skillIDArr[k], g->skillLvArr[k], g->skillRunRound[k], k);
     }
     VSSkillDetailUIControl::HideUI();
     MapLogic::ShowIndexSkillDetail(slot, mod->skillButArr[slot]);
@@ -1162,8 +1234,10 @@ bool PlayToRound(int round, std::string& error) {
         StepWhile(kSettleSeconds, [] { return true; });
     }
     const WarDataPtr& war = MapLogic::warData;
-    if (war == nullptr || MapLogic::isGameOver) error = "its battle ended before " + step;
-    else if (war->nowRound != round - 1 || !PlayerStepSettled() || MapLogic::isAuto) error = "its battle did not reach " + step;
+    if (war == nullptr || MapLogic::isGameOver)
+        error = "its battle ended before " + step;
+    else if (war->nowRound != round - 1 || !PlayerStepSettled() || MapLogic::isAuto)
+        error = "its battle did not reach " + step;
     return error.empty();
 }
 
@@ -1178,7 +1252,9 @@ void TargetSample() {
     const TeamData* own = war->TeamAt(user);
     const TeamData* other = war->TeamAt(1 - user);
     if (own == nullptr || other == nullptr) return;
-    const auto ready = [](const GenDataPtr& g) { return g != nullptr && g->life > 0 && !g->isDie && !g->isRun; };
+    const auto ready = [](const GenDataPtr& g) {
+        return g != nullptr && g->life > 0 && !g->isDie && !g->isRun;
+    };
     int first = -1;
     GenDataPtr nearest;
     for (int i = 0; i < static_cast<int>(own->genList.size()); ++i) {
@@ -1233,7 +1309,8 @@ bool AimSample() {
 // the same every run.
 void HoldSamplePulse() {
     if (WarChessMod::warChessMod == nullptr || WarChessMod::warChessMod->Object() == nullptr) return;
-    for (VSBloodBarControl* bar : WarChessMod::warChessMod->Object()->GetComponentsInChildren<VSBloodBarControl>(true))
+    for (VSBloodBarControl* bar :
+         WarChessMod::warChessMod->Object()->GetComponentsInChildren<VSBloodBarControl>(true))
         if (bar->changeNum != 0 && bar->PreViewCanvasGroup != nullptr)
             bar->PreViewCanvasGroup->SetAlpha(VSBloodBarControl::ALPHA_END);
 }
@@ -1248,9 +1325,11 @@ void ResultSample() {
     if (mod == nullptr || mod->warData == nullptr) return;
     WarData& war = *mod->warData;
     war.isEntrance = 1;
-    if (war.additional.IsNull() || !war.additional.IsObject()) war.additional = TezJson::JsonData::NewObject();
+    if (war.additional.IsNull() || !war.additional.IsObject())
+        war.additional = TezJson::JsonData::NewObject();
     // the sample stage's record comes without a title
-    if (TezJson::JsonReads::TextIfText(war.additional, "title").empty()) war.additional.SetString("title", "桃园初战");
+    if (TezJson::JsonReads::TextIfText(war.additional, "title").empty())
+        war.additional.SetString("title", "桃园初战");
     TeamData* own = war.TeamAt(war.userTeamIndex);
     TeamData* other = war.TeamAt(1 - war.userTeamIndex);
     if (own == nullptr || other == nullptr) return;
@@ -1288,7 +1367,8 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     StepUntil([&] { return config.state() != ConfigStart::State::Waiting; });
     config.End();
     if (config.state() != ConfigStart::State::Ready)
-        platform::EngineLog::LogWarning("tez-snapshot: the built pack's tables are not in; the window shows no table texts");
+        platform::EngineLog::LogWarning(
+            "tez-snapshot: the built pack's tables are not in; the window shows no table texts");
     LoadFonts();
     const std::vector<std::string> parts = CatalogueTemplates(o.assets, "");
     UIClass::PreloadPrefab(parts);
@@ -1299,7 +1379,8 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     ReadLaunchConfig(o);
     if (o.picker) {
         const bool shown = ShowPickerSample(error);
-        for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+        for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame)
+            platform::Engine::StepSeconds(kSettleFrame);
         fs::remove_all(scratch, ec);
         return shown;
     }
@@ -1316,8 +1397,8 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             fs::remove_all(scratch, ec);
             return false;
         }
-        UIClass::OpenUIMod(FightPreviewMod::kModName, PreviewJob::SampleRecord(o.stage, "i1"), "tez-snapshot", true,
-                           false, -1, true, false);
+        UIClass::OpenUIMod(FightPreviewMod::kModName, PreviewJob::SampleRecord(o.stage, "i1"), "tez-snapshot",
+                           true, false, -1, true, false);
     } else if (o.stratagem) {
         // the sample role, and the city's state as the server writes it after a draw
         std::ostringstream why;
@@ -1347,8 +1428,10 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             LoginManager::needReConnect = true;
             LoginManager::ShowReConnMsgbox();
         } else {
-            if (o.window == MissionListMod::kModName) OpenMissionListSample(o.tab);
-            else OpenWithSampleData(o.window, o.emptyAccount);
+            if (o.window == MissionListMod::kModName)
+                OpenMissionListSample(o.tab);
+            else
+                OpenWithSampleData(o.window, o.emptyAccount);
         }
     }
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
@@ -1359,8 +1442,10 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     if (open && o.preview) {
         // its refresh, then the estimate of the battle
         const auto estimated = [] {
-            auto* mod = dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName));
-            return mod != nullptr && mod->starting && !mod->corRf.IsRunning() && mod->CaseEvaluateComplete() != 0;
+            auto* mod =
+                dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName));
+            return mod != nullptr && mod->starting && !mod->corRf.IsRunning() &&
+                   mod->CaseEvaluateComplete() != 0;
         };
         for (double t = 0; t < kBattleStartSeconds && !estimated(); t += kSettleFrame)
             platform::Engine::StepSeconds(kSettleFrame);
@@ -1372,7 +1457,8 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     if (open && o.stratagem) {
         // the proposal list comes a second after the window's start
         const auto listed = [] {
-            auto* mod = dynamic_cast<FightPreviewTrickMod*>(ModManage::GetModBaseByName(FightPreviewTrickMod::kModName));
+            auto* mod = dynamic_cast<FightPreviewTrickMod*>(
+                ModManage::GetModBaseByName(FightPreviewTrickMod::kModName));
             return mod != nullptr && mod->TrickListUI1 != nullptr && mod->TrickListUI1->ActiveInHierarchy();
         };
         for (double t = 0; t < kBattleStartSeconds && !listed(); t += kSettleFrame)
@@ -1397,9 +1483,11 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     if (open && o.serverListAll) {
         // as the page's tab shows it, once the late start has shown the first page
         const auto list = [] {
-            return dynamic_cast<LoginServerListMod*>(ModManage::GetModBaseByName(LoginServerListMod::kModName));
+            return dynamic_cast<LoginServerListMod*>(
+                ModManage::GetModBaseByName(LoginServerListMod::kModName));
         };
-        StepUntil([&] { return list() != nullptr && list()->curPar != nullptr && list()->curPar->tabIndex >= 0; });
+        StepUntil(
+            [&] { return list() != nullptr && list()->curPar != nullptr && list()->curPar->tabIndex >= 0; });
         if (LoginServerListMod* mod = list()) {
             if (mod->TabList != nullptr) mod->TabList->TabSelect(nullptr, 2, true);
             mod->ShowTab(2, false);
@@ -1425,7 +1513,9 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             if (TezModBase* top = UIClass::GetTopUIModBase();
                 top != nullptr && top->MODNAME == WarJudgeInfoSimpleMod::kModName)
                 top->ReleaseMe(true, true);
-            StepUntil([] { return !UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName) && !UIClass::ModOpening(); });
+            StepUntil([] {
+                return !UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName) && !UIClass::ModOpening();
+            });
         }
         if (open && o.select) SelectSample();
         if (open && o.banner) BannerSample();
@@ -1442,9 +1532,10 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             open = false;
             error = "its battle did not reach the player's step with a skill to aim";
         }
-        if (!open && error.empty()) error = mod == nullptr ? "it closed as it started" : !mod->FailReason().empty()
-                                                                            ? mod->FailReason()
-                                                                            : "its battle did not start";
+        if (!open && error.empty())
+            error = mod == nullptr               ? "it closed as it started"
+                    : !mod->FailReason().empty() ? mod->FailReason()
+                                                 : "its battle did not start";
     }
     // Pictures come in on later frames, bars and motions ease in: let them land. The automatic
     // battle's screen is taken a second in by its own fixed steps (50 of 20 ms: the text and the
@@ -1459,7 +1550,8 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         for (double t = 0; t < kBattleStartSeconds && zone() >= 0 && zone() < 50; t += kSettleFrame)
             platform::Engine::StepSeconds(kSettleFrame);
     } else {
-        for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+        for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame)
+            platform::Engine::StepSeconds(kSettleFrame);
     }
     if (o.automatic && !UIClass::CaseModOpen(WarChessFullyAutomaticMod::kModName)) {
         open = false;
@@ -1474,27 +1566,32 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     }
     if (open && o.result) {
         ResultSample();
-        open = StepUntil([] { return UIClass::CaseModOpen(GameOverMod::kModName) && !UIClass::ModOpening(); });
+        open =
+            StepUntil([] { return UIClass::CaseModOpen(GameOverMod::kModName) && !UIClass::ModOpening(); });
         if (!open) error = "its result window did not open";
         // the stand-in's reply to the result, as the link delivers it
-        const WarDataPtr war = WarChessMod::warChessMod != nullptr ? WarChessMod::warChessMod->warData : nullptr;
+        const WarDataPtr war =
+            WarChessMod::warChessMod != nullptr ? WarChessMod::warChessMod->warData : nullptr;
         if (open && war != nullptr) {
-            const TezJson::JsonData reply =
-                TezJson::JsonMapper::ToObject(standin::LocalServers::BattleResult(war->GetWarResult(1, 0, false)));
+            const TezJson::JsonData reply = TezJson::JsonMapper::ToObject(
+                standin::LocalServers::BattleResult(war->GetWarResult(1, 0, false)));
             Notice::DispatchEvent(GameOverMod::kResultEvent,
                                   std::any(LongCmdDispatchValue{reply, "1", "", GameOverMod::kResultEvent}));
         }
-        for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+        for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame)
+            platform::Engine::StepSeconds(kSettleFrame);
     }
     if (open && o.detail) {
         // as the information button opens it
         WarChessMod::warChessMod->ShowWarChessDetail("");
-        open = StepUntil([] { return UIClass::CaseModOpen(WarChessDetailMod::kModName) && !UIClass::ModOpening(); });
+        open = StepUntil(
+            [] { return UIClass::CaseModOpen(WarChessDetailMod::kModName) && !UIClass::ModOpening(); });
         if (!open) error = "its detail dialog did not open";
         for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
     }
     fs::remove_all(scratch, ec);
-    if (!open && error.empty()) error = "it did not open within " + std::to_string(kMaxLoadFrames) + " frames";
+    if (!open && error.empty())
+        error = "it did not open within " + std::to_string(kMaxLoadFrames) + " frames";
     return open;
 }
 
@@ -1546,7 +1643,8 @@ int Main(int argc, char** argv) {
     Options options;
     if (const std::optional<int> done = ParseArgs(argc, argv, options)) return *done;
     if (options.reconnect) platform::Engine::SetClock(std::make_shared<FixedDeviceTime>());
-    if (options.window == WorldMapPVEMod::kModName) platform::Engine::SetClock(std::make_shared<PacedClock>());
+    if (options.window == WorldMapPVEMod::kModName)
+        platform::Engine::SetClock(std::make_shared<PacedClock>());
     if (options.round > 0) platform::Engine::SetClock(battleClock = std::make_shared<PacedClock>());
     // The timed tasks run on the fixed step, as the program runs them.
     platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
@@ -1568,11 +1666,13 @@ int Main(int argc, char** argv) {
         SceneObject* window = SampleWindow::Build();
         std::string error;
         if (!options.templateKey.empty() && !LoadTemplate(options, window, error)) {
-            platform::EngineLog::LogError("tez-snapshot: the template " + options.templateKey + " does not load: " + error);
+            platform::EngineLog::LogError("tez-snapshot: the template " + options.templateKey +
+                                          " does not load: " + error);
             Placeholder(window, options.templateKey);
         }
         if (!options.window.empty() && !OpenWindow(options, window, error)) {
-            platform::EngineLog::LogError("tez-snapshot: the window " + options.window + " does not open: " + error);
+            platform::EngineLog::LogError("tez-snapshot: the window " + options.window +
+                                          " does not open: " + error);
             Placeholder(SceneObject::Find("gameCanvas"), options.window);
         }
         platform::Canvas::ForceUpdateCanvases();
@@ -1588,9 +1688,10 @@ int Main(int argc, char** argv) {
             renderer.SetDrawWorld(true);
             picture = renderer.Draw(options.width, options.height, kTemplateBack);
         } else {
-            picture = options.templateKey.empty() && options.window.empty()
-                          ? render::SceneRenderer(options.text).Draw(options.width, options.height)
-                          : render::SceneRenderer(options.text).Draw(options.width, options.height, kTemplateBack);
+            picture =
+                options.templateKey.empty() && options.window.empty()
+                    ? render::SceneRenderer(options.text).Draw(options.width, options.height)
+                    : render::SceneRenderer(options.text).Draw(options.width, options.height, kTemplateBack);
         }
     } catch (const std::exception& e) {
         // Whatever failed on the way, the picture says so rather than not being there.
@@ -1601,10 +1702,12 @@ int Main(int argc, char** argv) {
     try {
         render::PictureFile::WritePng(options.out, picture);
     } catch (const std::exception& e) {
-        std::cerr << "tez-snapshot: the picture " << options.out << " cannot be written: " << e.what() << "\n";
+        std::cerr << "tez-snapshot: the picture " << options.out << " cannot be written: " << e.what()
+                  << "\n";
         return kExitOutput;
     }
-    std::cout << "tez-snapshot: " << options.width << " x " << options.height << " drawn to " << options.out << "\n";
+    std::cout << "tez-snapshot: " << options.width << " x " << options.height << " drawn to " << options.out
+              << "\n";
     return 0;
 }
 

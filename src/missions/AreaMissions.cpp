@@ -1,5 +1,5 @@
-#include "missions/internal/JsonKinds.h"
 #include "missions/AreaMissions.h"
+#include "missions/internal/JsonKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -33,7 +33,9 @@ using TezJson::JsonObjectUtils;
 
 namespace {
 
-std::string Key(std::string_view s) { return std::string(s); }
+std::string Key(std::string_view s) {
+    return std::string(s);
+}
 
 // The record's fields for the error lines.
 std::string RecordText(const MissDicCls& r) {
@@ -236,12 +238,14 @@ bool AreaMissions::IsMissRunning(std::string_view Area, std::string_view MID, co
 
 bool AreaMissions::IsMissFinish(std::string_view Area, std::string_view MID) {
     const Record record = GetMissObj(Area, MID);
-    return record && record->state == MissionState::FINISH && !MissionCFG::GetMissCFG(Area, MID, record.get()).IsNull();
+    return record && record->state == MissionState::FINISH &&
+           !MissionCFG::GetMissCFG(Area, MID, record.get()).IsNull();
 }
 
 bool AreaMissions::IsMissClosed(std::string_view Area, std::string_view MID) {
     const Record record = GetMissObj(Area, MID);
-    return record && record->state == MissionState::CLOSE && !MissionCFG::GetMissCFG(Area, MID, record.get()).IsNull();
+    return record && record->state == MissionState::CLOSE &&
+           !MissionCFG::GetMissCFG(Area, MID, record.get()).IsNull();
 }
 
 bool AreaMissions::IsMissAborted(std::string_view Area, std::string_view MID) {
@@ -278,7 +282,8 @@ bool AreaMissions::IsMissListAllComplete(std::string_view Area, const std::vecto
     return true;
 }
 
-bool AreaMissions::IsMissListAllComplete_0(std::string_view Area, const std::vector<std::string_view>& missList) {
+bool AreaMissions::IsMissListAllComplete_0(std::string_view Area,
+                                           const std::vector<std::string_view>& missList) {
     for (auto it = missList.rbegin(); it != missList.rend(); ++it) {
         if (!IsMissComplete(Area, *it)) return false;
     }
@@ -303,11 +308,13 @@ int CountGroup(std::string_view Area, std::string_view Group, Test test) {
 }  // namespace
 
 int AreaMissions::GetGroupRunningMissNum(std::string_view Area, std::string_view Group) {
-    return CountGroup(Area, Group, [](std::string_view a, const std::string& id) { return IsMissRunning(a, id); });
+    return CountGroup(Area, Group,
+                      [](std::string_view a, const std::string& id) { return IsMissRunning(a, id); });
 }
 
 int AreaMissions::GetGroupCompleteMissNum(std::string_view Area, std::string_view Group) {
-    return CountGroup(Area, Group, [](std::string_view a, const std::string& id) { return IsMissComplete(a, id); });
+    return CountGroup(Area, Group,
+                      [](std::string_view a, const std::string& id) { return IsMissComplete(a, id); });
 }
 
 // ---- timestamps and values
@@ -342,11 +349,13 @@ int AreaMissions::GetMissState(std::string_view Area, std::string_view MID) {
     return RecordField(Area, MID, &MissDicCls::state);
 }
 
-int64_t AreaMissions::GetMissCustTimestamp(std::string_view Cust, std::string_view Area, std::string_view MID) {
+int64_t AreaMissions::GetMissCustTimestamp(std::string_view Cust, std::string_view Area,
+                                           std::string_view MID) {
     if (Cust == "start") return GetMissStartTimestamp(Area, MID);
     if (Cust == "finish") return GetMissFinishTimestamp(Area, MID);
     if (Cust == "close") return GetMissCloseTimestamp(Area, MID);
-    if (Cust == "finishOrclose") return std::max(GetMissCloseTimestamp(Area, MID), GetMissFinishTimestamp(Area, MID));
+    if (Cust == "finishOrclose")
+        return std::max(GetMissCloseTimestamp(Area, MID), GetMissFinishTimestamp(Area, MID));
     return 0;
 }
 
@@ -358,9 +367,12 @@ int64_t AreaMissions::GetAutoCloseTS(std::string_view Area, std::string_view MID
     return GetInt(Area, MID, "auto_close_ts");
 }
 
-int64_t AreaMissions::GetStpIndex(std::string_view Area, std::string_view MID) { return GetInt(Area, MID, "stpIndex"); }
+int64_t AreaMissions::GetStpIndex(std::string_view Area, std::string_view MID) {
+    return GetInt(Area, MID, "stpIndex");
+}
 
-int64_t AreaMissions::GetInt(std::string_view Area, std::string_view MID, std::string_view K, int64_t DefVal) {
+int64_t AreaMissions::GetInt(std::string_view Area, std::string_view MID, std::string_view K,
+                             int64_t DefVal) {
     const Record r = GetMissObj(Area, MID);
     return r ? RDicValues::GetDictInt(r->ints, K, DefVal) : DefVal;
 }
@@ -382,8 +394,8 @@ double AreaMissions::GetFloat(std::string_view Area, std::string_view MID, std::
     return r ? RDicValues::GetDictDouble(r->floats, K, DefVal) : DefVal;
 }
 
-std::optional<std::string> AreaMissions::GetString(std::string_view Area, std::string_view MID, std::string_view K,
-                                                   std::optional<std::string> DefVal) {
+std::optional<std::string> AreaMissions::GetString(std::string_view Area, std::string_view MID,
+                                                   std::string_view K, std::optional<std::string> DefVal) {
     const Record r = GetMissObj(Area, MID);
     if (!r || !r->strings || !r->strings->ContainsKey(K)) return DefVal;
     return RDicValues::GetDictString(r->strings, K);
@@ -445,8 +457,8 @@ std::string AreaMissions::GetSortedCityKey(std::string_view cityKey) {
     if (cityKey == "capital" || cityKey == "capital_com") return RCurMapInfo::GetCapital();
     static constexpr std::string_view kNear[] = {"capNearA", "capNearB", "capNearC", "capNearD", "capNearE"};
     for (std::string_view near : kNear) {
-        if (cityKey == near || (cityKey.size() == near.size() + 4 && cityKey.starts_with(near) &&
-                                cityKey.ends_with("_com"))) {
+        if (cityKey == near ||
+            (cityKey.size() == near.size() + 4 && cityKey.starts_with(near) && cityKey.ends_with("_com"))) {
             return RCurMapInfo::GetSpecitalCityKey(near);
         }
     }
@@ -486,7 +498,8 @@ std::optional<std::string> FindNeedNotStart(std::string_view area, int mType) {
         const std::string id(member.key.View());
         if (id == "ver" || !IsJsonObject(member.value) || !member.value.ContainsKey("type")) continue;
         if (JsonObjectUtils::GetInt(member.value, "type", -1) != mType) continue;
-        if (JsonObjectUtils::GetString(member.value, "group", "") != MissionCFG::NEED_NOT_START_GROUP) continue;
+        if (JsonObjectUtils::GetString(member.value, "group", "") != MissionCFG::NEED_NOT_START_GROUP)
+            continue;
         if (AreaMissions::IsMissComplete(area, id)) continue;
         if (MissionFun::CanMissFinish(area, id, 0, true)) return id;
     }
@@ -514,7 +527,9 @@ std::optional<std::string> AreaMissions::GetAnyTypeMissionCanFinish(int type) {
     return FindNeedNotStart("P_Nor_Miss", type);
 }
 
-std::optional<std::string> AreaMissions::GetAnyTypeMissionNewOpen(int) { return std::nullopt; }
+std::optional<std::string> AreaMissions::GetAnyTypeMissionNewOpen(int) {
+    return std::nullopt;
+}
 
 Mission* AreaMissions::GetWaitingFinishMissionNeedNotStart(std::string_view area, int mType) {
     const std::optional<std::string> id = FindNeedNotStart(area, mType);
@@ -537,8 +552,8 @@ Mission::List& AreaMissions::GetSortedMissList_SortType0(Mission::List& missList
     return PowerSort::GetSortedVec(missList, 0, n);
 }
 
-void AreaMissions::GetCheckStpOrNorMissStateErrTermKey(std::string_view area, std::string_view missId, int& state,
-                                                       std::string& errTermKey) {
+void AreaMissions::GetCheckStpOrNorMissStateErrTermKey(std::string_view area, std::string_view missId,
+                                                       int& state, std::string& errTermKey) {
     if (MissionCFG::IsStpMission(area, missId)) {
         int index = static_cast<int>(GetStpIndex(area, missId));
         const int stpNum = MissionCFG::GetStpNum(area, missId);
@@ -579,6 +594,8 @@ void AreaMissions::TryReqCompleteIfNotComplete(std::string_view area, std::strin
     ReqMission::ReqCompleteMission(area, missId, extOpenMissArr);
 }
 
-bool AreaMissions::CanMissShowExtendCheck(std::string_view, std::string_view) { return true; }
+bool AreaMissions::CanMissShowExtendCheck(std::string_view, std::string_view) {
+    return true;
+}
 
 }  // namespace tez

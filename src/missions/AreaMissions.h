@@ -151,11 +151,10 @@ class AreaMissions {
 
     // The story side, installed by the story's registration.
     // RunMissionManager.TryRunMission(opener, area, missId, storyIndex, parIndex, forcePlay).
-    static inline ServiceHook<bool(const std::string&, const std::string&, const std::string&, int, int, bool)>
-        tryRunMission{"AreaMissions.tryRunMission",
-                      [](const std::string&, const std::string&, const std::string&, int, int, bool) {
-                          return false;
-                      }};
+    static inline ServiceHook<bool(const std::string&, const std::string&, const std::string&, int, int,
+                                   bool)>
+        tryRunMission{"AreaMissions.tryRunMission", [](const std::string&, const std::string&,
+                                                       const std::string&, int, int, bool) { return false; }};
     static inline ServiceHook<void()> startGlobal{"AreaMissions.startGlobal", [] {}};
     static inline ServiceHook<void()> stopGlobal{"AreaMissions.stopGlobal", [] {}};
     // WizardPlayClass.isWizarding.
@@ -240,12 +239,15 @@ class AreaMissions {
     static int64_t GetShowStartTS(std::string_view Area, std::string_view MID);
     static int64_t GetAutoCloseTS(std::string_view Area, std::string_view MID);
     static int64_t GetStpIndex(std::string_view Area, std::string_view MID);
-    static int64_t GetInt(std::string_view Area, std::string_view MID, std::string_view K, int64_t DefVal = 0);
+    static int64_t GetInt(std::string_view Area, std::string_view MID, std::string_view K,
+                          int64_t DefVal = 0);
     // The record int K unless absent or -1, else the role's int "{Area}_{MID}_{K}" unless absent
     // or -1, else DefVal.
-    static int64_t GetIntChkDic(std::string_view Area, std::string_view MID, std::string_view K, int64_t DefVal);
+    static int64_t GetIntChkDic(std::string_view Area, std::string_view MID, std::string_view K,
+                                int64_t DefVal);
     static double GetFloat(std::string_view Area, std::string_view MID, std::string_view K, int DefVal = 0);
-    static std::optional<std::string> GetString(std::string_view Area, std::string_view MID, std::string_view K,
+    static std::optional<std::string> GetString(std::string_view Area, std::string_view MID,
+                                                std::string_view K,
                                                 std::optional<std::string> DefVal = std::nullopt);
     // The record string K as JSON (none when it does not parse); DefVal when absent or empty.
     static JsonData GetJsonData(std::string_view Area, std::string_view MID, std::string_view K,
@@ -261,7 +263,8 @@ class AreaMissions {
     static std::optional<std::string> GetMissCity(std::string_view Area, std::string_view MID,
                                                   const MissDicCls* record = nullptr);
     // The same for a record whose table entry (GetMissCFG with the record) has that "city".
-    static std::optional<std::string> GetMissCity(const MissDicCls& record, const std::optional<std::string>& cfgCity);
+    static std::optional<std::string> GetMissCity(const MissDicCls& record,
+                                                  const std::optional<std::string>& cfgCity);
     static std::string GetSortedCityKey(std::string_view cityKey);
 
     // ---- queries
@@ -274,8 +277,8 @@ class AreaMissions {
     static Mission* GetWaitingFinishMissionNeedNotStart(std::string_view area, int mType);
     static Mission::List& GetSortedMissList_SortType0(Mission::List& missList);
     // state: 0 not finishable yet, 1 can be finished, 2 complete.
-    static void GetCheckStpOrNorMissStateErrTermKey(std::string_view area, std::string_view missId, int& state,
-                                                    std::string& errTermKey);
+    static void GetCheckStpOrNorMissStateErrTermKey(std::string_view area, std::string_view missId,
+                                                    int& state, std::string& errTermKey);
     static bool CheckCanRunMissAction(std::string_view Area, std::string_view MID, bool MsgIfNot);
     static void TryReqCompleteIfNotComplete(std::string_view area, std::string_view missId,
                                             const std::vector<std::string>& extOpenMissArr = {});
@@ -286,8 +289,8 @@ class AreaMissions {
     static inline const std::vector<std::string> indexTailList = {"__a", "__b"};
     // The story the mission's "actionData" names ("id" or "id|count"), in the variant of the
     // story type and the random index (-1 for the default); none when no variant exists.
-    static std::optional<std::string> GetMissStoryID(std::string_view area, std::string_view missId, int storyType,
-                                                     int rndIndex);
+    static std::optional<std::string> GetMissStoryID(std::string_view area, std::string_view missId,
+                                                     int storyType, int rndIndex);
     // The first existing of id + tail + "_rnd" + index, id + tail, id + "_rnd" + index, id.
     static std::optional<std::string> GetStoryRndIndex(std::string_view area, std::string_view defStoryID,
                                                        int storyType, int rndIndex);
@@ -303,7 +306,8 @@ class AreaMissions {
     // the rewards or costs with every count 0.
     static JsonData GetMissRwdOrCostArr(std::string_view area, std::string_view missId, std::string_view key,
                                         bool justShowComp);
-    static std::optional<std::vector<std::string>> GetMissRwdIDArr(std::string_view area, std::string_view missId);
+    static std::optional<std::vector<std::string>> GetMissRwdIDArr(std::string_view area,
+                                                                   std::string_view missId);
     static bool CaseRwdDataArrExist(std::string_view area, std::string_view missId, bool justShowComp);
     static JsonData GetRwdOrCostFromDataDictionary(const std::shared_ptr<DataDictionary>& strings,
                                                    std::string_view key);
@@ -349,7 +353,8 @@ class AreaMissions {
     static inline bool running_AreaMissionRepVals = false;
     static void Init_AreaMissionRepVals();
     static void Dispose_AreaMissionRepVals();
-    static JsonData GetMissRepInfoVal(std::string_view area, std::string_view missId, std::string_view valType,
+    static JsonData GetMissRepInfoVal(std::string_view area, std::string_view missId,
+                                      std::string_view valType,
                                       std::optional<std::string_view> par0 = std::nullopt);
 
     static int32_t getMissRwdNum_fun(std::string_view area, std::string_view missId);
@@ -373,7 +378,8 @@ class AreaMissions {
                                                          std::optional<std::string_view> par1);
     static MissValDataCls& GetMissValDataClsFromParKeyID(std::string_view area, std::string_view missId,
                                                          const JsonData& missValParList);
-    static MissValDataCls& GetMissValDataClsFromKeyRwdCostJsonArr(std::string_view area, std::string_view missId,
+    static MissValDataCls& GetMissValDataClsFromKeyRwdCostJsonArr(std::string_view area,
+                                                                  std::string_view missId,
                                                                   std::string_view jsonKey,
                                                                   std::optional<std::string_view> v);
     static MissValDataCls& GetMissValDiataClsFromRwdDataArr(const JsonData& rwdDataArr,

@@ -49,25 +49,28 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
         for (const auto& [missId, node] : *records) {
             const auto* record = dynamic_cast<const MissDicCls*>(node.get());
             // With a legal record, running is its state.
-            if (record == nullptr || !legality.IsLegal(missId, record) || record->state != MissionState::RUNNING)
+            if (record == nullptr || !legality.IsLegal(missId, record) ||
+                record->state != MissionState::RUNNING)
                 continue;
             // The record and view read here are handed to the show list while the pass holds.
             const uint64_t epoch = recordsAsRead ? MissionCFG::PassEpoch() : 0;
             // A record that names its own id has the entry that GetMissCFG gives without the
             // record: looked up once here for the city, the list and the show terms.
-            const JsonData cfg = record->cfgMissId == missId ? MissionCFG::GetMissCFG(area, missId) : JsonData(nullptr);
+            const JsonData cfg =
+                record->cfgMissId == missId ? MissionCFG::GetMissCFG(area, missId) : JsonData(nullptr);
             // The city is also the view's city key (both read the record, then the table).
-            const std::string city =
-                (cfg.IsNull() ? GetMissCity(area, missId, record)
-                              : GetMissCity(*record, entry_facts::FactsOf(cfg).city))
-                    .value_or("");
+            const std::string city = (cfg.IsNull() ? GetMissCity(area, missId, record)
+                                                   : GetMissCity(*record, entry_facts::FactsOf(cfg).city))
+                                         .value_or("");
             MissCacheValue*& value = cityMissNumDict[city];
             if (value == nullptr) {
                 value = MissCacheValue::GetObj();
-                if (std::find(cityMissNumOrder.begin(), cityMissNumOrder.end(), city) == cityMissNumOrder.end())
+                if (std::find(cityMissNumOrder.begin(), cityMissNumOrder.end(), city) ==
+                    cityMissNumOrder.end())
                     cityMissNumOrder.push_back(city);
             }
-            Mission* view = recordsAsRead && !missId.empty() ? views.View(missId) : GetMission(area, missId, false);
+            Mission* view =
+                recordsAsRead && !missId.empty() ? views.View(missId) : GetMission(area, missId, false);
             // A pseudo-city is registered and checked at once: that check reads the show lists
             // of the previous regroup. Any other city would do nothing, so its show terms are
             // not asked here.
@@ -78,8 +81,10 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
             }
             // Looked up again only after a check, which may have started a story that grew the map.
             MissCacheMissListValue& list = *(recordsAsRead ? value : cityMissNumDict[city])->missInfo;
-            if (cfg.IsNull() || !recordsAsRead) list.AddMID(area, missId, city);
-            else list.AddMID(area, missId, city, cfg);
+            if (cfg.IsNull() || !recordsAsRead)
+                list.AddMID(area, missId, city);
+            else
+                list.AddMID(area, missId, city, cfg);
             // GetMissObj gives no record for an empty id.
             if (epoch != 0 && epoch == MissionCFG::PassEpoch())
                 list.HandRead(epoch, missId.empty() ? nullptr : std::static_pointer_cast<MissDicCls>(node),

@@ -60,7 +60,8 @@ class AreaMissionsRequests : public test::RequestLink {
 
 TEST_F(AreaMissionsRequests, ARecordWithoutConfigurationIsReportedOncePerLogin) {
     const Sent rows[] = {
-        {"first look-up", [] { (void)AreaMissions::GetMissObj("P_Nor_Miss", "lost"); },
+        {"first look-up",
+         [] { (void)AreaMissions::GetMissObj("P_Nor_Miss", "lost"); },
          {Env("c2s_rid_mission", R"({"actType":11,"area":"P_Nor_Miss","missId":"lost"})")}},
         {"again, and under another area key",
          [] {
@@ -75,9 +76,11 @@ TEST_F(AreaMissionsRequests, ARecordWithoutConfigurationIsReportedOncePerLogin) 
              (void)AreaMissions::GetMissObj("P_Nor_Miss", "lost");
          },
          {Env("c2s_rid_mission", R"({"actType":11,"area":"P_Nor_Miss","missId":"lost"})")}},
-        {"completion of a complete mission", [] { AreaMissions::TryReqCompleteIfNotComplete("P_Nor_Miss", "done"); },
+        {"completion of a complete mission",
+         [] { AreaMissions::TryReqCompleteIfNotComplete("P_Nor_Miss", "done"); },
          {}},
-        {"completion of an open mission", [] { AreaMissions::TryReqCompleteIfNotComplete("P_Nor_Miss", "open"); },
+        {"completion of an open mission",
+         [] { AreaMissions::TryReqCompleteIfNotComplete("P_Nor_Miss", "open"); },
          {Env("c2s_rid_mission", R"({"actType":1,"area":"P_Nor_Miss","missId":"open"})")}},
     };
     ExpectSent(rows);

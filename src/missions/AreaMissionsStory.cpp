@@ -1,7 +1,7 @@
 // The story a mission plays, the battle it stands for, its reward and cost lists, and the named
 // values story texts show.
-#include "missions/internal/JsonKinds.h"
 #include "missions/AreaMissions.h"
+#include "missions/internal/JsonKinds.h"
 
 #include <charconv>
 
@@ -24,10 +24,14 @@ using TezJson::JsonType;
 
 namespace {
 
-std::string Key(std::string_view s) { return std::string(s); }
+std::string Key(std::string_view s) {
+    return std::string(s);
+}
 
 // The text of a JSON value: a string as it is, anything else its text form.
-std::string TextOf(const JsonData& js) { return js.IsString() ? js.GetString().str() : js.ToString(); }
+std::string TextOf(const JsonData& js) {
+    return js.IsString() ? js.GetString().str() : js.ToString();
+}
 
 // A number's value, 0 for anything else.
 int64_t NumOf(const JsonData& js) {
@@ -90,8 +94,8 @@ std::optional<std::string> StoryBatID(std::string_view area, const std::optional
 
 // ---- story
 
-std::optional<std::string> AreaMissions::GetMissStoryID(std::string_view area, std::string_view missId, int storyType,
-                                                        int rndIndex) {
+std::optional<std::string> AreaMissions::GetMissStoryID(std::string_view area, std::string_view missId,
+                                                        int storyType, int rndIndex) {
     const Record record = GetMissObj(area, missId);
     const JsonData cfg = MissionCFG::GetMissCFG(area, missId, record.get());
     if (!IsJsonObject(cfg) || !cfg.ContainsKey("actionData")) return std::nullopt;
@@ -110,8 +114,9 @@ std::optional<std::string> AreaMissions::GetMissStoryID(std::string_view area, s
         count = *parsed;
     } else {
         // Reached from taps and timers: a broken count must not stop the mission.
-        Logger::Error("AreaMissions.GetMissStoryID: the story count of \"" + Key(actionData) + "\" of mission " +
-                      Key(area) + " " + Key(missId) + " is no whole number of at least 1; 1 is used");
+        Logger::Error("AreaMissions.GetMissStoryID: the story count of \"" + Key(actionData) +
+                      "\" of mission " + Key(area) + " " + Key(missId) +
+                      " is no whole number of at least 1; 1 is used");
     }
     if (count == -1) return GetStoryRndIndex(area, base, storyType, 0);
 
@@ -133,7 +138,8 @@ std::optional<std::string> AreaMissions::GetStoryRndIndex(std::string_view area,
         if (std::string c = id + tail + rnd; StoryExists(area, c)) return c;
         if (std::string c = id + tail; StoryExists(area, c)) return c;
     } else {
-        Logger::Error("AreaMissions.GetStoryRndIndex: no story type " + std::to_string(storyType) + " for " + id);
+        Logger::Error("AreaMissions.GetStoryRndIndex: no story type " + std::to_string(storyType) + " for " +
+                      id);
     }
     if (std::string c = id + rnd; StoryExists(area, c)) return c;
     if (StoryExists(area, id)) return id;
@@ -180,14 +186,15 @@ JsonData AreaMissions::GetMissCostDataArr(std::string_view area, std::string_vie
     return nullptr;
 }
 
-JsonData AreaMissions::GetMissRwdOrCostArr(std::string_view area, std::string_view missId, std::string_view key,
-                                           bool justShowComp) {
+JsonData AreaMissions::GetMissRwdOrCostArr(std::string_view area, std::string_view missId,
+                                           std::string_view key, bool justShowComp) {
     if (key == "rwdArr") return GetMissRwdDataArr(area, missId, false);
     if (key == "costArr") return GetMissCostDataArr(area, missId);
     if (key == "curStpRwdArr") {
         const std::string cfgId = GetMissCFGMissID(area, missId);
         if (!MissionCFG::IsStpMission(area, cfgId)) return nullptr;
-        const JsonData ids = MissionCFG::GetStpRwdIDList(area, cfgId, static_cast<int>(GetStpIndex(area, missId)));
+        const JsonData ids =
+            MissionCFG::GetStpRwdIDList(area, cfgId, static_cast<int>(GetStpIndex(area, missId)));
         if (!IsJsonArray(ids) || ids.Count() == 0) return nullptr;
         return ExpandIds(ids, justShowComp);
     }
@@ -204,7 +211,8 @@ JsonData AreaMissions::GetMissRwdOrCostArr(std::string_view area, std::string_vi
     return list;
 }
 
-std::optional<std::vector<std::string>> AreaMissions::GetMissRwdIDArr(std::string_view area, std::string_view missId) {
+std::optional<std::vector<std::string>> AreaMissions::GetMissRwdIDArr(std::string_view area,
+                                                                      std::string_view missId) {
     JsonData ids = GetJsonData(area, missId, "rwdIDArrJson");
     if (!IsJsonArray(ids)) ids = ConfigArray(area, missId, "rwdIDArr");
     if (ids.IsNull()) return std::nullopt;
@@ -255,9 +263,9 @@ void AreaMissions::MissRepInfo::ResetInfoValue(std::string_view valName) {
         batCfg = GetMissBatCFG(area, missId);
         return;
     }
-    JsonData* slot = valName == "rwdArr"                ? &rwdArr
-                     : valName == "costArr"             ? &costArr
-                     : valName == "totalRwdDataArrJson" ? &totalRwdArr
+    JsonData* slot = valName == "rwdArr"                 ? &rwdArr
+                     : valName == "costArr"              ? &costArr
+                     : valName == "totalRwdDataArrJson"  ? &totalRwdArr
                      : valName == "totalCostDataArrJson" ? &totalCostArr
                                                          : nullptr;
     if (slot == nullptr) return;
@@ -277,7 +285,8 @@ JsonData AreaMissions::MissRepInfo::GetValueFromDataArr(const JsonData& dataArr,
         chosen = entry;
         break;
     }
-    const std::string id = !chosen.IsNull() && chosen.ContainsKey("id") ? TextOf(chosen["id"]) : std::string();
+    const std::string id =
+        !chosen.IsNull() && chosen.ContainsKey("id") ? TextOf(chosen["id"]) : std::string();
     if (isNum) {
         if (chosen.IsNull() || !chosen.ContainsKey("num")) return JsonData(int64_t{0});
         return JsonData(NumOf(chosen["num"]));
@@ -291,7 +300,8 @@ JsonData AreaMissions::MissRepInfo::GetValueFromDataArr(const JsonData& dataArr,
     return JsonData("");
 }
 
-JsonData AreaMissions::MissRepInfo::GetTypeValue(std::string_view type, std::optional<std::string_view> par0) {
+JsonData AreaMissions::MissRepInfo::GetTypeValue(std::string_view type,
+                                                 std::optional<std::string_view> par0) {
     TryClearValueIfChanged();
     using R = MissRepInfo;
     if (type == R::RWD_0_NUM || type == R::RWD_0_NAME || type == R::RWD_0_ICON) {
@@ -304,7 +314,8 @@ JsonData AreaMissions::MissRepInfo::GetTypeValue(std::string_view type, std::opt
         ResetInfoValue("totalRwdDataArrJson");
         return GetValueFromDataArr(totalRwdArr, "num", par0);
     }
-    if (type == R::COST_0_NUM || type == R::COST_0_NAME || type == R::COST_0_ICON || type == R::COST_LIST_NAME) {
+    if (type == R::COST_0_NUM || type == R::COST_0_NAME || type == R::COST_0_ICON ||
+        type == R::COST_LIST_NAME) {
         ResetInfoValue("costArr");
         if (type == R::COST_0_NUM) return GetValueFromDataArr(costArr, "num", par0);
         if (type == R::COST_0_NAME) return GetValueFromDataArr(costArr, "name", par0);
@@ -336,7 +347,9 @@ JsonData AreaMissions::MissRepInfo::GetTypeValue(std::string_view type, std::opt
     return JsonData(0);
 }
 
-void AreaMissions::Init_AreaMissionRepVals() { running_AreaMissionRepVals = true; }
+void AreaMissions::Init_AreaMissionRepVals() {
+    running_AreaMissionRepVals = true;
+}
 
 void AreaMissions::Dispose_AreaMissionRepVals() {
     if (!running_AreaMissionRepVals) return;
@@ -345,11 +358,12 @@ void AreaMissions::Dispose_AreaMissionRepVals() {
     missRepValDict.clear();
 }
 
-JsonData AreaMissions::GetMissRepInfoVal(std::string_view area, std::string_view missId, std::string_view valType,
-                                         std::optional<std::string_view> par0) {
+JsonData AreaMissions::GetMissRepInfoVal(std::string_view area, std::string_view missId,
+                                         std::string_view valType, std::optional<std::string_view> par0) {
     const std::string key = Key(area) + "^" + Key(missId);
     auto it = missRepValDict.find(key);
-    if (it == missRepValDict.end()) it = missRepValDict.emplace(key, std::make_unique<MissRepInfo>(area, missId)).first;
+    if (it == missRepValDict.end())
+        it = missRepValDict.emplace(key, std::make_unique<MissRepInfo>(area, missId)).first;
     return it->second->GetTypeValue(valType, par0);
 }
 
@@ -412,8 +426,10 @@ MissValDataCls& AreaMissions::GetMissValDataClsFromParKeyID(std::string_view are
                                                             std::optional<std::string_view> par1) {
     MissValDataCls& shared = MissValDataCls::Instance();
     shared.Dispose();
-    if (par0 == "get_miss_total_cost") return GetMissValDataClsFromKeyRwdCostJsonArr(area, missId, "totalCostDataArrJson", par1);
-    if (par0 == "get_miss_total_rwd") return GetMissValDataClsFromKeyRwdCostJsonArr(area, missId, "totalRwdDataArrJson", par1);
+    if (par0 == "get_miss_total_cost")
+        return GetMissValDataClsFromKeyRwdCostJsonArr(area, missId, "totalCostDataArrJson", par1);
+    if (par0 == "get_miss_total_rwd")
+        return GetMissValDataClsFromKeyRwdCostJsonArr(area, missId, "totalRwdDataArrJson", par1);
     return shared;
 }
 
@@ -427,7 +443,8 @@ MissValDataCls& AreaMissions::GetMissValDataClsFromParKeyID(std::string_view are
     return GetMissValDataClsFromParKeyID(area, missId, view(par0), view(par1));
 }
 
-MissValDataCls& AreaMissions::GetMissValDataClsFromKeyRwdCostJsonArr(std::string_view area, std::string_view missId,
+MissValDataCls& AreaMissions::GetMissValDataClsFromKeyRwdCostJsonArr(std::string_view area,
+                                                                     std::string_view missId,
                                                                      std::string_view jsonKey,
                                                                      std::optional<std::string_view> v) {
     MissValDataCls& shared = MissValDataCls::Instance();

@@ -66,7 +66,9 @@ class AreaMissionsStoryTest : public test::MissionAndMapTablesTest {
     }
     ~AreaMissionsStoryTest() override { ResetMissionsForTests(); }
 
-    static void Records(const std::string& json) { RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(json)); }
+    static void Records(const std::string& json) {
+        RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(json));
+    }
     // The record strings of mission id, as the server merges them.
     static void Strings(const std::string& id, const std::string& members) {
         Records(R"({")" + id + R"(": {"strings": {)" + members + "}}}");
@@ -85,21 +87,18 @@ TEST_F(AreaMissionsStoryTest, StoryVariantsByTypeAndRandomIndex) {
         const char* story;  // "" for none
     };
     const Case cases[] = {
-        {"typed", 1, -1, "S__b"},      // the type's tail first
-        {"typed", 0, -1, "S"},         // no S__a: the bare story
-        {"rnd", 0, 7, "R_rnd2"},       // 7 brought to 2, tried before index 1's R__a_rnd1
-        {"rnd", 0, 1, "R__a_rnd1"},
-        {"rnd", 0, -5, "R_rnd0"},      // a negative index is 0
-        {"late", 0, 7, "Q__a_rnd0"},   // index 2 has no story: then 0
-        {"late", 0, 1, "Q__a_rnd1"},
-        {"late", 1, 7, ""},            // no type-1 variant of Q at all
-        {"fixed", 0, 2, "R_rnd0"},     // a count of -1 always plays index 0
-        {"noStory", 0, 0, ""},
-        {"noAction", 0, 0, ""},
-        {"unknown", 0, 0, ""},
+        {"typed", 1, -1, "S__b"},  // the type's tail first
+        {"typed", 0, -1, "S"},     // no S__a: the bare story
+        {"rnd", 0, 7, "R_rnd2"},   // 7 brought to 2, tried before index 1's R__a_rnd1
+        {"rnd", 0, 1, "R__a_rnd1"},  {"rnd", 0, -5, "R_rnd0"},  // a negative index is 0
+        {"late", 0, 7, "Q__a_rnd0"},                            // index 2 has no story: then 0
+        {"late", 0, 1, "Q__a_rnd1"}, {"late", 1, 7, ""},        // no type-1 variant of Q at all
+        {"fixed", 0, 2, "R_rnd0"},                              // a count of -1 always plays index 0
+        {"noStory", 0, 0, ""},       {"noAction", 0, 0, ""},   {"unknown", 0, 0, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.missId) + " " + std::to_string(c.storyType) + " " + std::to_string(c.rndIndex));
+        SCOPED_TRACE(std::string(c.missId) + " " + std::to_string(c.storyType) + " " +
+                     std::to_string(c.rndIndex));
         EXPECT_EQ(AreaMissions::GetMissStoryID(A, c.missId, c.storyType, c.rndIndex).value_or(""), c.story);
     }
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);
@@ -161,8 +160,10 @@ TEST_F(AreaMissionsStoryTest, RewardAndCostListsBySource) {
               R"([{"type":3,"id":"p9","num":0}])");
     EXPECT_EQ(Text(AreaMissions::GetMissRwdOrCostArr(A, "rwd", "totalCostDataArrJson", false)),
               R"([{"type":3,"num":0,"id":"p1"}])");
-    EXPECT_EQ(Text(AreaMissions::GetMissRwdOrCostArr(A, "rwd", "rwdArr", false)), R"([{"type":3,"id":"p9","num":1}])");
-    Strings("rwd", Str("totalRwdDataArrJson", R"([{"type":3,"id":"p9","num":6}])") + "," + Str("own", R"(["r1"])"));
+    EXPECT_EQ(Text(AreaMissions::GetMissRwdOrCostArr(A, "rwd", "rwdArr", false)),
+              R"([{"type":3,"id":"p9","num":1}])");
+    Strings("rwd",
+            Str("totalRwdDataArrJson", R"([{"type":3,"id":"p9","num":6}])") + "," + Str("own", R"(["r1"])"));
     EXPECT_EQ(Text(AreaMissions::GetMissRwdOrCostArr(A, "rwd", "totalRwdDataArrJson", false)),
               R"([{"type":3,"id":"p9","num":6}])");
     EXPECT_EQ(Text(AreaMissions::GetMissRwdOrCostArr(A, "rwd", "own", false)), gold);
@@ -180,7 +181,8 @@ TEST_F(AreaMissionsStoryTest, RewardAndCostListsBySource) {
         const char* id;
         bool exists;
     };
-    for (const Exist& e : {Exist{"rwd", true}, Exist{"bare", false}, Exist{"typed", false}, Exist{"unknown", false}}) {
+    for (const Exist& e :
+         {Exist{"rwd", true}, Exist{"bare", false}, Exist{"typed", false}, Exist{"unknown", false}}) {
         SCOPED_TRACE(e.id);
         EXPECT_EQ(AreaMissions::CaseRwdDataArrExist(A, e.id, false), e.exists);
     }
@@ -191,8 +193,9 @@ TEST_F(AreaMissionsStoryTest, RewardAndCostListsBySource) {
 TEST_F(AreaMissionsStoryTest, NamedValuesForStoryTexts) {
     using R = AreaMissions::MissRepInfo;
     AreaMissions::Init_AreaMissionRepVals();
-    Strings("rwd", Str("rwdDataArrJson", R"([{"type":3,"id":"p1","num":5},{"type":3,"id":"p2","num":9}])") + "," +
-                       Str("costDataArrJson", R"([{"type":9,"id":"gold","num":3},{"type":3,"id":"p1","num":4}])"));
+    Strings("rwd",
+            Str("rwdDataArrJson", R"([{"type":3,"id":"p1","num":5},{"type":3,"id":"p2","num":9}])") + "," +
+                Str("costDataArrJson", R"([{"type":9,"id":"gold","num":3},{"type":3,"id":"p1","num":4}])"));
     EXPECT_EQ(AreaMissions::GetMissRepInfoVal(A, "rwd", R::RWD_0_NUM).ToLong(), 9);  // the last entry
     EXPECT_EQ(AreaMissions::GetMissRepInfoVal(A, "rwd", R::RWD_0_NUM, "p1").ToLong(), 5);
     EXPECT_EQ(AreaMissions::GetMissRepInfoVal(A, "rwd", R::RWD_0_NUM, "p7").ToLong(), 0);
@@ -235,7 +238,8 @@ TEST_F(AreaMissionsStoryTest, NamedValuesForStoryTexts) {
 
 TEST_F(AreaMissionsStoryTest, ValueRecordsOfParameterListsStayEmpty) {
     MissValDataCls& shared = MissValDataCls::Instance();
-    for (const char* list : {R"(["get_miss_total_rwd", "p1"])", R"(["get_miss_total_cost"])", R"(["other"])", "[]"}) {
+    for (const char* list :
+         {R"(["get_miss_total_rwd", "p1"])", R"(["get_miss_total_cost"])", R"(["other"])", "[]"}) {
         SCOPED_TRACE(list);
         shared.num = 7;
         shared.name = "stale";
@@ -276,14 +280,16 @@ TEST_F(SampleMissionStories, EveryStoryResolvesAndEveryParagraphReads) {
         for (int storyType : {0, 1}) {
             for (int rnd : {-1, 0, 1}) {
                 SCOPED_TRACE(missId + " " + std::to_string(storyType) + " " + std::to_string(rnd));
-                const std::optional<std::string> story = AreaMissions::GetMissStoryID(A, missId, storyType, rnd);
+                const std::optional<std::string> story =
+                    AreaMissions::GetMissStoryID(A, missId, storyType, rnd);
                 ASSERT_TRUE(story.has_value());
                 played.insert(*story);
             }
         }
     }
-    EXPECT_EQ(played, (std::set<std::string>{"story_taoyuan", "story_xinye_rnd0", "story_xinye_rnd1", "story_xinye__b",
-                                             "story_defeatXZ", "story_first", "story_missList_first"}));
+    EXPECT_EQ(played, (std::set<std::string>{"story_taoyuan", "story_xinye_rnd0", "story_xinye_rnd1",
+                                             "story_xinye__b", "story_defeatXZ", "story_first",
+                                             "story_missList_first"}));
     EXPECT_EQ(AreaMissions::GetMissBatID(A, "nor_xinye").value_or(""), "root0_s2");
 
     for (const std::string& storyId : played) {
@@ -296,7 +302,8 @@ TEST_F(SampleMissionStories, EveryStoryResolvesAndEveryParagraphReads) {
             ASSERT_NE(par, nullptr);
             EXPECT_TRUE(sampleTypes.contains(par->type)) << par->type;
             for (int next : {par->GetNextWinIndex(), par->GetNextFailIndex()}) {
-                EXPECT_TRUE(next == -1 || next == -2 || story.ContainsKey(StoryParValue::GetParKey(next))) << next;
+                EXPECT_TRUE(next == -1 || next == -2 || story.ContainsKey(StoryParValue::GetParKey(next)))
+                    << next;
             }
         }
     }

@@ -37,7 +37,9 @@ constexpr std::string_view kWorldMap = "WorldMapPVEMod";
 constexpr std::string_view kInnerCity = "CitysMod";
 constexpr std::string_view kCommonArea = "storyCfg_common";
 
-double Now() { return platform::Engine::RealtimeSinceStartup(); }
+double Now() {
+    return platform::Engine::RealtimeSinceStartup();
+}
 
 // The top window a pseudo-city needs; empty for any other key.
 std::string_view RequiredTopMod(std::string_view city) {
@@ -105,7 +107,8 @@ void AreaMissions::InitEvent() {
         const std::string rootKey = MissionCFGInfo::GetAreaRIDRootKey(area).value_or("");
         // An area the tables give no root has no records to watch (an empty path is the root).
         if (rootKey.empty()) continue;
-        auto listener = std::make_shared<DataSyncListener>(rootKey, "AreaMissionDataChangeEvent", "AreaMissions", 0.3f);
+        auto listener =
+            std::make_shared<DataSyncListener>(rootKey, "AreaMissionDataChangeEvent", "AreaMissions", 0.3f);
         listener->superListener = true;
         areaLsDict.emplace_back(area, std::move(listener));
     }
@@ -139,7 +142,9 @@ void AreaMissions::StateChangeRunValue::Push(std::string_view area, std::string_
 
 // ---- triggers
 
-void AreaMissions::SetChkRFMissNextTime(const std::any&) { chkRFMissNextTime = true; }
+void AreaMissions::SetChkRFMissNextTime(const std::any&) {
+    chkRFMissNextTime = true;
+}
 
 void AreaMissions::ReqRreshPsnMissListNextFrame() {
     SetChkRFMissNextTime();
@@ -171,9 +176,13 @@ void AreaMissions::ModChangeEvent(const std::string& eventType, const std::any&)
     if (eventType == "MOD_CHANGE" && CaseWorldMapPVEMod()) SetChkRFMissNextTime();
 }
 
-bool AreaMissions::CaseWarChessMod() { return TopModIs("WarChessMod"); }
+bool AreaMissions::CaseWarChessMod() {
+    return TopModIs("WarChessMod");
+}
 
-bool AreaMissions::CaseWorldMapPVEMod() { return TopModIs(kWorldMap); }
+bool AreaMissions::CaseWorldMapPVEMod() {
+    return TopModIs(kWorldMap);
+}
 
 // ---- timer steps
 
@@ -352,7 +361,8 @@ void AreaMissions::TimerCheckAutoRunMissEvent() {
 void AreaMissions::PushCacheMiss(Mission* mission) {
     for (int i = 0; i < cacheMissListLen; ++i)
         if (cacheMissList[i] == mission) return;
-    if (static_cast<int>(cacheMissList.size()) <= cacheMissListLen) cacheMissList.resize(cacheMissListLen + 1);
+    if (static_cast<int>(cacheMissList.size()) <= cacheMissListLen)
+        cacheMissList.resize(cacheMissListLen + 1);
     cacheMissList[cacheMissListLen++] = mission;
 }
 
@@ -381,7 +391,8 @@ bool AreaMissions::CanCallCloseChkNextFrame(std::string_view MID) {
 // ---- the day rule
 
 void AreaMissions::SetTodayAutoRunTimestamp(std::string_view, std::string_view missId) {
-    CookieUtils::SetRoleVal(StpKeys::GetKeys("missAutoRunTodayTimes", missId), JsonData(GameTime::GetTimestamp()));
+    CookieUtils::SetRoleVal(StpKeys::GetKeys("missAutoRunTodayTimes", missId),
+                            JsonData(GameTime::GetTimestamp()));
 }
 
 void AreaMissions::SetOnceEveryDay(std::string_view, std::string_view missId, bool bol) {
@@ -395,7 +406,8 @@ bool AreaMissions::CaseOnceEveryDay(std::string_view, std::string_view missId) {
 bool AreaMissions::CaseAutoRunEnable(std::string_view area, std::string_view missId) {
     if (!CaseOnceEveryDay(area, missId)) return true;
     // Stored 64-bit; the settings store reads it back as its decimal text.
-    const std::string text = CookieUtils::GetRoleString(StpKeys::GetKeys("missAutoRunTodayTimes", missId)).value_or("");
+    const std::string text =
+        CookieUtils::GetRoleString(StpKeys::GetKeys("missAutoRunTodayTimes", missId)).value_or("");
     int64_t ts = 0;
     std::from_chars(text.data(), text.data() + text.size(), ts);
     return !(ts != 0 && GameTime::IsTimestampToday(ts));

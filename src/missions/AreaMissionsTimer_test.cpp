@@ -42,7 +42,9 @@ using TezJson::StpKeys;
 
 constexpr const char* A = "P_Nor_Miss";
 
-JsonData Js(const std::string& text) { return JsonMapper::ToObject(text); }
+JsonData Js(const std::string& text) {
+    return JsonMapper::ToObject(text);
+}
 
 class AreaMissionsTimer : public test::ManagerTestFixture {
   protected:
@@ -148,7 +150,8 @@ TEST_F(AreaMissionsTimer, RefreshRequestsFollowTheirClocksAndWaitWhileTheBattleW
     AreaMissions::cacheRFAreaList.push_back("storyCfg_common");
     AreaMissions::ReqRefreshPsnNorMissionList(false);
 
-    const std::string all = R"({"areaList":["AREA_P_Pve","P_Nor_Miss","storyCfg_extendAtv"],"actType":0,"justTimeRelated":0})";
+    const std::string all =
+        R"({"areaList":["AREA_P_Pve","P_Nor_Miss","storyCfg_extendAtv"],"actType":0,"justTimeRelated":0})";
     EXPECT_EQ(MissionRequests(5), (std::vector<std::string>{all, all, all, all, all}));
 }
 
@@ -162,7 +165,8 @@ TEST_F(AreaMissionsTimer, AutomaticRunsStartTheBestShowableMissionOfTheTopWindow
     EXPECT_FALSE(Started("w5"));
     // w1 stops being showable after the regroup that put it in the show list.
     RoleDataClass::Instance().DoRootChildUpdate(
-        "nor_miss", Js(R"({"w1": {"cfgMissId": "w1", "state": 1, "ints": {"show_start_ts": {"value": 1907537600}}}})"));
+        "nor_miss",
+        Js(R"({"w1": {"cfgMissId": "w1", "state": 1, "ints": {"show_start_ts": {"value": 1907537600}}}})"));
 
     Open("BagMod");
     AreaMissions::TryAutoRunModMission(UIClass::GetTopUIModBase());

@@ -55,9 +55,12 @@ class AreaMissionsTest : public test::MissionAndMapTablesTest {
             "bad": "not an entry"})"));
         const std::string ts = std::to_string(kNoon), old = std::to_string(kYesterday);
         RoleDataClass::Instance().Init();
-        RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({
-            "daily": {"cfgMissId": "daily", "state": 2, "start_timestamp": )" + ts + R"(, "finish_timestamp": )" + ts + R"(},
-            "dailyOld": {"cfgMissId": "dailyOld", "state": 2, "start_timestamp": )" + old + R"(, "finish_timestamp": )" + old + R"(},
+        RoleDataClass::Instance().DoRootChildUpdate("nor_miss",
+                                                    test::Js(R"({
+            "daily": {"cfgMissId": "daily", "state": 2, "start_timestamp": )" +
+                                                             ts + R"(, "finish_timestamp": )" + ts + R"(},
+            "dailyOld": {"cfgMissId": "dailyOld", "state": 2, "start_timestamp": )" +
+                                                             old + R"(, "finish_timestamp": )" + old + R"(},
             "closedOnce": {"cfgMissId": "closedOnce", "state": 3, "close_timestamp": 50},
             "running": {"cfgMissId": "running", "state": 1, "strings": {"genIcon": {"value": "g1,g2"}}},
             "ready": {"cfgMissId": "ready", "state": 0},
@@ -75,7 +78,8 @@ class AreaMissionsTest : public test::MissionAndMapTablesTest {
                        "strings": {"js": {"value": "{\"a\": 1}"}, "broken": {"value": "{oops"}, "empty": {"value": ""},
                                    "show_gen_id": {"value": "g_rec"}}},
             "bad": {"cfgMissId": "bad", "state": 2, "finish_timestamp": 5}})"));
-        RoleDataClass::Instance().DoRootChildUpdate("ints", test::Js(R"({"P_Nor_Miss_values_minus": {"value": 9}})"));
+        RoleDataClass::Instance().DoRootChildUpdate("ints",
+                                                    test::Js(R"({"P_Nor_Miss_values_minus": {"value": 9}})"));
         // logged in
         AreaMissions::Init();
     }
@@ -92,12 +96,11 @@ TEST_F(AreaMissionsTest, CompletionAndRunningStates) {
         bool running;
     };
     const Case cases[] = {
-        {"daily", true, false},       // started today, finished at the start time
-        {"dailyOld", false, false},   // finished yesterday: open again today
-        {"closedOnce", true, false},  // a once mission with only a close time
-        {"running", false, true},
-        {"ready", false, false},      // a record in state READY is not running
-        {"free", false, true},        // no record, group "needNotStart"
+        {"daily", true, false},                                // started today, finished at the start time
+        {"dailyOld", false, false},                            // finished yesterday: open again today
+        {"closedOnce", true, false},                           // a once mission with only a close time
+        {"running", false, true},    {"ready", false, false},  // a record in state READY is not running
+        {"free", false, true},                                 // no record, group "needNotStart"
         {"none", false, false},
     };
     for (const Case& c : cases) {
@@ -108,7 +111,8 @@ TEST_F(AreaMissionsTest, CompletionAndRunningStates) {
     EXPECT_TRUE(AreaMissions::CaseMissFinished("P_Nor_Miss", "daily"));
     EXPECT_FALSE(AreaMissions::CaseMissFinished("P_Nor_Miss", "dailyOld"));
     EXPECT_TRUE(AreaMissions::IsMissListAllComplete("P_Nor_Miss", std::vector<std::string>{}));
-    EXPECT_TRUE(AreaMissions::IsMissListAllComplete("P_Nor_Miss", std::vector<std::string>{"daily", "closedOnce"}));
+    EXPECT_TRUE(
+        AreaMissions::IsMissListAllComplete("P_Nor_Miss", std::vector<std::string>{"daily", "closedOnce"}));
     EXPECT_FALSE(AreaMissions::IsMissListAllComplete("P_Nor_Miss", test::Js(R"(["daily", "running"])")));
     EXPECT_EQ(AreaMissions::GetMissCustTimestamp("finishOrclose", "P_Nor_Miss", "finished"), 50);
     EXPECT_EQ(AreaMissions::GetMissCustTimestamp("other", "P_Nor_Miss", "finished"), 0);
@@ -204,7 +208,8 @@ TEST_F(AreaMissionsTest, ARecordWithoutConfigurationIsHiddenAndReportedOnce) {
 
 TEST_F(AreaMissionsTest, DisplayOrderPutsFinishableFirstThenOpenThenComplete) {
     // c3's finish list holds all day, c2's never.
-    Mission::List list = {AreaMissions::GetMission("P_Nor_Miss", "c1"), AreaMissions::GetMission("P_Nor_Miss", "c2"),
+    Mission::List list = {AreaMissions::GetMission("P_Nor_Miss", "c1"),
+                          AreaMissions::GetMission("P_Nor_Miss", "c2"),
                           AreaMissions::GetMission("P_Nor_Miss", "c3")};
     AreaMissions::GetSortedMissList_SortType0(list);
     ASSERT_EQ(list.size(), 3u);
@@ -260,10 +265,12 @@ TEST_F(AreaMissionsTest, SelectionFilterByState) {
     };
     using V = std::vector<std::string>;
     EXPECT_EQ(ids(MissSltTerm::GetInstance(true)), (V{"running", "icons", "g5", "g2", "c2", "c3", "values"}));
-    EXPECT_EQ(ids(MissSltTerm::GetInstance(true).SetState(MissionState::FINISH, -1, -1, -1, -1)),
-              (V{"daily", "dailyOld", "running", "finished", "icons", "g5", "g2", "c1", "c2", "c3", "values"}));
-    EXPECT_EQ(ids(MissSltTerm::GetInstance(true).SetMissType(5, -1, -1, -1, -1, -1).SetState(2, -1, -1, -1, -1)),
-              (V{"daily", "dailyOld"}));
+    EXPECT_EQ(
+        ids(MissSltTerm::GetInstance(true).SetState(MissionState::FINISH, -1, -1, -1, -1)),
+        (V{"daily", "dailyOld", "running", "finished", "icons", "g5", "g2", "c1", "c2", "c3", "values"}));
+    EXPECT_EQ(
+        ids(MissSltTerm::GetInstance(true).SetMissType(5, -1, -1, -1, -1, -1).SetState(2, -1, -1, -1, -1)),
+        (V{"daily", "dailyOld"}));
     EXPECT_TRUE(ids(MissSltTerm::GetInstance(true).SetArea("", "", "", "", "", "")).empty());
 }
 

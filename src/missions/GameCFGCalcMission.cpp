@@ -1,5 +1,5 @@
-#include "missions/internal/JsonKinds.h"
 #include "missions/GameCFGCalcMission.h"
+#include "missions/internal/JsonKinds.h"
 
 #include <algorithm>
 #include <string>
@@ -37,7 +37,8 @@ TezJson::JsonData GameCFGCalcMission::CalcAreaMissionCache(std::string_view, con
             if (id == "ver" || !IsJsonObject(member.value)) continue;
             const std::string group = JsonObjectUtils::GetString(member.value, "group", "");
             if (group.empty()) continue;
-            auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == group; });
+            auto it =
+                std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == group; });
             if (it == groups.end()) it = groups.insert(groups.end(), {group, JsonData::NewArray()});
             it->second.Add(std::string(id));
             pow.SetInt(id, JsonObjectUtils::GetInt(member.value, "groupIndex", 0));
@@ -57,7 +58,8 @@ TezJson::JsonData GameCFGCalcMission::GetResortedPowGpMissList(JsonData MissList
     for (int i = 0; i < n; ++i) ids[i] = MissList[i].ToText();
     // Descending by negated weight: ascending "groupIndex".
     PowerSort::Reset(n);
-    for (int i = 0; i < n; ++i) PowerSort::PowVec[i] = -static_cast<double>(JsonObjectUtils::GetInt(PowObj, ids[i], 0));
+    for (int i = 0; i < n; ++i)
+        PowerSort::PowVec[i] = -static_cast<double>(JsonObjectUtils::GetInt(PowObj, ids[i], 0));
     PowerSort::GetSortedVec(ids, 0, n);
     for (int i = 0; i < n; ++i) MissList.SetString(i, ids[i]);
     return MissList;

@@ -81,9 +81,10 @@ void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid,
     // One table look-up for the three values ("tipColor", "group", "groupIndex").
     const EntryFacts& facts = FactsOf(cfg);
     const int color = facts.tipColor;
-    tipColor[len] = color != 0 && MissCacheValue::CaseBubbleResExist(MissCacheValue::GetTopColorAtlas(color), color)
-                        ? color
-                        : 0;
+    tipColor[len] =
+        color != 0 && MissCacheValue::CaseBubbleResExist(MissCacheValue::GetTopColorAtlas(color), color)
+            ? color
+            : 0;
     auto rank = gpPows.find(facts.group);
     if (rank == gpPows.end()) rank = gpPows.emplace(facts.group, static_cast<int>(gpPows.size())).first;
     gpDicIndex[len] = rank->second;
@@ -153,8 +154,10 @@ bool MissCacheMissListValue::SetFromPre() {
     }
     len = 0;
     for (int i = 0; i < preLen; ++i) {
-        if (preFacts[i].known) Append(preAreas[i], preMIDs[i], preCities[i], preFacts[i]);
-        else AddMID(preAreas[i], preMIDs[i], preCities[i]);
+        if (preFacts[i].known)
+            Append(preAreas[i], preMIDs[i], preCities[i], preFacts[i]);
+        else
+            AddMID(preAreas[i], preMIDs[i], preCities[i]);
     }
     return changed;
 }
@@ -250,7 +253,9 @@ void MissCacheValue::RFOtherList() {
                                : MissionFun::CanMissShow(area, mid, record, 0, true);
         if (!shows) continue;
         // GetMission finds no view exactly when there is no legal record.
-        Mission* view = handed != nullptr ? handed->view : record ? AreaMissions::CachedView(area, mid) : nullptr;
+        Mission* view = handed != nullptr ? handed->view
+                        : record          ? AreaMissions::CachedView(area, mid)
+                                          : nullptr;
         MissShowSign* sign = view != nullptr ? view->showSign() : nullptr;
         if (sign != nullptr && !sign->GetGenIconID(record).empty() &&
             !AreaMissions::GetShowGenName(area, mid).empty())
@@ -270,15 +275,16 @@ void MissCacheValue::RFOtherList() {
 
 std::string MissCacheValue::GetTopColorAtlas(int color) {
     if (color < 100) return "Image/UI/Public/Common[icon_tishi" + std::to_string(color) + "]";
-    return CFGUtils::GetStpString("basic", StpKeys::GetKeys("cityBubble", std::to_string(color), "itemPath"), "");
+    return CFGUtils::GetStpString("basic", StpKeys::GetKeys("cityBubble", std::to_string(color), "itemPath"),
+                                  "");
 }
 
 bool MissCacheValue::CaseBubbleResExist(const std::string& atlasPath, int colorType) {
     if (const auto it = cacheSpExistDict.find(atlasPath); it != cacheSpExistDict.end()) return it->second;
     // A path the catalogue refuses (or an empty one) counts as missing.
-    const bool exists =
-        !atlasPath.empty() &&
-        ResManager::ResExists(atlasPath, colorType < 100 ? ResManager::AssetType::Sprite : ResManager::AssetType::Template);
+    const bool exists = !atlasPath.empty() &&
+                        ResManager::ResExists(atlasPath, colorType < 100 ? ResManager::AssetType::Sprite
+                                                                         : ResManager::AssetType::Template);
     cacheSpExistDict.emplace(atlasPath, exists);
     return exists;
 }

@@ -57,7 +57,8 @@ class MissCacheMissListValue {
     // Appends to the list in use, with its tip colour, group rank and index in the group.
     void AddMID(std::string_view Area, std::string_view mid, std::string_view City);
     // The same with the mission's entry (MissionCFG::GetMissCFG(Area, mid)) already looked up.
-    void AddMID(std::string_view Area, std::string_view mid, std::string_view City, const TezJson::JsonData& cfg);
+    void AddMID(std::string_view Area, std::string_view mid, std::string_view City,
+                const TezJson::JsonData& cfg);
     void PreAddMID(std::string_view Area, std::string_view mid, std::string_view City);
     // PreAddMID of entry i of a list regrouped in this same pass: its colour and ranks come along
     // (the group ranks are not cleared in between), so SetFromPre needs no table look-up.
@@ -81,7 +82,8 @@ class MissCacheMissListValue {
         Mission* view = nullptr;
         TezJson::JsonData cfg{nullptr};
     };
-    void HandRead(uint64_t passEpoch, std::shared_ptr<MissDicCls> record, Mission* view, const TezJson::JsonData& cfg);
+    void HandRead(uint64_t passEpoch, std::shared_ptr<MissDicCls> record, Mission* view,
+                  const TezJson::JsonData& cfg);
     // Those of entry i when they were read in the open pass (passEpoch not 0), else null.
     const Handed* HandedRead(int i, uint64_t passEpoch) const;
     // Lets the records go (a summary back to the pool).

@@ -29,13 +29,15 @@ constexpr const char* A = "P_Nor_Miss";
 struct Heard {
     std::vector<std::string> events;
     Heard() {
-        for (std::string_view e : {MissCacheEvent::MISS_VALUE_REFRESHED, MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
-                                   MissCacheEvent::MISS_VALUE_REFRESHED_SHOW})
+        for (std::string_view e :
+             {MissCacheEvent::MISS_VALUE_REFRESHED, MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
+              MissCacheEvent::MISS_VALUE_REFRESHED_SHOW})
             Notice::AddListener(e, NoticeCallback::Of<&Heard::On>(this), 0);
     }
     ~Heard() {
-        for (std::string_view e : {MissCacheEvent::MISS_VALUE_REFRESHED, MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
-                                   MissCacheEvent::MISS_VALUE_REFRESHED_SHOW})
+        for (std::string_view e :
+             {MissCacheEvent::MISS_VALUE_REFRESHED, MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
+              MissCacheEvent::MISS_VALUE_REFRESHED_SHOW})
             Notice::RemoveListener(e, NoticeCallback::Of<&Heard::On>(this));
     }
     void On(const std::string& name, const std::any& data) {
@@ -115,8 +117,9 @@ TEST_F(MissCacheValueTest, EveryCityRanksTheGroupsInOneCommonOrder) {
 TEST_F(MissCacheValueTest, RegroupsReportOnlyWhatChanged) {
     Heard heard;
     AreaMissions::RefreshMissGroups(nullptr, false);
-    EXPECT_EQ(heard.Take(), (std::vector<std::string>{"MISS_VALUE_REFRESHED_Text cA", "MISS_VALUE_REFRESHED_Show cA",
-                                                      "MISS_VALUE_REFRESHED_Show cB"}));
+    EXPECT_EQ(heard.Take(),
+              (std::vector<std::string>{"MISS_VALUE_REFRESHED_Text cA", "MISS_VALUE_REFRESHED_Show cA",
+                                        "MISS_VALUE_REFRESHED_Show cB"}));
     AreaMissions::RefreshMissGroups(nullptr, false);
     EXPECT_TRUE(heard.Take().empty()) << "the same missions again";
     AreaMissions::RefreshMissGroups(nullptr, true);
@@ -164,7 +167,9 @@ struct ReplaceRecordsOnShowOf {
 
 TEST_F(MissCacheValueTest, ShowListsSeeRecordsChangedBeforeAndDuringTheRegroup) {
     AreaMissions::RefreshMissGroups(nullptr, false);
-    const auto shownIn = [](const char* city) { return Ids(*AreaMissions::GetCacheMissValue(city)->showInfo); };
+    const auto shownIn = [](const char* city) {
+        return Ids(*AreaMissions::GetCacheMissValue(city)->showInfo);
+    };
     EXPECT_EQ(shownIn("cB"), (std::vector<std::string>{"b1", "b2"}));
 
     // Between two regroups: b2 is not to be shown before a time far ahead.

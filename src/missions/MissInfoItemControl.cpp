@@ -53,7 +53,8 @@ MissInfoItemBase::Progress MissInfoItemBase::CalcProgress(const std::string& are
         c = std::clamp(c, 0, m);
     }
     if (state == 3) {
-        const bool hasFinish = !MissionCFG::GetMissTermCFG(area, missID, MissionCFGTerm::GetFinishKey(0)).IsNull();
+        const bool hasFinish =
+            !MissionCFG::GetMissTermCFG(area, missID, MissionCFGTerm::GetFinishKey(0)).IsNull();
         if (AreaMissions::IsMissClosed(area, missID) && hasFinish) {
             // A closed task keeps the numerator it showed the first time it was drawn closed.
             const std::string key = CacheCurNumKey(area, missID);
@@ -101,7 +102,8 @@ void MissInfoItemBase::ShowProgress(const Progress& p, bool dashes) {
         if (auto* image = fill->GetComponent<platform::Image>())
             image->SetFillAmount(static_cast<float>(static_cast<double>(p.c) / static_cast<double>(p.m)));
     }
-    TezModBase::SetText(PreText_Progress, dashes ? std::string("--/--") : TextFormat::Format("{0}/{1}", p.c, p.m));
+    TezModBase::SetText(PreText_Progress,
+                        dashes ? std::string("--/--") : TextFormat::Format("{0}/{1}", p.c, p.m));
 }
 
 // ---- the task row
@@ -152,8 +154,8 @@ void MissInfoItemControl::IntEvtFunc() {
     MissInfoItemBase::IntEvtFunc();
     const std::optional<std::string> rootKey = MissionCFGInfo::GetAreaRIDRootKey(area);
     if (!rootKey || rootKey->empty() || missID.empty()) return;
-    ls_miss = std::make_unique<DataSyncListener>(*rootKey + "." + missID, "ItemMissDataChangeEvt", kSyncRate, nullptr,
-                                                 false, this);
+    ls_miss = std::make_unique<DataSyncListener>(*rootKey + "." + missID, "ItemMissDataChangeEvt", kSyncRate,
+                                                 nullptr, false, this);
     ls_miss->superListener = true;
 }
 
@@ -192,11 +194,19 @@ void MissInfoItemControl::FixedUpdate() {
     RefreshUi();
 }
 
-void MissInfoItemControl::ItemMissDataChangeEvt(const DataValue& /*o*/) { dtChanged = true; }
+void MissInfoItemControl::ItemMissDataChangeEvt(const DataValue& /*o*/) {
+    dtChanged = true;
+}
 
-void MissInfoItemControl::Btn_Run_ClickFun(const std::any&, const std::string&) { DoMissFunc(); }
-void MissInfoItemControl::Btn_GetRwd_ClickFun(const std::any&, const std::string&) { DoMissFunc(); }
-void MissInfoItemControl::Btn_NoStart_ClickFun(const std::any&, const std::string&) { DoMissFunc(); }
+void MissInfoItemControl::Btn_Run_ClickFun(const std::any&, const std::string&) {
+    DoMissFunc();
+}
+void MissInfoItemControl::Btn_GetRwd_ClickFun(const std::any&, const std::string&) {
+    DoMissFunc();
+}
+void MissInfoItemControl::Btn_NoStart_ClickFun(const std::any&, const std::string&) {
+    DoMissFunc();
+}
 
 void MissInfoItemControl::DoMissFunc() {
     if (missVal == nullptr) return;
@@ -212,7 +222,8 @@ void MissInfoItemControl::DoMissFunc() {
 // ---- the fight-copy row
 
 void MissInfoItemFBControl::BindClickFuns(ClickFunBinder<MissInfoItemFBControl>& t) {
-    t.Class(NAME).Inherit<TezControlBase>().Fun("Btn_Fight_ClickFun", &MissInfoItemFBControl::Btn_Fight_ClickFun);
+    t.Class(NAME).Inherit<TezControlBase>().Fun("Btn_Fight_ClickFun",
+                                                &MissInfoItemFBControl::Btn_Fight_ClickFun);
 }
 
 void MissInfoItemFBControl::SetMissItemControl(std::shared_ptr<TaskVal> _missVal) {
@@ -243,8 +254,8 @@ void MissInfoItemFBControl::Btn_Fight_ClickFun(const std::any&, const std::strin
     // the finished mission's story again, as a copy
     extPm.copy_play = true;
     TezModBase* window = ModBase();
-    StoryBattleHooks::tryRunMissionNormal(window != nullptr ? window->MODNAME : std::string("MissionListMod"), area,
-                                          missID, extPm);
+    StoryBattleHooks::tryRunMissionNormal(window != nullptr ? window->MODNAME : std::string("MissionListMod"),
+                                          area, missID, extPm);
 }
 
 }  // namespace tez

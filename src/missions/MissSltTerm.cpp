@@ -12,8 +12,8 @@ namespace {
 
 // The fixed-argument forms go through a pooled list and the list form.
 template <class... Names>
-MissSltTerm& WithStringList(MissSltTerm& (MissSltTerm::*setter)(const std::vector<std::string>*), MissSltTerm& t,
-                            Names... names) {
+MissSltTerm& WithStringList(MissSltTerm& (MissSltTerm::*setter)(const std::vector<std::string>*),
+                            MissSltTerm& t, Names... names) {
     std::vector<std::string> list = ListUtils::GetStringList();
     (list.emplace_back(names), ...);
     (t.*setter)(&list);
@@ -59,8 +59,8 @@ MissSltTerm& MissSltTerm::IncludeNoShow() {
     return *this;
 }
 
-MissSltTerm& MissSltTerm::SetArea(std::string_view a0, std::string_view a1, std::string_view a2, std::string_view a3,
-                                  std::string_view a4, std::string_view a5) {
+MissSltTerm& MissSltTerm::SetArea(std::string_view a0, std::string_view a1, std::string_view a2,
+                                  std::string_view a3, std::string_view a4, std::string_view a5) {
     return WithStringList(&MissSltTerm::SetArea, *this, a0, a1, a2, a3, a4, a5);
 }
 
@@ -73,8 +73,8 @@ MissSltTerm& MissSltTerm::SetArea(const std::vector<std::string>* list) {
     return *this;
 }
 
-MissSltTerm& MissSltTerm::SetCity(std::string_view c0, std::string_view c1, std::string_view c2, std::string_view c3,
-                                  std::string_view c4, std::string_view c5) {
+MissSltTerm& MissSltTerm::SetCity(std::string_view c0, std::string_view c1, std::string_view c2,
+                                  std::string_view c3, std::string_view c4, std::string_view c5) {
     return WithStringList(&MissSltTerm::SetCity, *this, c0, c1, c2, c3, c4, c5);
 }
 
@@ -151,7 +151,9 @@ bool MissSltTerm::IsMissMatchSltTerm(const MissSltTerm& term, std::string_view a
     return true;
 }
 
-Mission::List& MissSltTerm::GetSortedVec(Mission::List& list, int) const { return list; }
+Mission::List& MissSltTerm::GetSortedVec(Mission::List& list, int) const {
+    return list;
+}
 
 void MissSltTerm::ResetForTests() {
     MissSltTerm& t = GetInstance(true);

@@ -18,7 +18,8 @@ class MissDicCls;
 
 class MissSltTerm {
   public:
-    using Predicate = std::function<bool(std::string_view area, std::string_view missId, const MissDicCls* record)>;
+    using Predicate =
+        std::function<bool(std::string_view area, std::string_view missId, const MissDicCls* record)>;
 
     static constexpr int SORT_TYPE_NORMAL = 0;
 

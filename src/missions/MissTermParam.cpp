@@ -6,9 +6,9 @@ void MissTermParam::InitRepList() {
     if (!cacheParam) cacheParam = std::make_unique<std::array<MissTermParam, maxRepNum>>();
 }
 
-MissTermParam* MissTermParam::GetPm(std::string_view _area, std::string_view _missID, std::string_view _termKey,
-                                    bool _emptyTermDefResult, std::string_view _cfgMissId,
-                                    const Rep* _repObj) {
+MissTermParam* MissTermParam::GetPm(std::string_view _area, std::string_view _missID,
+                                    std::string_view _termKey, bool _emptyTermDefResult,
+                                    std::string_view _cfgMissId, const Rep* _repObj) {
     InitRepList();
     // Wraps inside the ring: the counter never overflows.
     repIndex = (repIndex + 1) % maxRepNum;

@@ -1,5 +1,5 @@
-#include "missions/internal/JsonKinds.h"
 #include "missions/Mission.h"
+#include "missions/internal/JsonKinds.h"
 
 #include <algorithm>
 
@@ -82,7 +82,9 @@ void Mission::DisposeFun() {
     _missShowSign = nullptr;
 }
 
-std::shared_ptr<MissDicCls> Mission::missDtCls() const { return AreaMissions::GetMissObj(_area, _id); }
+std::shared_ptr<MissDicCls> Mission::missDtCls() const {
+    return AreaMissions::GetMissObj(_area, _id);
+}
 
 std::optional<std::string> Mission::group() const {
     if (!IsJsonObject(_MissCFG) || !_MissCFG.ContainsKey("group")) return std::nullopt;
@@ -91,11 +93,17 @@ std::optional<std::string> Mission::group() const {
     return g.ToText();
 }
 
-int Mission::groupIndex() const { return JsonObjectUtils::GetInt(_MissCFG, "groupIndex", 0); }
+int Mission::groupIndex() const {
+    return JsonObjectUtils::GetInt(_MissCFG, "groupIndex", 0);
+}
 
-int Mission::type() const { return _MissCFG["type"].ToInt(); }
+int Mission::type() const {
+    return _MissCFG["type"].ToInt();
+}
 
-std::string Mission::name() const { return _MissCFG["name"].ToText(); }
+std::string Mission::name() const {
+    return _MissCFG["name"].ToText();
+}
 
 std::string Mission::cfgMissId() const {
     const auto record = missDtCls();
@@ -108,7 +116,9 @@ std::optional<std::string> Mission::cityKey() const {
     return AreaMissions::GetMissCity(_area, _id, record.get());
 }
 
-bool Mission::isStpMiss() const { return MissionCFG::IsStpMission(_area, _id); }
+bool Mission::isStpMiss() const {
+    return MissionCFG::IsStpMission(_area, _id);
+}
 
 MissDicValues* Mission::dicValues() {
     if (!_missDicValues) _missDicValues = MissDicValues::GetObject(this);
@@ -125,9 +135,15 @@ MissShowSign* Mission::showSign() {
     return _missShowSign;
 }
 
-bool Mission::CanShow() const { return MissionFun::CanMissShow(_area, _id, 0, true); }
-bool Mission::IsComplete() const { return AreaMissions::IsMissComplete(_area, _id); }
-bool Mission::IsRunning() const { return AreaMissions::IsMissRunning(_area, _id); }
+bool Mission::CanShow() const {
+    return MissionFun::CanMissShow(_area, _id, 0, true);
+}
+bool Mission::IsComplete() const {
+    return AreaMissions::IsMissComplete(_area, _id);
+}
+bool Mission::IsRunning() const {
+    return AreaMissions::IsMissRunning(_area, _id);
+}
 
 bool Mission::IsTermMatched(std::string_view termKey) const {
     const JsonData ruleObj = JsonObjectUtils::GetChild(_MissCFG, "ruleObj");
@@ -137,12 +153,22 @@ bool Mission::IsTermMatched(std::string_view termKey) const {
 
 // ---- extensions
 
-MissAction* MissAction::GetObject(Mission* m) { return TakeExt(pool, m); }
-MissDicValues* MissDicValues::GetObject(Mission* m) { return TakeExt(pool, m); }
-MissShowSign* MissShowSign::GetObject(Mission* m) { return TakeExt(pool, m); }
-MissStp* MissStp::GetObject(Mission* m) { return TakeExt(pool, m); }
+MissAction* MissAction::GetObject(Mission* m) {
+    return TakeExt(pool, m);
+}
+MissDicValues* MissDicValues::GetObject(Mission* m) {
+    return TakeExt(pool, m);
+}
+MissShowSign* MissShowSign::GetObject(Mission* m) {
+    return TakeExt(pool, m);
+}
+MissStp* MissStp::GetObject(Mission* m) {
+    return TakeExt(pool, m);
+}
 
-int MissAction::actionType() const { return mission->missCfg()["actionType"].ToInt(); }
+int MissAction::actionType() const {
+    return mission->missCfg()["actionType"].ToInt();
+}
 
 std::string MissAction::actionData() const {
     return JsonObjectUtils::GetString(mission->missCfg(), "actionData", "");
@@ -150,9 +176,9 @@ std::string MissAction::actionData() const {
 
 std::optional<std::string> MissAction::GetRealStoryId(int storyType) const {
     const auto record = mission->missDtCls();
-    const int64_t rndIndex =
-        record ? RDicValues::GetDictInt(record->ints, "storyRndIndex", 0) : 0;
-    return AreaMissions::GetMissStoryID(mission->area(), mission->id(), storyType, static_cast<int>(rndIndex));
+    const int64_t rndIndex = record ? RDicValues::GetDictInt(record->ints, "storyRndIndex", 0) : 0;
+    return AreaMissions::GetMissStoryID(mission->area(), mission->id(), storyType,
+                                        static_cast<int>(rndIndex));
 }
 
 int64_t MissDicValues::GetInt(std::string_view intKey, int64_t defVal) const {
@@ -198,7 +224,9 @@ MissSignList& MissShowSign::missSignList() const {
     return list;
 }
 
-std::string MissShowSign::GetGenIconID() const { return GetGenIconID(mission->missDtCls().get()); }
+std::string MissShowSign::GetGenIconID() const {
+    return GetGenIconID(mission->missDtCls().get());
+}
 
 std::string MissShowSign::GetGenIconID(const MissDicCls* record) const {
     if (record && record->strings) {
@@ -211,7 +239,8 @@ std::string MissShowSign::GetGenIconID(const MissDicCls* record) const {
     list.ResetFrom(*mission->showSign(), record);
     for (int i = 0; i < list.signNum; ++i) {
         const MissSignUnit& unit = list.signList[i];
-        if (unit.signType == MissSignList::DEFAULT || unit.signType == MissSignList::CITY_BUBBLE) return unit.p1;
+        if (unit.signType == MissSignList::DEFAULT || unit.signType == MissSignList::CITY_BUBBLE)
+            return unit.p1;
     }
     return {};
 }

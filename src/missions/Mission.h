@@ -153,7 +153,8 @@ class MissSignList {
     static inline const std::vector<std::string> TOTAL_SIGN_TYPE_LIST = {"cityBubble"};
     static inline std::vector<std::string> DefStriArr = {"Default", ""};
     // separator -> source -> pieces; never evicted.
-    static inline std::unordered_map<char, std::unordered_map<std::string, std::vector<std::string>>> splitCache;
+    static inline std::unordered_map<char, std::unordered_map<std::string, std::vector<std::string>>>
+        splitCache;
 
     std::array<MissSignUnit, MAX_SIGN_NUM> signList;
     int signNum = 0;

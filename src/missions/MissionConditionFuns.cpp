@@ -2,8 +2,8 @@
 // compares one reading of the player's state with its parameters. The names are the mission
 // configuration's vocabulary, spellings included, and are matched exactly.
 #include <array>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -50,55 +50,153 @@
 
 namespace tez {
 
-using TezJson::JsonData;
 using term_reads::Encode;
 using term_reads::HasElements;
 using term_reads::IntText;
 using term_reads::TextView;
+using TezJson::JsonData;
 
 namespace {
 
 // The 128 names, in the order of their families.
 constexpr std::array<std::string_view, MissionConditionFuns::kCount> kNames = {
     // count form: the fourteen buildings, then the other readings
-    "GetBuildLv(bldg_agriculture)", "GetBuildLv(bldg_barracks)", "GetBuildLv(bldg_conscription)",
-    "GetBuildLv(bldg_drillGrd)", "GetBuildLv(bldg_forestry)", "GetBuildLv(bldg_government)",
-    "GetBuildLv(bldg_ironmaking)", "GetBuildLv(bldg_mint)", "GetBuildLv(bldg_ordnance)", "GetBuildLv(bldg_quarry)",
-    "GetBuildLv(bldg_stable)", "GetBuildLv(bldg_tecbldgstitute)", "GetBuildLv(bldg_trade)",
-    "GetBuildLv(bldg_warehouse)", "getSrvRunDayNum", "getSrvRealRunDayNum", "getSrvRunWeekNum",
-    "getSrvRealRunWeekNum", "getMonthWeekIndex", "miss_getStartWeekNum", "role_GetMapDayIndex", "get_outline_days",
-    "GetZXMonthCardDayNumLeft", "GetMeiMoCardDayNumLeft", "GetWuShengCardDayNumLeft", "GetResPointNum",
-    "GetPveMapIndex", "GetPveCityNumAttacked", "GetPveCityNumLeftToWin", "getPlayingMinutesDay", "getPlayingMinutes",
-    "getVip", "lastPayBetweenDayFun", "getPayContinueDays", "getDaysFromReg", "GetGenNum", "GetTeamNumNotEmpty",
-    "special_randomValComp", "curTimeStamp", "curLocalTimeStamp", "role_compareRegTime",
+    "GetBuildLv(bldg_agriculture)",
+    "GetBuildLv(bldg_barracks)",
+    "GetBuildLv(bldg_conscription)",
+    "GetBuildLv(bldg_drillGrd)",
+    "GetBuildLv(bldg_forestry)",
+    "GetBuildLv(bldg_government)",
+    "GetBuildLv(bldg_ironmaking)",
+    "GetBuildLv(bldg_mint)",
+    "GetBuildLv(bldg_ordnance)",
+    "GetBuildLv(bldg_quarry)",
+    "GetBuildLv(bldg_stable)",
+    "GetBuildLv(bldg_tecbldgstitute)",
+    "GetBuildLv(bldg_trade)",
+    "GetBuildLv(bldg_warehouse)",
+    "getSrvRunDayNum",
+    "getSrvRealRunDayNum",
+    "getSrvRunWeekNum",
+    "getSrvRealRunWeekNum",
+    "getMonthWeekIndex",
+    "miss_getStartWeekNum",
+    "role_GetMapDayIndex",
+    "get_outline_days",
+    "GetZXMonthCardDayNumLeft",
+    "GetMeiMoCardDayNumLeft",
+    "GetWuShengCardDayNumLeft",
+    "GetResPointNum",
+    "GetPveMapIndex",
+    "GetPveCityNumAttacked",
+    "GetPveCityNumLeftToWin",
+    "getPlayingMinutesDay",
+    "getPlayingMinutes",
+    "getVip",
+    "lastPayBetweenDayFun",
+    "getPayContinueDays",
+    "getDaysFromReg",
+    "GetGenNum",
+    "GetTeamNumNotEmpty",
+    "special_randomValComp",
+    "curTimeStamp",
+    "curLocalTimeStamp",
+    "role_compareRegTime",
     // keyed count form
-    "GetGenLv", "GetGenAwakeTimes", "GetGenBreakTimes", "GetGenOfficialLv", "GetBuildLv", "GetBuildVirtualLv",
-    "getMaterialNumToTop", "miss_getImsAny", "miss_getImsAnyDiv100", "get_norAny", "get_dayAny", "get_weekAny",
-    "get_monthAny", "get_norAny_global", "get_dayAny_global", "getDayGpMissCompNum", "getPayIDTimes",
+    "GetGenLv",
+    "GetGenAwakeTimes",
+    "GetGenBreakTimes",
+    "GetGenOfficialLv",
+    "GetBuildLv",
+    "GetBuildVirtualLv",
+    "getMaterialNumToTop",
+    "miss_getImsAny",
+    "miss_getImsAnyDiv100",
+    "get_norAny",
+    "get_dayAny",
+    "get_weekAny",
+    "get_monthAny",
+    "get_norAny_global",
+    "get_dayAny_global",
+    "getDayGpMissCompNum",
+    "getPayIDTimes",
     // parameter count and cycle forms
-    "GetGenNum_LvUpper", "GetGenNum_QltUpper", "GetGenNum_BreakTimesUpper", "GetGenNum_AwakeTimesUpper",
-    "GetGenNum_OfficialLvUpper", "GetTeamGenNumFromBiggestTeam", "getPayTotalRealYuanMonthOffset",
-    "getSrvRealRunDayNumCircle", "getSrvRealRunWeekNumCircle", "role_GetMapDayIndexCircle",
+    "GetGenNum_LvUpper",
+    "GetGenNum_QltUpper",
+    "GetGenNum_BreakTimesUpper",
+    "GetGenNum_AwakeTimesUpper",
+    "GetGenNum_OfficialLvUpper",
+    "GetTeamGenNumFromBiggestTeam",
+    "getPayTotalRealYuanMonthOffset",
+    "getSrvRealRunDayNumCircle",
+    "getSrvRealRunWeekNumCircle",
+    "role_GetMapDayIndexCircle",
     // pair count form, the skill count
-    "shop_GetNorGoodBuyTimes", "shop_GetDayGoodBuyTimes", "shop_GetWeekGoodBuyTimes", "shop_GetMonthGoodBuyTimes",
-    "getImsAny", "getImsAnyDiv100", "GetGenSkillNum_lvUpper",
+    "shop_GetNorGoodBuyTimes",
+    "shop_GetDayGoodBuyTimes",
+    "shop_GetWeekGoodBuyTimes",
+    "shop_GetMonthGoodBuyTimes",
+    "getImsAny",
+    "getImsAnyDiv100",
+    "GetGenSkillNum_lvUpper",
     // type-and-id count form
-    "getTypeIDNum", "typeIDNumGet", "typeIDNumCost", "day_typeIDNumGet", "day_typeIDNumCost",
+    "getTypeIDNum",
+    "typeIDNumGet",
+    "typeIDNumCost",
+    "day_typeIDNumGet",
+    "day_typeIDNumCost",
     // truth form
-    "miss_isComplete", "miss_isRunning", "miss_isFinish", "miss_isClosed", "miss_isAbort", "miss_canStart",
-    "miss_canFinish", "HasGen", "isGenActive", "CaseGenComboFull", "CaseGenInFtTeam", "CasePveCityMine",
-    "CasePveCityLinkMineCity", "CaseCardActive", "CaseTeamInMyCity", "GetBarrackTrainAuto",
-    "CaseRecruitCopperTimesout", "isRoleGunFu", "isGmPlayer", "CaseGenTeamInCity", "CaseGenTeamInMissCity",
+    "miss_isComplete",
+    "miss_isRunning",
+    "miss_isFinish",
+    "miss_isClosed",
+    "miss_isAbort",
+    "miss_canStart",
+    "miss_canFinish",
+    "HasGen",
+    "isGenActive",
+    "CaseGenComboFull",
+    "CaseGenInFtTeam",
+    "CasePveCityMine",
+    "CasePveCityLinkMineCity",
+    "CaseCardActive",
+    "CaseTeamInMyCity",
+    "GetBarrackTrainAuto",
+    "CaseRecruitCopperTimesout",
+    "isRoleGunFu",
+    "isGmPlayer",
+    "CaseGenTeamInCity",
+    "CaseGenTeamInMissCity",
     "area_miss_state",
     // list membership form
-    "srv_caseInList", "caseInRIDList", "device_CaseSystemTypeEqual", "getClientSource", "miss_isMissCity_InCityList",
+    "srv_caseInList",
+    "caseInRIDList",
+    "device_CaseSystemTypeEqual",
+    "getClientSource",
+    "miss_isMissCity_InCityList",
     // other-area mission form
-    "area_miss_isComplete", "area_miss_isFinish", "area_miss_isClosed", "area_miss_canFinish", "area_miss_isRunning",
+    "area_miss_isComplete",
+    "area_miss_isFinish",
+    "area_miss_isClosed",
+    "area_miss_canFinish",
+    "area_miss_isRunning",
     // forms of their own
-    "CasePveMapID", "miss_getStartDay", "miss_getEndDay", "miss_getStartFen", "miss_getEndFen",
-    "city_GetNorAtkFailTimes", "city_GetDayAtkFailTimes", "miss_getGroupRunningNum", "miss_getIntOrFloat",
-    "miss_checkTermList", "GetPveCityMX", "GetTeamSoldierPercent", "GetScale_RedifDivBarrackTop", "getClientVer",
-    "getWeeksFrom1970", "special_forceMathchTerm",
+    "CasePveMapID",
+    "miss_getStartDay",
+    "miss_getEndDay",
+    "miss_getStartFen",
+    "miss_getEndFen",
+    "city_GetNorAtkFailTimes",
+    "city_GetDayAtkFailTimes",
+    "miss_getGroupRunningNum",
+    "miss_getIntOrFloat",
+    "miss_checkTermList",
+    "GetPveCityMX",
+    "GetTeamSoldierPercent",
+    "GetScale_RedifDivBarrackTop",
+    "getClientVer",
+    "getWeeksFrom1970",
+    "special_forceMathchTerm",
 };
 
 // The index of a name, at compile time: a name not in the list does not compile.
@@ -168,7 +266,9 @@ std::string_view Relation(const JsonData& extPar) {
 }
 
 // "extPar" is 1: the truth the value must have.
-bool WantTrue(const JsonData& extPar) { return extPar.ToInt() == 1; }
+bool WantTrue(const JsonData& extPar) {
+    return extPar.ToInt() == 1;
+}
 
 std::string Text(const JsonData& v) {
     if (v.IsNull()) throw InvalidCastException("Instance of JsonData doesn't hold a string: null");
@@ -242,59 +342,101 @@ class NestScope {
 std::any CountValue(int fun, std::string_view area, std::string_view mid, int64_t ts, int32_t target) {
     if (fun < F("getSrvRunDayNum")) return int32_t{RBuilds::GetBuildLv(BuildIdOf(fun))};
     switch (fun) {
-        case F("getSrvRunDayNum"): return int32_t{SrvWorld::GetDayIndex(ts)};
-        case F("getSrvRealRunDayNum"): return int32_t{SrvWorld::GetDayIndexReal(ts)};
-        case F("getSrvRunWeekNum"): return int32_t{SrvWorld::GetWeakIndex(ts)};
-        case F("getSrvRealRunWeekNum"): return int32_t{SrvWorld::GetWeakIndexReal(ts)};
-        case F("getMonthWeekIndex"): return int32_t{GameTime::GetMonthWeekIndex(ts)};
-        case F("miss_getStartWeekNum"): return int32_t{GameTime::GetWeeksBetweenTms(ts, AreaMissions::GetMissStartTimestamp(area, mid))};
-        case F("role_GetMapDayIndex"): return int32_t{RCurMapInfo::GetMapDayIndex(ts)};
-        case F("get_outline_days"): return int32_t{RLogin::GetOutlineDays(ts)};
-        case F("GetZXMonthCardDayNumLeft"): return int32_t{RPay::GetZXMonthCardDayNumLeft()};
-        case F("GetMeiMoCardDayNumLeft"): return int32_t{RPay::GetMeiMoCardDayNumLeft()};
-        case F("GetWuShengCardDayNumLeft"): return int32_t{RPay::GetWuShengCardDayNumLeft()};
-        case F("GetResPointNum"): return int32_t{RResPoints::instance().GetResPointNum()};
-        case F("GetPveMapIndex"): return int32_t{RCurMapInfo::GetMapIndex()};
-        case F("GetPveCityNumAttacked"): return int32_t{RCurMapInfo::GetPveCityNumAttacked()};
-        case F("GetPveCityNumLeftToWin"): return int32_t{RCurMapInfo::GetPveCityNumLeftToWin()};
-        case F("getPlayingMinutesDay"): return int32_t{RLogin::GetTodayPlayMin()};
-        case F("getPlayingMinutes"): return int32_t{RLogin::GetNormalPlayMin()};
-        case F("getVip"): return int32_t{RBasic::GetVip()};
-        case F("lastPayBetweenDayFun"): return int32_t{RPay::GetLastDay()};
+        case F("getSrvRunDayNum"):
+            return int32_t{SrvWorld::GetDayIndex(ts)};
+        case F("getSrvRealRunDayNum"):
+            return int32_t{SrvWorld::GetDayIndexReal(ts)};
+        case F("getSrvRunWeekNum"):
+            return int32_t{SrvWorld::GetWeakIndex(ts)};
+        case F("getSrvRealRunWeekNum"):
+            return int32_t{SrvWorld::GetWeakIndexReal(ts)};
+        case F("getMonthWeekIndex"):
+            return int32_t{GameTime::GetMonthWeekIndex(ts)};
+        case F("miss_getStartWeekNum"):
+            return int32_t{GameTime::GetWeeksBetweenTms(ts, AreaMissions::GetMissStartTimestamp(area, mid))};
+        case F("role_GetMapDayIndex"):
+            return int32_t{RCurMapInfo::GetMapDayIndex(ts)};
+        case F("get_outline_days"):
+            return int32_t{RLogin::GetOutlineDays(ts)};
+        case F("GetZXMonthCardDayNumLeft"):
+            return int32_t{RPay::GetZXMonthCardDayNumLeft()};
+        case F("GetMeiMoCardDayNumLeft"):
+            return int32_t{RPay::GetMeiMoCardDayNumLeft()};
+        case F("GetWuShengCardDayNumLeft"):
+            return int32_t{RPay::GetWuShengCardDayNumLeft()};
+        case F("GetResPointNum"):
+            return int32_t{RResPoints::instance().GetResPointNum()};
+        case F("GetPveMapIndex"):
+            return int32_t{RCurMapInfo::GetMapIndex()};
+        case F("GetPveCityNumAttacked"):
+            return int32_t{RCurMapInfo::GetPveCityNumAttacked()};
+        case F("GetPveCityNumLeftToWin"):
+            return int32_t{RCurMapInfo::GetPveCityNumLeftToWin()};
+        case F("getPlayingMinutesDay"):
+            return int32_t{RLogin::GetTodayPlayMin()};
+        case F("getPlayingMinutes"):
+            return int32_t{RLogin::GetNormalPlayMin()};
+        case F("getVip"):
+            return int32_t{RBasic::GetVip()};
+        case F("lastPayBetweenDayFun"):
+            return int32_t{RPay::GetLastDay()};
         case F("getPayContinueDays"):  // at most target + 1 days, kept in range for a huge target
-            return int32_t{RPay::getContinueDay(target == std::numeric_limits<int32_t>::max() ? target : target + 1)};
-        case F("getDaysFromReg"): return int32_t{GameTime::GetDaysBetweenTms(ts, RLogin::reg_timestamp())};
-        case F("GetGenNum"): return int32_t{RGenerals::GetGenNum()};
-        case F("GetTeamNumNotEmpty"): return int32_t{RFightTeams::GetFightTeamNum(true)};
+            return int32_t{
+                RPay::getContinueDay(target == std::numeric_limits<int32_t>::max() ? target : target + 1)};
+        case F("getDaysFromReg"):
+            return int32_t{GameTime::GetDaysBetweenTms(ts, RLogin::reg_timestamp())};
+        case F("GetGenNum"):
+            return int32_t{RGenerals::GetGenNum()};
+        case F("GetTeamNumNotEmpty"):
+            return int32_t{RFightTeams::GetFightTeamNum(true)};
         case F("special_randomValComp"): {
             // A draw of exactly 1.0 would give 100; the range is 0 to 99.
             const int32_t r = NumberUtils::TruncToInt(MathUtils::GetRandomFloat() * 100.0f);
             return int32_t{r > 99 ? 99 : r};
         }
-        case F("curTimeStamp"): return int64_t{ts};
-        case F("curLocalTimeStamp"): return int64_t{GameTime::GetLocalTimestamp(ts)};
-        default: return int64_t{GameTime::GetLocalTimestamp(RLogin::reg_timestamp())};
+        case F("curTimeStamp"):
+            return int64_t{ts};
+        case F("curLocalTimeStamp"):
+            return int64_t{GameTime::GetLocalTimestamp(ts)};
+        default:
+            return int64_t{GameTime::GetLocalTimestamp(RLogin::reg_timestamp())};
     }
 }
 
 std::any KeyedValue(int fun, std::string_view key, std::string_view mid) {
     switch (fun) {
-        case F("GetGenLv"): return int32_t{RGenerals::GetGenLv(key)};
-        case F("GetGenAwakeTimes"): return int32_t{RGenerals::GetGenAwakeTimes(key)};
-        case F("GetGenBreakTimes"): return int32_t{RGenerals::GetGenBreakTimes(key)};
-        case F("GetGenOfficialLv"): return int32_t{RGenerals::GetGenOfficialLv(key)};
-        case F("GetBuildLv"): return int32_t{RBuilds::GetBuildLv(key)};
-        case F("GetBuildVirtualLv"): return int32_t{RBuilds::GetBuildLvMission(key)};
-        case F("getMaterialNumToTop"): return int32_t{RMaterials::GetMatTopLmt(key) - RMaterials::GetMaterial(key)};
-        case F("miss_getImsAny"): return ImsBox(RIms::GetImsValue(mid, key));
-        case F("miss_getImsAnyDiv100"): return int32_t{ImsDiv100(RIms::GetImsValue(mid, key))};
-        case F("get_norAny"): return int64_t{RAny::GetNormalAny(key)};
-        case F("get_dayAny"): return int64_t{RAny::GetDayAny(key)};
-        case F("get_weekAny"): return int64_t{RAnyPeriod::GetWeekAny(key, 0)};
-        case F("get_monthAny"): return int64_t{RAnyPeriod::GetMonthAny(key, 0)};
-        case F("get_norAny_global"): return int64_t{RGlobalCommon::instance().GetInt(key, 0)};
-        case F("get_dayAny_global"): return int64_t{RGlobalCommon::instance().GetDayInt(key)};
-        case F("getDayGpMissCompNum"): return int64_t{RAny::GetDayAny("comp_num_gp_" + std::string(key))};
+        case F("GetGenLv"):
+            return int32_t{RGenerals::GetGenLv(key)};
+        case F("GetGenAwakeTimes"):
+            return int32_t{RGenerals::GetGenAwakeTimes(key)};
+        case F("GetGenBreakTimes"):
+            return int32_t{RGenerals::GetGenBreakTimes(key)};
+        case F("GetGenOfficialLv"):
+            return int32_t{RGenerals::GetGenOfficialLv(key)};
+        case F("GetBuildLv"):
+            return int32_t{RBuilds::GetBuildLv(key)};
+        case F("GetBuildVirtualLv"):
+            return int32_t{RBuilds::GetBuildLvMission(key)};
+        case F("getMaterialNumToTop"):
+            return int32_t{RMaterials::GetMatTopLmt(key) - RMaterials::GetMaterial(key)};
+        case F("miss_getImsAny"):
+            return ImsBox(RIms::GetImsValue(mid, key));
+        case F("miss_getImsAnyDiv100"):
+            return int32_t{ImsDiv100(RIms::GetImsValue(mid, key))};
+        case F("get_norAny"):
+            return int64_t{RAny::GetNormalAny(key)};
+        case F("get_dayAny"):
+            return int64_t{RAny::GetDayAny(key)};
+        case F("get_weekAny"):
+            return int64_t{RAnyPeriod::GetWeekAny(key, 0)};
+        case F("get_monthAny"):
+            return int64_t{RAnyPeriod::GetMonthAny(key, 0)};
+        case F("get_norAny_global"):
+            return int64_t{RGlobalCommon::instance().GetInt(key, 0)};
+        case F("get_dayAny_global"):
+            return int64_t{RGlobalCommon::instance().GetDayInt(key)};
+        case F("getDayGpMissCompNum"):
+            return int64_t{RAny::GetDayAny("comp_num_gp_" + std::string(key))};
         default:
             MissionTermReport::SetPmValue(std::string(key));
             return int64_t{RAny::GetNormalAny(key)};
@@ -303,27 +445,43 @@ std::any KeyedValue(int fun, std::string_view key, std::string_view mid) {
 
 std::any ParameterValue(int fun, int32_t parameter, int64_t ts) {
     switch (fun) {
-        case F("GetGenNum_LvUpper"): return int32_t{RGenerals::GetGenNum_LvUpper(parameter)};
-        case F("GetGenNum_QltUpper"): return int32_t{RGenerals::GetGenNum_QltUpper(parameter)};
-        case F("GetGenNum_BreakTimesUpper"): return int32_t{RGenerals::GetGenNum_BreakTimesUpper(parameter)};
-        case F("GetGenNum_AwakeTimesUpper"): return int32_t{RGenerals::GetGenNum_AwakeTimesUpper(parameter)};
-        case F("GetGenNum_OfficialLvUpper"): return int32_t{RGenerals::GetGenNum_OfficialLvUpper(parameter)};
-        case F("GetTeamGenNumFromBiggestTeam"): return int32_t{RFightTeams::GetTeamGenNumFromBiggestTeam(parameter)};
-        case F("getPayTotalRealYuanMonthOffset"): return int64_t{RAnySpeical::GetAnyMonthOffset("payTotalReal", parameter) / 100};
-        case F("getSrvRealRunDayNumCircle"): return int32_t(Cycle(SrvWorld::GetDayIndexReal(ts), parameter));
-        case F("getSrvRealRunWeekNumCircle"): return int32_t(Cycle(SrvWorld::GetWeakIndexReal(ts), parameter));
-        default: return int32_t(Cycle(RCurMapInfo::GetMapDayIndex(ts), parameter));
+        case F("GetGenNum_LvUpper"):
+            return int32_t{RGenerals::GetGenNum_LvUpper(parameter)};
+        case F("GetGenNum_QltUpper"):
+            return int32_t{RGenerals::GetGenNum_QltUpper(parameter)};
+        case F("GetGenNum_BreakTimesUpper"):
+            return int32_t{RGenerals::GetGenNum_BreakTimesUpper(parameter)};
+        case F("GetGenNum_AwakeTimesUpper"):
+            return int32_t{RGenerals::GetGenNum_AwakeTimesUpper(parameter)};
+        case F("GetGenNum_OfficialLvUpper"):
+            return int32_t{RGenerals::GetGenNum_OfficialLvUpper(parameter)};
+        case F("GetTeamGenNumFromBiggestTeam"):
+            return int32_t{RFightTeams::GetTeamGenNumFromBiggestTeam(parameter)};
+        case F("getPayTotalRealYuanMonthOffset"):
+            return int64_t{RAnySpeical::GetAnyMonthOffset("payTotalReal", parameter) / 100};
+        case F("getSrvRealRunDayNumCircle"):
+            return int32_t(Cycle(SrvWorld::GetDayIndexReal(ts), parameter));
+        case F("getSrvRealRunWeekNumCircle"):
+            return int32_t(Cycle(SrvWorld::GetWeakIndexReal(ts), parameter));
+        default:
+            return int32_t(Cycle(RCurMapInfo::GetMapDayIndex(ts), parameter));
     }
 }
 
 std::any PairValue(int fun, std::string_view key1, std::string_view key2) {
     switch (fun) {
-        case F("shop_GetNorGoodBuyTimes"): return int64_t{RShopList::GetNorBuyTimes(key1, key2)};
-        case F("shop_GetDayGoodBuyTimes"): return int64_t{RShopList::GetDayBuyTimes(key1, key2)};
-        case F("shop_GetWeekGoodBuyTimes"): return int64_t{RShopList::GetWeekBuyTimes(key1, key2)};
-        case F("shop_GetMonthGoodBuyTimes"): return int64_t{RShopList::GetMonthBuyTimes(key1, key2)};
-        case F("getImsAny"): return ImsBox(RIms::GetImsValue(key1, key2));
-        default: return int32_t{ImsDiv100(RIms::GetImsValue(key1, key2))};
+        case F("shop_GetNorGoodBuyTimes"):
+            return int64_t{RShopList::GetNorBuyTimes(key1, key2)};
+        case F("shop_GetDayGoodBuyTimes"):
+            return int64_t{RShopList::GetDayBuyTimes(key1, key2)};
+        case F("shop_GetWeekGoodBuyTimes"):
+            return int64_t{RShopList::GetWeekBuyTimes(key1, key2)};
+        case F("shop_GetMonthGoodBuyTimes"):
+            return int64_t{RShopList::GetMonthBuyTimes(key1, key2)};
+        case F("getImsAny"):
+            return ImsBox(RIms::GetImsValue(key1, key2));
+        default:
+            return int32_t{ImsDiv100(RIms::GetImsValue(key1, key2))};
     }
 }
 
@@ -337,45 +495,65 @@ std::any TypeIDValue(int fun, int32_t type, std::string_view id) {
 }
 
 // The mission tests of the truth form; nullopt for a name of another shape.
-std::optional<bool> MissionTruth(int fun, std::string_view area, const std::string& mid, int64_t ts, bool clear) {
+std::optional<bool> MissionTruth(int fun, std::string_view area, const std::string& mid, int64_t ts,
+                                 bool clear) {
     switch (fun) {
-        case F("miss_isComplete"): return AreaMissions::IsMissComplete(area, mid);
-        case F("miss_isRunning"): return AreaMissions::IsMissRunning(area, mid);
-        case F("miss_isFinish"): return AreaMissions::IsMissFinish(area, mid);
-        case F("miss_isClosed"): return AreaMissions::IsMissClosed(area, mid);
-        case F("miss_isAbort"): return AreaMissions::IsMissAborted(area, mid);
-        default: break;
+        case F("miss_isComplete"):
+            return AreaMissions::IsMissComplete(area, mid);
+        case F("miss_isRunning"):
+            return AreaMissions::IsMissRunning(area, mid);
+        case F("miss_isFinish"):
+            return AreaMissions::IsMissFinish(area, mid);
+        case F("miss_isClosed"):
+            return AreaMissions::IsMissClosed(area, mid);
+        case F("miss_isAbort"):
+            return AreaMissions::IsMissAborted(area, mid);
+        default:
+            break;
     }
     const NestScope nest(area, mid);
     if (!nest.ok()) return false;
-    return fun == F("miss_canStart") ? MissionFun::CanMissStart(area, mid, ts, clear) : MissionFun::CanMissFinish(area, mid, ts, clear);
+    return fun == F("miss_canStart") ? MissionFun::CanMissStart(area, mid, ts, clear)
+                                     : MissionFun::CanMissFinish(area, mid, ts, clear);
 }
 
 bool TeamInCity(std::string_view city, std::string_view gen, int32_t typeLimit) {
-    return gen == "any" ? RFightTeams::CaseAnyTeamInCity(city) : RFightTeams::CaseGenTeamInCity(city, gen, typeLimit);
+    return gen == "any" ? RFightTeams::CaseAnyTeamInCity(city)
+                        : RFightTeams::CaseGenTeamInCity(city, gen, typeLimit);
 }
 
 // Truth form: nullopt ends the function false without a record.
-std::optional<bool> Truth(int fun, std::string_view area, const JsonData& mainPar, std::string_view mid, int64_t ts,
-                          bool clear) {
+std::optional<bool> Truth(int fun, std::string_view area, const JsonData& mainPar, std::string_view mid,
+                          int64_t ts, bool clear) {
     if (fun <= F("miss_canFinish")) return MissionTruth(fun, area, Text(mainPar), ts, clear);
     switch (fun) {
-        case F("HasGen"): return RGenerals::GetGenData(Text(mainPar), true) != nullptr;
-        case F("isGenActive"): return RGenerals::CaseGenActive(Text(mainPar));
-        case F("CaseGenComboFull"): return RGenComboList::CaseGomboFull(Text(mainPar), false);
-        case F("CaseGenInFtTeam"): return RFightTeams::CaseGenInFightTeam(Text(mainPar));
-        case F("CasePveCityMine"): return RCurMapInfo::CaseMyCity(Text(mainPar));
-        case F("CasePveCityLinkMineCity"): return RCurMapInfo::CaseCityLinkMyCity(Text(mainPar));
-        case F("CaseCardActive"): return RPay::CaseCardActive(Text(mainPar));
+        case F("HasGen"):
+            return RGenerals::GetGenData(Text(mainPar), true) != nullptr;
+        case F("isGenActive"):
+            return RGenerals::CaseGenActive(Text(mainPar));
+        case F("CaseGenComboFull"):
+            return RGenComboList::CaseGomboFull(Text(mainPar), false);
+        case F("CaseGenInFtTeam"):
+            return RFightTeams::CaseGenInFightTeam(Text(mainPar));
+        case F("CasePveCityMine"):
+            return RCurMapInfo::CaseMyCity(Text(mainPar));
+        case F("CasePveCityLinkMineCity"):
+            return RCurMapInfo::CaseCityLinkMyCity(Text(mainPar));
+        case F("CaseCardActive"):
+            return RPay::CaseCardActive(Text(mainPar));
         case F("CaseTeamInMyCity"): {
             const std::shared_ptr<FightTeamDicCls> team = RFightTeams::GetFightTeamGenData(mainPar.ToInt());
             if (!team) return std::nullopt;
             return RCurMapInfo::CaseMyCity(team->city);
         }
-        case F("GetBarrackTrainAuto"): return RRedifs::IsAuto(-1);
-        case F("CaseRecruitCopperTimesout"): return RAny::GetDayAny("CopperHire") >= BasicDataLogic::GetCopperRecruitLimit();
-        case F("isRoleGunFu"): return RLogin::CaseRoleGunFu();
-        case F("isGmPlayer"): return RBasic::CaseGameMaster();
+        case F("GetBarrackTrainAuto"):
+            return RRedifs::IsAuto(-1);
+        case F("CaseRecruitCopperTimesout"):
+            return RAny::GetDayAny("CopperHire") >= BasicDataLogic::GetCopperRecruitLimit();
+        case F("isRoleGunFu"):
+            return RLogin::CaseRoleGunFu();
+        case F("isGmPlayer"):
+            return RBasic::CaseGameMaster();
         case F("CaseGenTeamInCity"): {
             const Tuple3StrStrInt* t = MissionCondition::GetTuple3StrStrIntFromJsArr(mainPar);
             if (t == nullptr) return std::nullopt;
@@ -393,7 +571,8 @@ std::optional<bool> Truth(int fun, std::string_view area, const JsonData& mainPa
             const int n = mainPar.Count();
             if (n == 2) return AreaMissions::GetMissState(area, Text(mainPar[0])) == IntText(mainPar[1]);
             if (n != 3) return std::nullopt;
-            const std::string realArea = MissionCFGInfo::GetAreaFromK(Text(mainPar[0])).value_or(std::string());
+            const std::string realArea =
+                MissionCFGInfo::GetAreaFromK(Text(mainPar[0])).value_or(std::string());
             return AreaMissions::GetMissState(realArea, Text(mainPar[1])) == IntText(mainPar[2]);
         }
     }
@@ -401,11 +580,16 @@ std::optional<bool> Truth(int fun, std::string_view area, const JsonData& mainPa
 
 std::string ListValue(int fun, std::string_view area, std::string_view mid) {
     switch (fun) {
-        case F("srv_caseInList"): return std::to_string(AccountCls::current_srv_index);
-        case F("caseInRIDList"): return AccountCls::current_role_id;
-        case F("device_CaseSystemTypeEqual"): return AppDevice::Instance().deviceType;
-        case F("getClientSource"): return ApplicationConfigure::SOURCE();
-        default: return MissCity(area, mid);
+        case F("srv_caseInList"):
+            return std::to_string(AccountCls::current_srv_index);
+        case F("caseInRIDList"):
+            return AccountCls::current_role_id;
+        case F("device_CaseSystemTypeEqual"):
+            return AppDevice::Instance().deviceType;
+        case F("getClientSource"):
+            return ApplicationConfigure::SOURCE();
+        default:
+            return MissCity(area, mid);
     }
 }
 
@@ -416,12 +600,16 @@ std::optional<bool> OtherAreaTruth(int fun, const JsonData& mainPar) {
     // Copied before any nested evaluation refills the shared tuple.
     const std::optional<std::string> area = MissionCFGInfo::GetAreaFromK(t->item0);
     const std::string mid = t->item1;
-    if (fun == F("area_miss_isRunning")) return AreaMissions::IsMissRunning(area.value_or(std::string()), mid);
+    if (fun == F("area_miss_isRunning"))
+        return AreaMissions::IsMissRunning(area.value_or(std::string()), mid);
     if (!area) return std::nullopt;
     switch (fun) {
-        case F("area_miss_isComplete"): return AreaMissions::IsMissComplete(*area, mid);
-        case F("area_miss_isFinish"): return AreaMissions::IsMissFinish(*area, mid);
-        case F("area_miss_isClosed"): return AreaMissions::IsMissClosed(*area, mid);
+        case F("area_miss_isComplete"):
+            return AreaMissions::IsMissComplete(*area, mid);
+        case F("area_miss_isFinish"):
+            return AreaMissions::IsMissFinish(*area, mid);
+        case F("area_miss_isClosed"):
+            return AreaMissions::IsMissClosed(*area, mid);
         default: {
             const NestScope nest(*area, mid);
             if (!nest.ok()) return false;
@@ -432,8 +620,8 @@ std::optional<bool> OtherAreaTruth(int fun, const JsonData& mainPar) {
 
 // "miss_checkTermList": counts the keys that hold, stopping once the count reaches n (n >= 1)
 // or at the first that holds (n <= 0).
-bool CheckTermList(std::string_view area, std::string_view mid, const JsonData& mainPar, const JsonData& extPar,
-                   int64_t ts) {
+bool CheckTermList(std::string_view area, std::string_view mid, const JsonData& mainPar,
+                   const JsonData& extPar, int64_t ts) {
     RequireArray(mainPar);
     const int32_t n = extPar.ToInt();
     std::vector<std::string> keys;
@@ -471,12 +659,14 @@ bool MissMoment(int fun, std::string_view area, std::string_view mid, const Json
     const int64_t t = start ? AreaMissions::GetMissStartTimestamp(area, target)
                             : AreaMissions::GetMissFinishTimestamp(area, target);
     const bool days = fun == F("miss_getStartDay") || fun == F("miss_getEndDay");
-    const std::any value = days ? std::any(int32_t{GameTime::GetDaysBetweenTms(ts, t)}) : std::any(int64_t{(ts - t) / 60});
+    const std::any value =
+        days ? std::any(int32_t{GameTime::GetDaysBetweenTms(ts, t)}) : std::any(int64_t{(ts - t) / 60});
     return Compare(value, Relation(extPar), n);
 }
 
 // [city, n] or [n] with the mission's city; any other length false. Sets city and n.
-bool CityAndN(std::string_view area, std::string_view mid, const JsonData& mainPar, std::string& city, int32_t& n) {
+bool CityAndN(std::string_view area, std::string_view mid, const JsonData& mainPar, std::string& city,
+              int32_t& n) {
     if (mainPar.IsNull() || !mainPar.IsArray()) return false;
     if (mainPar.Count() == 2) {
         city = Text(mainPar[0]);
@@ -489,7 +679,8 @@ bool CityAndN(std::string_view area, std::string_view mid, const JsonData& mainP
     return true;
 }
 
-bool IntOrFloat(std::string_view area, std::string_view mid, const JsonData& mainPar, const JsonData& extPar) {
+bool IntOrFloat(std::string_view area, std::string_view mid, const JsonData& mainPar,
+                const JsonData& extPar) {
     if (mainPar.IsNull() || !mainPar.IsArray()) return false;
     std::string realArea(area), realMid(mid), key;
     int32_t target = 0;
@@ -515,7 +706,8 @@ bool IntOrFloat(std::string_view area, std::string_view mid, const JsonData& mai
             target = t->item1;
             break;
         }
-        default: return false;
+        default:
+            return false;
     }
     std::any value = int32_t{0};
     if (const int64_t i = AreaMissions::GetInt(realArea, realMid, key); i != 0) {
@@ -526,21 +718,24 @@ bool IntOrFloat(std::string_view area, std::string_view mid, const JsonData& mai
     return Compare(value, Relation(extPar), target);
 }
 
-bool OwnForm(int fun, std::string_view area, std::string_view mid, const JsonData& mainPar, const JsonData& extPar,
-             int64_t ts) {
+bool OwnForm(int fun, std::string_view area, std::string_view mid, const JsonData& mainPar,
+             const JsonData& extPar, int64_t ts) {
     switch (fun) {
-        case F("CasePveMapID"): return (Text(mainPar) == RCurMapInfo::GetMapID()) == WantTrue(extPar);
+        case F("CasePveMapID"):
+            return (Text(mainPar) == RCurMapInfo::GetMapID()) == WantTrue(extPar);
         case F("miss_getStartDay"):
         case F("miss_getEndDay"):
         case F("miss_getStartFen"):
-        case F("miss_getEndFen"): return MissMoment(fun, area, mid, mainPar, extPar, ts);
+        case F("miss_getEndFen"):
+            return MissMoment(fun, area, mid, mainPar, extPar, ts);
         case F("city_GetNorAtkFailTimes"):
         case F("city_GetDayAtkFailTimes"): {
             std::string city;
             int32_t n = 0;
             if (!CityAndN(area, mid, mainPar, city, n)) return false;
             const std::string key = "atkCityFailTimes_" + RCurMapInfo::GetMapID() + "_" + city;
-            const int64_t value = fun == F("city_GetNorAtkFailTimes") ? RAny::GetNormalAny(key) : RAny::GetDayAny(key);
+            const int64_t value =
+                fun == F("city_GetNorAtkFailTimes") ? RAny::GetNormalAny(key) : RAny::GetDayAny(key);
             return Compare(value, Relation(extPar), n);
         }
         case F("miss_getGroupRunningNum"): {
@@ -549,10 +744,13 @@ bool OwnForm(int fun, std::string_view area, std::string_view mid, const JsonDat
             const int32_t n = t->item1;
             std::string realArea, group;
             MissionCondition::GetRealAreaAndMIDFromKAndMID(t->item0, area, realArea, group);
-            return Compare(int32_t{AreaMissions::GetGroupRunningMissNum(realArea, group)}, Relation(extPar), n);
+            return Compare(int32_t{AreaMissions::GetGroupRunningMissNum(realArea, group)}, Relation(extPar),
+                           n);
         }
-        case F("miss_getIntOrFloat"): return IntOrFloat(area, mid, mainPar, extPar);
-        case F("miss_checkTermList"): return CheckTermList(area, mid, mainPar, extPar, ts);
+        case F("miss_getIntOrFloat"):
+            return IntOrFloat(area, mid, mainPar, extPar);
+        case F("miss_checkTermList"):
+            return CheckTermList(area, mid, mainPar, extPar, ts);
         case F("GetPveCityMX"): {
             std::string city;
             int32_t n = 0;
@@ -570,8 +768,8 @@ bool OwnForm(int fun, std::string_view area, std::string_view mid, const JsonDat
             return Compare(RBuilds::GetScaleRedifDivBarrackTop(), Relation(extPar), mainPar.ToDouble());
         }
         case F("getClientVer"):
-            return Compare(MissionCondition::GetVersionValue(ApplicationConfigure::CLIENT_VER()), Relation(extPar),
-                           MissionCondition::GetVersionValue(Text(mainPar)));
+            return Compare(MissionCondition::GetVersionValue(ApplicationConfigure::CLIENT_VER()),
+                           Relation(extPar), MissionCondition::GetVersionValue(Text(mainPar)));
         case F("getWeeksFrom1970"): {
             const int64_t weeks = Cycle(GameTime::GetWeeksBetweenTms(ts, 0), mainPar.ToInt());
             return Compare(int32_t(weeks), "==", extPar.ToInt());
@@ -584,9 +782,13 @@ bool OwnForm(int fun, std::string_view area, std::string_view mid, const JsonDat
 
 }  // namespace
 
-std::string_view MissionConditionFuns::Name(int index) { return kNames[index]; }
+std::string_view MissionConditionFuns::Name(int index) {
+    return kNames[index];
+}
 
-int MissionConditionFuns::Find(std::string_view name) { return Names().Find(name); }
+int MissionConditionFuns::Find(std::string_view name) {
+    return Names().Find(name);
+}
 
 void MissionConditionFuns::ResetForTests() {
     nestDepth = 0;
@@ -594,7 +796,8 @@ void MissionConditionFuns::ResetForTests() {
 }
 
 bool MissionCondition::FunDataComp(std::string_view Area, const JsonData& HandleData, const JsonData& MainPar,
-                                   const JsonData& ExtPar, std::string_view MID, int64_t Ts, bool ClearTermsCache) {
+                                   const JsonData& ExtPar, std::string_view MID, int64_t Ts,
+                                   bool ClearTermsCache) {
     const JsonData nameJs = HandleData.Count() >= 2 ? HandleData[1] : JsonData(nullptr);
     const int fun = nameJs.IsNull() || !nameJs.IsString() ? -1 : Names().Find(nameJs.GetString().View());
     if (fun < 0) {
@@ -627,8 +830,8 @@ bool MissionCondition::FunDataComp(std::string_view Area, const JsonData& Handle
         const Tuple3StrIntInt* t = GetTuple3StrIntIntFromJsArr(MainPar);
         if (t == nullptr) return false;
         const int32_t target = t->item2;
-        return DataCompNumVal(int32_t{RGenerals::GetGenSkillNum_LvUpper(t->item0, t->item1)}, Relation(ExtPar),
-                              target);
+        return DataCompNumVal(int32_t{RGenerals::GetGenSkillNum_LvUpper(t->item0, t->item1)},
+                              Relation(ExtPar), target);
     }
     if (fun < F("miss_isComplete")) {
         const Tuple3IntStrInt* t = GetTuple3IntStrIntFromJsArr(MainPar);

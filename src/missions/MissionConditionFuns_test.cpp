@@ -26,7 +26,9 @@ constexpr int64_t kNoon = kMidnight + 12 * 3600;
 constexpr int64_t kDay = 86400;
 constexpr const char* kArea = "P_Nor_Miss";
 
-std::string N(int64_t v) { return std::to_string(v); }
+std::string N(int64_t v) {
+    return std::to_string(v);
+}
 
 class MissionConditionFunsTest : public test::MissionAndMapTablesTest {
   protected:
@@ -41,7 +43,8 @@ class MissionConditionFunsTest : public test::MissionAndMapTablesTest {
             "P_Nor_Miss": {"K": "nor", "story": "storyList_normal", "rootKey": "nor_miss"}})"));
         Install("basic", test::Js(R"({"ver": 1, "public": {"vip_LvNum": [0, 10, 100, 1000, 10000]},
                                       "gen": {"genRedifNumLmtCoef": 10}})"));
-        Install("official", test::Js(R"({"ver": 1, "official": {"officials0": [{"key": "o5", "level": 5}]}})"));
+        Install("official",
+                test::Js(R"({"ver": 1, "official": {"officials0": [{"key": "o5", "level": 5}]}})"));
         Install("P_Nor_Miss", test::Js(R"({"ver": 1,
             "m": {"type": 0, "name": "m", "actionType": 0, "ruleObj": {
                 "yes": {"handleMode": "nowTimeComp", "mainPar": [0, 86400], "extPar": 0},
@@ -55,7 +58,8 @@ class MissionConditionFunsTest : public test::MissionAndMapTablesTest {
                 {"handleMode": "dataComp", "handleData": ["fun", "miss_canFinish"], "mainPar": "x", "extPar": 1}}}})"));
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({
-            "m": {"cfgMissId": "m", "state": 1, "start_timestamp": )" + N(kNoon - 600) + R"(,
+            "m": {"cfgMissId": "m", "state": 1, "start_timestamp": )" + N(kNoon - 600) +
+                                                                         R"(,
                   "ints": {"k": {"value": 5}}},
             "x": {"cfgMissId": "x", "state": 1}, "y": {"cfgMissId": "y", "state": 1}})"));
         Role(BaseRole());
@@ -85,9 +89,12 @@ class MissionConditionFunsTest : public test::MissionAndMapTablesTest {
                       "team1": {"index": 1, "city": "c2"}},
             "builds": {"bldg_government": {"id": "bldg_government", "lv": 5}},
             "work_builds": {"0": {"key": "0", "works": "bldg_government,bldg_mint,bldg_government"}},
-            "pays": {"p1": {"create_time": )" + N(kNoon - kDay) + R"(}, "p2": {"create_time": )" + N(kNoon - 60) + R"(}},
-            "timestamps": {"day_any_timestamp": {"value": )" + N(kNoon) + R"(},
-                           "zxq_card_endtime": {"value": )" + N(kNoon + 2 * kDay) + R"(}},
+            "pays": {"p1": {"create_time": )" +
+               N(kNoon - kDay) + R"(}, "p2": {"create_time": )" + N(kNoon - 60) + R"(}},
+            "timestamps": {"day_any_timestamp": {"value": )" +
+               N(kNoon) + R"(},
+                           "zxq_card_endtime": {"value": )" +
+               N(kNoon + 2 * kDay) + R"(}},
             "ints": {"meimo_card_perma": {"value": 1}},
             "any": {"numGet_3_prop1": {"value": 9}, "shop_buy_times_0g7": {"value": 4},
                     "atkCityFailTimes_root1_c1": {"value": 2},
@@ -130,8 +137,8 @@ TEST_F(MissionConditionFunsTest, EachFamilyReadsItsValueAndCompares) {
         {"getPlayingMinutes", "60", R"("==")", "", kNoon, 1},
         {"lastPayBetweenDayFun", "0", R"("==")", "", kNoon, 1},
         {"getPayContinueDays", "2", R"("==")", "", kNoon, 1},  // today and yesterday
-        {"getPayContinueDays", "1", R"("==")", R"({"pays": {"p1": {"create_time": )" + N(kNoon - 2 * kDay) + "}}}",
-         kNoon, 1},  // a gap yesterday
+        {"getPayContinueDays", "1", R"("==")",
+         R"({"pays": {"p1": {"create_time": )" + N(kNoon - 2 * kDay) + "}}}", kNoon, 1},  // a gap yesterday
         {"GetZXMonthCardDayNumLeft", "3", R"("==")", "", kNoon, 1},
         {"GetZXMonthCardDayNumLeft", "1", R"("==")", "", kNoon + 2 * kDay, 1},  // the end second
         {"GetZXMonthCardDayNumLeft", "-1", R"("==")", "", kNoon + 2 * kDay + 1, 1},
@@ -148,7 +155,7 @@ TEST_F(MissionConditionFunsTest, EachFamilyReadsItsValueAndCompares) {
         {"GetBuildVirtualLv", R"(["bldg_government", "7"])", R"("==")", "", kNoon, 1},
         {"getDayGpMissCompNum", R"(["g", "2"])", R"("==")", "", kNoon, 1},
         {"getDayGpMissCompNum", R"(["g", "0"])", R"("==")", "", kNoon + kDay, 1},  // stamped yesterday
-        {"GetGenLv", R"(["g1"])", R"(">=")", "", kNoon, 0},  // short tuple
+        {"GetGenLv", R"(["g1"])", R"(">=")", "", kNoon, 0},                        // short tuple
         // parameter count and cycle forms; the real open day is today
         {"GetGenNum_LvUpper", "[30, 2]", R"("==")", "", kNoon, 1},  // every record counts
         {"GetGenNum_OfficialLvUpper", "[5, 1]", R"("==")", "", kNoon, 1},
@@ -162,10 +169,11 @@ TEST_F(MissionConditionFunsTest, EachFamilyReadsItsValueAndCompares) {
         {"getSrvRealRunDayNumCircle", "[-1, 0]", R"("==")", "", kNoon + 3 * kDay, 1},
         // pair count, skills, type-and-id
         {"shop_GetNorGoodBuyTimes", R"(["0", "g7", "4"])", R"("==")", "", kNoon, 1},
-        {"GetGenSkillNum_lvUpper", R"(["g1", "2", "2"])", R"("==")", "", kNoon, 1},  // the empty slot not counted
+        {"GetGenSkillNum_lvUpper", R"(["g1", "2", "2"])", R"("==")", "", kNoon,
+         1},  // the empty slot not counted
         {"typeIDNumGet", R"(["3", "prop1", "10"])", R"(">=")", "", kNoon, 0},
-        {"typeIDNumGet", R"(["3", "prop1", "10"])", R"(">=")", R"({"any": {"numGet_3_prop1": {"value": 10}}})",
-         kNoon, 1},
+        {"typeIDNumGet", R"(["3", "prop1", "10"])", R"(">=")",
+         R"({"any": {"numGet_3_prop1": {"value": 10}}})", kNoon, 1},
         // truth form
         {"miss_isComplete", R"("m")", "0", "", kNoon, 1},
         {"HasGen", R"("g2")", "1", "", kNoon, 0},
@@ -201,7 +209,7 @@ TEST_F(MissionConditionFunsTest, EachFamilyReadsItsValueAndCompares) {
         {"CasePveMapID", R"("root1")", "0", "", kNoon, 0},
         {"special_forceMathchTerm", "0", "1", "", kNoon, 1},
         {"special_forceMathchTerm", "0", "0", "", kNoon, 0},
-        {"GetTeamSoldierPercent", "[9, 0]", R"(">=")", "", kNoon, 0},  // no such team
+        {"GetTeamSoldierPercent", "[9, 0]", R"(">=")", "", kNoon, 0},   // no such team
         {"GetTeamSoldierPercent", "[0, 33]", R"(">=")", "", kNoon, 1},  // 100 of 300 soldiers
         {"GetTeamSoldierPercent", "[0, 34]", R"(">=")", "", kNoon, 0},
         {"GetTeamSoldierPercent", "[0, 100]", R"(">=")",
@@ -224,7 +232,8 @@ TEST_F(MissionConditionFunsTest, EachFamilyReadsItsValueAndCompares) {
         if (!c.role.empty()) Role(BaseRole());
     }
     EXPECT_EQ(log.Count(platform::LogType::Error, "GetConditionResultErr"), 3);
-    EXPECT_TRUE(log.Contains(R"(GetConditionResultErr P_Nor_Miss m dataComp ["g1",30] ">=" ["fun","GetGenLv"] t)"));
+    EXPECT_TRUE(
+        log.Contains(R"(GetConditionResultErr P_Nor_Miss m dataComp ["g1",30] ">=" ["fun","GetGenLv"] t)"));
 }
 
 TEST_F(MissionConditionFunsTest, TheCounterFunctionsRecordTheirTypeAndId) {
@@ -265,8 +274,10 @@ TEST_F(MissionConditionFunsTest, UnknownNamesAndTermsThatAskEachOther) {
     EXPECT_EQ(Fun("GetBuildLv(bldg_nothing)", "0", R"("==")"), 0);
     EXPECT_TRUE(log.Contains(R"x(unsupported H1 = ["fun","GetBuildLv(bldg_nothing)"])x"));
     EXPECT_EQ(Fun("getvip", "0", R"("==")"), 0);  // exact spelling only
-    EXPECT_EQ(MissionConditionFuns::Find("getVip"), MissionConditionFuns::Find(MissionConditionFuns::Name(31)));
-    for (int i = 0; i < MissionConditionFuns::kCount; ++i) EXPECT_EQ(MissionConditionFuns::Find(MissionConditionFuns::Name(i)), i);
+    EXPECT_EQ(MissionConditionFuns::Find("getVip"),
+              MissionConditionFuns::Find(MissionConditionFuns::Name(31)));
+    for (int i = 0; i < MissionConditionFuns::kCount; ++i)
+        EXPECT_EQ(MissionConditionFuns::Find(MissionConditionFuns::Name(i)), i);
 
     // "x" finishes when "y" can, and "y" when "x" can.
     log.Clear();

@@ -15,8 +15,8 @@
 #include "login/base/AccountCls.h"
 #include "missions/MissionConditionTuples.h"
 #include "missions/MissionTermReport.h"
-#include "missions/internal/TermReads.h"
 #include "missions/base/MissionCondition.h"
+#include "missions/internal/TermReads.h"
 #include "roledata/DataDictionary.h"
 #include "roledata/RAny.h"
 #include "roledata/RAnyFloat.h"
@@ -39,20 +39,25 @@ using term_reads::IntText;
 using term_reads::TextView;
 
 // An element of a JSON number array, as a 32-bit integer (fractions cut off).
-int32_t Num(const JsonData& arr, int i) { return arr[i].ToInt(); }
+int32_t Num(const JsonData& arr, int i) {
+    return arr[i].ToInt();
+}
 
 double RealText(const JsonData& v) {
     const std::string text = v.ToText();
     double value = 0;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) throw FormatException("Input string was not in a correct format.");
+    if (text.empty() || ec != std::errc() || ptr != end)
+        throw FormatException("Input string was not in a correct format.");
     return value;
 }
 
-void ShowGuardError(std::string_view Area, std::string_view MID, std::string_view termKey, const std::string& msg) {
+void ShowGuardError(std::string_view Area, std::string_view MID, std::string_view termKey,
+                    const std::string& msg) {
     Logger::Error(msg);
-    if (MissionCondition::shownTermErrors.emplace(std::string(Area), std::string(MID), std::string(termKey)).second)
+    if (MissionCondition::shownTermErrors.emplace(std::string(Area), std::string(MID), std::string(termKey))
+            .second)
         MessageManager::ShowMsg("MissionCondition", msg, {}, {}, {}, MessageManager::WindowType::Common);
 }
 
@@ -87,11 +92,16 @@ MissionCondition::TermParts MissionCondition::SplitTerm(const JsonData& termObj)
     // One pass over the few members instead of a look-up per key.
     for (const auto& member : termObj.Members()) {
         const std::string_view key = member.key.View();
-        if (key == "handleMode") parts.mode = member.value;
-        else if (key == "mainPar") parts.mainPar = member.value;
-        else if (key == "extPar") parts.extPar = member.value;
-        else if (key == "handleData") parts.handleData = member.value;
-        else if (key == "missId") parts.mid = member.value;
+        if (key == "handleMode")
+            parts.mode = member.value;
+        else if (key == "mainPar")
+            parts.mainPar = member.value;
+        else if (key == "extPar")
+            parts.extPar = member.value;
+        else if (key == "handleData")
+            parts.handleData = member.value;
+        else if (key == "missId")
+            parts.mid = member.value;
     }
     return parts;
 }
@@ -122,9 +132,9 @@ int MissionCondition::GetTermResult(std::string_view Area, const TermParts& term
     } catch (const std::exception& ex) {
         // Same guard as an evaluation error: logged, shown once, raised again.
         ShowGuardError(Area, mid, termKey,
-                       "GetConditionResultErr " + std::string(Area) + " " + std::string(mid) + " " + Encode(modeJs) + " " +
-                           Encode(mainPar) + " " + Encode(extPar) + " " + Encode(handleData) + " " +
-                           std::string(termKey) + " ex = " + ex.what());
+                       "GetConditionResultErr " + std::string(Area) + " " + std::string(mid) + " " +
+                           Encode(modeJs) + " " + Encode(mainPar) + " " + Encode(extPar) + " " +
+                           Encode(handleData) + " " + std::string(termKey) + " ex = " + ex.what());
         throw;
     }
     if (mode.empty()) return 0;
@@ -133,8 +143,9 @@ int MissionCondition::GetTermResult(std::string_view Area, const TermParts& term
 
 int MissionCondition::TryGetConditionResult(std::string_view Area, std::string_view HandleMode,
                                             const JsonData& MainPar, const JsonData& ExtPar,
-                                            const JsonData& HandleData, std::string_view MID, int64_t inCustTs,
-                                            std::string_view termKey, bool clearTermsCache) {
+                                            const JsonData& HandleData, std::string_view MID,
+                                            int64_t inCustTs, std::string_view termKey,
+                                            bool clearTermsCache) {
     // A nested evaluation sets its own key; the outer one is back once it returns or throws.
     struct KeyScope {
         std::string_view saved = term_reads::evaluatingTermKey;
@@ -142,13 +153,15 @@ int MissionCondition::TryGetConditionResult(std::string_view Area, std::string_v
     } keyScope;
     term_reads::evaluatingTermKey = termKey;
     try {
-        return GetConditionResult(Area, HandleMode, MainPar, ExtPar, HandleData, MID, inCustTs, clearTermsCache) ? 1
-                                                                                                                  : 0;
+        return GetConditionResult(Area, HandleMode, MainPar, ExtPar, HandleData, MID, inCustTs,
+                                  clearTermsCache)
+                   ? 1
+                   : 0;
     } catch (const std::exception& ex) {
         const std::string msg = TextFormat::Format(
             "GetConditionResultErr {0} {1} {2} {3} {4} {5} {6} ex = {7}", std::string(Area), std::string(MID),
-            std::string(HandleMode), Encode(MainPar), Encode(ExtPar), Encode(HandleData), std::string(termKey),
-            std::string(ex.what()));
+            std::string(HandleMode), Encode(MainPar), Encode(ExtPar), Encode(HandleData),
+            std::string(termKey), std::string(ex.what()));
         ShowGuardError(Area, MID, termKey, msg);
         throw;
     }
@@ -159,23 +172,33 @@ namespace {
 // The modes whose result is a function of the term, the time and the role data alone.
 bool SharedMode(std::string_view mode) {
     switch (Hash(mode)) {
-        case Hash("nowTimeComp"): return mode == "nowTimeComp";
-        case Hash("dateJudge"): return mode == "dateJudge";
-        case Hash("dateJudgeFalse"): return mode == "dateJudgeFalse";
-        case Hash("weekJudge"): return mode == "weekJudge";
-        case Hash("monthAndDateJudge"): return mode == "monthAndDateJudge";
-        case Hash("monthAndDateJudgeFalse"): return mode == "monthAndDateJudgeFalse";
-        case Hash("rndPeriodJudge"): return mode == "rndPeriodJudge";
-        case Hash("dataComp"): return mode == "dataComp";
-        default: return false;
+        case Hash("nowTimeComp"):
+            return mode == "nowTimeComp";
+        case Hash("dateJudge"):
+            return mode == "dateJudge";
+        case Hash("dateJudgeFalse"):
+            return mode == "dateJudgeFalse";
+        case Hash("weekJudge"):
+            return mode == "weekJudge";
+        case Hash("monthAndDateJudge"):
+            return mode == "monthAndDateJudge";
+        case Hash("monthAndDateJudgeFalse"):
+            return mode == "monthAndDateJudgeFalse";
+        case Hash("rndPeriodJudge"):
+            return mode == "rndPeriodJudge";
+        case Hash("dataComp"):
+            return mode == "dataComp";
+        default:
+            return false;
     }
 }
 
 // The role-value roots read through a counter; "fun" and a path of the role tree are not shared
 // (a data function may read the mission, a path read fills the shared path arrays).
 bool SharedRoot(std::string_view root) {
-    constexpr std::string_view roots[] = {"any",       "day_any",       "week_any",       "month_any", "any_float",
-                                          "day_any_float", "week_any_float", "month_any_float", "ints"};
+    constexpr std::string_view roots[] = {"any",       "day_any",       "week_any",       "month_any",
+                                          "any_float", "day_any_float", "week_any_float", "month_any_float",
+                                          "ints"};
     for (std::string_view r : roots)
         if (r == root) return true;
     return false;
@@ -293,7 +316,8 @@ void MissionCondition::Recorded::Replay() const {
 int MissionCondition::GetSharedTermResult(int id, std::string_view Area, const TermParts& term,
                                           std::string_view missId, int64_t ts, std::string_view termKey,
                                           uint64_t epoch) {
-    if (const SharedResult& kept = sharedResults[static_cast<size_t>(id)]; kept.epoch == epoch && kept.ts == ts) {
+    if (const SharedResult& kept = sharedResults[static_cast<size_t>(id)];
+        kept.epoch == epoch && kept.ts == ts) {
         kept.recorded.Replay();
         return kept.result;
     }
@@ -328,7 +352,8 @@ bool MissionCondition::GetConditionResult(std::string_view Area, std::string_vie
             if (HandleMode == "monthAndDateJudge") return IsMonthAndDateJudge(MainPar, ExtPar.ToInt(), Ts);
             break;
         case Hash("monthAndDateJudgeFalse"):
-            if (HandleMode == "monthAndDateJudgeFalse") return !IsMonthAndDateJudge(MainPar, ExtPar.ToInt(), Ts);
+            if (HandleMode == "monthAndDateJudgeFalse")
+                return !IsMonthAndDateJudge(MainPar, ExtPar.ToInt(), Ts);
             break;
         case Hash("rndPeriodJudge"):
             if (HandleMode == "rndPeriodJudge") return RndPeriodJudge(MainPar, ExtPar.ToInt(), Ts);
@@ -340,7 +365,8 @@ bool MissionCondition::GetConditionResult(std::string_view Area, std::string_vie
         default:
             break;
     }
-    Logger::Error(" 还未支持的条件判断类型 " + std::string(Area) + " " + std::string(MID) + " " + std::string(HandleMode));
+    Logger::Error(" 还未支持的条件判断类型 " + std::string(Area) + " " + std::string(MID) + " " +
+                  std::string(HandleMode));
     return false;
 }
 
@@ -377,11 +403,21 @@ bool MissionCondition::InDayTime(const std::array<int32_t, 2>& ValArr, int64_t T
 bool MissionCondition::InDateTime(const JsonData& ValIndexArr, int _Type, int64_t Ts) {
     int value = 0;
     switch (_Type) {
-        case 0: value = GameTimeLdDate::GetLdDate(Ts)[1]; break;
-        case 1: value = GameTimeLdDate::GetLdDate(Ts)[2]; break;
-        case 2: value = GameTime::GetTmMonthIndex(Ts) + 1; break;
-        case 3: value = GameTime::GetTmMonthDayIndex(Ts) + 1; break;
-        default: value = -100; break;
+        case 0:
+            value = GameTimeLdDate::GetLdDate(Ts)[1];
+            break;
+        case 1:
+            value = GameTimeLdDate::GetLdDate(Ts)[2];
+            break;
+        case 2:
+            value = GameTime::GetTmMonthIndex(Ts) + 1;
+            break;
+        case 3:
+            value = GameTime::GetTmMonthDayIndex(Ts) + 1;
+            break;
+        default:
+            value = -100;
+            break;
     }
     if (ValIndexArr.IsArray()) {
         // Read in place: an element handle a read made cost more than the comparison.
@@ -434,16 +470,17 @@ bool MissionCondition::RndPeriodJudge(const JsonData& ValArr, int ExtPar, int64_
     return ExtPar == 1 ? x < on : x >= on;
 }
 
-bool MissionCondition::DataNumberComp(std::string_view Area, const JsonData& HandleData, const JsonData& MainPar,
-                                      const JsonData& ExtPar, std::string_view MID, int64_t Ts,
-                                      bool ClearTermsCache) {
+bool MissionCondition::DataNumberComp(std::string_view Area, const JsonData& HandleData,
+                                      const JsonData& MainPar, const JsonData& ExtPar, std::string_view MID,
+                                      int64_t Ts, bool ClearTermsCache) {
     const JsonData first = HandleData[0];
     const std::string_view root = TextView(first);
     if (root == "fun") return FunDataComp(Area, HandleData, MainPar, ExtPar, MID, Ts, ClearTermsCache);
     const std::any cur = GetValFromKeyPath(root, HandleData);
     const std::string_view relation = TextView(ExtPar);
     const std::any target = MainPar;
-    if (cur.type() == typeid(double) || cur.type() == typeid(float) || (!MainPar.IsNull() && MainPar.IsDouble()))
+    if (cur.type() == typeid(double) || cur.type() == typeid(float) ||
+        (!MainPar.IsNull() && MainPar.IsDouble()))
         return DataCompNumVal(GetDouble(cur), relation, GetDouble(target));
     return DataCompNumVal(GetLong(cur), relation, GetLong(target));
 }
@@ -463,7 +500,8 @@ std::any MissionCondition::GetValFromKeyPath(std::string_view rootKey, const Jso
             if (rootKey == "day_any") return counter([](std::string_view k) { return RAny::GetDayAny(k); });
             break;
         case Hash("week_any"):
-            if (rootKey == "week_any") return counter([](std::string_view k) { return RAnyPeriod::GetWeekAny(k, 0); });
+            if (rootKey == "week_any")
+                return counter([](std::string_view k) { return RAnyPeriod::GetWeekAny(k, 0); });
             break;
         case Hash("month_any"):
             if (rootKey == "month_any")
@@ -486,7 +524,8 @@ std::any MissionCondition::GetValFromKeyPath(std::string_view rootKey, const Jso
                 return counter([](std::string_view k) { return double{RAnyPeriod::GetMonthAnyFloat(k, 0)}; });
             break;
         case Hash("ints"):
-            if (rootKey == "ints") return counter([](std::string_view k) { return RDicValues::GetInt(k, 0); });
+            if (rootKey == "ints")
+                return counter([](std::string_view k) { return RDicValues::GetInt(k, 0); });
             break;
         default:
             break;
@@ -521,7 +560,8 @@ int64_t MissionCondition::GetLong(const std::any& val) {
     throw InvalidCastException("Specified cast is not valid.");
 }
 
-bool MissionCondition::DataCompNumVal(const std::any& CurValue, std::string_view Relation, const std::any& TarValue) {
+bool MissionCondition::DataCompNumVal(const std::any& CurValue, std::string_view Relation,
+                                      const std::any& TarValue) {
     MissionTermReport::SetDataCompNumVal(CurValue, Relation, TarValue);
     return DataCompNumValCase(GetDouble(CurValue), Relation, GetDouble(TarValue));
 }
@@ -578,7 +618,8 @@ Tuple3StrStrInt* MissionCondition::GetTuple3StrStrIntFromJsArr(const JsonData& j
 }
 Tuple4StrStrStrInt* MissionCondition::GetTuple4StrStrStrIntFromJsArr(const JsonData& js) {
     if (!HasElements(js, 4)) return nullptr;
-    return Tuple4StrStrStrInt::Instance().SetVals(js[0].ToText(), js[1].ToText(), js[2].ToText(), IntText(js[3]));
+    return Tuple4StrStrStrInt::Instance().SetVals(js[0].ToText(), js[1].ToText(), js[2].ToText(),
+                                                  IntText(js[3]));
 }
 Tuple3StrStrFloat* MissionCondition::GetTuple3StrStrFloatFromJsArr(const JsonData& js) {
     if (!HasElements(js, 3)) return nullptr;

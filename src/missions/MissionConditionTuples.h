@@ -8,10 +8,10 @@
 
 namespace tez {
 
-#define TEZ_TUPLE_INSTANCE(Name)   \
-    static Name& Instance() {      \
-        static Name instance;      \
-        return instance;           \
+#define TEZ_TUPLE_INSTANCE(Name) \
+    static Name& Instance() {    \
+        static Name instance;    \
+        return instance;         \
     }
 
 class Tuple2IntInt {

@@ -26,7 +26,9 @@ using TezJson::JsonData;
 
 namespace {
 
-int64_t EvalTime(int64_t inCustTs) { return inCustTs != 0 ? inCustTs : GameTime::GetTimestamp(); }
+int64_t EvalTime(int64_t inCustTs) {
+    return inCustTs != 0 ? inCustTs : GameTime::GetTimestamp();
+}
 
 // Fills a pooled list with fill(list), evaluates it and gives the list back.
 template <class Fill>
@@ -134,8 +136,10 @@ std::shared_ptr<const CachedList> PrefixList(ListCache& cache, const JsonData& c
         const JsonData rules = MissionFun::GetRuleObj(entryCfg);
         std::vector<std::string> list;
         if (!rules.IsNull()) MissionCFGTerm::GetTermKeyOneByOne(rules, prefix, &list);
-        if (rules.IsNull()) entry.code = CheckTermListResult::ERR_CFG_RULE_OBJ_NULL;
-        else if (list.empty()) entry.code = CheckTermListResult::TERM_LIST_EMPTY;
+        if (rules.IsNull())
+            entry.code = CheckTermListResult::ERR_CFG_RULE_OBJ_NULL;
+        else if (list.empty())
+            entry.code = CheckTermListResult::TERM_LIST_EMPTY;
         for (const std::string& key : list) {
             CachedTerm term;
             term.key = key;
@@ -187,8 +191,8 @@ int MatchCachedList(ListCache& cache, std::string_view Area, std::string_view MI
         int result = -1;
         const uint64_t epoch = term.sharedId >= 0 && inCustTs == 0 ? MissionCFG::PassEpoch() : 0;
         try {
-            result = epoch != 0 ? MissionCondition::GetSharedTermResult(term.sharedId, Area, term.parts, MID, ts,
-                                                                        term.realKey, epoch)
+            result = epoch != 0 ? MissionCondition::GetSharedTermResult(term.sharedId, Area, term.parts, MID,
+                                                                        ts, term.realKey, epoch)
                                 : MissionCondition::GetTermResult(Area, term.parts, MID, ts, term.realKey);
         } catch (const std::exception&) {
             threw = true;
@@ -211,8 +215,8 @@ int MatchCachedList(ListCache& cache, std::string_view Area, std::string_view MI
 // The list of prefix evaluated for the record given, in a pooled list. When the record's
 // configured id is the mission id (the usual case) the list and the terms come from one
 // configuration read; otherwise the list is the configuration service's, as in EvalList.
-int EvalPrefixList(std::string_view Area, std::string_view MID, const MissDicCls* record, std::string_view prefix,
-                   int64_t ts, bool clearCash, const JsonData* known = nullptr) {
+int EvalPrefixList(std::string_view Area, std::string_view MID, const MissDicCls* record,
+                   std::string_view prefix, int64_t ts, bool clearCash, const JsonData* known = nullptr) {
     ListCache* cache = CacheOf(prefix);
     if ((!record || record->cfgMissId == MID) && cache != nullptr) {
         const JsonData cfg = known != nullptr ? *known : MissionCFG::GetMissCFG(Area, MID);
@@ -264,7 +268,8 @@ const MissionFun::SortedTermKeyVal* MissionFun::GetSortedTermKeyVal(std::string_
 }
 
 int MissionFun::CaseMatchTermList(std::string_view Area, std::string_view MID,
-                                  const std::vector<std::string>& TermList, int64_t inCustTs, bool clearCash) {
+                                  const std::vector<std::string>& TermList, int64_t inCustTs,
+                                  bool clearCash) {
     return MatchRules(Area, MID, GetRecordCFG(Area, MID), TermList, inCustTs, clearCash);
 }
 
@@ -310,13 +315,14 @@ bool ShowHolds(std::string_view Area, std::string_view MID, const MissDicCls* re
                int64_t inCustTs, bool clearCash) {
     const int64_t showStart = record ? RDicValues::GetDictInt(record->ints, "show_start_ts", 0) : 0;
     if (showStart != 0 && EvalTime(inCustTs) < showStart) return false;
-    return HoldsOrEmpty(EvalPrefixList(Area, MID, record, MissionCFGTerm::show_pre, inCustTs, clearCash, cfg));
+    return HoldsOrEmpty(
+        EvalPrefixList(Area, MID, record, MissionCFGTerm::show_pre, inCustTs, clearCash, cfg));
 }
 
 }  // namespace
 
-bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record, int64_t inCustTs,
-                             bool clearCash) {
+bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record,
+                             int64_t inCustTs, bool clearCash) {
     return ShowHolds(Area, MID, record, nullptr, inCustTs, clearCash);
 }
 
@@ -331,7 +337,8 @@ bool MissionFun::CanMissStart(std::string_view Area, std::string_view MID, int64
            CheckTermListResult::LEGAL_TERM_LIST;
 }
 
-bool MissionFun::CanMissFinish(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
+bool MissionFun::CanMissFinish(std::string_view Area, std::string_view MID, int64_t inCustTs,
+                               bool clearCash) {
     return HoldsOrEmpty(EvalList(Area, MID, inCustTs, clearCash, [&](std::vector<std::string>& l) {
         MissionCFGTerm::GetFinishTermList(Area, MID, &l);
     }));
@@ -350,8 +357,8 @@ bool MissionFun::CanMissClose(std::string_view Area, std::string_view MID, const
            CheckTermListResult::LEGAL_TERM_LIST;
 }
 
-bool MissionFun::CanMissStepFinish(std::string_view Area, std::string_view MID, int stpIndex, int64_t inCustTs,
-                                   bool clearCash) {
+bool MissionFun::CanMissStepFinish(std::string_view Area, std::string_view MID, int stpIndex,
+                                   int64_t inCustTs, bool clearCash) {
     return EvalList(Area, MID, inCustTs, clearCash, [&](std::vector<std::string>& l) {
                MissionCFGTerm::GetIndexStpTermList(Area, MID, stpIndex, &l);
            }) == CheckTermListResult::LEGAL_TERM_LIST;
@@ -359,7 +366,8 @@ bool MissionFun::CanMissStepFinish(std::string_view Area, std::string_view MID, 
 
 bool MissionFun::CanMissCurrentStepFinish(std::string_view Area, std::string_view MID, int64_t inCustTs,
                                           bool clearCash) {
-    return CanMissStepFinish(Area, MID, static_cast<int>(AreaMissions::GetStpIndex(Area, MID)), inCustTs, clearCash);
+    return CanMissStepFinish(Area, MID, static_cast<int>(AreaMissions::GetStpIndex(Area, MID)), inCustTs,
+                             clearCash);
 }
 
 int MissionFun::GetTermResult(std::string_view Area, std::string_view MID, std::string_view termKey,
@@ -393,9 +401,12 @@ std::string MissionFun::GetMissTermsResult(std::string_view Area, std::string_vi
     for (const auto& member : rules.Members()) {
         const std::string key(member.key.View());
         const int r = SafeTermResult(Area, member.value, MID, inCustTs, key);
-        if (r == 1) out += " " + key + "(传入时间) = true \n";
-        else if (r == 0) out += " " + key + "(传入时间) = false \n";
-        else if (r == -1) out += " " + key + "(传入时间) 判定出错了 \n";
+        if (r == 1)
+            out += " " + key + "(传入时间) = true \n";
+        else if (r == 0)
+            out += " " + key + "(传入时间) = false \n";
+        else if (r == -1)
+            out += " " + key + "(传入时间) 判定出错了 \n";
     }
     out += " canStart(传入时间) = " + truth(CanMissStart(Area, MID, inCustTs, true)) + "\n";
     out += " canClose(传入时间) = " + truth(CanMissClose(Area, MID, inCustTs, true)) + "\n";
@@ -406,8 +417,8 @@ std::string MissionFun::GetMissTermsResult(std::string_view Area, std::string_vi
     const int64_t ts = running ? MissionTimestamp::GetCloseTimestamp(Area, MID)
                                : MissionTimestamp::GetStartTimestamp(Area, MID);
     out += (running ? "isRunning & checkEndTs(当前) = " : "notRunning & checkStartTs(当前) = ") +
-           std::to_string(ts) + " " + TimeFormatUtils::GetTimestampFormat(ts, "time_yyNianMYuedRi_hhShimmFenssMiao") +
-           "\n";
+           std::to_string(ts) + " " +
+           TimeFormatUtils::GetTimestampFormat(ts, "time_yyNianMYuedRi_hhShimmFenssMiao") + "\n";
     out += " srvInfo\n       timestamp = " + std::to_string(GameTime::GetTimestamp());
     out += "\n \t\topen_time = " + std::to_string(SrvWorld::openTime);
     out += "\n \t\topen_timeReal = " + std::to_string(SrvWorld::openTimeReal);
@@ -420,7 +431,8 @@ std::string MissionFun::GetMissTermsResult(std::string_view Area, std::string_vi
     out += "\n       get_map_time = " + std::to_string(RCurMapInfo::GetMapTime());
     out += "\n       get_map_dayIndex = " + std::to_string(RCurMapInfo::GetMapDayIndex()) + "\n";
     const AreaMissions::Record record = AreaMissions::GetMissObj(Area, MID);
-    out += " missObj = " + (record ? DataBase::GetDataBaseJson(*record).ToJson() : std::string("null")) + "\n";
+    out +=
+        " missObj = " + (record ? DataBase::GetDataBaseJson(*record).ToJson() : std::string("null")) + "\n";
     out += " missCfg = " + cfg.ToJson() + "\n";
     return out;
 }

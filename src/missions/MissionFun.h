@@ -34,7 +34,6 @@ class MissionFun {
         std::string realTermKey;
     };
 
-
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -46,8 +45,8 @@ class MissionFun {
     static bool CanMissShow(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash);
     // The same with the legal record (or null) that AreaMissions::GetMissObj gives now, already
     // read by the caller.
-    static bool CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record, int64_t inCustTs,
-                            bool clearCash);
+    static bool CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record,
+                            int64_t inCustTs, bool clearCash);
     // The same for a record that names its own id, with the mission's entry
     // (MissionCFG::GetMissCFG(Area, MID)) already looked up.
     static bool CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record,
@@ -67,11 +66,12 @@ class MissionFun {
                              int64_t inCustTs);
     static bool GetMissTermKeyResult(std::string_view Area, std::string_view MID, std::string_view termKey,
                                      int64_t inCustTs);
-    static std::string GetMissTermsResult(std::string_view Area, std::string_view MID, std::string_view cfgMissId,
-                                          std::string_view city, int64_t inCustTs);
+    static std::string GetMissTermsResult(std::string_view Area, std::string_view MID,
+                                          std::string_view cfgMissId, std::string_view city,
+                                          int64_t inCustTs);
 
-    static int CaseMatchTermList(std::string_view Area, std::string_view MID, const std::vector<std::string>& TermList,
-                                 int64_t inCustTs, bool clearCash);
+    static int CaseMatchTermList(std::string_view Area, std::string_view MID,
+                                 const std::vector<std::string>& TermList, int64_t inCustTs, bool clearCash);
     // Null for an empty key.
     static const SortedTermKeyVal* GetSortedTermKeyVal(std::string_view termKey);
 

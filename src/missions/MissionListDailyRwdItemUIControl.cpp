@@ -49,7 +49,8 @@ std::vector<std::string> Texts(const JsonData& arr) {
 // ---- a step marker
 
 void CommnStepUIControl::BindClickFuns(ClickFunBinder<CommnStepUIControl>& t) {
-    t.Class(NAME).Inherit<TezControlBase>().Fun("StepTopCanvas_ClickFun", &CommnStepUIControl::StepTopCanvas_ClickFun);
+    t.Class(NAME).Inherit<TezControlBase>().Fun("StepTopCanvas_ClickFun",
+                                                &CommnStepUIControl::StepTopCanvas_ClickFun);
 }
 
 void CommnStepUIControl::SetStepUI(int _stpIndex, std::function<void(int)> _clickIndexFunc) {
@@ -70,7 +71,8 @@ void CommnStepUIControl::ClearUICtrl() {
 
 // ---- the row
 
-void MissionListDailyRwdItemUIControl::BindListenerFuns(ListenerFunTable<MissionListDailyRwdItemUIControl>& t) {
+void MissionListDailyRwdItemUIControl::BindListenerFuns(
+    ListenerFunTable<MissionListDailyRwdItemUIControl>& t) {
     t.Class(NAME).Fun("DailyItemDayAnyChgEvt", &MissionListDailyRwdItemUIControl::DailyItemDayAnyChgEvt);
 }
 
@@ -93,7 +95,8 @@ void MissionListDailyRwdItemUIControl::DisUiFunc() {
 
 void MissionListDailyRwdItemUIControl::IntEvtFunc() {
     TezCtrlExtend::IntEvtFunc();
-    ls_day_any = std::make_unique<DataSyncListener>("day_any", "DailyItemDayAnyChgEvt", kSyncRate, nullptr, false, this);
+    ls_day_any = std::make_unique<DataSyncListener>("day_any", "DailyItemDayAnyChgEvt", kSyncRate, nullptr,
+                                                    false, this);
     ls_day_any->superListener = true;
 }
 
@@ -111,7 +114,9 @@ void MissionListDailyRwdItemUIControl::SetDailyUI(const std::string& _Area, cons
     RefreshUi();
 }
 
-void MissionListDailyRwdItemUIControl::DailyItemDayAnyChgEvt(const DataValue&) { rfNextFrame = true; }
+void MissionListDailyRwdItemUIControl::DailyItemDayAnyChgEvt(const DataValue&) {
+    rfNextFrame = true;
+}
 
 void MissionListDailyRwdItemUIControl::FixedUpdate() {
     TezCtrlExtend::FixedUpdate();
@@ -138,7 +143,8 @@ void MissionListDailyRwdItemUIControl::RefreshUi() {
     const int n = ShownSteps();
     int32_t topCur = 0, topTar = 1;
     if (n > 0) {
-        MissTermInfo& top = MissionTermReport::GetMissTermInfo(Area, MID, MissionCFGTerm::GetStpTermKey(n - 1, 0));
+        MissTermInfo& top =
+            MissionTermReport::GetMissTermInfo(Area, MID, MissionCFGTerm::GetStpTermKey(n - 1, 0));
         topCur = static_cast<int32_t>(top.CurValue.GetLong());
         topTar = static_cast<int32_t>(top.TarValue.GetLong());
     }
@@ -153,7 +159,8 @@ void MissionListDailyRwdItemUIControl::RefreshUi() {
         SceneObject* obj = step->Object();
         Show(obj, true);
         const int32_t t = static_cast<int32_t>(
-            MissionTermReport::GetMissTermInfo(Area, MID, MissionCFGTerm::GetStpTermKey(i, 0)).TarValue.GetLong());
+            MissionTermReport::GetMissTermInfo(Area, MID, MissionCFGTerm::GetStpTermKey(i, 0))
+                .TarValue.GetLong());
         TezModBase::SetText(Child(obj, "PreText_StepNum"), std::to_string(t));
         Show(Child(obj, "CompSign"), i < s);
         SceneObject* rwdObj = Child(obj, "rwdScroll");
@@ -175,8 +182,10 @@ void MissionListDailyRwdItemUIControl::TryDoStepComp(int stpIndex) {
     const int64_t s = AreaMissions::GetStpIndex(Area, MID);
     if (stpIndex < s) return;
     if (MissionFun::CanMissCurrentStepFinish(Area, MID, 0, true)) {
-        if (stpIndex == s) ReqMission::ReqStpCompMission(Area, MID, false);
-        else FlyUpText::AddFlyUpText(LanguageCFG::GetText(kPreStpKey));
+        if (stpIndex == s)
+            ReqMission::ReqStpCompMission(Area, MID, false);
+        else
+            FlyUpText::AddFlyUpText(LanguageCFG::GetText(kPreStpKey));
         return;
     }
     MissionTermReport::ReportTermError(

@@ -15,17 +15,17 @@
 #include "missions/MissionListDailyRwdItemUIControl.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/controls/TabGroupBase.h"
 #include "ui/controls/TabListBase.h"
 #include "ui/controls/TopBarUISimpleControl.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/TezUIParBase.h"
-#include "ui/controls/TabGroupBase.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
-using TezJson::JsonData;
 using platform::SceneObject;
+using TezJson::JsonData;
 
 namespace {
 
@@ -33,7 +33,9 @@ void Show(SceneObject* obj, bool show) {
     if (obj != nullptr) obj->SetActive(show);
 }
 
-bool IsObj(const JsonData& js) { return !js.IsNull() && js.IsObject(); }
+bool IsObj(const JsonData& js) {
+    return !js.IsNull() && js.IsObject();
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ void ModPar_MissionListMod::SetTabIndex(int val) {
 
 const std::array<std::string, 2> MissionListMod::preLoadPathList = {MissInfoItemControl::itemPath,
                                                                     MissInfoItemFBControl::itemPath};
-const std::array<std::string, 3> MissionListMod::ls_AreaKeyVec = {"AREA_P_Pve", "P_Nor_Miss", "storyCfg_extendAtv"};
+const std::array<std::string, 3> MissionListMod::ls_AreaKeyVec = {"AREA_P_Pve", "P_Nor_Miss",
+                                                                  "storyCfg_extendAtv"};
 
 std::vector<std::string> MissionListMod::GetResPathList(const std::string& /*modname*/) {
     std::vector<std::string> paths(preLoadPathList.begin(), preLoadPathList.end());
@@ -68,7 +71,8 @@ std::vector<std::string> MissionListMod::GetResPathList(const std::string& /*mod
 }
 
 void MissionListMod::BindClickFuns(ClickFunBinder<MissionListMod>& t) {
-    t.Class(kModName).Inherit<TezModExtend>().Fun("TypeTabList_TabClickFun", &MissionListMod::TypeTabList_TabClickFun);
+    t.Class(kModName).Inherit<TezModExtend>().Fun("TypeTabList_TabClickFun",
+                                                  &MissionListMod::TypeTabList_TabClickFun);
 }
 
 void MissionListMod::BindListenerFuns(ListenerFunTable<MissionListMod>& t) {
@@ -120,7 +124,8 @@ void MissionListMod::IntEvtFunc() {
     for (const std::string& area : ls_AreaKeyVec) {
         const std::optional<std::string> rootKey = MissionCFGInfo::GetAreaRIDRootKey(area);
         if (!rootKey || rootKey->empty()) continue;
-        auto listener = std::make_unique<DataSyncListener>(*rootKey, "AreaMissChangeEvt", kAreaSyncRate, this, false);
+        auto listener =
+            std::make_unique<DataSyncListener>(*rootKey, "AreaMissChangeEvt", kAreaSyncRate, this, false);
         listener->superListener = true;
         areaLsDict[area] = std::move(listener);
     }
@@ -153,7 +158,8 @@ void MissionListMod::ChkUpdateMissDataList() {
         if (!IsObj(tasks)) continue;
         for (const auto& member : tasks.Members()) {
             if (!IsObj(member.value)) continue;
-            if (static_cast<int>(missValList.size()) <= missValLen) missValList.push_back(std::make_shared<TaskVal>());
+            if (static_cast<int>(missValList.size()) <= missValLen)
+                missValList.push_back(std::make_shared<TaskVal>());
             TaskVal& val = *missValList[static_cast<size_t>(missValLen)];
             try {
                 RTaskList::instance().CalcMissValFromJs(val, member.key.View(), member.value);
@@ -163,9 +169,9 @@ void MissionListMod::ChkUpdateMissDataList() {
                 continue;
             }
             if (MissionCFG::GetMissCFG(val.area, val.missID).IsNull()) continue;
-            const bool seen = std::any_of(missValList.begin(), missValList.begin() + missValLen, [&](const auto& v) {
-                return v->area == val.area && v->missID == val.missID;
-            });
+            const bool seen =
+                std::any_of(missValList.begin(), missValList.begin() + missValLen,
+                            [&](const auto& v) { return v->area == val.area && v->missID == val.missID; });
             if (seen) continue;
             ++missValLen;
         }
@@ -178,8 +184,9 @@ void MissionListMod::GetTypeMissValList(int tabIndex) {
         const std::shared_ptr<TaskVal>& val = missValList[static_cast<size_t>(i)];
         if (tabIndex != kFightCopyTab && val->tabIndex != tabIndex) continue;
         val->SetState();
-        const bool listed = (tabIndex != kFightCopyTab || val->tabIndex == kFightCopyTab) ? val->CanShowNormal()
-                                                                                          : val->extFight && val->finish;
+        const bool listed = (tabIndex != kFightCopyTab || val->tabIndex == kFightCopyTab)
+                                ? val->CanShowNormal()
+                                : val->extFight && val->finish;
         if (listed) typeValList.push_back(val);
     }
     const bool fb = tabIndex == kFightCopyTab;
@@ -190,7 +197,9 @@ void MissionListMod::GetTypeMissValList(int tabIndex) {
     });
 }
 
-int MissionListMod::TabCount() const { return TypeTabList != nullptr ? TypeTabList->TabLength : 0; }
+int MissionListMod::TabCount() const {
+    return TypeTabList != nullptr ? TypeTabList->TabLength : 0;
+}
 
 int MissionListMod::CurTab() const {
     const int tab = curPar != nullptr ? curPar->typeTabIndex : 0;
@@ -228,7 +237,8 @@ void MissionListMod::RefreshMissListScroll() {
     for (size_t i = 0; i < typeValList.size(); ++i) {
         const std::shared_ptr<TaskVal>& t = typeValList[i];
         const bool fb = shownTab == kFightCopyTab && t->tabIndex != kFightCopyTab;
-        auto record = std::make_shared<TezUIParNormal>(fb ? MissInfoItemFBControl::itemPath : MissInfoItemControl::itemPath);
+        auto record = std::make_shared<TezUIParNormal>(fb ? MissInfoItemFBControl::itemPath
+                                                          : MissInfoItemControl::itemPath);
         record->param = t;
         record->objName = kItemPrefix + std::to_string(i);
         record->needRefresh = true;
@@ -236,18 +246,23 @@ void MissionListMod::RefreshMissListScroll() {
         record->Y = ValType{-(1.05f * h * static_cast<float>(i)), SetType::Pixel};
         record->Width = ValType{w, SetType::Pixel};
         record->Height = ValType{h, SetType::Pixel};
-        record->RefreshItemFunc = [this](TezUIBase& element, TezUIParNormal& r) { RefreshMissItemUI(element, r); };
+        record->RefreshItemFunc = [this](TezUIBase& element, TezUIParNormal& r) {
+            RefreshMissItemUI(element, r);
+        };
         itemParList->push_back(record);
     }
     if (MissListScroll != nullptr) MissListScroll->SetTezUIList(itemParList, true, true, false);
-    if (PreText_Empty != nullptr) Show(PreText_Empty->Object(), shownTab == kFightCopyTab && typeValList.empty());
+    if (PreText_Empty != nullptr)
+        Show(PreText_Empty->Object(), shownTab == kFightCopyTab && typeValList.empty());
 }
 
 void MissionListMod::RefreshMissItemUI(TezUIBase& element, TezUIParNormal& record) {
     const auto* val = std::any_cast<std::shared_ptr<TaskVal>>(&record.param);
     if (val == nullptr || *val == nullptr) return;
-    if (auto* row = element.Object()->GetComponent<MissInfoItemControl>()) row->SetMissItemControl(*val);
-    else if (auto* fb = element.Object()->GetComponent<MissInfoItemFBControl>()) fb->SetMissItemControl(*val);
+    if (auto* row = element.Object()->GetComponent<MissInfoItemControl>())
+        row->SetMissItemControl(*val);
+    else if (auto* fb = element.Object()->GetComponent<MissInfoItemFBControl>())
+        fb->SetMissItemControl(*val);
 }
 
 void MissionListMod::RefreshUi() {
@@ -259,7 +274,8 @@ void MissionListMod::RefreshUi() {
     corTabRedPoint = StartRoutine(IETabListSetRedPoint(Handle(), this));
 }
 
-platform::Routine MissionListMod::IETabListSetRedPoint(std::weak_ptr<SceneObject> life, MissionListMod* self) {
+platform::Routine MissionListMod::IETabListSetRedPoint(std::weak_ptr<SceneObject> life,
+                                                       MissionListMod* self) {
     co_await platform::NextFrame();
     while (!life.expired() && self->TabCount() > 0 && self->TypeTabList->GetTabGameObject(0) == nullptr)
         co_await platform::NextFrame();
@@ -268,9 +284,10 @@ platform::Routine MissionListMod::IETabListSetRedPoint(std::weak_ptr<SceneObject
         SceneObject* tab = self->TypeTabList->GetTabGameObject(t);
         auto* ui = tab != nullptr ? tab->GetComponent<TezUIBase>() : nullptr;
         if (ui == nullptr) continue;
-        ui->SetRedPointAutoRef(RedPointCase([t] { return RTaskList::instance().CaseTaskCanCompOrRwdGet(t); }, self,
-                                            "MissionListMod.tab" + std::to_string(t)),
-                               kRedPointPoll, kRedPointOffsetCm, kRedPointOffsetCm, SetType::CM, std::string(), false);
+        ui->SetRedPointAutoRef(RedPointCase([t] { return RTaskList::instance().CaseTaskCanCompOrRwdGet(t); },
+                                            self, "MissionListMod.tab" + std::to_string(t)),
+                               kRedPointPoll, kRedPointOffsetCm, kRedPointOffsetCm, SetType::CM,
+                               std::string(), false);
     }
 }
 
@@ -280,7 +297,9 @@ bool MissionListMod::TypeTabList_TabClickFun(const std::any& /*eventData*/, cons
     return true;
 }
 
-void MissionListMod::AreaMissChangeEvt(const DataValue& /*o*/) { missChanged = true; }
+void MissionListMod::AreaMissChangeEvt(const DataValue& /*o*/) {
+    missChanged = true;
+}
 
 void MissionListMod::FixedUpdate() {
     TezModExtend::FixedUpdate();

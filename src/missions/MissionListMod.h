@@ -107,7 +107,8 @@ class MissionListMod : public TezModExtend {
     void DisEvtFunc() override;
 
   private:
-    static platform::Routine IETabListSetRedPoint(std::weak_ptr<platform::SceneObject> life, MissionListMod* self);
+    static platform::Routine IETabListSetRedPoint(std::weak_ptr<platform::SceneObject> life,
+                                                  MissionListMod* self);
     int TabCount() const;
 };
 

@@ -71,7 +71,9 @@ using TezJson::JsonMapper;
 
 constexpr const char* A = "P_Nor_Miss";
 
-JsonData Js(const std::string& text) { return JsonMapper::ToObject(text); }
+JsonData Js(const std::string& text) {
+    return JsonMapper::ToObject(text);
+}
 
 std::string Entry(int tab, int weight, const std::string& extra = "") {
     return R"({"area": "nor", "tab": )" + std::to_string(tab) + R"(, "weight": )" + std::to_string(weight) +
@@ -105,34 +107,44 @@ class MissionListTest : public test::ManagerTestFixture {
         // Templates from the sample catalogue through the game's bridge, preloaded as the start-up
         // and the window's resource list do.
         BridgingClass::Install(std::make_shared<BridgingActual>());
-        GameCFG::SetConfigForTests("prefabInfo", Js(R"({"ver": 1, "MissionListMod": {"dir": "Prefab/Main/Mission/"}})"));
-        const std::vector<std::string> paths = {std::string(MissInfoItemControl::itemPath),
-                                                std::string(MissInfoItemFBControl::itemPath),
-                                                std::string(TopBarUISimpleControl::prefabUrl),
-                                                std::string(TezUIBase::kRedPointPrefab),
-                                                std::string("Prefab/Control/Component/Tabs/TabTextGroup1.prefab"),
-                                                FlyUpText::flyUpTextPath,
-                                                std::string(TezModBase::kLockLoadingPath)};
+        GameCFG::SetConfigForTests("prefabInfo",
+                                   Js(R"({"ver": 1, "MissionListMod": {"dir": "Prefab/Main/Mission/"}})"));
+        const std::vector<std::string> paths = {
+            std::string(MissInfoItemControl::itemPath),
+            std::string(MissInfoItemFBControl::itemPath),
+            std::string(TopBarUISimpleControl::prefabUrl),
+            std::string(TezUIBase::kRedPointPrefab),
+            std::string("Prefab/Control/Component/Tabs/TabTextGroup1.prefab"),
+            FlyUpText::flyUpTextPath,
+            std::string(TezModBase::kLockLoadingPath)};
         UIClass::PreloadPrefab(paths);
         ASSERT_TRUE(test::StepUntil([&] { return UIClass::PreloadPrefabDone(paths); }, 200));
         GameCFG::SetConfigForTests("missInfo", Js(R"({"ver": 1,
             "P_Nor_Miss": {"K": "nor", "story": "storyList_normal", "rootKey": "nor_miss"}})"));
         const auto k = [](int n) {
-            return R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": )" + std::to_string(n) +
-                   R"(, "extPar": ">=", "showInfo": "k [curValue]/[tarValue]"})";
+            return R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": )" +
+                   std::to_string(n) + R"(, "extPar": ">=", "showInfo": "k [curValue]/[tarValue]"})";
         };
         std::string steps;
         for (int i = 0; i < 5; ++i) {
-            steps += std::string(i ? ", " : "") + R"("stp_)" + std::to_string(i) + R"(_finish_0": {"handleMode": "dataComp",
-                "handleData": ["any", "act"], "mainPar": )" + std::to_string(kTargets[i]) + R"(, "extPar": ">="})";
+            steps += std::string(i ? ", " : "") + R"("stp_)" + std::to_string(i) +
+                     R"(_finish_0": {"handleMode": "dataComp",
+                "handleData": ["any", "act"], "mainPar": )" +
+                     std::to_string(kTargets[i]) + R"(, "extPar": ">="})";
         }
         GameCFG::SetConfigForTests(A, Js(R"({"ver": 1,
-            "run": {"type": 0, "name": "run", "actionType": 0, "ruleObj": {"finish_0": )" + k(9) + R"(}},
-            "dup": {"type": 0, "name": "dup", "actionType": 0, "ruleObj": {"finish_0": )" + k(9) + R"(}},
-            "idle": {"type": 0, "name": "idle", "actionType": 0, "ruleObj": {"finish_0": )" + k(4) + R"(}},
-            "won": {"type": 0, "name": "won", "actionType": 0, "ruleObj": {"finish_0": )" + k(0) + R"(}},
-            "shut": {"type": 0, "name": "shut", "actionType": 0, "ruleObj": {"finish_0": )" + k(9) + R"(}},
-            "daily": {"type": 0, "name": "daily", "actionType": 0, "ruleObj": {)" + steps + "}}})"));
+            "run": {"type": 0, "name": "run", "actionType": 0, "ruleObj": {"finish_0": )" +
+                                         k(9) + R"(}},
+            "dup": {"type": 0, "name": "dup", "actionType": 0, "ruleObj": {"finish_0": )" +
+                                         k(9) + R"(}},
+            "idle": {"type": 0, "name": "idle", "actionType": 0, "ruleObj": {"finish_0": )" +
+                                         k(4) + R"(}},
+            "won": {"type": 0, "name": "won", "actionType": 0, "ruleObj": {"finish_0": )" +
+                                         k(0) + R"(}},
+            "shut": {"type": 0, "name": "shut", "actionType": 0, "ruleObj": {"finish_0": )" +
+                                         k(9) + R"(}},
+            "daily": {"type": 0, "name": "daily", "actionType": 0, "ruleObj": {)" +
+                                         steps + "}}})"));
         TaskList(R"("daily_stpNums_mapIndex": [3])");
         test::OverrideRoleMap(0, "root0");
         DataManage::gameData = RoleDataClass::Instance().shared_from_this();
@@ -177,13 +189,17 @@ class MissionListTest : public test::ManagerTestFixture {
     // fought again; "idle" has no record.
     static void TaskList(const std::string& cap) {
         GameCFG::SetConfigForTests("taskList", Js(R"({"ver": 1,
-            "root0": {"run": )" + Entry(0, 1) + R"(, "dup": )" + Entry(0, 2) + R"(, "idle": )" + Entry(0, 3) +
+            "root0": {"run": )" + Entry(0, 1) + R"(, "dup": )" +
+                                                  Entry(0, 2) + R"(, "idle": )" + Entry(0, 3) +
                                                   R"(, "won": )" + Entry(0, 4, R"(, "extFight": 1)") +
                                                   R"(, "shut": )" + Entry(0, 5, R"(, "extFight": 1)") + R"(},
-            "def": {"dup": )" + Entry(2, 1) + R"(, "gone": )" + Entry(2, 2) + R"(}, )" +
+            "def": {"dup": )" + Entry(2, 1) + R"(, "gone": )" +
+                                                  Entry(2, 2) + R"(}, )" +
                                                   Other(cap.empty() ? "" : ", " + cap) + "}"));
     }
-    static void Records(const std::string& json) { RoleDataClass::Instance().DoRootChildUpdate("nor_miss", Js(json)); }
+    static void Records(const std::string& json) {
+        RoleDataClass::Instance().DoRootChildUpdate("nor_miss", Js(json));
+    }
     static MissionListMod* Window() {
         return dynamic_cast<MissionListMod*>(ModManage::GetModBaseByName(MissionListMod::kModName));
     }
@@ -191,7 +207,8 @@ class MissionListTest : public test::ManagerTestFixture {
         auto par = std::make_shared<ModPar_MissionListMod>();
         par->typeTabIndex = typeTabIndex;
         Open(MissionListMod::kModName, par);
-        test::StepUntil([] { return Window() != nullptr && Window()->UiExist() && !UIClass::ModOpening(); }, 200);
+        test::StepUntil([] { return Window() != nullptr && Window()->UiExist() && !UIClass::ModOpening(); },
+                        200);
         Settle();
         return Window();
     }
@@ -203,8 +220,10 @@ class MissionListTest : public test::ManagerTestFixture {
     static std::vector<std::string> Rows(MissionListMod& mod) {
         std::vector<std::string> rows;
         for (TezUIBase* shown : mod.MissListScroll->ShownElements()) {
-            if (auto* row = shown->Object()->GetComponent<MissInfoItemControl>()) rows.push_back(row->missID);
-            else if (auto* fb = shown->Object()->GetComponent<MissInfoItemFBControl>()) rows.push_back("FB " + fb->missID);
+            if (auto* row = shown->Object()->GetComponent<MissInfoItemControl>())
+                rows.push_back(row->missID);
+            else if (auto* fb = shown->Object()->GetComponent<MissInfoItemFBControl>())
+                rows.push_back("FB " + fb->missID);
         }
         return rows;
     }
@@ -229,7 +248,8 @@ class MissionListTest : public test::ManagerTestFixture {
     }
     static MissInfoItemControl* Row(MissionListMod& mod, const std::string& missID) {
         for (TezUIBase* shown : mod.MissListScroll->ShownElements())
-            if (auto* r = shown->Object()->GetComponent<MissInfoItemControl>(); r != nullptr && r->missID == missID)
+            if (auto* r = shown->Object()->GetComponent<MissInfoItemControl>();
+                r != nullptr && r->missID == missID)
                 return r;
         return nullptr;
     }
@@ -241,7 +261,8 @@ class MissionListTest : public test::ManagerTestFixture {
         RDataSystem::initDataPrepareComplete = true;
         RDataSystem::RIDValTimeCount = Js(R"({"nor_miss": 1})");
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        ASSERT_TRUE(test::PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(test::PumpFramesUntil([] { return LongConnectionManager::isConnecting; },
+                                          std::chrono::seconds(10)));
     }
     static int PreStpNotices() {
         const std::vector<std::string> shown = test::FlyUps();
@@ -272,7 +293,8 @@ TEST_F(MissionListTest, TheTabShownIsRememberedPerRoleAndAStoredTabOutsideTheBar
         EXPECT_EQ(mod->shownTab, c.shown);
         EXPECT_EQ(mod->TypeTabList->SelTabIndex, c.shown);
         EXPECT_EQ(CookieUtils::GetRoleInt(ModPar_MissionListMod::kTabIndexKey, -1), c.shown);
-        for (int i = 0; i < MissionListMod::ADV_IMAGE_NUM; ++i) EXPECT_EQ(Shown(mod->advObjArr[i]), i == c.shown);
+        for (int i = 0; i < MissionListMod::ADV_IMAGE_NUM; ++i)
+            EXPECT_EQ(Shown(mod->advObjArr[i]), i == c.shown);
         UIClass::CloseAllUIMod(2);
         Settle();
     }
@@ -288,12 +310,14 @@ TEST_F(MissionListTest, RowsPerTabAndTheFightCopyTabFollowingTheRecords) {
 
     TapTab(*mod, 2);
     EXPECT_EQ(mod->shownTab, 2);
-    EXPECT_EQ(CookieUtils::GetRoleInt(ModPar_MissionListMod::kTabIndexKey, -1), 2) << "a tapped tab is remembered";
+    EXPECT_EQ(CookieUtils::GetRoleInt(ModPar_MissionListMod::kTabIndexKey, -1), 2)
+        << "a tapped tab is remembered";
     EXPECT_TRUE(Rows(*mod).empty()) << "\"def\"'s entry of dup is not used";
     EXPECT_FALSE(Shown(mod->PreText_Empty->Object())) << "only the fight-copy tab says it is empty";
 
     TapTab(*mod, 3);
-    EXPECT_EQ(Rows(*mod), (std::vector<std::string>{"FB won"})) << "finished and extFight; the closed one is not";
+    EXPECT_EQ(Rows(*mod), (std::vector<std::string>{"FB won"}))
+        << "finished and extFight; the closed one is not";
     EXPECT_FALSE(Shown(mod->PreText_Empty->Object()));
     // the record changes: the area listener's next fixed step rebuilds the tab
     Records(R"({"won": {"cfgMissId": "won", "state": 1}})");
@@ -309,13 +333,15 @@ TEST_F(MissionListTest, ATaskRowShowsItsFirstFinishTermsProgress) {
         const char* missID;
         const char* progress;
         float fill;
-    } cases[] = {{"run", "7/9", 7.0f / 9}, {"idle", "--/--", 0}, {"won", "1/1", 1}, {"shut", "7/9", 7.0f / 9}};
+    } cases[] = {
+        {"run", "7/9", 7.0f / 9}, {"idle", "--/--", 0}, {"won", "1/1", 1}, {"shut", "7/9", 7.0f / 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missID);
         MissInfoItemControl* row = Row(*mod, c.missID);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(TextOf(row->PreText_Progress), c.progress);
-        EXPECT_FLOAT_EQ(row->GetObjByName("Image_Fill")->GetComponent<platform::Image>()->FillAmount(), c.fill);
+        EXPECT_FLOAT_EQ(row->GetObjByName("Image_Fill")->GetComponent<platform::Image>()->FillAmount(),
+                        c.fill);
         int shownButtons = 0;
         for (SceneObject* b : row->BtnArr) shownButtons += Shown(b) ? 1 : 0;
         EXPECT_EQ(shownButtons, 1);
@@ -355,12 +381,14 @@ TEST_F(MissionListTest, TheDailyRowCapsItsStepsAndPlacesTheMarkersAlongTheBar) {
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(Shown(Marker(*mod, i)), i < c.shown) << i;
             if (i >= c.shown) continue;
-            EXPECT_FLOAT_EQ(daily.stepObjList[static_cast<size_t>(i)]->X.val, 100.0f * kTargets[i] / c.top) << i;
+            EXPECT_FLOAT_EQ(daily.stepObjList[static_cast<size_t>(i)]->X.val, 100.0f * kTargets[i] / c.top)
+                << i;
             EXPECT_EQ(TextOf(Marker(*mod, i)->FindChild("PreText_StepNum")), std::to_string(kTargets[i]));
             EXPECT_EQ(Signed(*mod, i), i < 2);
         }
         // the image holds its fill within 0..1
-        EXPECT_FLOAT_EQ(daily.ProcessCq->GetComponent<platform::Image>()->FillAmount(), std::min(1.0f, 120.0f / c.top));
+        EXPECT_FLOAT_EQ(daily.ProcessCq->GetComponent<platform::Image>()->FillAmount(),
+                        std::min(1.0f, 120.0f / c.top));
     }
     // step 1's target 50 on a bar whose last target is 200
     EXPECT_FLOAT_EQ(daily.stepObjList[1]->X.val, 25);
@@ -379,13 +407,16 @@ TEST_F(MissionListTest, StepClaimsByTapGoToTheStandInWhoseAnswerMovesTheSignsOn)
     RDataSystem::RIDValTimeCount = Js(R"({"nor_miss": 1})");
     // the sample's daily step mission, started by the stand-in's first refresh
     GameCFG::SetConfigForTests(A, test::SampleTable(A));
-    GameCFG::SetConfigForTests("taskList", Js(R"({"ver": 1, "root0": {}, "other": {"daily_stpMissID": "daily_stp"}})"));
+    GameCFG::SetConfigForTests("taskList",
+                               Js(R"({"ver": 1, "root0": {}, "other": {"daily_stpMissID": "daily_stp"}})"));
     RoleDataClass::Instance().DoRootChildOverride("nor_miss", Js("{}"));
     RoleDataClass::Instance().DoRootChildOverride("any", Js(R"({"daily_active": {"value": 60}})"));
     LongConnectionManager::ConnectServer(servers.GameUrl());
-    ASSERT_TRUE(test::PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        test::PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
     AreaMissions::ReqRefreshPsnNorMissionList(true);
-    ASSERT_TRUE(test::PumpFramesUntil([] { return AreaMissions::IsMissRunning(A, "daily_stp"); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(test::PumpFramesUntil([] { return AreaMissions::IsMissRunning(A, "daily_stp"); },
+                                      std::chrono::seconds(10)));
 
     MissionListMod* mod = OpenList(1);
     ASSERT_NE(mod, nullptr);
@@ -396,8 +427,9 @@ TEST_F(MissionListTest, StepClaimsByTapGoToTheStandInWhoseAnswerMovesTheSignsOn)
         return s;
     };
     const auto claimed = [&](int n) {
-        return test::PumpFramesUntil([&] { return AreaMissions::GetStpIndex(A, "daily_stp") == n && Signed(*mod, n - 1); },
-                                     std::chrono::seconds(10));
+        return test::PumpFramesUntil(
+            [&] { return AreaMissions::GetStpIndex(A, "daily_stp") == n && Signed(*mod, n - 1); },
+            std::chrono::seconds(10));
     };
     TapMarker(*mod, 0);
     ASSERT_TRUE(claimed(1));
@@ -472,7 +504,8 @@ TEST_F(MissionListTest, APooledRowListensOnlyToTheMissionItShowsNow) {
     ASSERT_NE(first, nullptr);
     // "run"'s record goes away: the rebuild ranks "dup" first, and the pooled rows are handed
     // other missions.
-    RoleDataClass::Instance().DoRootChildOverride("nor_miss", Js(R"({"dup": {"cfgMissId": "dup", "state": 1}})"));
+    RoleDataClass::Instance().DoRootChildOverride("nor_miss",
+                                                  Js(R"({"dup": {"cfgMissId": "dup", "state": 1}})"));
     ASSERT_TRUE(test::StepUntil([&] { return Rows(*mod).front() == "dup"; }, 200));
     Settle();
     eachRowWatchesItsOwn();

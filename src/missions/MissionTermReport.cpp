@@ -139,7 +139,8 @@ std::string MissionTermReport::GetTermReportKey(std::string_view handleMode, con
     return key;
 }
 
-void MissionTermReport::ResetMissTerm(std::string_view area, std::string_view missId, std::string_view termKey) {
+void MissionTermReport::ResetMissTerm(std::string_view area, std::string_view missId,
+                                      std::string_view termKey) {
     pArea.assign(area);
     pMissID.assign(missId);
     pTermKey.assign(termKey);
@@ -188,8 +189,9 @@ MissTermInfo& MissionTermReport::GetMissTermInfo(MissTermParam* mTermPm, bool au
         result = 0;
     }
 
-    std::string text = termJs.IsNull() || !termJs.ContainsKey("showInfo") ? MissionCFGTerm::GetTermMsg(reportKey)
-                                                                          : JsonReads::TextForm(termJs, "showInfo");
+    std::string text = termJs.IsNull() || !termJs.ContainsKey("showInfo")
+                           ? MissionCFGTerm::GetTermMsg(reportKey)
+                           : JsonReads::TextForm(termJs, "showInfo");
     std::string msgPart;
     std::optional<std::string> gotoId, gotoPar;
     if (const size_t cut = text.find(CUST_GOTO_CUTTER); cut != std::string::npos) {
@@ -224,9 +226,12 @@ std::string MissionTermReport::GetMissTermMsg(std::string_view area, std::string
     return GetMissTermInfo(area, missId, termKey).msg;
 }
 
-std::string MissionTermReport::GetMissTermMsg(MissTermParam* pm) { return GetMissTermInfo(pm, true).msg; }
+std::string MissionTermReport::GetMissTermMsg(MissTermParam* pm) {
+    return GetMissTermInfo(pm, true).msg;
+}
 
-std::optional<std::string> MissionTermReport::GetMissTermGotoID(std::string_view area, std::string_view missId,
+std::optional<std::string> MissionTermReport::GetMissTermGotoID(std::string_view area,
+                                                                std::string_view missId,
                                                                 std::string_view termKey) {
     return GetMissTermInfo(area, missId, termKey).gotoId;
 }
@@ -312,7 +317,8 @@ std::any MissionTermReport::GetRepValOther(std::string_view repKey, std::string_
         Match match;
         std::smatch m;
         const std::string key(repKey);
-        if (std::regex_search(key, m, RegexTermVal)) match = std::array<std::string, 2>{m[1].str(), m[2].str()};
+        if (std::regex_search(key, m, RegexTermVal))
+            match = std::array<std::string, 2>{m[1].str(), m[2].str()};
         found = cacheMatchDict.emplace(key, std::move(match)).first;
     }
     if (!found->second) return std::string();
@@ -332,8 +338,8 @@ std::any MissionTermReport::GetRepValOther(std::string_view repKey, std::string_
     return std::string();
 }
 
-JsonData MissionTermReport::GetTermCFGVal(std::string_view valKey, std::string_view area, std::string_view missId,
-                                          std::string_view termKey) {
+JsonData MissionTermReport::GetTermCFGVal(std::string_view valKey, std::string_view area,
+                                          std::string_view missId, std::string_view termKey) {
     if (area.empty()) area = pArea;
     if (missId.empty()) missId = pMissID;
     if (termKey.empty()) termKey = pTermKey;
@@ -377,8 +383,8 @@ void MissionTermReport::ReportTermError(MissTermParam* missTermPm,
     std::string msg = info.msg;
     if (msg.empty())
         msg = LanguageCFG::GetText("mission_term_error_def_msg",
-                                   Rep::GetRep("area", missTermPm->area, "missId", missTermPm->missId, "termKey",
-                                               missTermPm->termKey));
+                                   Rep::GetRep("area", missTermPm->area, "missId", missTermPm->missId,
+                                               "termKey", missTermPm->termKey));
     if (info.msgStyle == 1) {
         FlyUpText::AddFlyUpText(msg, {}, 0, {}, true, 0, {});
     } else {

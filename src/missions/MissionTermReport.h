@@ -94,10 +94,10 @@ class TermRepValues {
     static constexpr std::string_view pm1_rpTypeName = "pm1_rpTypeName";
 
     static constexpr std::array<std::string_view, 23> total_rep_term_report_keys = {
-        curValue,     curValuePlus1,  curValueM10000,   tarValue,         tarValuePlus1,  tarValueM10000,
-        tarReduceCurValue, relation,  pmValue,          pmValuePlus1,     pmTypeIDName,   pm0,
-        pm0Plus1,     pm0_CityName,   pm0_CityNameList, pm0_WBuildName,   pm0_rpTypeName, pm1,
-        pm1Plus1,     pm1_CityName,   pm1_CityNameList, pm1_WBuildName,   pm1_rpTypeName};
+        curValue,          curValuePlus1, curValueM10000,   tarValue,       tarValuePlus1,  tarValueM10000,
+        tarReduceCurValue, relation,      pmValue,          pmValuePlus1,   pmTypeIDName,   pm0,
+        pm0Plus1,          pm0_CityName,  pm0_CityNameList, pm0_WBuildName, pm0_rpTypeName, pm1,
+        pm1Plus1,          pm1_CityName,  pm1_CityNameList, pm1_WBuildName, pm1_rpTypeName};
 
     static constexpr std::string_view fun_cityName = "cityName";
     static constexpr std::string_view fun_genNameSelf = "genNameSelf";
@@ -122,12 +122,11 @@ class MissionTermReport {
 
     // The message with its story placeholders filled in the context of the term (the story's
     // text templating, which the missions do not link). Default: the message unchanged.
-    static inline ServiceHook<std::string(const std::string& msg, const std::string& area, const std::string& missId,
-                                          const std::string& termKey)>
+    static inline ServiceHook<std::string(const std::string& msg, const std::string& area,
+                                          const std::string& missId, const std::string& termKey)>
         replaceStoryText{"MissionTermReport.replaceStoryText",
-                         [](const std::string& msg, const std::string&, const std::string&, const std::string&) {
-                             return msg;
-                         }};
+                         [](const std::string& msg, const std::string&, const std::string&,
+                            const std::string&) { return msg; }};
 
     // ---- captured by the term engine
     static inline AnonyValue CurValue;
@@ -199,15 +198,18 @@ class MissionTermReport {
     }
 
     // ---- explaining
-    static MissTermInfo& GetMissTermInfo(std::string_view area, std::string_view missId, std::string_view termKey);
+    static MissTermInfo& GetMissTermInfo(std::string_view area, std::string_view missId,
+                                         std::string_view termKey);
     static MissTermInfo& GetMissTermInfo(MissTermParam* mTermPm, bool autoResetAndClear);
-    static std::string GetMissTermMsg(std::string_view area, std::string_view missId, std::string_view termKey);
+    static std::string GetMissTermMsg(std::string_view area, std::string_view missId,
+                                      std::string_view termKey);
     static std::string GetMissTermMsg(MissTermParam* pm);
     static std::optional<std::string> GetMissTermGotoID(std::string_view area, std::string_view missId,
                                                         std::string_view termKey);
     static std::optional<std::string> GetMissTermGotoID(MissTermParam* pm);
     // "current/target", the target at least 1 and the current at most the target.
-    static std::string GetProgressStr(std::string_view area, std::string_view missId, std::string_view termKey);
+    static std::string GetProgressStr(std::string_view area, std::string_view missId,
+                                      std::string_view termKey);
     static void CalcMissTermValues(std::string_view area, std::string_view missId, std::string_view termKey,
                                    int32_t& curNum, int32_t& maxNum, std::string& termStr);
     static std::any GetMissTermValue(std::string_view area, std::string_view missId, std::string_view termKey,

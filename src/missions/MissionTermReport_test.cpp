@@ -60,10 +60,10 @@ class MissionTermReportTest : public test::MissionAndMapTablesTest {
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({
             "m": {"cfgMissId": "m", "state": 1},
-            "fin": {"cfgMissId": "fin", "state": 2, "finish_timestamp": )" + std::to_string(kNoon) + R"(}})"));
-        RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(
-                                              R"({"any": {"k": {"value": 7}, "z": {"value": 0}}})"),
-                                          "");
+            "fin": {"cfgMissId": "fin", "state": 2, "finish_timestamp": )" +
+                                                                         std::to_string(kNoon) + R"(}})"));
+        RoleDataClass::Instance().SetData(
+            TezJson::JsonMapper::ToObject(R"({"any": {"k": {"value": 7}, "z": {"value": 0}}})"), "");
     }
     ~MissionTermReportTest() override {
         ResetMissionsForTests();
@@ -78,8 +78,9 @@ TEST_F(MissionTermReportTest, ReportKeysOfTerms) {
         const char* term;
         const char* key;
     };
-    for (const Row& row : {Row{"gov", "dataComp_fun_GetBuildLv_bldg_government"}, Row{"mixed", "dataComp_3_True_x"},
-                           Row{"plain", "weekJudge"}, Row{"k9", "dataComp_any_k"}}) {
+    for (const Row& row :
+         {Row{"gov", "dataComp_fun_GetBuildLv_bldg_government"}, Row{"mixed", "dataComp_3_True_x"},
+          Row{"plain", "weekJudge"}, Row{"k9", "dataComp_any_k"}}) {
         SCOPED_TRACE(row.term);
         MissionTermReport::ResetMissTerm(A, "m", row.term);
         EXPECT_EQ(MissionTermReport::pTermReportKey, row.key);
@@ -152,7 +153,8 @@ TEST_F(MissionTermReportTest, ReportValuesByKeyAndByFunction) {
     EXPECT_TRUE(MissionTermReport::GetTermCFGVal("mainPar0", A, "m", "nothing").IsNull());
 
     // Bracketed report keys from the last of the list to the first.
-    EXPECT_EQ(MissionTermReport::GetResortedErrMsg("[tarValue]>[curValue] tarValue [pm0]"), "3>0.25 tarValue 4");
+    EXPECT_EQ(MissionTermReport::GetResortedErrMsg("[tarValue]>[curValue] tarValue [pm0]"),
+              "3>0.25 tarValue 4");
 }
 
 TEST_F(MissionTermReportTest, ProgressNumbersForMissionLists) {
@@ -189,10 +191,11 @@ TEST_F(MissionTermReportTest, ShowingAReport) {
     EXPECT_EQ(FlyUpText::flyUpInfoList[0].flyUpStr, "还差2");
 
     int called = 0;
-    MissionTermReport::ReportTermError(MissTermParam::GetPm(A, "m", "plain", false), [&called](MissTermInfo& info) {
-        ++called;
-        EXPECT_EQ(info.msg, "");
-    });
+    MissionTermReport::ReportTermError(MissTermParam::GetPm(A, "m", "plain", false),
+                                       [&called](MissTermInfo& info) {
+                                           ++called;
+                                           EXPECT_EQ(info.msg, "");
+                                       });
     EXPECT_EQ(called, 1);
     EXPECT_EQ(MessageManager::shown.size(), 2u);
 
@@ -216,9 +219,11 @@ TEST_F(MissionTermReportTest, TheServersPushRewritesTheConfigurationOnlyForItsRe
         const char* shown;  // nullptr: nothing shown
     };
     for (const Row& row : {
-             Row{R"({"area": "P_Nor_Miss", "missId": "m", "termKey": "k9", "repObj": {"city": "新野"}})", "去新野看看"},
+             Row{R"({"area": "P_Nor_Miss", "missId": "m", "termKey": "k9", "repObj": {"city": "新野"}})",
+                 "去新野看看"},
              Row{R"({"area": "P_Nor_Miss", "missId": "x", "cfgMissId": "m", "termKey": "k9",
-                     "rep_obj": {"city": 7}, "repObj": {"city": "no"}})", "去7看看"},
+                     "rep_obj": {"city": 7}, "repObj": {"city": "no"}})",
+                 "去7看看"},
              Row{R"({"area": "P_Nor_Miss", "missId": "m", "termKey": "k9"})", "去[city]看看"},
              Row{R"({"area": "P_Nor_Miss", "missId": "gone", "termKey": "k9", "repObj": {"city": "a"}})",
                  "条件不符 P_Nor_Miss gone k9"},

@@ -58,10 +58,11 @@ class MissionTermsTest : public test::MissionAndMapTablesTest {
         RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({
             "m": {"cfgMissId": "m", "state": 1, "ints": {"auto_close_ts": {"value": 0}}},
             "bare": {"cfgMissId": "bare", "state": 1},
-            "fin": {"cfgMissId": "fin", "state": 2, "finish_timestamp": )" + std::to_string(kNoon) + R"(},
+            "fin": {"cfgMissId": "fin", "state": 2, "finish_timestamp": )" +
+                                                                         std::to_string(kNoon) + R"(},
             "early": {"cfgMissId": "early", "state": 1},
             "shown": {"cfgMissId": "shown", "state": 0, "ints": {"show_start_ts": {"value": )" +
-                                                         std::to_string(kNoon + 100) + R"(}}},
+                                                                         std::to_string(kNoon + 100) + R"(}}},
             "alias": {"cfgMissId": "m", "state": 0}})"));
         Role(R"({"login": {"ints": {"login_timestamp": {"value": )" + std::to_string(kNoon) + R"(}}},
                  "any": {"k": {"value": 3}}})");
@@ -124,13 +125,13 @@ TEST_F(MissionTermsTest, DayWindowsOnTheServerClock) {
         int64_t ts;
         int result;
     } cases[] = {
-        {w + "0}", kMidnight + 3599, 0},         {w + "0}", kMidnight + 3600, 1},
-        {w + "0}", kMidnight + 7200, 1},         {w + "0}", kMidnight + 7201, 0},
-        {w + "90}", kMidnight - 1801, 0},        {w + "90}", kMidnight - 1800, 1},  // 23:30 the day before
-        {w + "90}", kMidnight + 10, 1},          {w + "90}", kMidnight + 7201, 0},
-        {w + "30}", kMidnight + 1800, 1},        {w + "30}", kMidnight + 1799, 0},
-        {night, kMidnight + 79199, 0},           {night, kMidnight + 79200, 1},  // no lead over midnight
-        {night, kMidnight + 7200, 1},            {night, kMidnight + 7201, 0},
+        {w + "0}", kMidnight + 3599, 0},  {w + "0}", kMidnight + 3600, 1},
+        {w + "0}", kMidnight + 7200, 1},  {w + "0}", kMidnight + 7201, 0},
+        {w + "90}", kMidnight - 1801, 0}, {w + "90}", kMidnight - 1800, 1},  // 23:30 the day before
+        {w + "90}", kMidnight + 10, 1},   {w + "90}", kMidnight + 7201, 0},
+        {w + "30}", kMidnight + 1800, 1}, {w + "30}", kMidnight + 1799, 0},
+        {night, kMidnight + 79199, 0},    {night, kMidnight + 79200, 1},  // no lead over midnight
+        {night, kMidnight + 7200, 1},     {night, kMidnight + 7201, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.term + " at " + std::to_string(c.ts - kMidnight));
@@ -159,8 +160,10 @@ TEST_F(MissionTermsTest, WeekdaysFollowTheServerZoneNotTheDevice) {
         EXPECT_EQ(Term(weekend, friday2000AtMinus5), 0);
         EXPECT_EQ(Term(weekend, monday0800AtPlus8), 1);
     }
-    if (oldTz) setenv("TZ", saved.c_str(), 1);
-    else unsetenv("TZ");
+    if (oldTz)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 
@@ -184,19 +187,23 @@ TEST_F(MissionTermsTest, CalendarPeriodAndValueTerms) {
         {R"({"handleMode": "rndPeriodJudge", "mainPar": [600, 1200], "extPar": 1})", kNoon + 1800 + 599, 1},
         {R"({"handleMode": "rndPeriodJudge", "mainPar": [600, 1200], "extPar": 1})", kNoon + 1800 + 600, 0},
         {R"({"handleMode": "rndPeriodJudge", "mainPar": [600, 1200], "extPar": 0})", kNoon + 600, 1},
-        {R"({"handleMode": "rndPeriodJudge", "mainPar": [600, 1200], "extPar": 0})", kNoon - 700, 0},  // -700 < 600
+        {R"({"handleMode": "rndPeriodJudge", "mainPar": [600, 1200], "extPar": 0})", kNoon - 700,
+         0},                                                                                    // -700 < 600
         {R"({"handleMode": "rndPeriodJudge", "mainPar": [0, 0], "extPar": 0})", kNoon + 5, 1},  // no division
         {R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 3, "extPar": ">="})", kNoon, 1},
         {R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 4, "extPar": ">="})", kNoon, 0},
-        {R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 2.5, "extPar": ">"})", kNoon, 1},
-        {R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 3.5, "extPar": "<"})", kNoon, 1},
+        {R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 2.5, "extPar": ">"})", kNoon,
+         1},
+        {R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 3.5, "extPar": "<"})", kNoon,
+         1},
         {R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 3, "extPar": "=<"})", kNoon, 0},
         {R"({"handleMode": "dataComp", "handleData": ["day_any"], "mainPar": 0, "extPar": "=="})", kNoon, 1},
         {R"({"handleMode": "dataComp", "handleData": ["nor_miss", "fin", "state"], "mainPar": 2, "extPar": "=="})",
          kNoon, 1},
         {R"({"handleMode": "dataComp", "handleData": ["nor_miss", "gone", "state"], "mainPar": 0, "extPar": "=="})",
          kNoon, 1},
-        {R"({"handleMode": "dataComp", "handleData": ["fun", "some_fun"], "mainPar": 0, "extPar": "=="})", kNoon, 0},
+        {R"({"handleMode": "dataComp", "handleData": ["fun", "some_fun"], "mainPar": 0, "extPar": "=="})",
+         kNoon, 0},
         {R"({"handleMode": "NowTimeComp", "mainPar": [0, 86400], "extPar": 0})", kNoon, 0},
         {R"({"mainPar": [0, 86400]})", kNoon, 0},
     };
@@ -251,9 +258,11 @@ TEST_F(MissionTermsTest, MomentsAListStartsToHold) {
     EXPECT_GT(MissionTimestamp::GetOverTime(kArea, "fin", {"finish_0"}, true, kNoon, kNoon + 200000, 0), 0);
 
     EXPECT_FALSE(MissionFun::CanMissClose(kArea, "m", 0, true));
-    EXPECT_EQ(MissionTimestamp::GetCloseTimestamp(kArea, "m"), MissionTimestamp::GetCloseTimestamp(kArea, "m"));
+    EXPECT_EQ(MissionTimestamp::GetCloseTimestamp(kArea, "m"),
+              MissionTimestamp::GetCloseTimestamp(kArea, "m"));
     RoleDataClass::Instance().DoRootChildUpdate(
-        "nor_miss", test::Js(R"({"m": {"ints": {"auto_close_ts": {"value": )" + std::to_string(kNoon - 5) + "}}}}"));
+        "nor_miss",
+        test::Js(R"({"m": {"ints": {"auto_close_ts": {"value": )" + std::to_string(kNoon - 5) + "}}}}"));
     EXPECT_TRUE(MissionFun::CanMissClose(kArea, "m", 0, true));
     EXPECT_FALSE(MissionFun::CanMissClose(kArea, "m", kNoon - 6, true));
     EXPECT_EQ(MissionTimestamp::GetCloseTimestamp(kArea, "m"), kNoon - 5);
@@ -273,8 +282,8 @@ TEST_F(MissionTermsTest, ATermThatThrowsShowsOneBoxAndFails) {
     for (const auto& shown : MessageManager::shown) boxes += shown.opener == "MissionCondition" ? 1 : 0;
     EXPECT_EQ(boxes, 2);  // "broken" and "badMode", once each
     EXPECT_TRUE(log.Contains("GetConditionResultErr P_Nor_Miss m nowTimeComp null 0 null broken ex = "));
-    EXPECT_THROW(MissionCondition::GetTermResult(kArea, test::Js(R"({"handleMode": "nowTimeComp", "extPar": 0})"),
-                                                 "m", 0, "x"),
+    EXPECT_THROW(MissionCondition::GetTermResult(
+                     kArea, test::Js(R"({"handleMode": "nowTimeComp", "extPar": 0})"), "m", 0, "x"),
                  std::exception);
     // A new login shows it again.
     MissionCondition::Init();
@@ -310,7 +319,8 @@ TEST_F(MissionTermsTest, ShowAnswersFollowTableAndRoleChanges) {
                         show1 + "}}}");
     };
     EXPECT_FALSE(MissionFun::CanMissShow(kArea, "m", 0, true));
-    Install("P_Nor_Miss", table(R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 3, "extPar": ">="})"));
+    Install("P_Nor_Miss",
+            table(R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 3, "extPar": ">="})"));
     EXPECT_TRUE(MissionFun::CanMissShow(kArea, "m", 0, true));
     Role(R"({"any": {"k": {"value": 2}}})");
     EXPECT_FALSE(MissionFun::CanMissShow(kArea, "m", 0, true));
@@ -330,7 +340,8 @@ TEST_F(MissionTermsTest, EqualTermsInOnePassAnswerAndRecordAsAlone) {
     const std::string day = R"({"handleMode": "nowTimeComp", "mainPar": [3600, 50000], "extPar": 0})";
     const std::string night = R"({"handleMode": "nowTimeComp", "mainPar": [79200, 7200], "extPar": 0})";
     const auto atLeast = [](const std::string& n) {
-        return R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": )" + n + R"(, "extPar": ">="})";
+        return R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": )" + n +
+               R"(, "extPar": ">="})";
     };
     const auto mission = [](const std::vector<std::string>& terms) {
         std::string rules;
@@ -341,8 +352,8 @@ TEST_F(MissionTermsTest, EqualTermsInOnePassAnswerAndRecordAsAlone) {
     const auto install = [&](const std::string& w) {
         Install("P_Nor_Miss", test::Js(R"({"ver": 1, "x": )" + mission({day, atLeast("3"), night}) +
                                        R"(, "y": )" + mission({day, atLeast("3")}) + R"(, "w": )" + w +
-                                       R"(, "z": )" + mission({atLeast("3.0")}) +
-                                       R"(, "v": )" + mission({day, atLeast("3"), night}) + "}"));
+                                       R"(, "z": )" + mission({atLeast("3.0")}) + R"(, "v": )" +
+                                       mission({day, atLeast("3"), night}) + "}"));
     };
     install(mission({atLeast("3")}));
     RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({
@@ -388,7 +399,8 @@ TEST_F(MissionTermsTest, EqualTermsInOnePassAnswerAndRecordAsAlone) {
     EXPECT_EQ(alone[0].err, "x/close_2");
     EXPECT_EQ(alone[4].err, "v/close_2");
     EXPECT_TRUE(alone[1].closes);
-    EXPECT_EQ(alone[1].right, (std::array<int32_t, 2>{-9, -1})) << "a day window that leaves the second alone";
+    EXPECT_EQ(alone[1].right, (std::array<int32_t, 2>{-9, -1}))
+        << "a day window that leaves the second alone";
     EXPECT_NE(alone[2].curType, alone[3].curType) << "3 and 3.0 compare differently";
     {
         const MissionCFG::Pass pass;
@@ -424,7 +436,8 @@ TEST_F(MissionTermsTest, ParameterRingAndSharedPair) {
     MissTermParam* first = MissTermParam::GetPm(kArea, "m", "k", true);
     EXPECT_EQ(first->cfgMissId, "m");
     MissTermParam* last = nullptr;
-    for (int i = 0; i < 20; ++i) last = MissTermParam::GetPm(kArea, "m" + std::to_string(i), "k", false, "cfg");
+    for (int i = 0; i < 20; ++i)
+        last = MissTermParam::GetPm(kArea, "m" + std::to_string(i), "k", false, "cfg");
     EXPECT_EQ(last, first);
     EXPECT_EQ(last->missId, "m19");
     EXPECT_EQ(last->cfgMissId, "cfg");

@@ -19,7 +19,8 @@ bool Holds(std::string_view Area, std::string_view MID, const std::vector<std::s
 }
 
 // The list of prefix, when the configuration has its first key; false otherwise.
-bool FillList(std::string_view Area, std::string_view MID, std::string_view prefix, std::vector<std::string>& list) {
+bool FillList(std::string_view Area, std::string_view MID, std::string_view prefix,
+              std::vector<std::string>& list) {
     const TezJson::JsonData rules = MissionFun::GetRuleObj(MissionFun::GetRecordCFG(Area, MID));
     if (rules.IsNull() || !rules.ContainsKey(std::string(prefix) + "0")) return false;
     MissionCFGTerm::GetTermListFromPreKey(Area, MID, prefix, &list);
@@ -36,11 +37,13 @@ int64_t Search(std::string_view Area, std::string_view MID, std::string_view pre
     std::vector<std::string> list = ListUtils::GetStringList();
     int64_t result = 0;
     if (FillList(Area, MID, prefix, list)) {
-        const int64_t t = backwardFromNow ? GameTime::GetTimestamp() : MissionTimestamp::GetReferenceTime(Area, MID);
+        const int64_t t =
+            backwardFromNow ? GameTime::GetTimestamp() : MissionTimestamp::GetReferenceTime(Area, MID);
         const int64_t window = MissionTimestamp::GetSearchWindow(Area, MID, list, t);
-        result = AfterBoundary(backwardFromNow
-                                   ? MissionTimestamp::GetTimestampFromTermList(Area, MID, list, false, t, -1, window)
-                                   : MissionTimestamp::GetTimestampFromTermList(Area, MID, list, true, t, 1, window));
+        result = AfterBoundary(
+            backwardFromNow
+                ? MissionTimestamp::GetTimestampFromTermList(Area, MID, list, false, t, -1, window)
+                : MissionTimestamp::GetTimestampFromTermList(Area, MID, list, true, t, 1, window));
     }
     ListUtils::DisStringList(std::move(list));
     return result;
@@ -66,8 +69,8 @@ int64_t MissionTimestamp::GetSearchWindow(std::string_view Area, std::string_vie
 }
 
 int64_t MissionTimestamp::GetOverTime(std::string_view Area, std::string_view MID,
-                                      const std::vector<std::string>& termList, bool findResult, int64_t startTimestamp,
-                                      int64_t stopTimestamp, int64_t interval) {
+                                      const std::vector<std::string>& termList, bool findResult,
+                                      int64_t startTimestamp, int64_t stopTimestamp, int64_t interval) {
     const int64_t step = std::max<int64_t>(std::llabs(interval), 1);
     int64_t start = startTimestamp, stop = stopTimestamp;
     // Each probe halves the window: 64 probes cover any 64-bit window.
@@ -76,8 +79,10 @@ int64_t MissionTimestamp::GetOverTime(std::string_view Area, std::string_view MI
         const int64_t lo = std::min(start, stop), hi = std::max(start, stop);
         const int64_t m = lo + (hi - lo) / 2;
         if (std::llabs(stop - start) <= step || probes >= 64) return m;
-        if (Holds(Area, MID, termList, m) == findResult) stop = m;
-        else start = m;
+        if (Holds(Area, MID, termList, m) == findResult)
+            stop = m;
+        else
+            start = m;
     }
 }
 

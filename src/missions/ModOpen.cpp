@@ -21,16 +21,20 @@ namespace tez {
 
 namespace {
 
-void FlyUp(const std::string& text) { FlyUpText::AddFlyUpText(text, {}, 0, {}, true, 0, {}); }
+void FlyUp(const std::string& text) {
+    FlyUpText::AddFlyUpText(text, {}, 0, {}, true, 0, {});
+}
 
 std::string AreaMissText(std::string_view key, std::string_view area, std::string_view missId) {
-    return LanguageCFG::GetText(key, Rep::GetRep("area", std::string(area), "missId", std::string(missId), "termKey",
-                                                 std::string()));
+    return LanguageCFG::GetText(
+        key, Rep::GetRep("area", std::string(area), "missId", std::string(missId), "termKey", std::string()));
 }
 
 // The list evaluation records its first failing term in the report; an earlier check (of
 // another mission, or a list that failed before reaching a term) must not speak for this one.
-void ForgetFailingTerm() { MissionTermReport::SetErrorMissTerm({}, {}, {}); }
+void ForgetFailingTerm() {
+    MissionTermReport::SetErrorMissTerm({}, {}, {});
+}
 
 bool FailingTermIsOf(std::string_view area, std::string_view missId) {
     return !MissionTermReport::err_termKey.empty() && MissionTermReport::err_area == area &&
@@ -56,8 +60,8 @@ bool ModOpen::CanModOpenRep(std::string_view, std::string_view _actID, const Rep
                             bool _ResultIfIDNull) {
     // The gate is the client's: before the game-server login nothing is locked.
     if (!ApplicationState::CaseLoginedGameSrv()) return true;
-    const std::string_view area = CaseIDLegal(MissionCFG::AREA_P_Pve, _actID) ? MissionCFG::AREA_P_Pve
-                                                                              : AREA_INNER_CITY_BUILD;
+    const std::string_view area =
+        CaseIDLegal(MissionCFG::AREA_P_Pve, _actID) ? MissionCFG::AREA_P_Pve : AREA_INNER_CITY_BUILD;
     return CanMissionCompleteRep(area, _actID, _repObj, _msgIfNot, _ResultIfIDNull);
 }
 
@@ -76,8 +80,8 @@ bool ModOpen::CanMissionComplete(std::string_view _area, std::string_view _missI
     return CanMissionCompleteRep(_area, _missId, _repObj, _msgIfNot, true);
 }
 
-bool ModOpen::CanMissionCompleteRep(std::string_view Area, std::string_view MID, const Rep* RepObj, bool MsgIfNot,
-                                    bool _ResultIfIDNull) {
+bool ModOpen::CanMissionCompleteRep(std::string_view Area, std::string_view MID, const Rep* RepObj,
+                                    bool MsgIfNot, bool _ResultIfIDNull) {
     CreateCopy(Area, MID, RepObj);
     if (!CaseIDLegal(Area, MID)) {
         if (!MsgIfNot) return _ResultIfIDNull;
@@ -98,8 +102,9 @@ bool ModOpen::CanMissCompleteChkFinish(std::string_view Area, std::string_view M
     return CanMissionCompleteRep(Area, MID, RepObj, MsgIfNot, _ResultIfIDNull);
 }
 
-bool ModOpen::CaseMissionMatchTermList(std::string_view Area, std::string_view MID, std::string_view PreTermKey,
-                                       bool MsgIfNot, std::string_view, const Rep*) {
+bool ModOpen::CaseMissionMatchTermList(std::string_view Area, std::string_view MID,
+                                       std::string_view PreTermKey, bool MsgIfNot, std::string_view,
+                                       const Rep*) {
     MissTermParam* pm = MissTermParam::GetPm(Area, MID, {}, true);
     const MissionCFGTerm::KeyList keys = MissionCFGTerm::GetTermListFromPreKey(Area, MID, PreTermKey);
     return CaseMatchTermList(pm, keys, MsgIfNot);
@@ -119,14 +124,14 @@ bool ModOpen::CaseMatchTermList(MissTermParam* pm, const std::vector<std::string
         answer = r == CheckTermListResult::LEGAL_TERM_LIST;
         if (!answer && msgIfNot) {
             if (FailingTermIsOf(pm->area, pm->missId)) {
-                MissionTermReport::ReportTermError(MissTermParam::GetPm(MissionTermReport::err_area,
-                                                                        MissionTermReport::err_missId,
-                                                                        MissionTermReport::err_termKey, false));
+                MissionTermReport::ReportTermError(
+                    MissTermParam::GetPm(MissionTermReport::err_area, MissionTermReport::err_missId,
+                                         MissionTermReport::err_termKey, false));
             } else {
                 // No term of this mission was reached (an illegal key): the report's own default.
                 MessageManager::ShowMsg(MissionTermReport::NAME,
-                                        AreaMissText("mission_term_error_def_msg", pm->area, pm->missId), {}, {}, {},
-                                        ModPar_CommonWindow::WindowType::Common);
+                                        AreaMissText("mission_term_error_def_msg", pm->area, pm->missId), {},
+                                        {}, {}, ModPar_CommonWindow::WindowType::Common);
             }
         }
     }
@@ -136,7 +141,8 @@ bool ModOpen::CaseMatchTermList(MissTermParam* pm, const std::vector<std::string
 
 bool ModOpen::CanMissionShow(std::string_view area, std::string_view missId, bool msgIfNot) {
     MissTermParam* pm = MissTermParam::GetPm(area, missId, {}, true);
-    const MissionCFGTerm::KeyList keys = MissionCFGTerm::GetTermListFromPreKey(area, missId, MissionCFGTerm::show_pre);
+    const MissionCFGTerm::KeyList keys =
+        MissionCFGTerm::GetTermListFromPreKey(area, missId, MissionCFGTerm::show_pre);
     return CaseMatchTermList(pm, keys, msgIfNot);
 }
 

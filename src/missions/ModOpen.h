@@ -49,9 +49,9 @@ class ModOpen {
                                          const Rep* RepObj, bool _ResultIfIDNull);
     // The list of MID's terms whose keys begin with PreTermKey, by CaseMatchTermList. CfgMissID
     // and RepObj are accepted and not read.
-    static bool CaseMissionMatchTermList(std::string_view Area, std::string_view MID, std::string_view PreTermKey,
-                                         bool MsgIfNot, std::string_view CfgMissID = {},
-                                         const Rep* RepObj = nullptr);
+    static bool CaseMissionMatchTermList(std::string_view Area, std::string_view MID,
+                                         std::string_view PreTermKey, bool MsgIfNot,
+                                         std::string_view CfgMissID = {}, const Rep* RepObj = nullptr);
     // A term list for the record pm, its failure reported with msgIfNot; the record's
     // replacement set is cleared before the answer. The last two are accepted and not read.
     static bool CaseMatchTermList(MissTermParam* pm, const std::vector<std::string>& TermList, bool msgIfNot,

@@ -55,23 +55,32 @@ class ModOpenTest : public MissionsOverMapTest {
   protected:
     ModOpenTest() {
         MessageManager::recordShown = true;
-        GameCFG::SetConfigForTests("missInfo", JsonMapper::ToObject(
-            R"({"storyCfg_root0":{"K":"pve0","story":"storyList_root0","isDirectCFG":1,"rootKey":"pve_miss"},
+        GameCFG::SetConfigForTests(
+            "missInfo",
+            JsonMapper::ToObject(
+                R"({"storyCfg_root0":{"K":"pve0","story":"storyList_root0","isDirectCFG":1,"rootKey":"pve_miss"},
                 "storyCfg_innerCity_build":{"K":"inner","story":"storyList_inner","rootKey":"inner_miss"}})"));
-        GameCFG::SetConfigForTests("storyCfg_root0", JsonMapper::ToObject(
-            R"({"canAtkCity_c_xuzhou":{"type":3,"ruleObj":{"start_0":)" + Term("k", 0) + R"(,"finish_0":)" +
-            Term("k", 9) + R"(}},
-                "noStart":{"type":3,"ruleObj":{"finish_0":)" + Term("k", 9) + R"(}},
-                "canModOpen_LockedMod":{"type":3,"ruleObj":{"finish_0":)" + Term("k", 5) + R"(,"finish_1":)" +
-            Term("k", 9, "k要到9") + R"(}},
-                "both":{"type":3,"ruleObj":{"finish_0":)" + Term("k", 5) + R"(}},
-                "noFinish":{"type":3,"ruleObj":{"show_0":)" + Term("k", 9) + R"(}},
-                "rep_unlock_equ1":{"type":3,"ruleObj":{"finish_0":)" + Term("[repGenID]", 1, "[repGenID]未满") + R"(}}})"));
-        GameCFG::SetConfigForTests(I, JsonMapper::ToObject(
-            R"({"both":{"type":0,"ruleObj":{"finish_0":)" + Term("k", 9) + R"(}},
-                "canOpen_chatTab_world":{"type":0,"ruleObj":{"finish_0":)" + Term("k", 8, "聊天未开") + R"(}}})"));
-        GameCFG::SetConfigForTests("language", JsonMapper::ToObject(
-            R"({"mission_term_error_def_msg":"条件不符 [area] [missId] [termKey]"})"));
+        GameCFG::SetConfigForTests(
+            "storyCfg_root0",
+            JsonMapper::ToObject(R"({"canAtkCity_c_xuzhou":{"type":3,"ruleObj":{"start_0":)" + Term("k", 0) +
+                                 R"(,"finish_0":)" + Term("k", 9) + R"(}},
+                "noStart":{"type":3,"ruleObj":{"finish_0":)" +
+                                 Term("k", 9) + R"(}},
+                "canModOpen_LockedMod":{"type":3,"ruleObj":{"finish_0":)" +
+                                 Term("k", 5) + R"(,"finish_1":)" + Term("k", 9, "k要到9") + R"(}},
+                "both":{"type":3,"ruleObj":{"finish_0":)" +
+                                 Term("k", 5) + R"(}},
+                "noFinish":{"type":3,"ruleObj":{"show_0":)" +
+                                 Term("k", 9) + R"(}},
+                "rep_unlock_equ1":{"type":3,"ruleObj":{"finish_0":)" +
+                                 Term("[repGenID]", 1, "[repGenID]未满") + R"(}}})"));
+        GameCFG::SetConfigForTests(
+            I, JsonMapper::ToObject(R"({"both":{"type":0,"ruleObj":{"finish_0":)" + Term("k", 9) + R"(}},
+                "canOpen_chatTab_world":{"type":0,"ruleObj":{"finish_0":)" +
+                                    Term("k", 8, "聊天未开") + R"(}}})"));
+        GameCFG::SetConfigForTests(
+            "language",
+            JsonMapper::ToObject(R"({"mission_term_error_def_msg":"条件不符 [area] [missId] [termKey]"})"));
         StartRole(R"({"k": {"value": 7}, "g_a": {"value": 1}, "g_b": {"value": 0}})");
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
     }
@@ -114,7 +123,8 @@ TEST_F(ModOpenTest, AFeatureIsOpenWhenItsMissionsFinishTermsHold) {
         {"canOpen_chatTab_world", true, true, false, {"聊天未开"}},  // the inner-city table
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.id) + (c.msgIfNot ? " notice" : "") + (c.resultIfIDNull ? " open-if-null" : ""));
+        SCOPED_TRACE(std::string(c.id) + (c.msgIfNot ? " notice" : "") +
+                     (c.resultIfIDNull ? " open-if-null" : ""));
         EXPECT_EQ(ModOpen::CanModOpen("X", c.id, c.msgIfNot, c.resultIfIDNull), c.open);
         EXPECT_EQ(Notices(), c.notices);
     }
@@ -135,7 +145,8 @@ TEST_F(ModOpenTest, AListStopsAtItsFirstLockedIdAndTheLockTextIsThatIdsMessage) 
     EXPECT_FALSE(ModOpen::CanModOpenList(
         "X", JsonMapper::ToObject(R"(["noFinish","canModOpen_LockedMod","canOpen_chatTab_world"])"), true));
     EXPECT_EQ(Notices(), std::vector<std::string>{"k要到9"}) << "the later id is not tested";
-    EXPECT_EQ(ModOpen::GetLockMsg(P, JsonMapper::ToObject(R"(["both","canModOpen_LockedMod","noStart"])")), "k要到9");
+    EXPECT_EQ(ModOpen::GetLockMsg(P, JsonMapper::ToObject(R"(["both","canModOpen_LockedMod","noStart"])")),
+              "k要到9");
     EXPECT_EQ(ModOpen::GetLockMsg(P, JsonMapper::ToObject(R"(["both","noFinish"])")), "");
     EXPECT_EQ(ModOpen::GetLockMsg(P, JsonMapper::ToObject(R"([3,"canModOpen_LockedMod"])")), "k要到9")
         << "an element that is not a text is logged and skipped";
@@ -144,7 +155,8 @@ TEST_F(ModOpenTest, AListStopsAtItsFirstLockedIdAndTheLockTextIsThatIdsMessage) 
 }
 
 TEST_F(ModOpenTest, ACompleteMissionWithAStartStepStaysOpenWhateverItsFinishTermsSay) {
-    Records("pve_miss", R"({"canAtkCity_c_xuzhou":{"cfgMissId":"canAtkCity_c_xuzhou","state":2,"finish_timestamp":9},
+    Records("pve_miss",
+            R"({"canAtkCity_c_xuzhou":{"cfgMissId":"canAtkCity_c_xuzhou","state":2,"finish_timestamp":9},
                           "noStart":{"cfgMissId":"noStart","state":2,"finish_timestamp":9}})");
     EXPECT_TRUE(ModOpen::CanMissCompleteChkFinish(P, "canAtkCity_c_xuzhou", true, nullptr, false));
     EXPECT_FALSE(ModOpen::CanMissionCompleteRep(P, "canAtkCity_c_xuzhou", nullptr, false, false));
@@ -161,7 +173,8 @@ TEST_F(ModOpenTest, EachReplacementSetIsDecidedForItselfAndLeavesNoCopyBehind) {
     EXPECT_FALSE(ModOpen::CanModOpenRep("X", "rep_unlock_equ1", ModOpen::GetRep("", "g_b"), true, true));
     EXPECT_EQ(Notices(), std::vector<std::string>{"g_b未满"});
     EXPECT_EQ(ModOpen::GetAreaMissCanNotCompMsg(P, "rep_unlock_equ1", ModOpen::GetRep("", "g_b")), "g_b未满");
-    EXPECT_EQ(ModOpen::GetAreaMissCanNotCompMsg(P, "rep_unlock_equ1", ModOpen::GetRep("", "g_a")), std::nullopt);
+    EXPECT_EQ(ModOpen::GetAreaMissCanNotCompMsg(P, "rep_unlock_equ1", ModOpen::GetRep("", "g_a")),
+              std::nullopt);
     EXPECT_EQ(ModOpen::GetAreaMissCanNotCompMsg(P, "rep_unlock_equ1", ModOpen::GetRep("", "g_b")), "g_b未满");
     EXPECT_TRUE(MissionCFGRep::GetRepMissCFG("storyCfg_root0", "rep_unlock_equ1").IsNull())
         << "a later check without a set reads the table, not g_b's copy";
@@ -179,7 +192,8 @@ TEST_F(ModOpenTest, AReportNamesOnlyATermOfTheMissionJustChecked) {
     EXPECT_FALSE(ModOpen::CanModOpen("LockedMod", "canModOpen_LockedMod", true, true));
     EXPECT_EQ(Notices(), std::vector<std::string>{"k要到9"});
     // A list that stops at an illegal key records no term: the default text of its own mission.
-    EXPECT_FALSE(ModOpen::CaseMatchTermList(MissTermParam::GetPm(P, "both", "", true), {"finish_0", "finish_9"}, true));
+    EXPECT_FALSE(ModOpen::CaseMatchTermList(MissTermParam::GetPm(P, "both", "", true),
+                                            {"finish_0", "finish_9"}, true));
     EXPECT_EQ(Notices(), std::vector<std::string>{"条件不符 AREA_P_Pve both "});
     EXPECT_EQ(ModOpen::GetAreaMissCanNotCompMsg(P, "canModOpen_LockedMod", nullptr), "k要到9");
 }

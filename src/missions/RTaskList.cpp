@@ -42,9 +42,13 @@ namespace {
 
 constexpr const char* kMissNotOpen = "MissionListMod_missNotOpen";
 
-bool IsObj(const JsonData& js) { return !js.IsNull() && js.IsObject(); }
+bool IsObj(const JsonData& js) {
+    return !js.IsNull() && js.IsObject();
+}
 
-JsonData Table() { return GameCFG::GetConfig(ExcelCfgInfo::taskList); }
+JsonData Table() {
+    return GameCFG::GetConfig(ExcelCfgInfo::taskList);
+}
 
 JsonData ObjectAt(const JsonData& obj, std::string_view key) {
     if (!IsObj(obj) || !obj.ContainsKey(key)) return JsonData(nullptr);
@@ -64,7 +68,9 @@ void ReportFailingTerm(std::string_view area, std::string_view missID) {
                        [](MissTermInfo&) { RU3CommonFunc::ReportModNotOpenPleaseWait(kMissNotOpen); });
 }
 
-void ForgetFailingTerm() { MissionTermReport::SetErrorMissTerm({}, {}, {}); }
+void ForgetFailingTerm() {
+    MissionTermReport::SetErrorMissTerm({}, {}, {});
+}
 
 }  // namespace
 
@@ -75,7 +81,8 @@ RTaskList::TaskVal RTaskList::temMissVal;
 
 int RTaskList::TaskVal::GetState(std::string_view area, std::string_view missID) {
     if (AreaMissions::IsMissComplete(area, missID)) return 3;
-    if (AreaMissions::IsMissRunning(area, missID)) return MissionFun::CanMissFinish(area, missID, 0, true) ? 2 : 1;
+    if (AreaMissions::IsMissRunning(area, missID))
+        return MissionFun::CanMissFinish(area, missID, 0, true) ? 2 : 1;
     return 0;
 }
 
@@ -143,7 +150,8 @@ int RTaskList::TaskVal::CaseStart0ChkSourceLegal(std::string_view area, std::str
     if (!IsObj(term) || !term.ContainsKey("handleData")) return 0;
     const JsonData data = term["handleData"];
     if (data.IsNull() || !data.IsArray() || data.Count() < 2) return 0;
-    if (JsonReads::TextIfText(data[0]) != "fun" || JsonReads::TextIfText(data[1]) != "getClientSource") return 0;
+    if (JsonReads::TextIfText(data[0]) != "fun" || JsonReads::TextIfText(data[1]) != "getClientSource")
+        return 0;
     return MissionFun::GetMissTermKeyResult(area, missID, key, 0) ? 1 : -1;
 }
 
@@ -157,7 +165,8 @@ void RTaskList::CalcMissValFromJs(TaskVal& temVal, std::string_view missID, cons
     temVal.alwaysShow = temJs["alwaysShow"].ToInt();
     temVal.compHide = temJs["compHide"].ToInt();
     temVal.rwdType = temJs["rwdType"].ToInt();
-    temVal.rwdID = temJs.ContainsKey("rwdID") ? std::optional<std::string>(temJs["rwdID"].ToText()) : std::nullopt;
+    temVal.rwdID =
+        temJs.ContainsKey("rwdID") ? std::optional<std::string>(temJs["rwdID"].ToText()) : std::nullopt;
     temVal.extFight = JsonReads::IntIfNumber(temJs, "extFight", 0) == 1;
 }
 
@@ -172,7 +181,8 @@ JsonData RTaskList::GetTabMissJs(int tabIndex, std::string_view missID) {
 }
 
 bool RTaskList::CaseTaskValRp(const TaskVal& v) const {
-    return (v.state == 2 && v.finishTermExist) || (v.state == 3 && !v.isClosed && v.extraRwdExist && !v.extraRwdGet);
+    return (v.state == 2 && v.finishTermExist) ||
+           (v.state == 3 && !v.isClosed && v.extraRwdExist && !v.extraRwdGet);
 }
 
 bool RTaskList::CaseTaskCanCompOrRwdGet(int tabIndex) {
@@ -192,12 +202,15 @@ bool RTaskList::CaseTaskCanCompOrRwdGet(int tabIndex) {
             }
         }
     } catch (const std::exception& e) {
-        Logger::Error(std::string("RTaskList.CaseTaskCanCompOrRwdGet: a taskList entry does not read: ") + e.what());
+        Logger::Error(std::string("RTaskList.CaseTaskCanCompOrRwdGet: a taskList entry does not read: ") +
+                      e.what());
     }
     return false;
 }
 
-JsonData RTaskList::other() { return ObjectAt(Table(), "other"); }
+JsonData RTaskList::other() {
+    return ObjectAt(Table(), "other");
+}
 
 void RTaskList::TryDoMissFunc(const std::string& opener, int tabIndex, const std::string& area,
                               const std::string& missID, bool& closeTopMod) {
@@ -227,8 +240,8 @@ void RTaskList::TryDoMissFunc(const std::string& opener, int tabIndex, const std
         RCurMapInfo::FocusPveMapCityPlayMiss(area, missID);
     } else if (task.state == 3) {
         if (task.isClosed || !task.extraRwdExist || task.extraRwdGet) return;
-        RWealthChkOverFlow::CheckOverFlowIfAddID(*task.rwdID,
-                                                 [area, missID] { ReqMission::ReqGetMissExtraRwd(area, missID); });
+        RWealthChkOverFlow::CheckOverFlowIfAddID(
+            *task.rwdID, [area, missID] { ReqMission::ReqGetMissExtraRwd(area, missID); });
     } else {
         ForgetFailingTerm();
         if (MissionFun::CanMissStart(area, missID, 0, true) || MissionTermReport::err_termKey.empty()) {
@@ -245,7 +258,8 @@ void RTaskList::TryMissExtFight(const std::string& area, const std::string& miss
     std::string storyID;
     if (!AreaMissions::IsMissComplete(area, missID)) {
         refusal = "MissionListMod_gotoExtFigt_notComp";
-    } else if (storyID = AreaMissions::GetMissStoryID(area, missID, 0, -1).value_or(std::string()); storyID.empty()) {
+    } else if (storyID = AreaMissions::GetMissStoryID(area, missID, 0, -1).value_or(std::string());
+               storyID.empty()) {
         refusal = "MissionListMod_gotoExtFigt_noStory";
     } else if (GetFightParCFGValue(area, storyID) == nullptr) {
         refusal = "MissionListMod_gotoExtFigt_noFightPar";
@@ -258,15 +272,16 @@ void RTaskList::TryMissExtFight(const std::string& area, const std::string& miss
     const std::string city = AreaMissions::GetMissCity(area, missID).value_or(std::string());
     std::string fightType = JsonReads::TextIfText(par.normalPar, "fightType");
     if (fightType.empty()) fightType = RCurMapInfo::GetCityCFG(city).IsNull() ? "storyFt1NoCity" : "storyFt1";
-    if (chkCanFight &&
-        !RFightCheck::CanTeamFight(-1, city, fightType, par.normalPar, &RFightCheckTerm::fightOther_FB(), true))
+    if (chkCanFight && !RFightCheck::CanTeamFight(-1, city, fightType, par.normalPar,
+                                                  &RFightCheckTerm::fightOther_FB(), true))
         return;
     setFightJs();
     const int parIndex = par.parIndex;
     auto pm = std::make_shared<ModPar_FightPreviewMod>();
     pm->fightType = fightType;
     pm->city = city;
-    pm->normalPar = dealNorClone(JsonObjectUtils::Clone(par.normalPar), par.area, missID, par.storyId, parIndex);
+    pm->normalPar =
+        dealNorClone(JsonObjectUtils::Clone(par.normalPar), par.area, missID, par.storyId, parIndex);
     pm->confirmCallFunc = [area, missID, storyID, parIndex](const JsonData& extraJs) {
         addExtraJs(extraJs);
         RTaskList::instance().CallExtFight(area, missID, storyID, parIndex, getFightJs());
@@ -284,8 +299,8 @@ StoryParValue* RTaskList::GetFightParCFGValue(const std::string& area, const std
     if (!IsObj(story)) return nullptr;
     for (const auto& member : story.Members()) {
         if (JsonReads::IntIfNumber(member.value, "type", -1) != 19) continue;
-        extFightParValue = StoryParValue::GetPlayerValue(area, storyID, StoryParValue::GetParIndex(member.key.View()),
-                                                         story, nullptr);
+        extFightParValue = StoryParValue::GetPlayerValue(
+            area, storyID, StoryParValue::GetParIndex(member.key.View()), story, nullptr);
         return extFightParValue;
     }
     return nullptr;

@@ -33,7 +33,8 @@ class RTaskList : public DataExtendSingleton<RTaskList> {
       public:
         // The task item's buttons by GetBtnIndex.
         static constexpr std::array<std::string_view, 7> kBtnNames = {
-            "Btn_NoStart", "Btn_Run|0", "Btn_Run|1", "Btn_GetRwd", "Btn_Finish|0", "Btn_Finish|1", "Btn_Finish|2"};
+            "Btn_NoStart",  "Btn_Run|0",    "Btn_Run|1",   "Btn_GetRwd",
+            "Btn_Finish|0", "Btn_Finish|1", "Btn_Finish|2"};
 
         int tabIndex = 0;
         std::string area;
@@ -84,14 +85,13 @@ class RTaskList : public DataExtendSingleton<RTaskList> {
     static inline ServiceHook<void(const JsonData& extraJs)> addExtraJs{"RTaskList.addExtraJs",
                                                                         [](const JsonData&) {}};
     // StoryPlayer.fightJs. Default: none.
-    static inline ServiceHook<JsonData()> getFightJs{"RTaskList.getFightJs", [] { return JsonData(nullptr); }};
+    static inline ServiceHook<JsonData()> getFightJs{"RTaskList.getFightJs",
+                                                     [] { return JsonData(nullptr); }};
     // StoryPlayer.dealNorClone(nor, area, missId, storyId, parIndex). Default: nor unchanged.
     static inline ServiceHook<JsonData(JsonData nor, const std::string& area, const std::string& missId,
                                        const std::string& storyId, int parIndex)>
-        dealNorClone{"RTaskList.dealNorClone",
-                     [](JsonData nor, const std::string&, const std::string&, const std::string&, int) {
-                         return nor;
-                     }};
+        dealNorClone{"RTaskList.dealNorClone", [](JsonData nor, const std::string&, const std::string&,
+                                                  const std::string&, int) { return nor; }};
 
     // ---- shared scratch records
     static TaskVal cacheTaskVal;
@@ -108,13 +108,13 @@ class RTaskList : public DataExtendSingleton<RTaskList> {
     JsonData other();
     // The click on a task; closeTopMod comes back true when the caller is to close its window
     // so that the world map can show the mission.
-    void TryDoMissFunc(const std::string& opener, int tabIndex, const std::string& area, const std::string& missID,
-                       bool& closeTopMod);
+    void TryDoMissFunc(const std::string& opener, int tabIndex, const std::string& area,
+                       const std::string& missID, bool& closeTopMod);
     void TryMissExtFight(const std::string& area, const std::string& missID, bool chkCanFight, bool msgIfNot);
     // The story's first battle paragraph (kept in extFightParValue), or null.
     StoryParValue* GetFightParCFGValue(const std::string& area, const std::string& storyID);
-    void CallExtFight(const std::string& area, const std::string& missID, const std::string& storyID, int parIndex,
-                      const JsonData& fightJs);
+    void CallExtFight(const std::string& area, const std::string& missID, const std::string& storyID,
+                      int parIndex, const JsonData& fightJs);
 
     static void ResetForTests();
 

@@ -32,8 +32,8 @@ void HttpNetworkManager::Post(const std::string& serverURL, const FormData& lstf
     Run(platform::HttpRequest::PostForm(serverURL, lstformData), true, maxAnswerBytes, std::move(callback));
 }
 
-void HttpNetworkManager::PostJson(const std::string& serverURL, const std::string& jsonstr,
-                                  Callback callback, int64_t maxAnswerBytes) {
+void HttpNetworkManager::PostJson(const std::string& serverURL, const std::string& jsonstr, Callback callback,
+                                  int64_t maxAnswerBytes) {
     auto request = platform::HttpRequest::PostRaw(serverURL, jsonstr, "application/json;charset='utf-8'");
     Run(std::move(request), false, maxAnswerBytes, std::move(callback));
 }

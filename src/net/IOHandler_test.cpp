@@ -43,7 +43,8 @@ class IOHandlerTest : public ::testing::Test {
             handler.onDataRead(std::span<const uint8_t>(stream.data() + at, n));
             at += n;
         }
-        if (at < stream.size()) handler.onDataRead(std::span<const uint8_t>(stream.data() + at, stream.size() - at));
+        if (at < stream.size())
+            handler.onDataRead(std::span<const uint8_t>(stream.data() + at, stream.size() - at));
         engine.processEvent();
         std::vector<std::string> got;
         got.swap(texts);

@@ -49,7 +49,8 @@ bool ISocket::tryParseAddress(std::string_view text, std::string& address, uint1
     if (text.empty()) return false;
     const size_t i = text.rfind(':');
     if (i == std::string_view::npos || i == 0) return false;
-    const bool bracketed = text.find('[') != std::string_view::npos && text.find(']') != std::string_view::npos;
+    const bool bracketed =
+        text.find('[') != std::string_view::npos && text.find(']') != std::string_view::npos;
     if (text.find(':') != i && !bracketed) return false;
     const std::string_view portText = text.substr(i + 1);
     uint16_t value = 0;

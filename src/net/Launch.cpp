@@ -39,7 +39,9 @@ std::string Launch::GameServerUrl(const std::string& host, int32_t port) {
     return scheme + HostAndPort(host, port);
 }
 
-std::string Launch::TcpAddress(const std::string& host, int32_t port) { return HostAndPort(host, port); }
+std::string Launch::TcpAddress(const std::string& host, int32_t port) {
+    return HostAndPort(host, port);
+}
 
 void Launch::NetStart() {
     const SrvCls* srv = AccountCls::current_srv();
@@ -93,8 +95,11 @@ void Launch::receiveNetStatus(SocketCode status) {
     const auto code = static_cast<int32_t>(status);
     if (code > 9) return;
     switch (status) {
-        case SocketCode::Connect: Notice::DispatchEvent(LONG_NET_LINK_OK); return;
-        case SocketCode::Disconnect: return;
+        case SocketCode::Connect:
+            Notice::DispatchEvent(LONG_NET_LINK_OK);
+            return;
+        case SocketCode::Disconnect:
+            return;
         case SocketCode::ExceptionOnReceive:
             Logger::Error("Receiving Exception: SocketCode.ExceptionOnReceive");
             Notice::DispatchEvent(LONG_NET_LINK_ERROR_EXCEPTIONONRECEIVE);

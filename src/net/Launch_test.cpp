@@ -13,8 +13,8 @@
 #include "net/NetRegistration.h"
 #include "net/SocketEngine.h"
 #include "net/SocketTestFrames.h"
-#include "tests/support/ReConnectLog.h"
 #include "tests/support/LoopbackSocketPeer.h"
+#include "tests/support/ReConnectLog.h"
 
 namespace tez {
 namespace {
@@ -66,7 +66,8 @@ class LaunchTcp : public test::LinkTest {
         }
     }
     int Seen(std::string_view event) const {
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const LinkCall& e) { return e.name == event; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const LinkCall& e) { return e.name == event; }));
     }
     bool StepUntilSeen(std::string_view event, int times = 1) {
         return StepUntil([&] { return Seen(event) >= times; });
@@ -150,7 +151,8 @@ TEST_F(LaunchTcp, NetStartMovesTheEngineToTheCurrentServerAndDisposeLetsTheNextO
     EXPECT_EQ(Seen(Launch::LONG_NET_LINK_ERROR), 0);
 
     // Disposed by a listener of the link events, inside the engine's own step.
-    Notice::AddListener(std::string(Launch::LONG_NET_LINK_ERROR), NoticeCallback::Of<&LaunchTcp::DisposeOnEvent>(this), 1);
+    Notice::AddListener(std::string(Launch::LONG_NET_LINK_ERROR),
+                        NoticeCallback::Of<&LaunchTcp::DisposeOnEvent>(this), 1);
     second.ResetConnection();
     ASSERT_TRUE(StepUntilSeen(Launch::LONG_NET_LINK_ERROR));
     EXPECT_EQ(launch.appNet, nullptr);

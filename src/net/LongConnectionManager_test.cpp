@@ -7,10 +7,10 @@
 #include "core/json/JsonReads.h"
 #include "net/LinkTestFixture.h"
 #include "platform/frame/Engine.h"
-#include "tests/support/ReConnectLog.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/HostileWebSocketPeer.h"
 #include "tests/support/LoopbackGamePeer.h"
+#include "tests/support/ReConnectLog.h"
 
 namespace tez {
 namespace {
@@ -23,8 +23,6 @@ using test::LoopbackGamePeer;
 using test::PeerOptions;
 using test::PeerStep;
 using test::PumpFramesUntil;
-
-
 
 PeerOptions Options(bool secure) {
     PeerOptions o;
@@ -105,10 +103,10 @@ TEST_P(LinkOverPeer, AHeldPushReplaysWithItsWaitWhileTheLoginAnswerPasses) {
     Handle("s2c_rid_main_dt_override");
     Open();
     LongConnection::busy = true;
-    peer.Play(
-        {PeerStep::Text(test::PushText("s2c_rid_main_dt_override",
-                             R"([{"roleId":1001,"area":7,"key":"basic","value":1},{"roleId":"1002"}])")),
-         PeerStep::Text(test::PushText("s2c_role_id_login", R"([{"value":{"result":0}}])"))});
+    peer.Play({PeerStep::Text(
+                   test::PushText("s2c_rid_main_dt_override",
+                                  R"([{"roleId":1001,"area":7,"key":"basic","value":1},{"roleId":"1002"}])")),
+               PeerStep::Text(test::PushText("s2c_role_id_login", R"([{"value":{"result":0}}])"))});
     ASSERT_TRUE(PumpFramesUntil([&] { return calls.size() == 1; }));
     EXPECT_EQ(calls[0].name, "s2c_role_id_login");
     ASSERT_EQ(LongConnection::busyListLen, 1);
@@ -124,8 +122,9 @@ TEST_P(LinkOverPeer, AHeldPushReplaysWithItsWaitWhileTheLoginAnswerPasses) {
     const float waited = static_cast<float>(Engine::RealtimeSinceStartup()) - heldAt;
     EXPECT_GE(waited, 2.5f);
     ASSERT_EQ(clock.size(), 1u);
-    EXPECT_EQ(clock[0], std::make_pair(int64_t{1700000000} + static_cast<int64_t>(std::trunc(waited)),
-                                       int64_t{1700000000123} + static_cast<int64_t>(std::trunc(waited * 1000.0f))));
+    EXPECT_EQ(clock[0],
+              std::make_pair(int64_t{1700000000} + static_cast<int64_t>(std::trunc(waited)),
+                             int64_t{1700000000123} + static_cast<int64_t>(std::trunc(waited * 1000.0f))));
 }
 
 TEST_P(LinkOverPeer, ALostLinkAsksForAReconnectOnlyInTheGame) {
@@ -157,7 +156,9 @@ TEST_P(LinkOverPeer, AMessageOverTheLimitClosesTheLinkLogged) {
     ASSERT_TRUE(PumpFramesUntil([&] { return Saw(Launch::LONG_NET_LINK_ERROR); }));
     EXPECT_TRUE(calls.empty());
     // Over TLS the socket reports the end as a lost link rather than the close it sent.
-    EXPECT_EQ(log.Count(LogType::Log, "Closed: StatusCode: MessageTooBig") + log.Count(LogType::Error, "Error: "), 1);
+    EXPECT_EQ(
+        log.Count(LogType::Log, "Closed: StatusCode: MessageTooBig") + log.Count(LogType::Error, "Error: "),
+        1);
 }
 
 TEST_F(LinkTest, AnUntrustedCertificateIsRefused) {
@@ -214,7 +215,8 @@ TEST_F(LinkTest, AHeldLinkAfterAProtocolFaultEndsAndAsksForAReconnect) {
     LongConnectionManager::socketOptions.closeTimeoutMs = 300;
     LongConnectionManager::ConnectServer(peer.Url());
     ASSERT_TRUE(peer.AnswerUpgrade());
-    ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
     peer.SendText(std::string("\xFF\xFE", 2));
     ASSERT_TRUE(PumpFramesUntil([&] { return !events.empty(); }, std::chrono::seconds(5)));
     EXPECT_EQ(events[0].name, Launch::LONG_NET_LINK_ERROR);

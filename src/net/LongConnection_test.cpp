@@ -98,8 +98,8 @@ TEST_F(LinkTest, WhatIsNoPushIsLoggedAndDroppedAndTheLinkGoesOn) {
         {"a number cmd", R"({"cmd":5,"timestamp":1,"millisecond_timestamp":2,"values":[{}]})", false},
         {"no timestamp", test::PushText("s2c_handled", "[{}]", R"("millisecond_timestamp":2)"), false},
         {"no millisecond timestamp", test::PushText("s2c_handled", "[{}]", R"("timestamp":1)"), false},
-        {"a text timestamp", test::PushText("s2c_handled", "[{}]", R"("timestamp":"1","millisecond_timestamp":2)"),
-         false},
+        {"a text timestamp",
+         test::PushText("s2c_handled", "[{}]", R"("timestamp":"1","millisecond_timestamp":2)"), false},
         {"no values", R"({"cmd":"s2c_handled","timestamp":1,"millisecond_timestamp":2})", false},
         {"values not a list", test::PushText("s2c_handled", R"({"key":"a"})"), false},
         {"a value not an object", test::PushText("s2c_handled", R"([5,"x",null])"), true},
@@ -137,7 +137,8 @@ TEST_F(LinkTest, AFailingHandlerOrListenerCostsOnlyItsValue) {
                                     calls.push_back({"s2c_throws", "", key, ""});
                                     return true;
                                 });
-    LongConnection::ReceiveCommand(test::PushText("s2c_throws", R"([{"key":"a"},{"key":"bad"},{"key":"b"}])"));
+    LongConnection::ReceiveCommand(
+        test::PushText("s2c_throws", R"([{"key":"a"},{"key":"bad"},{"key":"b"}])"));
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].key, "b");
     EXPECT_EQ(log.Count(LogType::Error, "handler fault"), 1);
@@ -150,7 +151,8 @@ TEST_F(LinkTest, AFailingHandlerOrListenerCostsOnlyItsValue) {
         std::vector<int> read;
     } reader;
     Notice::AddListener("s2c_numbers", NoticeCallback::Of<&Reader::On>(&reader), 0);
-    LongConnection::ReceiveCommand(test::PushText("s2c_numbers", R"([{"value":1},{"value":"two"},{"value":3}])"));
+    LongConnection::ReceiveCommand(
+        test::PushText("s2c_numbers", R"([{"value":1},{"value":"two"},{"value":3}])"));
     EXPECT_EQ(reader.read, (std::vector<int>{1, 3}));
     Notice::RemoveListener("s2c_numbers", NoticeCallback::Of<&Reader::On>(&reader));
 }

@@ -45,7 +45,8 @@ void ShortNet::actionResult(bool err, const std::string& rstStr) {
         failure = e.what();
     }
     if (!failure.empty()) {
-        Logger::Error(" 通信解码错误 url = " + url + ", " + failure + " _rstStr = " + Logger::Excerpt(rstStr));
+        Logger::Error(" 通信解码错误 url = " + url + ", " + failure +
+                      " _rstStr = " + Logger::Excerpt(rstStr));
         if (resultCallBack) resultCallBack(true, TezJson::JsonData::NewObject());
         return;
     }

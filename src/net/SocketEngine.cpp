@@ -9,7 +9,9 @@ namespace tez::sockets {
 
 namespace {
 // The engine counts time in ticks of 100 ns.
-int64_t NowTicks() { return platform::Engine::Clock().MonotonicNanoseconds() / 100; }
+int64_t NowTicks() {
+    return platform::Engine::Clock().MonotonicNanoseconds() / 100;
+}
 constexpr int64_t kTicksPerMs = 10'000;
 }  // namespace
 
@@ -24,7 +26,9 @@ SocketEngine::SocketEngine(std::string host, ConnectionProtocol protocol)
     refreshTime();
 }
 
-SocketEngine::~SocketEngine() { dispose(); }
+SocketEngine::~SocketEngine() {
+    dispose();
+}
 
 void SocketEngine::connect() {
     if (_socket) _socket->connect();
@@ -51,7 +55,9 @@ void SocketEngine::send(const std::string& msg) {
     refreshTime();
     Logger::Warning("msg : " + msg);
     _threadManager->enqueueSend(
-        [this](const std::string& text) { _packetHandler.onDataWrite(ByteArray(ByteArray::Bytes(text.begin(), text.end()))); },
+        [this](const std::string& text) {
+            _packetHandler.onDataWrite(ByteArray(ByteArray::Bytes(text.begin(), text.end())));
+        },
         msg);
 }
 
@@ -74,7 +80,9 @@ void SocketEngine::processEvent() {
     }
 }
 
-SocketState SocketEngine::getState() const { return _socket ? _socket->state.load() : SocketState::Disconnected; }
+SocketState SocketEngine::getState() const {
+    return _socket ? _socket->state.load() : SocketState::Disconnected;
+}
 
 void SocketEngine::onEventData(std::span<const uint8_t> body) {
     _activitySeen = true;
@@ -84,7 +92,9 @@ void SocketEngine::onEventData(std::span<const uint8_t> body) {
     });
 }
 
-bool SocketEngine::isCurrent(uint64_t generation) const { return _socket && _socket->generation() == generation; }
+bool SocketEngine::isCurrent(uint64_t generation) const {
+    return _socket && _socket->generation() == generation;
+}
 
 void SocketEngine::enqueueStatusCallback(SocketCode code, uint64_t generation) {
     enqueueActionForDispatch([this, code, generation] {
@@ -105,13 +115,20 @@ void SocketEngine::enqueueActionForDispatch(std::function<void()> action) {
 
 void SocketEngine::log(platform::LogType type, std::string text) {
     if (!platform::EngineLog::IsMainThread()) {
-        enqueueActionForDispatch([this, type, text = std::move(text)]() mutable { log(type, std::move(text)); });
+        enqueueActionForDispatch(
+            [this, type, text = std::move(text)]() mutable { log(type, std::move(text)); });
         return;
     }
     switch (type) {
-        case platform::LogType::Error: Logger::Error(text); break;
-        case platform::LogType::Warning: Logger::Warning(text); break;
-        default: Logger::Info(text); break;
+        case platform::LogType::Error:
+            Logger::Error(text);
+            break;
+        case platform::LogType::Warning:
+            Logger::Warning(text);
+            break;
+        default:
+            Logger::Info(text);
+            break;
     }
 }
 
@@ -122,8 +139,12 @@ void SocketEngine::onStatusChanged(SocketCode code) {
     if (_onConnect) _onConnect(code);
 }
 
-void SocketEngine::refreshTime() { _lastTime = NowTicks(); }
+void SocketEngine::refreshTime() {
+    _lastTime = NowTicks();
+}
 
-bool SocketEngine::isTimeOut() const { return NowTicks() - _lastTime > static_cast<int64_t>(_timeOut) * kTicksPerMs; }
+bool SocketEngine::isTimeOut() const {
+    return NowTicks() - _lastTime > static_cast<int64_t>(_timeOut) * kTicksPerMs;
+}
 
 }  // namespace tez::sockets

@@ -16,13 +16,13 @@ namespace tez::sockets {
 namespace {
 
 using namespace std::chrono_literals;
-using tez::test::LoopbackSocketPeer;
-using tez::test::StalledTcpListener;
 using test::Bytes;
 using test::Join;
 using test::Packet;
 using test::RawPacket;
 using test::Texts;
+using tez::test::LoopbackSocketPeer;
+using tez::test::StalledTcpListener;
 
 // An engine whose statuses and texts are recorded with the thread they came on. The engine's
 // clock is the manual one of a reset engine: it moves only when a test moves it, so no link
@@ -180,7 +180,9 @@ TEST_F(SocketEngineTest, AnIdleLinkReportsTimeoutOncePerLimitAndStaysOpen) {
     Make(peer.TcpAddress());
     ASSERT_NO_FATAL_FAILURE(ConnectTo(peer));
     statuses.clear();
-    auto timeouts = [&] { return std::count(statuses.begin(), statuses.end(), SocketCode::TimeoutDisconnect); };
+    auto timeouts = [&] {
+        return std::count(statuses.begin(), statuses.end(), SocketCode::TimeoutDisconnect);
+    };
 
     clock.AdvanceMilliseconds(20000);
     engine->processEvent();
@@ -231,8 +233,9 @@ TEST_F(SocketEngineTest, FailuresBecomeTheirStatusesAndDisconnect) {
          [](LoopbackSocketPeer& p) { p.CloseConnection(); }, SocketCode::DisconnectByServer,
          "Receiving failed. SocketException: ConnectionReset (10054)"},
         // Nothing listens on port 1 of loopback.
-        {"connection refused", [](LoopbackSocketPeer&, StalledTcpListener*&) { return std::string("127.0.0.1:1"); },
-         nullptr, SocketCode::ExceptionOnConnect, "Connection error ConnectionRefused (10061)"},
+        {"connection refused",
+         [](LoopbackSocketPeer&, StalledTcpListener*&) { return std::string("127.0.0.1:1"); }, nullptr,
+         SocketCode::ExceptionOnConnect, "Connection error ConnectionRefused (10061)"},
         {"connect time-out",
          [](LoopbackSocketPeer&, StalledTcpListener*& stalled) {
              stalled = new StalledTcpListener();
@@ -297,7 +300,8 @@ TEST_F(SocketEngineTest, AReconnectStartsAFreshStreamAndOutlivesWhatTheOldLinkQu
     peer.CloseConnection();
     ASSERT_TRUE(PumpUntilStatus(SocketCode::DisconnectByServer));
     EXPECT_NE(engine->getState(), SocketState::Disconnected);
-    ASSERT_TRUE(PumpUntil([&] { return std::count(statuses.begin(), statuses.end(), SocketCode::Connect) == 1; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return std::count(statuses.begin(), statuses.end(), SocketCode::Connect) == 1; }));
     ASSERT_TRUE(peer.WaitForAccepted(2));
     peer.Send(Packet("{\"fresh\":1}"));
     ASSERT_TRUE(PumpUntilTexts(1));

@@ -41,7 +41,8 @@ void SocketTcp::readLoop(StreamSocket& connection) {
         } catch (const SocketException& e) {
             // A link already going down ends the loop; an operation that would block is retried.
             if (state != SocketState::Connected || e.Error() == SocketError::WouldBlock) continue;
-            _engine.log(platform::LogType::Error, std::string("Receiving failed. SocketException: ") + e.what());
+            _engine.log(platform::LogType::Error,
+                        std::string("Receiving failed. SocketException: ") + e.what());
             const bool byServer =
                 e.Error() == SocketError::ConnectionReset || e.Error() == SocketError::ConnectionRefused;
             handleException(byServer ? SocketCode::DisconnectByServer : SocketCode::ExceptionOnReceive);

@@ -26,7 +26,8 @@ void SocketUdp::readLoop(DatagramSocket& connection) {
         } catch (const std::exception& e) {
             // A link already going down ends the loop; an operation that would block is retried.
             const auto* socketFailure = dynamic_cast<const SocketException*>(&e);
-            if (state != SocketState::Connected || (socketFailure && socketFailure->Error() == SocketError::WouldBlock))
+            if (state != SocketState::Connected ||
+                (socketFailure && socketFailure->Error() == SocketError::WouldBlock))
                 continue;
             _engine.log(platform::LogType::Error, std::string("Receiving Exception: ") + e.what());
             handleException(SocketCode::Exception);

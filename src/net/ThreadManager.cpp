@@ -2,7 +2,9 @@
 
 namespace tez::sockets {
 
-ThreadManager::~ThreadManager() { stop(); }
+ThreadManager::~ThreadManager() {
+    stop();
+}
 
 void ThreadManager::start() {
     if (_running.exchange(true)) return;

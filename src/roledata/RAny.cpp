@@ -11,14 +11,18 @@ namespace tez {
 
 bool RAny::CasePeriodValid(AnyPeriod period) {
     switch (period) {
-        case AnyPeriod::Normal: return true;
-        case AnyPeriod::Day: return GameTime::IsTimestampToday(RDicValues::GetTimestamp(DAY_ANY_TIMESTAMP));
+        case AnyPeriod::Normal:
+            return true;
+        case AnyPeriod::Day:
+            return GameTime::IsTimestampToday(RDicValues::GetTimestamp(DAY_ANY_TIMESTAMP));
         case AnyPeriod::DayAM:
             return GameTime::IsTimestampTodayAM(RDicValues::GetTimestamp(DAY_ANY_AM_TIMESTAMP));
         case AnyPeriod::Week:
-            return GameTime::IsTmsSameWeek(RDicValues::GetTimestamp(WEEK_ANY_TIMESTAMP), GameTime::GetTimestamp());
+            return GameTime::IsTmsSameWeek(RDicValues::GetTimestamp(WEEK_ANY_TIMESTAMP),
+                                           GameTime::GetTimestamp());
         case AnyPeriod::Month:
-            return GameTime::IsTmsSameMonth(RDicValues::GetTimestamp(MONTH_ANY_TIMESTAMP), GameTime::GetTimestamp());
+            return GameTime::IsTmsSameMonth(RDicValues::GetTimestamp(MONTH_ANY_TIMESTAMP),
+                                            GameTime::GetTimestamp());
     }
     return false;
 }
@@ -27,11 +31,21 @@ std::shared_ptr<AnyDicCls> RAny::GetAnyCls(AnyPeriod period, std::string_view an
     const RoleDataClass& role = RoleDataClass::Instance();
     const std::shared_ptr<DataDictionary>* map = nullptr;
     switch (period) {
-        case AnyPeriod::Normal: map = &role.any; break;
-        case AnyPeriod::Day: map = &role.day_any; break;
-        case AnyPeriod::DayAM: map = &role.day_any1; break;
-        case AnyPeriod::Week: map = &role.week_any; break;
-        case AnyPeriod::Month: map = &role.month_any; break;
+        case AnyPeriod::Normal:
+            map = &role.any;
+            break;
+        case AnyPeriod::Day:
+            map = &role.day_any;
+            break;
+        case AnyPeriod::DayAM:
+            map = &role.day_any1;
+            break;
+        case AnyPeriod::Week:
+            map = &role.week_any;
+            break;
+        case AnyPeriod::Month:
+            map = &role.month_any;
+            break;
     }
     if (map == nullptr || !*map) return nullptr;
     auto child = (*map)->Get<AnyDicCls>(anyKey);

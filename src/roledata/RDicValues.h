@@ -30,7 +30,8 @@ class RDicValues {
     static double GetDouble(std::string_view key, double defaultValue = 0);
     static double GetDictDouble(const Map& map, std::string_view key, double defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
-    static std::string GetDictString(const Map& map, std::string_view key, std::string_view defaultValue = {});
+    static std::string GetDictString(const Map& map, std::string_view key,
+                                     std::string_view defaultValue = {});
     // The text parsed as JSON; none when missing, empty or not JSON (parse errors are swallowed).
     static TezJson::JsonData GetJsonDataFromString(std::string_view key);
     static TezJson::JsonData GetDictJsonDataFromString(const Map& map, std::string_view key);

@@ -39,7 +39,9 @@ class RoleReadersTest : public ::testing::Test {
         ResetRoleDataForTests();
         GameTime::ResetForTests();
     }
-    static void Apply(const std::string& json) { RoleDataClass::Instance().SetData(JsonMapper::ToObject(json), ""); }
+    static void Apply(const std::string& json) {
+        RoleDataClass::Instance().SetData(JsonMapper::ToObject(json), "");
+    }
     static void Stamp(std::string_view key, int64_t ts) {
         Apply(R"({"timestamps":{")" + std::string(key) + R"(":{"value":)" + std::to_string(ts) + "}}}");
     }
@@ -73,7 +75,8 @@ TEST_F(RoleReadersTest, PeriodCountersCountOnlyWhileTheirStampIsInThePeriod) {
         {"day, never stamped", RAny::DAY_ANY_TIMESTAMP, 0, day, 0},
         {"day float, stamped today", RAny::DAY_ANY_TIMESTAMP, kTodayMidnight, dayFloat, 1.5},
         {"day float, stamped yesterday", RAny::DAY_ANY_TIMESTAMP, kTodayMidnight - 1, dayFloat, 0},
-        {"day from 00:00:01, stamped after midnight", RAny::DAY_ANY_AM_TIMESTAMP, kTodayMidnight + 1, dayAM, 1.5},
+        {"day from 00:00:01, stamped after midnight", RAny::DAY_ANY_AM_TIMESTAMP, kTodayMidnight + 1, dayAM,
+         1.5},
         {"day from 00:00:01, stamped at midnight", RAny::DAY_ANY_AM_TIMESTAMP, kTodayMidnight, dayAM, 0},
         {"week, stamped on Monday", RAny::WEEK_ANY_TIMESTAMP, kTodayMidnight - 2 * kDay, week, 7},
         {"week, stamped last Sunday", RAny::WEEK_ANY_TIMESTAMP, kTodayMidnight - 2 * kDay - 1, week, -1},
@@ -104,8 +107,8 @@ TEST_F(RoleReadersTest, MonthKeysByOffset) {
         const char* key;
         int64_t value;
     } cases[] = {
-        {0, "payTotalReal_202601", 8},  {-1, "payTotalReal_202512", 30}, {-13, "payTotalReal_202412", 0},
-        {2, "payTotalReal_2", 5},       {1, "payTotalReal_1", 0},
+        {0, "payTotalReal_202601", 8}, {-1, "payTotalReal_202512", 30}, {-13, "payTotalReal_202412", 0},
+        {2, "payTotalReal_2", 5},      {1, "payTotalReal_1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);

@@ -18,7 +18,8 @@ std::string RwdIDResorted::GetResortedID(std::string_view atvID, int) {
     return id;
 }
 
-std::vector<std::string> RwdIDResorted::GetResortedIDList(const std::vector<std::string>& RwdIDList, int pmIndex) {
+std::vector<std::string> RwdIDResorted::GetResortedIDList(const std::vector<std::string>& RwdIDList,
+                                                          int pmIndex) {
     std::vector<std::string> out;
     out.reserve(RwdIDList.size());
     for (const std::string& id : RwdIDList) out.push_back(GetResortedID(id, pmIndex));

@@ -17,7 +17,8 @@ class RwdIDResorted {
 
     // pmIndex has no effect.
     static std::string GetResortedID(std::string_view atvID, int pmIndex = 0);
-    static std::vector<std::string> GetResortedIDList(const std::vector<std::string>& RwdIDList, int pmIndex = 0);
+    static std::vector<std::string> GetResortedIDList(const std::vector<std::string>& RwdIDList,
+                                                      int pmIndex = 0);
     // At least 9 characters and beginning with the sign.
     static bool CaseAtvRwdID(std::string_view atvID);
     static std::string GetAtvIndexValueRwdID(std::string_view RwdID, int) { return std::string(RwdID); }

@@ -101,7 +101,8 @@ std::optional<RwdList::ObjPackageDecode> RwdList::GetNumInPackage(std::string_vi
     if (!Has(def, kPackage)) return std::nullopt;
     const JsonData root = def[kPackage];
     const auto match = [&](const JsonData& node) -> std::optional<ObjPackageDecode> {
-        if (!IsLeaf(node) || JsonReads::ToIntIfPresent(node, kType, 0) != type || JsonReads::TextForm(node, kId) != id) {
+        if (!IsLeaf(node) || JsonReads::ToIntIfPresent(node, kType, 0) != type ||
+            JsonReads::TextForm(node, kId) != id) {
             return std::nullopt;
         }
         ObjPackageDecode leaf{type, std::string(id), 0, 0, node};

@@ -40,7 +40,8 @@ class RwdList {
 
     // The id of the map the player is on (RCurMapInfo::GetMapID); default "root0", the map of a
     // role outside the role data.
-    static inline ServiceHook<std::string()> curMapID{"RwdList.curMapID", [] { return std::string("root0"); }};
+    static inline ServiceHook<std::string()> curMapID{"RwdList.curMapID",
+                                                      [] { return std::string("root0"); }};
 
     // One roll of the reward id, entries of the same type and id summed; with _justShowComp the
     // preview instead. An unknown id logs "错误的RwdID " + id and gives a new empty array.
@@ -54,7 +55,8 @@ class RwdList {
     static JsonData GetIndexListRwdList(const std::vector<std::string>& idArr, bool _justShowComp);
     // The leaf of that type and id: the root when it is a leaf, else among the root's direct
     // children; none when there is no such leaf or the id is unknown (logged).
-    static std::optional<ObjPackageDecode> GetNumInPackage(std::string_view _rwdId, int32_t type, std::string_view id);
+    static std::optional<ObjPackageDecode> GetNumInPackage(std::string_view _rwdId, int32_t type,
+                                                           std::string_view id);
 
     // The definition in the current map's table "rwdCon_" + the current map id, else in
     // "rwdListCon"; null.

@@ -8,9 +8,9 @@
 
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
+#include "roledata/RoleDataClass.h"
 #include "roledata/RwdIDResorted.h"
 #include "roledata/RwdPm.h"
-#include "roledata/RoleDataClass.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RoleMap.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
@@ -167,7 +167,8 @@ TEST_F(RwdListTest, ABrokenPreviewNodeIsLoggedAndSkipped) {
 
 TEST_F(RwdListTest, ListsOfIdsAreRolledTogetherAndParsedFromText) {
     Define("a", kGold10);
-    Define("b", R"({"package":[)" + std::string(kGold10) + R"(,{"packType":1,"type":3,"id":"p1","numA":2}]})");
+    Define("b",
+           R"({"package":[)" + std::string(kGold10) + R"(,{"packType":1,"type":3,"id":"p1","numA":2}]})");
     EXPECT_EQ(RwdList::GetIndexListRwdList({"a", "b"}, false).ToJson(),
               R"([{"type":9,"num":20,"id":"gold"},{"type":3,"num":2,"id":"p1"}])");
     EXPECT_EQ(RwdList::GetIndexListRwdList({"a", "a"}, true).Count(), 2);  // previews are appended

@@ -67,7 +67,8 @@ class RwdPm {
     // The label (a material's inline sign, else the coloured name) and the count: style 1
     // "{label}x{count}", style 2 with a material's plain name in front, others "{label}{count}";
     // numType not 0 abbreviates the count.
-    static std::string GetTypeIDNumString(int32_t type, std::string_view id, int64_t num0, int style, int numType);
+    static std::string GetTypeIDNumString(int32_t type, std::string_view id, int64_t num0, int style,
+                                          int numType);
     // The entries' texts joined by blanks; "" for none.
     static std::string GetRwdStringFromDataArr(const JsonData& dataArr, int style);
     static std::string GetRwdString(std::string_view rwdId, int style);

@@ -29,7 +29,7 @@ SrvGameDtSystem::JsonData& SrvGameDtSystem::TotalSrvGameData() {
 }
 
 SrvGameDtSystem::JsonData SrvGameDtSystem::SrvGameMainDtInfo(const std::vector<std::string>& keys,
-                                                            bool loginGetData) {
+                                                             bool loginGetData) {
     JsonData info(TezJson::JsonType::Object);
     info.SetInt("actType", 0);
     JsonData dataKeys(TezJson::JsonType::Array);
@@ -68,7 +68,8 @@ void SrvGameDtSystem::OverrideSrvMainDt(const std::vector<std::string>& path, co
         if (at.ContainsKey(last)) {
             // Holders of the old value see it emptied, as the server replaced it.
             const JsonData old = at[last];
-            if (!old.IsNull() && (old.IsObject() || old.IsArray())) TezJson::JsonObjectUtils::ClearJsonForceOrNot(old);
+            if (!old.IsNull() && (old.IsObject() || old.IsArray()))
+                TezJson::JsonObjectUtils::ClearJsonForceOrNot(old);
         }
         at.SetJsonData(last, TezJson::JsonObjectUtils::Clone(value));
     }

@@ -37,9 +37,8 @@ class SrvGameDtSystem {
     // Sends a command with its info object; the request classes install it. Default: the
     // command is dropped with a warning (no game connection).
     static inline ServiceHook<void(std::string_view cmd, const JsonData& info)> putCommand{
-        "SrvGameDtSystem.putCommand", [](std::string_view cmd, const JsonData&) {
-            SrvGameDtSystem::DropCommand(cmd);
-        }};
+        "SrvGameDtSystem.putCommand",
+        [](std::string_view cmd, const JsonData&) { SrvGameDtSystem::DropCommand(cmd); }};
 
     static inline bool running = false;
     static inline bool initSrvDataGetComplete = false;
@@ -65,7 +64,6 @@ class SrvGameDtSystem {
     static JsonData SrvGameMainDtInfo(const std::vector<std::string>& keys, bool loginGetData);
 
     static void ResetForTests();
-
 };
 
 }  // namespace tez

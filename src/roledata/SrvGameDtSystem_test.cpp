@@ -130,8 +130,9 @@ TEST_F(SrvGameDtSystemTest, OverrideStoresACopyUnderThePathAndRaisesTheEvent) {
 
 TEST_F(SrvGameDtSystemTest, TheServerDataRequestAndItsAnswers) {
     std::vector<std::string> sent;
-    SrvGameDtSystem::putCommand.Install(
-        [&](std::string_view cmd, const JsonData& info) { sent.push_back(std::string(cmd) + info.ToJson()); });
+    SrvGameDtSystem::putCommand.Install([&](std::string_view cmd, const JsonData& info) {
+        sent.push_back(std::string(cmd) + info.ToJson());
+    });
     EXPECT_TRUE(SrvGameDataKey::SRV_GAME_DATA_LIST.empty());
     EXPECT_EQ(SrvGameDtSystem::SrvGameMainDtInfo({"k1", "k2"}, false).ToJson(),
               R"({"actType":0,"dataKeys":["k2","k1"],"loginGetData":0})");
@@ -146,7 +147,8 @@ TEST_F(SrvGameDtSystemTest, TheServerDataRequestAndItsAnswers) {
         sent.clear();
         SrvGameDtSystem::ForceSetSrvInitDataUnComplete();
         SrvGameDtSystem::PrepareSrvGameMainInitData();
-        EXPECT_EQ(sent, std::vector<std::string>{R"(c2s_srv_game_main_dt_get{"actType":0,"dataKeys":[],"loginGetData":1})"});
+        EXPECT_EQ(sent, std::vector<std::string>{
+                            R"(c2s_srv_game_main_dt_get{"actType":0,"dataKeys":[],"loginGetData":1})"});
         Notice::DispatchEvent(c.answer);
         EXPECT_EQ(SrvGameDtSystem::CaseSrvInitDataGetComplete(), c.complete);
         // Listening has ended: a later answer changes nothing.

@@ -24,9 +24,12 @@ std::string Checked(std::string key, KeyKind kind, std::initializer_list<std::st
     if (safe) return key;
     Logger::Warning("URLManager: refused the asset key \"{0}\" built from an id", key);
     switch (kind) {
-        case KeyKind::Picture: return std::string(URLManager::SinglePngEmptyImage);
-        case KeyKind::Sprite: return std::string(URLManager::CommonEmptyImage);
-        case KeyKind::Other: break;
+        case KeyKind::Picture:
+            return std::string(URLManager::SinglePngEmptyImage);
+        case KeyKind::Sprite:
+            return std::string(URLManager::CommonEmptyImage);
+        case KeyKind::Other:
+            break;
     }
     return {};
 }
@@ -54,11 +57,13 @@ std::string URLManager::GetPlayerBodySpineURL(std::string_view id) {
 }
 
 std::string URLManager::GetSpineAtlasURL(std::string_view dirName, std::string_view id) {
-    return Checked(TextFormat::Format("Spine/{1}/{0}/{0}.atlas.txt", id, dirName), KeyKind::Other, {id, dirName});
+    return Checked(TextFormat::Format("Spine/{1}/{0}/{0}.atlas.txt", id, dirName), KeyKind::Other,
+                   {id, dirName});
 }
 
 std::string URLManager::GetPropIconURL(std::string_view id, int style) {
-    if (style == 1) return Checked(TextFormat::Format("Image/UI/Public/Common0[{0}]", id), KeyKind::Sprite, {id});
+    if (style == 1)
+        return Checked(TextFormat::Format("Image/UI/Public/Common0[{0}]", id), KeyKind::Sprite, {id});
     return Checked("Image/PropIcon/" + std::string(id) + ".png", KeyKind::Picture, {id});
 }
 
@@ -75,7 +80,8 @@ std::string URLManager::GetGenBackIMGAtlasPath(std::string_view keyID) {
 }
 
 std::string URLManager::GetGenBuffStateImageAtlasKey(std::string_view buffID) {
-    return Checked(TextFormat::Format("Image/UI/Other/WarChessBattle[bi_{0}]", buffID), KeyKind::Sprite, {buffID});
+    return Checked(TextFormat::Format("Image/UI/Other/WarChessBattle[bi_{0}]", buffID), KeyKind::Sprite,
+                   {buffID});
 }
 
 std::string URLManager::GetMapTemplateURL(std::string_view mapID) {

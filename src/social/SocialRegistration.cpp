@@ -17,18 +17,19 @@ namespace tez {
 using Step = RDataSystem::Step;
 
 void RegisterSocial() {
-    RDataSystem::FillSlot("RMails",                        Step::Init,    &RMails::Init);
-    RDataSystem::FillSlot("RMails",                        Step::Dispose, &RMails::Dispose);
-    RDataSystem::FillSlot("ChatRoomLongConnectionManager", Step::Start,   &ChatRoomLongConnectionManager::Init);
+    RDataSystem::FillSlot("RMails", Step::Init, &RMails::Init);
+    RDataSystem::FillSlot("RMails", Step::Dispose, &RMails::Dispose);
+    RDataSystem::FillSlot("ChatRoomLongConnectionManager", Step::Start, &ChatRoomLongConnectionManager::Init);
     // the chat at logout
     ApplicationLogout::clearChatRoom.Install(&ChatRoomLongConnectionManager::ClearChatRoom);
     // another player's head and nick in the templates
     platform::ComponentTypes::RegisterOnce<RoleIconImageUIControl>(RoleIconImageUIControl::NAME);
     platform::ComponentTypes::RegisterOnce<RoleNickUIControl>(RoleNickUIControl::NAME);
     // the fight preview's owner line names another lord through the nick widget
-    SocialHooks::setRoleNick.Install([](platform::SceneObject* nick, int64_t roleId, const std::string& defIfNull) {
-        RoleNickUIControl::On(nick, roleId, defIfNull);
-    });
+    SocialHooks::setRoleNick.Install(
+        [](platform::SceneObject* nick, int64_t roleId, const std::string& defIfNull) {
+            RoleNickUIControl::On(nick, roleId, defIfNull);
+        });
 }
 
 void ResetSocialForTests() {

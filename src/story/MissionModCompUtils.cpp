@@ -25,12 +25,15 @@ TezJson::JsonData MissionModCompUtils::GetInfoValue(std::string_view k) {
     return JsonData(nullptr);
 }
 
-std::string MissionModCompUtils::GetRealK(std::string_view k) { return std::string(k.substr(0, k.find('|'))); }
+std::string MissionModCompUtils::GetRealK(std::string_view k) {
+    return std::string(k.substr(0, k.find('|')));
+}
 
 std::optional<std::string> MissionModCompUtils::GetString(std::string_view k) {
     const JsonData value = GetInfoValue(GetRealK(k));
     if (value.IsNull()) return std::nullopt;
-    std::string text = RepPlaceholders::GetReplacedStr(JsonReads::TextForm(value), repObjectList, repJsonList);
+    std::string text =
+        RepPlaceholders::GetReplacedStr(JsonReads::TextForm(value), repObjectList, repJsonList);
     if (k.find('|') != std::string_view::npos) text = RepPlaceholders::GetRealObjText(text, k);
     return text;
 }
@@ -39,7 +42,8 @@ int32_t MissionModCompUtils::GetInt(std::string_view k, int32_t defVal) {
     const std::string key = GetRealK(k);
     // A value that is no integer counts as not configured.
     for (const JsonData& cfg : {extraCfg, infoCfg})
-        if (!cfg.IsNull() && cfg.IsObject() && cfg.ContainsKey(key)) return JsonReads::IntOrNumberText(cfg, key, defVal);
+        if (!cfg.IsNull() && cfg.IsObject() && cfg.ContainsKey(key))
+            return JsonReads::IntOrNumberText(cfg, key, defVal);
     return defVal;
 }
 
@@ -53,7 +57,8 @@ void MissionModCompUtils::SetNormalInfo(platform::SceneObject* root, const JsonD
     const std::vector<TezUIBase*> elements = root->GetComponentsInChildren<TezUIBase>(true);
     hideObjKeys = JsonData::NewObject();
     showObjKeys = JsonData::NewObject();
-    for (auto [list, keys] : {std::pair{"hideObjList", &hideObjKeys}, std::pair{"showObjList", &showObjKeys}}) {
+    for (auto [list, keys] :
+         {std::pair{"hideObjList", &hideObjKeys}, std::pair{"showObjList", &showObjKeys}}) {
         const JsonData names = GetInfoValue(list);
         if (names.IsNull() || !names.IsArray()) continue;
         for (const JsonData& name : names.Elements()) keys->SetBool(JsonReads::TextForm(name), true);

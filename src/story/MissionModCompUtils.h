@@ -20,7 +20,8 @@ class SceneObject;
 }
 class TezUIBase;
 
-class MissionModCompUtils : public Singleton<MissionModCompUtils>, public RepPlaceholderOps<MissionModCompUtils> {
+class MissionModCompUtils : public Singleton<MissionModCompUtils>,
+                            public RepPlaceholderOps<MissionModCompUtils> {
   public:
     using JsonData = TezJson::JsonData;
 
@@ -43,7 +44,8 @@ class MissionModCompUtils : public Singleton<MissionModCompUtils>, public RepPla
     static std::optional<std::string> GetString(std::string_view k);
     static int32_t GetInt(std::string_view k, int32_t defVal);
 
-    static void SetNormalInfo(platform::SceneObject* root, const JsonData& infoObj, const JsonData& extInfoObj);
+    static void SetNormalInfo(platform::SceneObject* root, const JsonData& infoObj,
+                              const JsonData& extInfoObj);
     static void SetChildValue(TezUIBase* element, int index);
 
     static void ResetForTests();

@@ -24,7 +24,9 @@ void MissionModRunStory::DisEvt() {
     DataExtendSingleton::DisEvt();
 }
 
-void MissionModRunStory::ModChangeEvt(const std::string&, const std::any&) { chkRunNextFrame = true; }
+void MissionModRunStory::ModChangeEvt(const std::string&, const std::any&) {
+    chkRunNextFrame = true;
+}
 
 void MissionModRunStory::ChkFrameFunc(uint32_t) {
     if (!chkRunNextFrame) return;

@@ -47,7 +47,8 @@ class FirstOpenStories : public test::ManagerTestFixture {
         RegisterMissions();
         RegisterStory();
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
-        for (const char* name : {"missInfo", "storyList_normal"}) GameCFG::SetConfigForTests(name, Table(name));
+        for (const char* name : {"missInfo", "storyList_normal"})
+            GameCFG::SetConfigForTests(name, Table(name));
         // The sample story of the peach garden as the first-open story of three windows.
         JsonData missions = Table("P_Nor_Miss");
         missions.SetJsonData("auto_w", JsonMapper::ToObject(R"({"type": 0, "name": "a", "actionType": 0,
@@ -116,7 +117,8 @@ TEST_F(FirstOpenStories, TheWindowOnTopAtTheTickIsChecked) {
 
     // A complete mission plays again only when forced (the help button of a window).
     RoleDataClass::Instance().DoRootChildUpdate(
-        "nor_miss", JsonMapper::ToObject(R"({"modRunFirst_BagMod": {"cfgMissId": "modRunFirst_BagMod", "state": 2,
+        "nor_miss",
+        JsonMapper::ToObject(R"({"modRunFirst_BagMod": {"cfgMissId": "modRunFirst_BagMod", "state": 2,
                                                                      "finish_timestamp": 5}})"));
     story.RunFirstRunModStory("BagMod", false);
     EXPECT_FALSE(Playing("BagMod"));

@@ -25,7 +25,9 @@ JsonData Member(const JsonData& obj, std::string_view key) {
 
 }  // namespace
 
-JsonData ModPar_StoryPlayerModExtend::NormalPar() const { return Member(extParJs, "normalPar"); }
+JsonData ModPar_StoryPlayerModExtend::NormalPar() const {
+    return Member(extParJs, "normalPar");
+}
 
 float ModPar_StoryPlayerModExtend::GetModLockingDelay() const {
     if (modLockingDelay > 0) return modLockingDelay;
@@ -81,7 +83,8 @@ JsonData ModPar_StoryPlayerModExtend::GetRwdObjShowCloneFromExtraJs(const JsonDa
     return GetRwdDataArrCloneFromObj(Member(Member(paragraph, "normalPar"), "costObj"), paragraph);
 }
 
-JsonData ModPar_StoryPlayerModExtend::GetRwdDataArrCloneFromObj(const JsonData& rwdObj, const JsonData& paragraph) {
+JsonData ModPar_StoryPlayerModExtend::GetRwdDataArrCloneFromObj(const JsonData& rwdObj,
+                                                                const JsonData& paragraph) {
     if (!TezJson::IsObj(rwdObj)) return JsonData(nullptr);
     switch (JsonReads::IntIfNumber(rwdObj, "style", 0)) {
         case 0: {
@@ -92,8 +95,9 @@ JsonData ModPar_StoryPlayerModExtend::GetRwdDataArrCloneFromObj(const JsonData& 
             const std::string areaK = JsonReads::TextForm(rwdObj, "areaK");
             const std::string area = !areaK.empty() ? MissionCFGInfo::GetAreaFromK(areaK).value_or("")
                                                     : JsonReads::TextForm(paragraph, "area");
-            const std::string missId = rwdObj.ContainsKey("missId") ? JsonReads::TextForm(rwdObj, "missId")
-                                                                     : JsonReads::TextForm(paragraph, "missId");
+            const std::string missId = rwdObj.ContainsKey("missId")
+                                           ? JsonReads::TextForm(rwdObj, "missId")
+                                           : JsonReads::TextForm(paragraph, "missId");
             return AreaMissions::GetMissRwdDataArr(area, missId, true);
         }
         case 3: {

@@ -57,8 +57,10 @@ class ModPar_StoryPlayerModExtend : public ModPar_ExtandJsonObj {
     static void BindBaseFields(Table& t) {
         t.Field("extParJs", static_cast<JsonData Self::*>(&ModPar_ExtandJsonObj::extParJs))
             .Field("maskBackStyle", static_cast<int Self::*>(&ModPar_StoryPlayerModExtend::maskBackStyle))
-            .Field("maskBackImageUrl", static_cast<std::string Self::*>(&ModPar_StoryPlayerModExtend::maskBackImageUrl))
-            .Field("modLockingDelay", static_cast<float Self::*>(&ModPar_StoryPlayerModExtend::modLockingDelay));
+            .Field("maskBackImageUrl",
+                   static_cast<std::string Self::*>(&ModPar_StoryPlayerModExtend::maskBackImageUrl))
+            .Field("modLockingDelay",
+                   static_cast<float Self::*>(&ModPar_StoryPlayerModExtend::modLockingDelay));
     }
 };
 

@@ -118,7 +118,8 @@ JsonData ModPar_StoryPlayerStyle1Mod::GetBtnListJsClone() const {
             list.AddJsonData(Btn(KEY_BTN_CONFIRM, kConfirmText, 0));
             return list;
         }
-        default: return JsonData(nullptr);
+        default:
+            return JsonData(nullptr);
     }
 }
 
@@ -128,7 +129,9 @@ std::string ModPar_StoryPlayerStyle1Mod::GetBtnDefaultText(std::string_view key)
     return {};
 }
 
-int ModPar_StoryPlayerStyle1Mod::GetBtnDefaultStyle(std::string_view key) { return key == KEY_BTN_CANCEL ? 1 : 0; }
+int ModPar_StoryPlayerStyle1Mod::GetBtnDefaultStyle(std::string_view key) {
+    return key == KEY_BTN_CANCEL ? 1 : 0;
+}
 
 JsonData ModPar_StoryPlayerStyle1Mod::TabObj() const {
     return HasParagraph() ? Member(NormalPar(), "tabListObj") : customTabListJs;
@@ -144,9 +147,13 @@ int ModPar_StoryPlayerStyle1Mod::GetTabAutoSizeStyle() const {
     return JsonReads::IntIfNumber(TabObj(), "autoSizeStyle", 0);
 }
 
-JsonData ModPar_StoryPlayerStyle1Mod::GetTabTextListJsonClone() const { return CloneOrNone(Member(TabObj(), "textList")); }
+JsonData ModPar_StoryPlayerStyle1Mod::GetTabTextListJsonClone() const {
+    return CloneOrNone(Member(TabObj(), "textList"));
+}
 
-JsonData ModPar_StoryPlayerStyle1Mod::GetTabResultClone() const { return CloneOrNone(Member(TabObj(), "result")); }
+JsonData ModPar_StoryPlayerStyle1Mod::GetTabResultClone() const {
+    return CloneOrNone(Member(TabObj(), "result"));
+}
 
 int ModPar_StoryPlayerStyle1Mod::GetRwdStyle() const {
     const JsonData rwdObj = Member(NormalPar(), "rwdObj");
@@ -181,23 +188,29 @@ JsonData ModPar_StoryPlayerStyle1Mod::GetRwdDataArrClone() const {
                 const std::string payId = JsonReads::TextForm(rwdObj, "payId");
                 return payId.empty() ? RwdPm::GetEmptyObjs() : RPay::GetPayRwdArrClone(payId);
             }
-            case 1: return GetRwdDataArrCloneFromObj(rwdObj, extParJs);
+            case 1:
+                return GetRwdDataArrCloneFromObj(rwdObj, extParJs);
             case 0: {
                 const std::string id = JsonReads::TextForm(rwdObj, "id");
                 return id.empty() ? JsonData(nullptr) : GetCutIDRwdArrClone(id);
             }
-            default: return CloneOrNone(rwdDataArr);
+            default:
+                return CloneOrNone(rwdDataArr);
         }
     }
     switch (rwdStyle) {
-        case 1: return AreaMissions::GetMissRwdDataArr(rwdArea, rwdMID, true);
-        case 0: return GetCutIDRwdArrClone(rwdID);
-        default: return CloneOrNone(rwdDataArr);
+        case 1:
+            return AreaMissions::GetMissRwdDataArr(rwdArea, rwdMID, true);
+        case 0:
+            return GetCutIDRwdArrClone(rwdID);
+        default:
+            return CloneOrNone(rwdDataArr);
     }
 }
 
 ModPar_StoryPlayerStyle1Mod& ModPar_StoryPlayerStyle1Mod::SetBtnList(const BtnTriple& b0, const BtnTriple& b1,
-                                                                     const BtnTriple& b2, const BtnTriple& b3) {
+                                                                     const BtnTriple& b2,
+                                                                     const BtnTriple& b3) {
     btnStyle = 3;
     customBtnListJs = JsonData::NewArray();
     int index = 0;
@@ -219,10 +232,9 @@ ModPar_StoryPlayerStyle1Mod& ModPar_StoryPlayerStyle1Mod::SetConfirmCancelBtnLis
                       {std::string(kCancelText), 1, std::string(KEY_BTN_CANCEL)});
 }
 
-ModPar_StoryPlayerStyle1Mod& ModPar_StoryPlayerStyle1Mod::SetTabList(int maxSelectNum, int autoSizeStyle,
-                                                                     TabListFunc accept, const JsonData& result,
-                                                                     const std::string& text0, const std::string& text1,
-                                                                     const std::string& text2, const std::string& text3) {
+ModPar_StoryPlayerStyle1Mod& ModPar_StoryPlayerStyle1Mod::SetTabList(
+    int maxSelectNum, int autoSizeStyle, TabListFunc accept, const JsonData& result, const std::string& text0,
+    const std::string& text1, const std::string& text2, const std::string& text3) {
     clickTabListFunc = std::move(accept);
     customTabListJs = JsonData::NewObject();
     customTabListJs.SetInt("maxSelectNum", maxSelectNum);

@@ -32,7 +32,8 @@ class ModPar_StoryPlayerStyle1Mod : public ModPar_StoryPlayerModExtend {
     static constexpr std::string_view kCancelText = "取消";
 
     using WindowFunc = std::function<bool(TezModBase* window)>;
-    using CustomBtnFunc = std::function<bool(TezModBase* window, const std::string& objName, const std::string& par)>;
+    using CustomBtnFunc =
+        std::function<bool(TezModBase* window, const std::string& objName, const std::string& par)>;
     using TabListFunc = std::function<bool(TezModBase* window, const std::vector<int>& selected)>;
 
     std::string name;
@@ -83,8 +84,8 @@ class ModPar_StoryPlayerStyle1Mod : public ModPar_StoryPlayerModExtend {
     static JsonData GetCutIDRwdArrClone(const std::string& ids);
 
     using BtnTriple = Style1BtnTriple;
-    ModPar_StoryPlayerStyle1Mod& SetBtnList(const BtnTriple& b0, const BtnTriple& b1 = {}, const BtnTriple& b2 = {},
-                                            const BtnTriple& b3 = {});
+    ModPar_StoryPlayerStyle1Mod& SetBtnList(const BtnTriple& b0, const BtnTriple& b1 = {},
+                                            const BtnTriple& b2 = {}, const BtnTriple& b3 = {});
     ModPar_StoryPlayerStyle1Mod& SetConfirmBtn();
     ModPar_StoryPlayerStyle1Mod& SetConfirmCancelBtnList();
     ModPar_StoryPlayerStyle1Mod& SetTabList(int maxSelectNum, int autoSizeStyle, TabListFunc clickTabListFunc,

@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::string_view kMyIcon = "myIconID";
 
-std::string ParText(const TezJson::JsonData& par, std::string_view key) { return JsonReads::TextIfText(par, key); }
+std::string ParText(const TezJson::JsonData& par, std::string_view key) {
+    return JsonReads::TextIfText(par, key);
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ TezJson::JsonData ModPar_StoryPlayerStyle2Mod::GetVideoClone() const {
         JsonData video = JsonData::NewObject();
         video.SetString("url", GetVideoUrl_H(icon.substr(0, bar)));
         video.SetInt("loop", 1);
-        video.SetString("alphaColor", bar == std::string::npos ? std::string("#00ff00") : icon.substr(bar + 1));
+        video.SetString("alphaColor",
+                        bar == std::string::npos ? std::string("#00ff00") : icon.substr(bar + 1));
         return video;
     }
     const JsonData normalPar = NormalPar();

@@ -13,7 +13,8 @@ class TezModBase;
 
 class ModPar_StoryPlayerStyle2Mod : public ModPar_StoryPlayerModExtend {
   public:
-    using ClickFunc = std::function<bool(TezModBase* window, const std::string& objName, const std::string& par)>;
+    using ClickFunc =
+        std::function<bool(TezModBase* window, const std::string& objName, const std::string& par)>;
 
     std::string name;
     std::string msg;

@@ -34,7 +34,8 @@ std::string RepPlaceholders::GetReplacedStr(std::string_view str, RepObjList obj
     return out;
 }
 
-TezJson::JsonData RepPlaceholders::GetResortedJsonData(JsonData valJs, RepObjList objList, RepJsonList jsonList) {
+TezJson::JsonData RepPlaceholders::GetResortedJsonData(JsonData valJs, RepObjList objList,
+                                                       RepJsonList jsonList) {
     if (valJs.IsNull()) return valJs;
     if (valJs.IsString()) return JsonData(GetReplacedStr(valJs.GetString().View(), objList, jsonList));
     if (valJs.IsArray()) {
@@ -44,7 +45,8 @@ TezJson::JsonData RepPlaceholders::GetResortedJsonData(JsonData valJs, RepObjLis
     }
     if (valJs.IsObject()) {
         DictUtils::StringList keys = DictUtils::GetKeyList(valJs);
-        for (const std::string& key : keys) valJs.SetJsonData(key, GetResortedJsonData(valJs[key], objList, jsonList));
+        for (const std::string& key : keys)
+            valJs.SetJsonData(key, GetResortedJsonData(valJs[key], objList, jsonList));
         DictUtils::DisKeyList(std::move(keys));
     }
     return valJs;
@@ -85,8 +87,8 @@ std::string RepPlaceholders::GetRealObjText(std::string_view text, std::string_v
 void RepPlaceholders::SetPuzzyMatchText(TextBase* textBase, std::string_view text) {
     if (textBase == nullptr) return;
     const platform::SceneObject* obj = textBase->Object();
-    textBase->SetText(GetRealObjText(text, obj != nullptr ? std::string_view(obj->Name()) : std::string_view()),
-                      false);
+    textBase->SetText(
+        GetRealObjText(text, obj != nullptr ? std::string_view(obj->Name()) : std::string_view()), false);
 }
 
 }  // namespace tez

@@ -28,7 +28,9 @@ void SetAlpha(platform::CanvasGroup* group, float alpha) {
     if (group != nullptr) group->SetAlpha(alpha);
 }
 
-float TurnY(bool hr, bool hf) { return hr != hf ? 180.0f : 0.0f; }
+float TurnY(bool hr, bool hf) {
+    return hr != hf ? 180.0f : 0.0f;
+}
 
 }  // namespace
 
@@ -106,12 +108,14 @@ void RoleAniAnd3DUIControl::DisUiFunc() {
 }
 
 void RoleAniAnd3DUIControl::IntEvtFunc() {
-    Notice::AddListener(EVT_OTHER_SHOWING, NoticeCallback::Of<&RoleAniAnd3DUIControl::OnOtherShowing>(this), 0);
+    Notice::AddListener(EVT_OTHER_SHOWING, NoticeCallback::Of<&RoleAniAnd3DUIControl::OnOtherShowing>(this),
+                        0);
     Notice::AddListener(kModChange, NoticeCallback::Of<&RoleAniAnd3DUIControl::OnModChange>(this), 0);
 }
 
 void RoleAniAnd3DUIControl::DisEvtFunc() {
-    Notice::RemoveListener(EVT_OTHER_SHOWING, NoticeCallback::Of<&RoleAniAnd3DUIControl::OnOtherShowing>(this));
+    Notice::RemoveListener(EVT_OTHER_SHOWING,
+                           NoticeCallback::Of<&RoleAniAnd3DUIControl::OnOtherShowing>(this));
     Notice::RemoveListener(kModChange, NoticeCallback::Of<&RoleAniAnd3DUIControl::OnModChange>(this));
     caseAutoHide = false;
 }
@@ -159,14 +163,16 @@ platform::Routine RoleAniAnd3DUIControl::IERefresh(RoleAniAnd3DUIControl* self) 
         SetAlpha(self->CG_roleAni, 1);
         if (self->roleAniDisplay != nullptr) {
             self->roleAniDisplay->SetSkeletonNormal(self->skeletonUrl, self->skeletonResStyle, false);
-            self->roleAniDisplay->Object()->GetTransform().SetLocalEulerAngles({0, TurnY(self->hr, self->hf), 0});
+            self->roleAniDisplay->Object()->GetTransform().SetLocalEulerAngles(
+                {0, TurnY(self->hr, self->hf), 0});
         }
     } else if (self->style == 2) {
         if (self->RoleVideo != nullptr) {
             SetAlpha(self->RoleVideo->Object()->GetComponent<platform::CanvasGroup>(), 1);
             // A copy: the video widget keeps what it is given.
             self->RoleVideo->SetVideoJson(
-                self->videoObj.IsNull() ? JsonData(nullptr) : TezJson::JsonObjectUtils::Clone(self->videoObj), nullptr);
+                self->videoObj.IsNull() ? JsonData(nullptr) : TezJson::JsonObjectUtils::Clone(self->videoObj),
+                nullptr);
         }
     } else if (self->style == 1) {
         const std::vector<std::string> paths(resPathList.begin(), resPathList.end());
@@ -177,7 +183,8 @@ platform::Routine RoleAniAnd3DUIControl::IERefresh(RoleAniAnd3DUIControl* self) 
                 co_await platform::WaitSeconds(waitSeconds);
         }
         SetAlpha(self->CG_roleRaw, 1);
-        if (self->HasLiveStudio() && (self->gen3DCtrl->genID != self->genID || self->gen3DCtrl->adapt != self->adapt) &&
+        if (self->HasLiveStudio() &&
+            (self->gen3DCtrl->genID != self->genID || self->gen3DCtrl->adapt != self->adapt) &&
             GenCFG::GetGenModelId(self->gen3DCtrl->genID) != GenCFG::GetGenModelId(self->genID))
             self->DisGen3D();
         if (!self->HasLiveStudio()) {

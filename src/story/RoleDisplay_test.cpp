@@ -22,10 +22,10 @@
 #include "story/display/GenHeadUIControl.h"
 #include "story/display/GenSkeletonUIControl.h"
 #include "story/display/SkeletonResCheck.h"
+#include "tests/support/TempDir.h"
 #include "ui/controls/RawImageControl.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
-#include "tests/support/TempDir.h"
 
 namespace tez::test {
 namespace {
@@ -74,8 +74,9 @@ TEST_F(RoleDisplay, TheFolderSaysSkeletonOrModel) {
         int resStyle;
         const char* folder;
     };
-    for (const Case& c : {Case{"g_zero", 0, 0, "Spine/GenBody/zero"}, Case{"g_one", 0, 1, "Spine/GenBody/one"},
-                          Case{"g_none", 1, -1, ""}, Case{"tx7", 0, 1, "Spine/PlayerBody/tx7"}}) {
+    for (const Case& c :
+         {Case{"g_zero", 0, 0, "Spine/GenBody/zero"}, Case{"g_one", 0, 1, "Spine/GenBody/one"},
+          Case{"g_none", 1, -1, ""}, Case{"tx7", 0, 1, "Spine/PlayerBody/tx7"}}) {
         SCOPED_TRACE(c.id);
         auto* display = Widget<RoleAniAnd3DUIControl>(kRoleDisplay);
         ASSERT_NE(display, nullptr);
@@ -113,7 +114,8 @@ TEST_F(RoleDisplay, TheMirrorTurnsWithTheSide) {
     };
     auto* display = Widget<RoleAniAnd3DUIControl>(kRoleDisplay);
     ASSERT_NE(display, nullptr);
-    for (const Case& c : {Case{true, false, 180}, Case{true, true, 0}, Case{false, true, 180}, Case{false, false, 0}}) {
+    for (const Case& c :
+         {Case{true, false, 180}, Case{true, true, 0}, Case{false, true, 180}, Case{false, false, 0}}) {
         SCOPED_TRACE(std::to_string(c.hr) + std::to_string(c.hf));
         display->hr = c.hr;
         display->hf = c.hf;
@@ -152,7 +154,8 @@ TEST_F(RoleDisplay, StudiosTakeTheThreeLayersInTurn) {
 TEST_F(RoleDisplay, ADisplayBelowTheTopGivesItsStudioUpAndTakesItBack) {
     // The studio's camera rig is the 3D scenes'.
     RegisterBattleScene3d();
-    for (const std::string path : {std::string(ZRPathData::CameraPhotoContainerPath), std::string(ZRPathData::moveTeamPath)})
+    for (const std::string path :
+         {std::string(ZRPathData::CameraPhotoContainerPath), std::string(ZRPathData::moveTeamPath)})
         UIClass::uiPrefabList[path] = platform::TemplateAsset::Parse(path, ReadSample(path));
     platform::SceneObject* root3D = platform::SceneObject::Create("Object3DRoot");
     UIClass::RegisterSceneOther(gameCanvas, root3D, UIClass::topCanvas(), UIClass::uiCacheRoot());
@@ -223,7 +226,8 @@ TEST_F(RoleDisplay, AHeadShowsTheCheckedIconAndSkipsTheSameValues) {
         const char* icon;
         float turn;
     };
-    for (const Case& c : {Case{"tx7", true, "Image/PlayerIcon/tx7.png", 180}, Case{"tx/../../x", false, URLManager::SinglePngEmptyImage.data(), 0}}) {
+    for (const Case& c : {Case{"tx7", true, "Image/PlayerIcon/tx7.png", 180},
+                          Case{"tx/../../x", false, URLManager::SinglePngEmptyImage.data(), 0}}) {
         SCOPED_TRACE(c.id);
         head->SetPlayer(c.id, 0, c.hf);
         platform::Engine::Step();

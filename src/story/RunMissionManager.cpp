@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/json/JsonKinds.h"
 #include "app/ApplicationEvent.h"
 #include "app/ApplicationState.h"
 #include "config/tables/MissionCFG.h"
@@ -13,6 +12,7 @@
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/TextFormat.h"
+#include "core/json/JsonKinds.h"
 #include "core/json/JsonReads.h"
 #include "missions/AreaMissions.h"
 #include "missions/Mission.h"
@@ -40,7 +40,8 @@ const std::string& RunMissExtPm::city() {
 }
 
 bool RunMissionManager::TryRunMission(const std::string& opener, const std::string& area,
-                                      const std::string& missId, int defStoryIndex, int parIndex, bool forcePlay) {
+                                      const std::string& missId, int defStoryIndex, int parIndex,
+                                      bool forcePlay) {
     auto pm = std::make_shared<RunMissExtPm>();
     pm->storyIndex = defStoryIndex;
     pm->parIndex = parIndex;
@@ -56,12 +57,14 @@ bool RunMissionManager::TryRunMissionNormal(const std::string& opener, const std
 }
 
 bool RunMissionManager::TryRunMissionNormalDirect(const std::string& opener, const std::string& area,
-                                                  const std::string& missId, std::shared_ptr<RunMissExtPm> extPm) {
+                                                  const std::string& missId,
+                                                  std::shared_ptr<RunMissExtPm> extPm) {
     std::string story;
     if (StoryPlayer::CaseDebugCommonID(missId) && extPm && !extPm->storyId.empty()) {
         MissionCFGRep::CreateCommonStoryMissCFG(area, missId, extPm->storyId);
         if (StoryCFG::GetStoryCFG(area, extPm->storyId).IsNull()) {
-            MessageManager::ShowMsg(NAME, TextFormat::Format("story配置为null {0} {1}", area, extPm->storyId));
+            MessageManager::ShowMsg(NAME,
+                                    TextFormat::Format("story配置为null {0} {1}", area, extPm->storyId));
             return false;
         }
         extPm->ResetMainParam(area, missId);
@@ -73,12 +76,13 @@ bool RunMissionManager::TryRunMissionNormalDirect(const std::string& opener, con
         if (mission != nullptr) {
             if (!extPm->force && !extPm->copy_play && mission->IsComplete()) {
                 extPm->Clear();
-                Logger::Error("非强制执行也非跳转，不执行任务剧情播放！！！！任务已经完成了！！！！area = " + area +
-                              " missId = " + missId);
+                Logger::Error("非强制执行也非跳转，不执行任务剧情播放！！！！任务已经完成了！！！！area = " +
+                              area + " missId = " + missId);
                 return false;
             }
-            story = !extPm->storyId.empty() ? extPm->storyId
-                                            : mission->action()->GetRealStoryId(extPm->storyIndex).value_or("");
+            story = !extPm->storyId.empty()
+                        ? extPm->storyId
+                        : mission->action()->GetRealStoryId(extPm->storyIndex).value_or("");
         } else {
             story = !extPm->storyId.empty() ? extPm->storyId
                                             : AreaMissions::GetMissStoryID(area, missId, 0, -1).value_or("");
@@ -86,8 +90,9 @@ bool RunMissionManager::TryRunMissionNormalDirect(const std::string& opener, con
         if (story.empty()) {
             const int storyIndex = extPm->storyIndex;
             extPm->Clear();
-            Logger::Error(TextFormat::Format("尝试播放剧情realStoryId = null    area = {0} missId = {1} storyIndex = {2}",
-                                             area, missId, storyIndex));
+            Logger::Error(TextFormat::Format(
+                "尝试播放剧情realStoryId = null    area = {0} missId = {1} storyIndex = {2}", area, missId,
+                storyIndex));
             return false;
         }
     }
@@ -105,14 +110,16 @@ bool RunMissionManager::TryRunMissionJson(const JsonData& json) {
     if (par.empty() || bar == std::string::npos) return false;
     const size_t next = par.find('$', bar + 1);
     const std::string k = par.substr(0, bar);
-    const std::string missId = par.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+    const std::string missId =
+        par.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
     const std::optional<std::string> area = MissionCFGInfo::GetAreaFromK(k);
     if (!area || MissionCFG::GetMissCFG(*area, missId).IsNull()) return false;
     TryRunMission(std::string(NAME), *area, missId, 0, 0, false);
     return true;
 }
 
-std::shared_ptr<StoryPlayer> RunMissionManager::GetRunningPlayer(const std::string& area, const std::string& missId) {
+std::shared_ptr<StoryPlayer> RunMissionManager::GetRunningPlayer(const std::string& area,
+                                                                 const std::string& missId) {
     const auto a = cachePlayerDict.find(area);
     if (a == cachePlayerDict.end()) return nullptr;
     const auto m = a->second.find(missId);
@@ -130,7 +137,8 @@ void ReleasePlayersAtExit() {
 
 }  // namespace
 
-std::shared_ptr<StoryPlayer> RunMissionManager::GetNextPlayer(const std::string& area, const std::string& missId) {
+std::shared_ptr<StoryPlayer> RunMissionManager::GetNextPlayer(const std::string& area,
+                                                              const std::string& missId) {
     static const bool releasedAtExit = std::atexit(&ReleasePlayersAtExit) == 0;
     (void)releasedAtExit;
     auto player = std::make_shared<StoryPlayer>();
@@ -212,7 +220,8 @@ void RunMissionManager::GlobalResult(const std::string&, const std::any& data) {
 void RunMissionManager::RunAreaStoryList(const std::string& opener, const std::string& area,
                                          std::vector<std::string> storyIDs, std::function<void()> compFunc) {
     areaStoryListCor.Stop();
-    areaStoryListCor = UIClass::StartRoutine(IERunAreaStoryList(opener, area, std::move(storyIDs), std::move(compFunc)));
+    areaStoryListCor =
+        UIClass::StartRoutine(IERunAreaStoryList(opener, area, std::move(storyIDs), std::move(compFunc)));
 }
 
 platform::Routine RunMissionManager::IERunAreaStoryList(std::string opener, std::string area,
@@ -261,7 +270,9 @@ void RunMissionManager::Init() {
     Notice::AddListener(NAME, ApplicationEvent::LOGOUT, NoticeCallback::Of<&RunMissionManager::Logout>(), 0);
 }
 
-void RunMissionManager::Logout(const std::string&, const std::any&) { Dispose(); }
+void RunMissionManager::Logout(const std::string&, const std::any&) {
+    Dispose();
+}
 
 void RunMissionManager::Dispose() {
     if (!running) return;
@@ -276,11 +287,13 @@ void RunMissionManager::Dispose() {
 }
 
 void RunMissionManager::StartGlobal() {
-    Notice::AddListener(NAME, StoryPlayer::EVT_RESULT, NoticeCallback::Of<&RunMissionManager::GlobalResult>(), 0);
+    Notice::AddListener(NAME, StoryPlayer::EVT_RESULT, NoticeCallback::Of<&RunMissionManager::GlobalResult>(),
+                        0);
 }
 
 void RunMissionManager::StopGlobal() {
-    Notice::RemoveListener(NAME, StoryPlayer::EVT_RESULT, NoticeCallback::Of<&RunMissionManager::GlobalResult>());
+    Notice::RemoveListener(NAME, StoryPlayer::EVT_RESULT,
+                           NoticeCallback::Of<&RunMissionManager::GlobalResult>());
     areaStoryListCor.Stop();
 }
 

@@ -29,8 +29,8 @@ class RunMissionManager {
 
     static bool TryRunMission(const std::string& opener, const std::string& area, const std::string& missId,
                               int defStoryIndex, int parIndex, bool forcePlay);
-    static bool TryRunMissionNormal(const std::string& opener, const std::string& area, const std::string& missId,
-                                    std::shared_ptr<RunMissExtPm> extPm);
+    static bool TryRunMissionNormal(const std::string& opener, const std::string& area,
+                                    const std::string& missId, std::shared_ptr<RunMissExtPm> extPm);
     static bool TryRunMissionNormalDirect(const std::string& opener, const std::string& area,
                                           const std::string& missId, std::shared_ptr<RunMissExtPm> extPm);
     static bool TryRunMissionJson(const TezJson::JsonData& json);
@@ -39,12 +39,13 @@ class RunMissionManager {
     static void DisPlayer(const std::string& area, const std::string& missId);
     static void CheckClearIllegalPlayerExcept(const std::string& exceptArea, const std::string& exceptMissID);
     static void SetPlayerExtParam(StoryPlayer& player, const RunMissExtPm* extPm);
-    static void DispatchParResult(const std::string& area, const std::string& missId, const std::string& storyId,
-                                  int parIndex, int result);
+    static void DispatchParResult(const std::string& area, const std::string& missId,
+                                  const std::string& storyId, int parIndex, int result);
     static void RunAreaStoryList(const std::string& opener, const std::string& area,
                                  std::vector<std::string> storyIDs, std::function<void()> compFunc);
     static platform::Routine IERunAreaStoryList(std::string opener, std::string area,
-                                                std::vector<std::string> storyIDs, std::function<void()> compFunc);
+                                                std::vector<std::string> storyIDs,
+                                                std::function<void()> compFunc);
     static void Init();
     static void Dispose();
     static void StartGlobal();

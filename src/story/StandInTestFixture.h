@@ -23,13 +23,16 @@ inline TezJson::JsonData SampleTable(const std::string& name) {
 }
 
 inline bool RunTickingUntil(const std::function<bool()>& condition) {
-    return PumpFramesUntil([&condition] {
-        TimeTaskManager::Tick();
-        return condition();
-    }, std::chrono::milliseconds(10000));
+    return PumpFramesUntil(
+        [&condition] {
+            TimeTaskManager::Tick();
+            return condition();
+        },
+        std::chrono::milliseconds(10000));
 }
 
-inline std::vector<TezJson::JsonData> ReceivedCommands(const standin::LocalServers& servers, const std::string& cmd) {
+inline std::vector<TezJson::JsonData> ReceivedCommands(const standin::LocalServers& servers,
+                                                       const std::string& cmd) {
     std::vector<TezJson::JsonData> found;
     for (const std::string& text : servers.GameReceived()) {
         TezJson::JsonData js = TezJson::JsonMapper::ToObject(text);

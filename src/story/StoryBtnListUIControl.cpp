@@ -15,14 +15,19 @@ using TezJson::JsonReads;
 
 StoryBtnListUIControl::Look StoryBtnListUIControl::LookOfStyle(int style) {
     switch (style) {
-        case 1: return {"Image/UI/Public/Common[btn_white0]", 1};
-        case 2: return {"Image/UI/Public/Common[btn_blue0]", 0};
-        case 3: return {"Image/UI/Public/Common[btn_red0]", 0};
-        default: return {"Image/UI/Public/Common[btn_yellow0]", 3};
+        case 1:
+            return {"Image/UI/Public/Common[btn_white0]", 1};
+        case 2:
+            return {"Image/UI/Public/Common[btn_blue0]", 0};
+        case 3:
+            return {"Image/UI/Public/Common[btn_red0]", 0};
+        default:
+            return {"Image/UI/Public/Common[btn_yellow0]", 3};
     }
 }
 
-void StoryBtnListUIControl::SetBtnListJson(JsonData btnList, std::function<void(const std::string&)> clickFunc) {
+void StoryBtnListUIControl::SetBtnListJson(JsonData btnList,
+                                           std::function<void(const std::string&)> clickFunc) {
     btnJsList = std::move(btnList);
     btnListClickFunc = std::move(clickFunc);
     RefreshUi();
@@ -36,11 +41,12 @@ std::string StoryBtnListUIControl::GetTextFromObj(const JsonData& entry) {
 void StoryBtnListUIControl::RefreshUi() {
     const int count = TezJson::IsArr(btnJsList) ? btnJsList.Count() : 0;
     if (count > kSlotCount) {
-        Logger::Warning("StoryBtnListUIControl has " + std::to_string(kSlotCount) + " slots: " +
-                        std::to_string(count - kSlotCount) + " button entries left out");
+        Logger::Warning("StoryBtnListUIControl has " + std::to_string(kSlotCount) +
+                        " slots: " + std::to_string(count - kSlotCount) + " button entries left out");
     }
     for (int i = kSlotCount - 1; i >= count; --i) {
-        if (platform::SceneObject* slot = GetObjByName(TextFormat::Format(kSlotName, i))) slot->SetActive(false);
+        if (platform::SceneObject* slot = GetObjByName(TextFormat::Format(kSlotName, i)))
+            slot->SetActive(false);
     }
     for (int i = std::min(count, kSlotCount) - 1; i >= 0; --i) {
         platform::SceneObject* slot = GetObjByName(TextFormat::Format(kSlotName, i));

@@ -8,10 +8,10 @@
 #include "app/TimeTaskManager.h"
 #include "config/GameCFG.h"
 #include "config/tables/MissionAndMapTablesTestFixture.h"
-#include "platform/assets/UITemplate.h"
 #include "missions/MissionsRegistration.h"
-#include "story/RunMissionManager.h"
+#include "platform/assets/UITemplate.h"
 #include "story/FlyUpsTestSupport.h"
+#include "story/RunMissionManager.h"
 #include "story/StoryPlayer.h"
 #include "story/StoryPlayerStyle1Mod.h"
 #include "story/StoryTabListUIControl.h"
@@ -65,7 +65,8 @@ class StoryClientActions : public StoryWindowTest {
             "t1": [{"title": "谁是卧龙", "answers": ["庞统", "徐庶", "诸葛亮"], "answerIndex": 2}],
             "empty": []})"));
         RoleDataClass::Instance().Init();
-        RoleDataClass::Instance().DoRootChildUpdate("nor_miss", Js(R"({"m1": {"cfgMissId": "m1", "state": 1}})"));
+        RoleDataClass::Instance().DoRootChildUpdate("nor_miss",
+                                                    Js(R"({"m1": {"cfgMissId": "m1", "state": 1}})"));
     }
     void TearDown() override {
         TimeTaskManager::ResetForTests();
@@ -111,7 +112,8 @@ class StoryClientActions : public StoryWindowTest {
 TEST_F(StoryClientActions, AMarchThatGoesOnAtOnceWinsWhileTheArmyStillMoves) {
     OpenNow(kMap);
     std::vector<StoryPlayer::TeamMovePm> marches;
-    StoryPlayer::worldMapTeamMove.Install([&marches](const StoryPlayer::TeamMovePm& pm) { marches.push_back(pm); });
+    StoryPlayer::worldMapTeamMove.Install(
+        [&marches](const StoryPlayer::TeamMovePm& pm) { marches.push_back(pm); });
     auto player = Play(0);
     ASSERT_TRUE(player);
     ASSERT_EQ(marches.size(), 1u);
@@ -155,7 +157,8 @@ TEST_F(StoryClientActions, AQuizBranchesOnTheTappedTabAndEndsOnAMissingQuestionL
         auto player = Play(4);
         ASSERT_TRUE(player);
         const auto window = [] {
-            return dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
+            return dynamic_cast<StoryPlayerStyle1Mod*>(
+                ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
         };
         for (int i = 0; i < 5; ++i) Frame();
         StoryPlayerStyle1Mod* mod = window();
@@ -211,7 +214,8 @@ TEST_F(StoryClientActions, ACitySpeechHoldsTheQueueAndReportsOnceAfterFiveSecond
         auto player = Play(7);
         ASSERT_TRUE(player);
         for (int i = 0; i < 3; ++i) Frame();
-        auto* mod = dynamic_cast<WorldCityDialogueMod*>(ModManage::GetModBaseByName(WorldCityDialogueMod::kModName));
+        auto* mod =
+            dynamic_cast<WorldCityDialogueMod*>(ModManage::GetModBaseByName(WorldCityDialogueMod::kModName));
         ASSERT_NE(mod, nullptr);
         ASSERT_FALSE(bubbles.empty());
         EXPECT_EQ(bubbles.back()["msg"].ToText(), "来者何人");
@@ -228,7 +232,8 @@ TEST_F(StoryClientActions, ACitySpeechHoldsTheQueueAndReportsOnceAfterFiveSecond
             EXPECT_TRUE(Outcomes().empty());
             EXPECT_TRUE(hidden.empty());
         }
-        if (!tap) for (int i = 0; i < 3; ++i) Frame(0.1);
+        if (!tap)
+            for (int i = 0; i < 3; ++i) Frame(0.1);
         for (int i = 0; i < 3; ++i) Frame();
         EXPECT_EQ(Outcomes(), std::vector<std::string>{"won"});
         for (int i = 0; i < 60; ++i) Frame(0.1);  // past the wait's end: nothing more is reported

@@ -22,7 +22,8 @@ const std::map<int, std::map<std::string, float>> StoryGen3DRenderControl::cache
     {0, Placement()}, {1, Placement()}, {2, Placement()}, {3, Placement()}};
 
 StoryGen3DRenderControl* StoryGen3DRenderControl::GetGen3D(const std::string& id, int adaptValue) {
-    platform::SceneObject* studio = UIClass::GetUIComp_Buff(std::string(ZRPathData::CameraPhotoContainerPath), UIClass::object3DRoot());
+    platform::SceneObject* studio =
+        UIClass::GetUIComp_Buff(std::string(ZRPathData::CameraPhotoContainerPath), UIClass::object3DRoot());
     if (studio == nullptr) return nullptr;
     auto* control = studio->GetComponent<StoryGen3DRenderControl>();
     if (control == nullptr) control = studio->AddComponent<StoryGen3DRenderControl>();
@@ -42,7 +43,9 @@ void StoryGen3DRenderControl::SetGenID(const std::string& id, int adaptValue) {
     cameraFollow = cameraObj != nullptr ? cameraObj->GetComponent<CameraFollow>() : nullptr;
     GenContainer = Object()->FindChild("GenContainer");
     if (itemObj != nullptr) platform::SceneObject::Destroy(itemObj);
-    itemObj = GenContainer != nullptr ? UIClass::GetUIComp(std::string(ZRPathData::moveTeamPath), GenContainer) : nullptr;
+    itemObj = GenContainer != nullptr
+                  ? UIClass::GetUIComp(std::string(ZRPathData::moveTeamPath), GenContainer)
+                  : nullptr;
     if (itemObj != nullptr && !genID.empty()) {
         auto* gen = itemObj->AddComponent<WarGenCon>();
         gen->hideWeapon = true;

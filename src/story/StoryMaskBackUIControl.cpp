@@ -39,7 +39,9 @@ std::string Head(const std::string& url, size_t n) {
 
 }  // namespace
 
-bool StoryMaskBackUIControl::IsHttps(const std::string& url) { return Head(url, 8) == "https://"; }
+bool StoryMaskBackUIControl::IsHttps(const std::string& url) {
+    return Head(url, 8) == "https://";
+}
 
 bool StoryMaskBackUIControl::IsLocalOrHttps(const std::string& url) {
     return IsHttps(url) || Head(url, 4) != "http";
@@ -59,7 +61,8 @@ void StoryMaskBackUIControl::DisUiFunc() {
     TezCtrlExtend::DisUiFunc();
 }
 
-void StoryMaskBackUIControl::SetMaskBackJson(JsonData maskObj, std::function<void(const std::string&)> clickFunc) {
+void StoryMaskBackUIControl::SetMaskBackJson(JsonData maskObj,
+                                             std::function<void(const std::string&)> clickFunc) {
     maskBackClickObjFunc = std::move(clickFunc);
     // Nothing shown yet is never the same as the new object.
     if (!backObj.IsNull() && CaseEqual(maskObj, backObj)) {
@@ -107,13 +110,15 @@ void StoryMaskBackUIControl::RefreshUi() {
             Notice::DispatchEvent(std::string(EVT_BAUSSIANBLUR_BEFORE), std::any());
             if (blurLayer_ != nullptr) {
                 blurCor_.Stop();
-                blurCor_ = platform::RoutineHost::OnObject(Object()).Start(IESetGaussianBlurLayer(blurLayer_->Handle()));
+                blurCor_ = platform::RoutineHost::OnObject(Object()).Start(
+                    IESetGaussianBlurLayer(blurLayer_->Handle()));
             }
             break;
         case 3: {
             Show(blurLayer_, false);
             Show(picture_, true);
-            auto* picture = picture_ != nullptr ? picture_->GetComponent<InfoScrollViewImageControl>() : nullptr;
+            auto* picture =
+                picture_ != nullptr ? picture_->GetComponent<InfoScrollViewImageControl>() : nullptr;
             if (picture == nullptr) break;
             const std::string url = GetCustomImageUrl(backObj).value_or("");
             if (!IsLocalOrHttps(url)) {
@@ -133,11 +138,13 @@ void StoryMaskBackUIControl::RefreshUi() {
             if (video_ == nullptr) break;
             if (auto* group = video_->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
             auto* video = video_->GetComponent<StoryVideoUIControl>();
-            const JsonData videoObj =
-                TezJson::IsObj(backObj) && backObj.ContainsKey("videoObj") ? backObj["videoObj"] : JsonData(nullptr);
+            const JsonData videoObj = TezJson::IsObj(backObj) && backObj.ContainsKey("videoObj")
+                                          ? backObj["videoObj"]
+                                          : JsonData(nullptr);
             if (video == nullptr) break;
             const bool reportEnd = TezJson::IsObj(videoObj) && videoObj.ContainsKey(kPlayEndJump);
-            video->SetVideoJson(JsonObjectUtils::Clone(videoObj), reportEnd ? GetBackVideoPlayEndFunc() : nullptr);
+            video->SetVideoJson(JsonObjectUtils::Clone(videoObj),
+                                reportEnd ? GetBackVideoPlayEndFunc() : nullptr);
             break;
         }
         default:

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/json/JsonKinds.h"
 #include "app/TimeTaskManager.h"
 #include "app/audio/AudioManager.h"
 #include "battle/board/MapLogic.h"
@@ -14,8 +13,9 @@
 #include "config/tables/StoryCFG.h"
 #include "config/tables/StoryParType.h"
 #include "core/Logger.h"
-#include "core/TextFormat.h"
 #include "core/Notice.h"
+#include "core/TextFormat.h"
+#include "core/json/JsonKinds.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
 #include "missions/AreaMissions.h"
@@ -46,7 +46,9 @@ using TezJson::JsonReads;
 
 namespace {
 
-double Now() { return StoryPlayer::realTime ? StoryPlayer::realTime() : platform::Engine::UnscaledTime(); }
+double Now() {
+    return StoryPlayer::realTime ? StoryPlayer::realTime() : platform::Engine::UnscaledTime();
+}
 
 TezModBase* OpenModNamed(const std::string& name) {
     for (const std::string& id : ModManage::ModIds()) {
@@ -94,11 +96,15 @@ void StoryPlayer::CostInfoRepVal::ResetValues(const std::string& _area, const st
 }
 
 std::string StoryPlayer::Line(std::string_view msg) const {
-    return TextFormat::Format("         {0} pm = {1} {2} storyId = {3} stpIndex = {4} ", std::string(msg), p_area,
-                          p_missId, p_storyId, p_stpIndex);
+    return TextFormat::Format("         {0} pm = {1} {2} storyId = {3} stpIndex = {4} ", std::string(msg),
+                              p_area, p_missId, p_storyId, p_stpIndex);
 }
-void StoryPlayer::PrintLog(std::string_view msg) const { Logger::Info(Line(msg)); }
-void StoryPlayer::PrintErr(std::string_view msg) const { Logger::Error(Line(msg)); }
+void StoryPlayer::PrintLog(std::string_view msg) const {
+    Logger::Info(Line(msg));
+}
+void StoryPlayer::PrintErr(std::string_view msg) const {
+    Logger::Error(Line(msg));
+}
 
 std::function<void()> StoryPlayer::Alive(void (StoryPlayer::*method)()) {
     // A player that no shared owner holds is never reached.
@@ -161,7 +167,8 @@ void StoryPlayer::DisposeEvent() {
         evtExist = false;
         TimeTaskManager::RemoveFrameEvent(ActionCallback::Of<&StoryPlayer::StoryPlayerFrameFun>(this));
         Notice::RemoveListener(EVT_RESULT, NoticeCallback::Of<&StoryPlayer::SrvDispatchParResultEvent>(this));
-        Notice::RemoveListener(EVT_WAR_CHESS_INIT_DONE, NoticeCallback::Of<&StoryPlayer::WarChessInitDone>(this));
+        Notice::RemoveListener(EVT_WAR_CHESS_INIT_DONE,
+                               NoticeCallback::Of<&StoryPlayer::WarChessInitDone>(this));
     }
     scene_state = -1;
     CaseJumpIndexNextFrame = false;
@@ -317,7 +324,8 @@ void StoryPlayer::PlayStoryParIndex(int index, const JsonData&) {
     }
     const int type = storyParCFGValue->type;
     PrintLog(TextFormat::Format("5 ShowStory type = {0}", type));
-    if (JsonReads::IntIfNumber(Child(storyParCFGValue->parCFG, "normalPar"), "globalMask", 0) == 1) globalMask = true;
+    if (JsonReads::IntIfNumber(Child(storyParCFGValue->parCFG, "normalPar"), "globalMask", 0) == 1)
+        globalMask = true;
     std::shared_ptr<StoryPlayer> self = weak_from_this().lock();
     DispatchType(type);
     // A player replaced meanwhile (a start of the same mission) announces nothing, nor does a
@@ -337,39 +345,117 @@ void StoryPlayer::PlayParCallEvent(std::string_view eventType, int parType) {
 
 void StoryPlayer::DispatchType(int type) {
     switch (type) {
-        case 0: ShowDialogue(false); return;
-        case 21: ShowDialogue(true); return;
-        case 1: CheckTerms(); return;
-        case 5: OpenClientMod(); return;
-        case 6: RunOtherMission(); return;
-        case 7: RunWizard(); return;
-        case 3: case 8: case 14: case 15: case 16: case 25: case 26: case 35: case 36: case 37: case 39:
-        case 1000: case 2011:
+        case 0:
+            ShowDialogue(false);
+            return;
+        case 21:
+            ShowDialogue(true);
+            return;
+        case 1:
+            CheckTerms();
+            return;
+        case 5:
+            OpenClientMod();
+            return;
+        case 6:
+            RunOtherMission();
+            return;
+        case 7:
+            RunWizard();
+            return;
+        case 3:
+        case 8:
+        case 14:
+        case 15:
+        case 16:
+        case 25:
+        case 26:
+        case 35:
+        case 36:
+        case 37:
+        case 39:
+        case 1000:
+        case 2011:
             DoStoryNormalAction(type);
             return;
-        case 10: case 11: case 12: case 13: case 17: DoCompMissAction(type, true); return;
-        case 40: DoCompMissAction(type, false); return;
-        case 19: case 1001: DoStoryBattleAction(type); return;
-        case 1002: case 1003: case 1004: DoCustomServerAction(type); return;
-        case 9: case 18: case 28: case 30: return;
-        case 22: ShowFlyUp(); return;
-        case 29: InvokeEndCallAction(); return;
-        case 99: CloseMods(); return;
-        case 4: DoClentAction(); return;
-        case 20: DoBattleDialogue(); return;
-        case 38: DoBattleDialogueDoctorOrKing(); return;
-        case 2000: Client_AttackMissCity(); return;
-        case 2001: Client_JumpIndexMap(); return;
-        case 2002: Client_MoveToCity(); return;
-        case 2003: Client_DoFightServerCall(); return;
-        case 2004: Client_ToMainMapFromFight(); return;
-        case 2005: Client_ToMainMapDef(); return;
-        case 2006: Client_FightDoAction(); return;
-        case 2007: Client_CloseTopMod(); return;
-        case 2009: Client_DoWorldMapFtTeamMove(); return;
-        case 2010: Client_DoWorldMapCityDialogue(); return;
-        case 2012: Client_DoShowQuestion(); return;
-        case 2013: Client_DoWaitingSec(); return;
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 17:
+            DoCompMissAction(type, true);
+            return;
+        case 40:
+            DoCompMissAction(type, false);
+            return;
+        case 19:
+        case 1001:
+            DoStoryBattleAction(type);
+            return;
+        case 1002:
+        case 1003:
+        case 1004:
+            DoCustomServerAction(type);
+            return;
+        case 9:
+        case 18:
+        case 28:
+        case 30:
+            return;
+        case 22:
+            ShowFlyUp();
+            return;
+        case 29:
+            InvokeEndCallAction();
+            return;
+        case 99:
+            CloseMods();
+            return;
+        case 4:
+            DoClentAction();
+            return;
+        case 20:
+            DoBattleDialogue();
+            return;
+        case 38:
+            DoBattleDialogueDoctorOrKing();
+            return;
+        case 2000:
+            Client_AttackMissCity();
+            return;
+        case 2001:
+            Client_JumpIndexMap();
+            return;
+        case 2002:
+            Client_MoveToCity();
+            return;
+        case 2003:
+            Client_DoFightServerCall();
+            return;
+        case 2004:
+            Client_ToMainMapFromFight();
+            return;
+        case 2005:
+            Client_ToMainMapDef();
+            return;
+        case 2006:
+            Client_FightDoAction();
+            return;
+        case 2007:
+            Client_CloseTopMod();
+            return;
+        case 2009:
+            Client_DoWorldMapFtTeamMove();
+            return;
+        case 2010:
+            Client_DoWorldMapCityDialogue();
+            return;
+        case 2012:
+            Client_DoShowQuestion();
+            return;
+        case 2013:
+            Client_DoWaitingSec();
+            return;
         default:
             PrintErr("未支持的剧情Par操作类型 jump fail type " + std::to_string(type));
             TryGotoFailIndexPar();
@@ -379,9 +465,13 @@ void StoryPlayer::DispatchType(int type) {
 
 // ---- checks
 
-bool StoryPlayer::CaseDebugCommonID(std::string_view missId) { return missId.starts_with(COMMON_ID_PREFIX); }
+bool StoryPlayer::CaseDebugCommonID(std::string_view missId) {
+    return missId.starts_with(COMMON_ID_PREFIX);
+}
 
-bool StoryPlayer::CaseFightReplay() { return MapLogic::isRePlay && WarChessMod::warChessMod != nullptr; }
+bool StoryPlayer::CaseFightReplay() {
+    return MapLogic::isRePlay && WarChessMod::warChessMod != nullptr;
+}
 
 std::string StoryPlayer::GetDebugCommonID() {
     const int digit = debugCommonCounter % 10;
@@ -394,15 +484,16 @@ std::string StoryPlayer::GetDebugCommonID() {
 std::string StoryPlayer::Templated(const std::string& text) const {
     if (cacheJsStr.IsNull()) cacheJsStr = JsonData::NewObject();
     cacheJsStr.SetString("msg", text);
-    StoryRepContext::GetResortedJsonData(cacheJsStr, StoryRepContext::GetRepContext(p_area, p_missId, {}), nullptr,
-                                         JsonData(nullptr), JsonData(nullptr));
+    StoryRepContext::GetResortedJsonData(cacheJsStr, StoryRepContext::GetRepContext(p_area, p_missId, {}),
+                                         nullptr, JsonData(nullptr), JsonData(nullptr));
     return cacheJsStr["msg"].ToText();
 }
 
 JsonData StoryPlayer::TemplatedJs(JsonData json) const {
     if (IsObj(json) && !json.ContainsKey("city")) json.SetString("city", p_city);
-    return StoryRepContext::GetResortedJsonData(std::move(json), StoryRepContext::GetRepContext(p_area, p_missId, {}),
-                                                nullptr, JsonData(nullptr), JsonData(nullptr));
+    return StoryRepContext::GetResortedJsonData(std::move(json),
+                                                StoryRepContext::GetRepContext(p_area, p_missId, {}), nullptr,
+                                                JsonData(nullptr), JsonData(nullptr));
 }
 
 // ---- client paragraphs
@@ -431,9 +522,9 @@ void StoryPlayer::CheckTerms() {
     if (CaseDebugMID()) {
         JsonData list = JsonData::NewArray();
         for (std::string_view term : par.termList) list.AddString(term);
-        MessageManager::ShowConfirmMsg(NAME, TextFormat::Format("检测条件{0}，选择成功跳转吗？", list.ToJson()),
-                                       Alive(&StoryPlayer::TryGotoWinIndexPar),
-                                       Alive(&StoryPlayer::TryGotoFailIndexPar));
+        MessageManager::ShowConfirmMsg(
+            NAME, TextFormat::Format("检测条件{0}，选择成功跳转吗？", list.ToJson()),
+            Alive(&StoryPlayer::TryGotoWinIndexPar), Alive(&StoryPlayer::TryGotoFailIndexPar));
         return;
     }
     if (CaseFightReplay()) {
@@ -480,9 +571,11 @@ void StoryPlayer::OpenClientMod() {
     if (auto ext = std::dynamic_pointer_cast<ModPar_ExtandJsonObj>(record)) {
         ext->extParJs = JsonObjectUtils::Clone(js);
         std::weak_ptr<StoryPlayer> weak = weak_from_this();
-        if (name == "StoryPlayerStyle0Mod" || name == "StoryPlayerStyle1Mod" || name == "StoryPlayerStyle2Mod") {
+        if (name == "StoryPlayerStyle0Mod" || name == "StoryPlayerStyle1Mod" ||
+            name == "StoryPlayerStyle2Mod") {
             ext->superClickModJsonUniqueLicense = [weak](TezModBase* window, const JsonData& extJs,
-                                                         const std::string& itemKey, const std::string& parIndexKey,
+                                                         const std::string& itemKey,
+                                                         const std::string& parIndexKey,
                                                          const JsonData& jumpNextJs) {
                 std::shared_ptr<StoryPlayer> self = weak.lock();
                 return self && self->running &&
@@ -498,8 +591,8 @@ void StoryPlayer::OpenClientMod() {
             open->ResetModPar(ext);
         } else {
             PrintLog("    DoClentOpenMod50 " + name);
-            UIClass::OpenUIMod(name, ext, p_Opener.empty() ? std::string(NAME) : p_Opener, true, false, -1, true,
-                               false);
+            UIClass::OpenUIMod(name, ext, p_Opener.empty() ? std::string(NAME) : p_Opener, true, false, -1,
+                               true, false);
         }
         CurOpenModName = name;
         return;
@@ -525,8 +618,9 @@ bool StoryPlayer::DoCallParWinOrFailFunc(TezModBase*, const JsonData&, bool succ
     return true;
 }
 
-bool StoryPlayer::DoOtherPlayerModSuperClickFunc(TezModBase*, const JsonData& extJs, const std::string& itemKey,
-                                                 const std::string&, const JsonData& jumpNextJs) {
+bool StoryPlayer::DoOtherPlayerModSuperClickFunc(TezModBase*, const JsonData& extJs,
+                                                 const std::string& itemKey, const std::string&,
+                                                 const JsonData& jumpNextJs) {
     const JsonData normalPar = Child(extJs, "normalPar");
     if (!IsObj(normalPar)) return false;
     std::optional<int> target;
@@ -567,7 +661,8 @@ void StoryPlayer::CloseMods() {
 }
 
 void StoryPlayer::RunOtherMission() {
-    const std::string term = storyParCFGValue->termList.empty() ? std::string() : std::string(storyParCFGValue->termList[0]);
+    const std::string term =
+        storyParCFGValue->termList.empty() ? std::string() : std::string(storyParCFGValue->termList[0]);
     const std::string text = LanguageCFG::GetTextDirect(term, Rep::GetRep("city", p_city));
     std::string area = p_area, missId = text;
     const size_t bar = text.find('|');
@@ -598,7 +693,8 @@ void StoryPlayer::WizardComplete(const std::string&, const std::any& data) {
     if (js == nullptr || !IsObj(*js)) return;
     const std::string area = JsonReads::TextIfText(*js, "area");
     const std::string missId = JsonReads::TextIfText(*js, "missId");
-    if (area != p_area || missId != p_missId || JsonReads::IntIfNumber(*js, "stpIndex", -1) != wizard_parIndex)
+    if (area != p_area || missId != p_missId ||
+        JsonReads::IntIfNumber(*js, "stpIndex", -1) != wizard_parIndex)
         return;
     std::shared_ptr<StoryPlayer> player = RunMissionManager::GetRunningPlayer(area, missId);
     if (!player || player->wizard_parIndex != wizard_parIndex) return;
@@ -606,7 +702,9 @@ void StoryPlayer::WizardComplete(const std::string&, const std::any& data) {
     player->DefaultCallResult(JsonReads::IntIfNumber(*js, "success", 0) == 1);
 }
 
-void StoryPlayer::WarChessInitDone(const std::string&, const std::any&) { SetNextFrameJumpIndex(-1); }
+void StoryPlayer::WarChessInitDone(const std::string&, const std::any&) {
+    SetNextFrameJumpIndex(-1);
+}
 
 // ---- the top-window lock
 

@@ -5,14 +5,14 @@
 // fight preview hold them weakly and reach a player only while it runs. Main thread only.
 #pragma once
 
-#include <cstdint>
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/ServiceHook.h"
@@ -75,10 +75,11 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     // ---- what this library asks of subsystems that are not built yet
     // UIClass.OpenUIMod("FightPreviewMod", record, "StoryPlayer", single). Default: no fight
     // preview window, answered as the player backing out (cancel).
-    static inline ServiceHook<void(const FightPreviewPm& pm)> openFightPreview{
-        "StoryPlayer.openFightPreview", [](const FightPreviewPm& pm) {
-            if (pm.cancelCallFunc) pm.cancelCallFunc();
-        }};
+    static inline ServiceHook<void(const FightPreviewPm& pm)> openFightPreview{"StoryPlayer.openFightPreview",
+                                                                               [](const FightPreviewPm& pm) {
+                                                                                   if (pm.cancelCallFunc)
+                                                                                       pm.cancelCallFunc();
+                                                                               }};
     // RFightCheck.CanTeamFight(tIndex, city, fightType, extraPm, null, msgIfNot). Default: no
     // team check, every team may fight.
     static inline ServiceHook<bool(int tIndex, const std::string& city, const std::string& fightType,
@@ -86,9 +87,11 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
         canTeamFight{"StoryPlayer.canTeamFight",
                      [](int, const std::string&, const std::string&, const JsonData&, bool) { return true; }};
     // RFightTeams.GetCurSelectFtTeamIndex(). Default: team 0.
-    static inline ServiceHook<int()> getCurSelectFtTeamIndex{"StoryPlayer.getCurSelectFtTeamIndex", [] { return 0; }};
+    static inline ServiceHook<int()> getCurSelectFtTeamIndex{"StoryPlayer.getCurSelectFtTeamIndex",
+                                                             [] { return 0; }};
     // WorldMapPVEMod exists and WorldMapPVEMod.isStartDone. Default: no world-map window.
-    static inline ServiceHook<bool()> worldMapStartDone{"StoryPlayer.worldMapStartDone", [] { return false; }};
+    static inline ServiceHook<bool()> worldMapStartDone{"StoryPlayer.worldMapStartDone",
+                                                        [] { return false; }};
     // WorldFtTeamTipControl.AddDialogueCache(genID, msg, dialogue_waitingSec, pre, name), then
     // FightTeam.ShowTeamMove of the general from start to end on the campaign map (role 0, a free
     // slot, camera follow, route, stay waitingSec, forced, move time moveDurScale, done).
@@ -99,14 +102,14 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     };
     // Default: no campaign map to march on; the march completes at once.
     static inline ServiceHook<void(const TeamMovePm& pm)> worldMapTeamMove{"StoryPlayer.worldMapTeamMove",
-                                                                          [](const TeamMovePm& pm) {
-                                                                              if (pm.done) pm.done();
-                                                                          }};
+                                                                           [](const TeamMovePm& pm) {
+                                                                               if (pm.done) pm.done();
+                                                                           }};
     // RCurMapInfo.TryAttackCity(city, playStory false, showPreview true, friendlyUse 0, no extra)
     // and RCurMapInfo.TryGoNextIndexMapJsonObj(json, callback), which the world map installs.
     // Default: no campaign map; neither succeeds.
-    static inline ServiceHook<bool(const std::string& city)> tryAttackCity{"StoryPlayer.tryAttackCity",
-                                                                          [](const std::string&) { return false; }};
+    static inline ServiceHook<bool(const std::string& city)> tryAttackCity{
+        "StoryPlayer.tryAttackCity", [](const std::string&) { return false; }};
     static inline ServiceHook<void(const JsonData& json, const std::function<void(bool)>& callback)>
         tryGoNextIndexMap{"StoryPlayer.tryGoNextIndexMap",
                           [](const JsonData&, const std::function<void(bool)>& callback) {
@@ -114,9 +117,11 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
                           }};
     // Opens "StoryPlayerStyle1Mod" (opener "StoryPlayer", single) with the question as its line,
     // the answers as its tabs and answer as its custom click callback; false when not opened.
-    using AnswerFunc = std::function<bool(TezModBase* window, const std::string& clicked, const std::string& parKey)>;
-    static inline ServiceHook<bool(const std::string& genID, const std::string& genName, const std::string& title,
-                                   const std::vector<std::string>& answers, int answerIndex, AnswerFunc answer)>
+    using AnswerFunc =
+        std::function<bool(TezModBase* window, const std::string& clicked, const std::string& parKey)>;
+    static inline ServiceHook<bool(const std::string& genID, const std::string& genName,
+                                   const std::string& title, const std::vector<std::string>& answers,
+                                   int answerIndex, AnswerFunc answer)>
         openQuestionWindow{"StoryPlayer.openQuestionWindow",
                            [](const std::string&, const std::string&, const std::string&,
                               const std::vector<std::string>&, int, AnswerFunc) { return false; }};
@@ -237,8 +242,9 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     static int AnswerOfClick(std::string_view clicked);
     // False (with the error line) when the table, the type or its questions are missing, or the
     // picked question has fewer than 2 or more than 4 answers.
-    static bool ShowQustion(const std::string& genID, const std::string& genName, const std::string& questionType,
-                            std::function<void()> successFunc, std::function<void()> failFunc);
+    static bool ShowQustion(const std::string& genID, const std::string& genName,
+                            const std::string& questionType, std::function<void()> successFunc,
+                            std::function<void()> failFunc);
 
     static void ResetForTests();
 

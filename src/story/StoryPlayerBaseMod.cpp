@@ -15,6 +15,8 @@ bool StoryPlayerBaseMod::CanCLICK() {
     return TezModBase::CanCLICK();
 }
 
-void StoryPlayerBaseMod::SetModStart() { startTs = static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+void StoryPlayerBaseMod::SetModStart() {
+    startTs = static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 }  // namespace tez

@@ -9,8 +9,8 @@ namespace tez {
 
 class StoryPlayerBaseMod : public TezModBase {
   public:
-    using TezModBase::TezModBase;
     using TezModBase::CanCLICK;
+    using TezModBase::TezModBase;
 
     // Real time since the application started, in seconds, when the window started.
     float startTs = 0;

@@ -54,7 +54,9 @@ double Num(const JsonData& obj, std::string_view key, double def) {
     return obj[key].ToDouble();
 }
 
-std::string Text(const JsonData& obj, std::string_view key) { return JsonReads::TextIfText(obj, key); }
+std::string Text(const JsonData& obj, std::string_view key) {
+    return JsonReads::TextIfText(obj, key);
+}
 
 }  // namespace
 
@@ -66,12 +68,15 @@ std::function<void(bool)> StoryPlayer::AliveResult() {
     };
 }
 
-void StoryPlayer::SimNotice(const std::string& text) { FlyUpText::AddFlyUpText(text, {}, 0, {}, true, 0, {}); }
+void StoryPlayer::SimNotice(const std::string& text) {
+    FlyUpText::AddFlyUpText(text, {}, 0, {}, true, 0, {});
+}
 
 void StoryPlayer::DoClentAction() {
     JsonData normalPar = storyParCFGValue->normalPar;
     if (!IsObj(normalPar) || normalPar.Count() == 0) {
-        Logger::Error(TextFormat::Format("执行客户端操作 缺少必要参数{0} {1} normalPar 为 null ", p_storyId, p_stpIndex));
+        Logger::Error(TextFormat::Format("执行客户端操作 缺少必要参数{0} {1} normalPar 为 null ", p_storyId,
+                                         p_stpIndex));
         normalPar = JsonData::NewObject();
     }
     const JsonData call = TemplatedJs(JsonObjectUtils::Clone(normalPar));
@@ -104,7 +109,8 @@ void StoryPlayer::Client_MoveToCity() {
     par->fast = static_cast<int>(Num(normalPar, "fast", 0));
     par->callBackFunc = Alive(&StoryPlayer::TryGotoWinIndexPar);
     par->callBackFailFunc = Alive(&StoryPlayer::TryGotoFailIndexPar);
-    UIClass::OpenUIMod(WorldCityDialogueMod::kModName, par, p_Opener.empty() ? std::string(NAME) : p_Opener, false);
+    UIClass::OpenUIMod(WorldCityDialogueMod::kModName, par, p_Opener.empty() ? std::string(NAME) : p_Opener,
+                       false);
 }
 
 void StoryPlayer::Client_DoFightServerCall() {
@@ -197,7 +203,8 @@ void StoryPlayer::Client_DoWorldMapCityDialogue() {
     pm->toNextRightNow = static_cast<int>(Num(normalPar, "toNextRightNow", 0));
     pm->dialogue_waitingSec = static_cast<float>(Num(normalPar, "dialogue_waitingSec", 0));
     pm->callBackFunc = Alive(&StoryPlayer::TryGotoWinIndexPar);
-    UIClass::OpenUIMod(WorldCityDialogueMod::kModName, pm, p_Opener.empty() ? std::string(NAME) : p_Opener, false);
+    UIClass::OpenUIMod(WorldCityDialogueMod::kModName, pm, p_Opener.empty() ? std::string(NAME) : p_Opener,
+                       false);
 }
 
 std::optional<std::pair<int, int>> StoryPlayer::BattleDialogueCell(const JsonData& normalPar) {
@@ -223,7 +230,8 @@ void StoryPlayer::DoBattleDialogue() {
     const JsonData normalPar = par.normalPar;
     const float showTime = static_cast<float>(Num(normalPar, "showTime", 0));
     std::string text = par.Msg.empty() ? Text(normalPar, "msg") : par.Msg;
-    const bool follow = !(IsObj(normalPar) && normalPar.ContainsKey("follow") && Num(normalPar, "follow", 1) == 0);
+    const bool follow =
+        !(IsObj(normalPar) && normalPar.ContainsKey("follow") && Num(normalPar, "follow", 1) == 0);
     const bool skipIfNoGen = Num(normalPar, "skipIfNoGen", 0) == 1;
     const bool rightNow = IsObj(normalPar) && normalPar.ContainsKey("toNextRightNow");
     std::function<void(bool)> callback = rightNow ? std::function<void(bool)>() : AliveResult();
@@ -242,7 +250,8 @@ void StoryPlayer::DoBattleDialogue() {
         genID.erase(0, 1);
     }
     if (genID.empty()) {
-        Logger::Error(TextFormat::Format("{0} {1} p{2} 战斗武将说话参数错误 {3}", p_area, p_missId, p_stpIndex,
+        Logger::Error(TextFormat::Format("{0} {1} p{2} 战斗武将说话参数错误 {3}", p_area, p_missId,
+                                         p_stpIndex,
                                          par.parCFG.IsNull() ? std::string("null") : par.parCFG.ToJson()));
         SetNextFrameJumpIndex(-1);
         return;
@@ -264,7 +273,8 @@ void StoryPlayer::DoBattleDialogueDoctorOrKing() {
     pm->SetBattleDialogueKingOrDoctor(tIndex, genType, text, showTime, toNextRightNow);
     pm->callBackFunc = Alive(&StoryPlayer::TryGotoWinIndexPar);
     pm->callBackFailFunc = Alive(&StoryPlayer::TryGotoFailIndexPar);
-    UIClass::OpenUIMod(WorldCityDialogueMod::kModName, pm, p_Opener.empty() ? std::string(NAME) : p_Opener, true);
+    UIClass::OpenUIMod(WorldCityDialogueMod::kModName, pm, p_Opener.empty() ? std::string(NAME) : p_Opener,
+                       true);
 }
 
 int StoryPlayer::AnswerOfClick(std::string_view clicked) {
@@ -275,17 +285,21 @@ int StoryPlayer::AnswerOfClick(std::string_view clicked) {
     return -1;
 }
 
-bool StoryPlayer::ShowQustion(const std::string& genID, const std::string& genName, const std::string& questionType,
-                              std::function<void()> successFunc, std::function<void()> failFunc) {
+bool StoryPlayer::ShowQustion(const std::string& genID, const std::string& genName,
+                              const std::string& questionType, std::function<void()> successFunc,
+                              std::function<void()> failFunc) {
     const JsonData table = GameCFG::GetConfig(ExcelCfgInfo::TiKu);
-    const JsonData list = IsObj(table) && table.ContainsKey(questionType) ? table[questionType] : JsonData(nullptr);
+    const JsonData list =
+        IsObj(table) && table.ContainsKey(questionType) ? table[questionType] : JsonData(nullptr);
     if (!IsArr(list) || list.Count() == 0) {
         Logger::Error("题库 " + questionType + " 没有题目");
         return false;
     }
-    const int index = std::min(list.Count() - 1, static_cast<int>(MathUtils::GetRandomFloat() * list.Count()));
+    const int index =
+        std::min(list.Count() - 1, static_cast<int>(MathUtils::GetRandomFloat() * list.Count()));
     const JsonData question = list[index];
-    const JsonData answersJs = IsObj(question) && question.ContainsKey("answers") ? question["answers"] : JsonData(nullptr);
+    const JsonData answersJs =
+        IsObj(question) && question.ContainsKey("answers") ? question["answers"] : JsonData(nullptr);
     if (!IsArr(answersJs) || answersJs.Count() < 2 || answersJs.Count() > 4) {
         Logger::Error("题库 " + questionType + " 第" + std::to_string(index) + "题 答案数量错误");
         return false;
@@ -293,7 +307,8 @@ bool StoryPlayer::ShowQustion(const std::string& genID, const std::string& genNa
     std::vector<std::string> answers;
     for (int i = 0; i < answersJs.Count(); ++i) answers.push_back(answersJs[i].ToText());
     const int right = static_cast<int>(Num(question, "answerIndex", -1));
-    AnswerFunc answer = [right, successFunc, failFunc](TezModBase*, const std::string& clicked, const std::string&) {
+    AnswerFunc answer = [right, successFunc, failFunc](TezModBase*, const std::string& clicked,
+                                                       const std::string&) {
         const int chosen = AnswerOfClick(clicked);
         if (chosen == -1) return false;
         if (chosen == right) {
@@ -316,8 +331,8 @@ void StoryPlayer::Client_DoShowQuestion() {
         TryGotoFailIndexPar();
         return;
     }
-    if (!ShowQustion(par.sIcon, par.sName, std::string(par.termList[0]), Alive(&StoryPlayer::TryGotoWinIndexPar),
-                     Alive(&StoryPlayer::TryGotoFailIndexPar)))
+    if (!ShowQustion(par.sIcon, par.sName, std::string(par.termList[0]),
+                     Alive(&StoryPlayer::TryGotoWinIndexPar), Alive(&StoryPlayer::TryGotoFailIndexPar)))
         SetNextFrameJumpIndex(-1);
 }
 
@@ -337,7 +352,8 @@ void StoryPlayer::EndWaitingSec() {
     waitingCor.Stop();
     if (waitingLockMod.empty()) return;
     platform::SceneObject* object = ModManage::GetModByID(waitingLockMod);
-    if (TezModBase* map = object != nullptr ? object->GetComponent<TezModBase>() : nullptr) map->UnLockLoading();
+    if (TezModBase* map = object != nullptr ? object->GetComponent<TezModBase>() : nullptr)
+        map->UnLockLoading();
     waitingLockMod.clear();
 }
 

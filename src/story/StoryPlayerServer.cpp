@@ -3,12 +3,12 @@
 // result push, and the local simulation of common stories, which never reach the server.
 #include <utility>
 
-#include "core/json/JsonKinds.h"
 #include "app/launch/RU3CommonFunc.h"
 #include "config/LanguageCFG.h"
 #include "config/tables/FightType.h"
 #include "config/tables/MissionCFG.h"
 #include "core/Logger.h"
+#include "core/json/JsonKinds.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
 #include "login/base/LoginManager.h"
@@ -52,7 +52,8 @@ const JsonData* StoryPlayer::ResultValue(const std::any& data) {
     if (kind("area") != TezJson::JsonType::String || kind("missId") != TezJson::JsonType::String ||
         kind("storyId") != TezJson::JsonType::String ||
         (kind("parIndex") != TezJson::JsonType::Int && kind("parIndex") != TezJson::JsonType::Long)) {
-        Logger::Error("s2c_rid_mission_story_dispatch_par_result of the wrong kinds, ignored: " + value->ToJson());
+        Logger::Error("s2c_rid_mission_story_dispatch_par_result of the wrong kinds, ignored: " +
+                      value->ToJson());
         return nullptr;
     }
     return value;
@@ -125,7 +126,9 @@ void StoryPlayer::DoStoryNormalAction(int actType) {
                         JsonData(nullptr));
 }
 
-void StoryPlayer::DoCustomServerAction(int actType) { DoStoryNormalAction(actType); }
+void StoryPlayer::DoCustomServerAction(int actType) {
+    DoStoryNormalAction(actType);
+}
 
 void StoryPlayer::DoCompMissAction(int actType, bool checkOverflow) {
     const auto goOn = [this, actType] {
@@ -185,7 +188,8 @@ void StoryPlayer::DoStoryBattleAction(int actType) {
         fightType = "show0";
     } else {
         fightType = JsonReads::TextIfText(par.normalPar, "fightType");
-        if (fightType.empty()) fightType = RCurMapInfo::GetCityCFG(city).IsNull() ? "storyFt1NoCity" : "storyFt1";
+        if (fightType.empty())
+            fightType = RCurMapInfo::GetCityCFG(city).IsNull() ? "storyFt1NoCity" : "storyFt1";
     }
     if (!canTeamFight(-1, p_city, fightType, par.normalPar, true)) {
         SetNextFrameJumpIndex(-1);
@@ -262,24 +266,58 @@ void StoryPlayer::SimulateServer(int actType) {
     const std::vector<std::string> listed(par.termList.begin(), par.termList.end());
     std::string notice;
     switch (actType) {
-        case 3: notice = "模拟服务器操作！DO_SERVER_ACTION"; break;
-        case 8: notice = "模拟任务完成！COMP_MISS_LIST"; break;
-        case 10: case 11: case 12: case 13: case 17: case 40: notice = "模拟任务完成！" + std::to_string(actType); break;
-        case 14: notice = "模拟移除任务消耗！REMOVE_MISS_COST"; break;
-        case 15: notice = "模拟增加任务消耗！ADD_MISS_RWD"; break;
-        case 16: notice = "模拟增加任务奖励！ADD_RWD_FALSE"; break;
-        case 25: notice = "模拟扣除消耗！REMOVE_LIST_COST"; break;
-        case 26: notice = "模拟增加奖励！ADD_LIST_RWD"; break;
-        case 35: notice = "模拟开始任务！START_MISS"; break;
-        case 36: notice = "模拟强制开始任务！START_MISS_FORCE"; break;
-        case 37: notice = "模拟任务关闭！CLOSE_MISS_LIST_FORCE"; break;
-        case 39: notice = "模拟任务完成！COMP_MISS_LIST_FORCE"; break;
-        case 1000: notice = "模拟跑马灯！SERVER_SEND_MOBILE_MSG"; break;
-        case 1002: case 1003: case 1004:
+        case 3:
+            notice = "模拟服务器操作！DO_SERVER_ACTION";
+            break;
+        case 8:
+            notice = "模拟任务完成！COMP_MISS_LIST";
+            break;
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 17:
+        case 40:
+            notice = "模拟任务完成！" + std::to_string(actType);
+            break;
+        case 14:
+            notice = "模拟移除任务消耗！REMOVE_MISS_COST";
+            break;
+        case 15:
+            notice = "模拟增加任务消耗！ADD_MISS_RWD";
+            break;
+        case 16:
+            notice = "模拟增加任务奖励！ADD_RWD_FALSE";
+            break;
+        case 25:
+            notice = "模拟扣除消耗！REMOVE_LIST_COST";
+            break;
+        case 26:
+            notice = "模拟增加奖励！ADD_LIST_RWD";
+            break;
+        case 35:
+            notice = "模拟开始任务！START_MISS";
+            break;
+        case 36:
+            notice = "模拟强制开始任务！START_MISS_FORCE";
+            break;
+        case 37:
+            notice = "模拟任务关闭！CLOSE_MISS_LIST_FORCE";
+            break;
+        case 39:
+            notice = "模拟任务完成！COMP_MISS_LIST_FORCE";
+            break;
+        case 1000:
+            notice = "模拟跑马灯！SERVER_SEND_MOBILE_MSG";
+            break;
+        case 1002:
+        case 1003:
+        case 1004:
             notice = "模拟操作完成！" + std::to_string(actType) + " " +
                      (par.parCFG.IsNull() ? std::string("null") : par.parCFG.ToJson());
             break;
-        default: break;  // 2011 shows nothing
+        default:
+            break;  // 2011 shows nothing
     }
     if (!notice.empty()) FlyUpText::AddFlyUpText(notice);
     if (actType == 8 || actType == 15) ShowMissRwdWindow(listed);

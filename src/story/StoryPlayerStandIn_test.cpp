@@ -13,34 +13,34 @@
 #include "app/CookieUtils.h"
 #include "app/TimeTaskManager.h"
 #include "config/tables/MissionAndMapTablesTestFixture.h"
+#include "config/tables/MissionCFG.h"
+#include "config/tables/MissionCFGInfo.h"
 #include "core/json/JsonMapper.h"
+#include "login/base/AccountCls.h"
 #include "main/standin/LocalServers.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissionsRegistration.h"
-#include "net/requests/RefMissPm.h"
-#include "net/requests/ReqMission.h"
-#include "roledata/DataDictionary.h"
-#include "roledata/readers/RDataSystem.h"
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
 #include "net/handlers/NetHandlersRegistration.h"
-#include "config/tables/MissionCFG.h"
-#include "config/tables/MissionCFGInfo.h"
-#include "ui/controls/FlyUpText.h"
+#include "net/requests/RefMissPm.h"
+#include "net/requests/ReqMission.h"
+#include "platform/frame/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/text/TextGraphic.h"
-#include "platform/frame/Engine.h"
+#include "roledata/DataDictionary.h"
+#include "roledata/readers/RDataSystem.h"
+#include "story/FlyUpsTestSupport.h"
 #include "story/RunMissionManager.h"
-#include "story/StoryPlayer.h"
 #include "story/StandInTestFixture.h"
+#include "story/StoryPlayer.h"
 #include "story/StoryRegistration.h"
 #include "story/WizardPlayClass.h"
+#include "tests/support/CurrentRole.h"
 #include "tests/support/FramePump.h"
-#include "story/FlyUpsTestSupport.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/CurrentRole.h"
-#include "login/base/AccountCls.h"
+#include "ui/controls/FlyUpText.h"
 #include "ui/framework/MessageManager.h"
 
 namespace tez {
@@ -77,7 +77,9 @@ class StoryAgainstStandIn : public test::MissionAndMapTablesTest {
     static JsonData Table(const std::string& name) { return test::SampleTable(name); }
     static bool RunUntil(const std::function<bool()>& condition) { return test::RunTickingUntil(condition); }
     // The texts of one command the stand-in got.
-    std::vector<JsonData> Received(const std::string& cmd) const { return test::ReceivedCommands(servers, cmd); }
+    std::vector<JsonData> Received(const std::string& cmd) const {
+        return test::ReceivedCommands(servers, cmd);
+    }
     void Connect() {
         LongConnectionManager::ConnectServer(servers.GameUrl());
         ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting; }));
@@ -208,7 +210,8 @@ TEST_F(StoryAgainstStandIn, APressedGuideStepReportsItsActionAndCompletesItsMiss
         "", "", -1);
     EXPECT_TRUE(WizardPlayClass::CanGoOn(WizardType::ObjClick, "AnyMod", "Btn_Go", nullptr, -1, 0, 0));
     EXPECT_EQ(WizardPlayClass::wizardIndex, 1);
-    ASSERT_TRUE(RunUntil([this] { return !servers.ClientActionInfos().empty() && !Received("c2s_rid_mission").empty(); }));
+    ASSERT_TRUE(RunUntil(
+        [this] { return !servers.ClientActionInfos().empty() && !Received("c2s_rid_mission").empty(); }));
     const JsonData action = TezJson::JsonMapper::ToObject(servers.ClientActionInfos()[0]);
     EXPECT_EQ(action["actionKey"].ToText(), "guide_first_go");
     const JsonData complete = Received("c2s_rid_mission")[0]["info"];
@@ -230,7 +233,8 @@ TEST_F(StoryAgainstStandIn, TheActivityAndCommonStoriesCompleteTheirMissionsUnde
     ResetNetHandlersForTests();
     RegisterNetHandlers();
     test::SetCurrentRole(3, "1001", "tok");
-    for (const char* name : {"storyCfg_extendAtv", "storyList_extAtv_child0", "storyCfg_common", "storyList_common_child0"})
+    for (const char* name :
+         {"storyCfg_extendAtv", "storyList_extAtv_child0", "storyCfg_common", "storyList_common_child0"})
         Install(name, Table(name));
     RDataSystem::running = true;
     RDataSystem::initDataPrepareComplete = true;
@@ -249,7 +253,8 @@ TEST_F(StoryAgainstStandIn, TheActivityAndCommonStoriesCompleteTheirMissionsUnde
         auto pm = std::make_shared<RunMissExtPm>();
         pm->endCallAction = [&ends] { ++ends; };
         ASSERT_TRUE(RunMissionManager::TryRunMissionNormal("test", row.area, row.missId, pm));
-        ASSERT_TRUE(RunUntil([&ends, &row] { return ends == 1 && AreaMissions::IsMissFinish(row.area, row.missId); }));
+        ASSERT_TRUE(RunUntil(
+            [&ends, &row] { return ends == 1 && AreaMissions::IsMissFinish(row.area, row.missId); }));
         EXPECT_EQ(AreaMissions::GetMissFinishTimes(row.area, row.missId), 1);
     }
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);

@@ -59,7 +59,8 @@ void StoryPlayerStyle0Mod::Start() {
     InfoScrollImage_Back = back != nullptr ? back->GetComponent<InfoScrollViewImageControl>() : nullptr;
     SimpleContainer = Object()->FindChild("SimpleContainer");
     NormalContainer = Object()->FindChild("NormalContainer");
-    RawImageContainer = NormalContainer != nullptr ? NormalContainer->FindChild("RawImageContainer") : nullptr;
+    RawImageContainer =
+        NormalContainer != nullptr ? NormalContainer->FindChild("RawImageContainer") : nullptr;
     platform::SceneObject* video = GetObjByName("VideoCanvas");
     VideoCanvas = video != nullptr ? video->GetComponent<StoryVideoUIControl>() : nullptr;
     Show(video, false);
@@ -94,8 +95,11 @@ void StoryPlayerStyle0Mod::RefreshUI() {
             if (!videoObj.IsNull() && VideoCanvas != nullptr) {
                 Show(VideoCanvas->Object(), true);
                 std::function<void()> end;
-                if (TezJson::IsObj(videoObj) && videoObj.ContainsKey(ModPar_StoryPlayerModExtend::K_videoObj_playEndJump))
-                    end = [this] { DoClickObject(std::string(ModPar_StoryPlayerModExtend::K_videoObj_playEndJump), ""); };
+                if (TezJson::IsObj(videoObj) &&
+                    videoObj.ContainsKey(ModPar_StoryPlayerModExtend::K_videoObj_playEndJump))
+                    end = [this] {
+                        DoClickObject(std::string(ModPar_StoryPlayerModExtend::K_videoObj_playEndJump), "");
+                    };
                 VideoCanvas->SetVideoJson(std::move(videoObj), std::move(end));
             }
         } else {
@@ -117,7 +121,8 @@ void StoryPlayerStyle0Mod::RefreshUI() {
 
 platform::Routine StoryPlayerStyle0Mod::IECheckStartAutoJump(StoryPlayerStyle0Mod* self, JsonData autoJump) {
     // A delay that is no number gives no jump; a fraction is cut to whole seconds.
-    if (!TezJson::IsObj(autoJump) || !autoJump.ContainsKey("delay") || !JsonReads::IsNumber(autoJump["delay"]))
+    if (!TezJson::IsObj(autoJump) || !autoJump.ContainsKey("delay") ||
+        !JsonReads::IsNumber(autoJump["delay"]))
         co_return;
     const int delay = autoJump["delay"].ToInt();
     co_await platform::WaitSeconds(delay);

@@ -17,10 +17,10 @@
 #include "core/json/JsonMapper.h"
 #include "platform/ui/text/Text.h"
 #include "story/StoryMaskBackUIControl.h"
-#include "ui/controls/InfoScrollViewImageControl.h"
 #include "story/StoryVideoUIControl.h"
 #include "story/StoryWindowTestFixture.h"
 #include "tests/support/LogCapture.h"
+#include "ui/controls/InfoScrollViewImageControl.h"
 #include "ui/framework/base/TezSceneBase.h"
 
 namespace tez::test {
@@ -81,7 +81,8 @@ TEST_F(Style0Window, TapsAreRefusedForTheLockDelayFromTheFirstStartOnly) {
 // {"delay": 2.9, "delayJump": 4} reports "delayJump" after 2 s of game time; a new paragraph
 // starts the wait again; without a number there is no jump.
 TEST_F(Style0Window, TheAutomaticJumpWaitsWholeSeconds) {
-    StoryPlayerStyle0Mod* mod = OpenStyle0(Record(R"({"normalPar": {"msg": "一", "autoJumpObj": {"delay": 2.9, "delayJump": 4}}})"));
+    StoryPlayerStyle0Mod* mod =
+        OpenStyle0(Record(R"({"normalPar": {"msg": "一", "autoJumpObj": {"delay": 2.9, "delayJump": 4}}})"));
     ASSERT_NE(mod, nullptr);
     Run(1.9);
     EXPECT_TRUE(names.empty());
@@ -167,7 +168,8 @@ TEST_F(Style0Window, SimpleAndNormalLayouts) {
     mod->ResetModPar(Record(R"({"normalPar": {"imageUrl": "Image/UI/Public/Common[panel]"}})"));
     EXPECT_FALSE(Active(mod->Title_text));
     EXPECT_TRUE(Active(mod->RawImageContainer));
-    mod->ResetModPar(Record(R"({"normalPar": {"imageUrl": "Image/UI/Public/Common[panel]", "msg": "再说"}})"));
+    mod->ResetModPar(
+        Record(R"({"normalPar": {"imageUrl": "Image/UI/Public/Common[panel]", "msg": "再说"}})"));
     EXPECT_TRUE(Active(mod->Title_text));
     EXPECT_FALSE(Active(mod->TitalContainer));
     EXPECT_EQ(Shown(*mod, "Text_Msg"), "再说");
@@ -176,7 +178,8 @@ TEST_F(Style0Window, SimpleAndNormalLayouts) {
         LogCapture log;
         mod->ResetModPar(Record(R"({"normalPar": {"imageUrl": "http://example.com/a.png"}})"));
         EXPECT_EQ(mod->InfoScrollImage_Back->nearUrl, "Image/UI/Public/Common[panel]");
-        EXPECT_TRUE(log.Contains("StoryPlayerStyle0Mod shows only https pictures, refused: http://example.com/a.png"));
+        EXPECT_TRUE(log.Contains(
+            "StoryPlayerStyle0Mod shows only https pictures, refused: http://example.com/a.png"));
     }
 
     // "Msg" present and empty wins over the record's msg; the speaker's name is the title.
@@ -186,7 +189,8 @@ TEST_F(Style0Window, SimpleAndNormalLayouts) {
     EXPECT_EQ(record->GetTitle(), "刘备");
 
     // A dialogue video whose end is configured reports "playEndJump".
-    mod->ResetModPar(Record(R"({"normalPar": {"title": "视频", "videoObj": {"url": "a.mp4", "loop": 0, "playEndJump": 2}}})"));
+    mod->ResetModPar(Record(
+        R"({"normalPar": {"title": "视频", "videoObj": {"url": "a.mp4", "loop": 0, "playEndJump": 2}}})"));
     ASSERT_NE(mod->VideoCanvas, nullptr);
     EXPECT_TRUE(Active(mod->VideoCanvas->Object()));
     EXPECT_EQ(mod->VideoCanvas->playUrl, "a.mp4");
@@ -228,15 +232,16 @@ TEST_F(Style0Window, TheMaskObjectAndItsLandscapeVideo) {
         SCOPED_TRACE(c.name);
         TezSceneBase::screenWidth = c.width;
         TezSceneBase::screenHeight = c.height;
-        auto record = Record(std::string(R"({"normalPar": {"backObj": {"style": 4, "videoObj": {"url": ")") + c.url +
-                             R"("}}}})");
+        auto record = Record(std::string(R"({"normalPar": {"backObj": {"style": 4, "videoObj": {"url": ")") +
+                             c.url + R"("}}}})");
         const JsonData mask = record->GetMaskBackJsonClone();
         EXPECT_EQ(mask["videoObj"]["url"].ToText(), c.expected);
     }
     auto plain = std::make_shared<ModPar_StoryPlayerStyle0Mod>();
     plain->maskBackStyle = 3;
     plain->maskBackImageUrl = "Image/UI/Public/Common[panel]";
-    EXPECT_EQ(plain->GetMaskBackJsonClone().ToJson(), R"({"style":3,"imageUrl":"Image/UI/Public/Common[panel]"})");
+    EXPECT_EQ(plain->GetMaskBackJsonClone().ToJson(),
+              R"({"style":3,"imageUrl":"Image/UI/Public/Common[panel]"})");
     EXPECT_EQ(Record(R"({"normalPar": {"backObj": {"imageUrl": "x"}}})")->GetMaskBackJsonClone().ToJson(),
               R"({"imageUrl":"x","style":0})");
 }
@@ -249,7 +254,8 @@ TEST_F(Style0Window, RewardObjectsWithoutTables) {
         const char* obj;
         const char* expected;  // "" for none
     } cases[] = {
-        {R"({"style": 2, "rwdDataArr": [{"type": 9, "id": "copper", "num": 5}]})", R"([{"type":9,"id":"copper","num":5}])"},
+        {R"({"style": 2, "rwdDataArr": [{"type": 9, "id": "copper", "num": 5}]})",
+         R"([{"type":9,"id":"copper","num":5}])"},
         {R"({"style": 7, "rwdDataArr": []})", "[]"},
         {R"({"style": 2})", ""},
         {R"({"style": 0, "id": ""})", ""},
@@ -259,11 +265,14 @@ TEST_F(Style0Window, RewardObjectsWithoutTables) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.obj);
-        const JsonData got = ModPar_StoryPlayerModExtend::GetRwdDataArrCloneFromObj(JsonMapper::ToObject(c.obj), paragraph);
+        const JsonData got =
+            ModPar_StoryPlayerModExtend::GetRwdDataArrCloneFromObj(JsonMapper::ToObject(c.obj), paragraph);
         EXPECT_EQ(got.IsNull() ? std::string() : got.ToJson(), c.expected);
     }
-    EXPECT_TRUE(ModPar_StoryPlayerModExtend::GetRwdDataArrCloneFromObj(JsonData(nullptr), paragraph).IsNull());
-    const JsonData withCost = JsonMapper::ToObject(R"({"normalPar": {"costObj": {"style": 2, "rwdDataArr": [1]}}})");
+    EXPECT_TRUE(
+        ModPar_StoryPlayerModExtend::GetRwdDataArrCloneFromObj(JsonData(nullptr), paragraph).IsNull());
+    const JsonData withCost =
+        JsonMapper::ToObject(R"({"normalPar": {"costObj": {"style": 2, "rwdDataArr": [1]}}})");
     EXPECT_EQ(ModPar_StoryPlayerModExtend::GetRwdObjShowCloneFromExtraJs(withCost).ToJson(), "[1]");
 }
 
@@ -297,7 +306,8 @@ class Style0WindowInAStory : public StoryWindowTest {
                                "normalPar": {"title": "桃园", "msg": "第二段", "btnJumpObj": {"MaskBack": 2}}},
                         "s2": {"type": 22, "Msg": "完", "winGotoIndex": [-1]}}})"));
         RoleDataClass::Instance().Init();
-        RoleDataClass::Instance().DoRootChildUpdate("nor_miss", Js(R"({"m1": {"cfgMissId": "m1", "state": 1}})"));
+        RoleDataClass::Instance().DoRootChildUpdate("nor_miss",
+                                                    Js(R"({"m1": {"cfgMissId": "m1", "state": 1}})"));
     }
     void TearDown() override {
         TimeTaskManager::ResetForTests();
@@ -318,7 +328,8 @@ class Style0WindowInAStory : public StoryWindowTest {
         platform::Engine::Step();
     }
     static StoryPlayerStyle0Mod* Window() {
-        return dynamic_cast<StoryPlayerStyle0Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle0Mod::kModName));
+        return dynamic_cast<StoryPlayerStyle0Mod*>(
+            ModManage::GetModBaseByName(StoryPlayerStyle0Mod::kModName));
     }
     static std::string Message(const StoryPlayerStyle0Mod& mod, const char* name) {
         const auto* text = mod.GetObjByName(name)->GetComponentInChildren<platform::Text>(true);

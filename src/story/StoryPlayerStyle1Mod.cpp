@@ -31,7 +31,9 @@ void SetAlpha(platform::CanvasGroup* group, float alpha) {
     if (group != nullptr) group->SetAlpha(alpha);
 }
 
-bool Active(const platform::SceneObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
+bool Active(const platform::SceneObject* object) {
+    return object != nullptr && object->ActiveInHierarchy();
+}
 
 TezUIBase* UiOf(platform::SceneObject* object) {
     return object != nullptr ? object->GetComponent<TezUIBase>() : nullptr;
@@ -80,7 +82,9 @@ void StoryPlayerStyle1Mod::OnBlurBefore(const std::string&, const std::any&) {
     CGLeft->SetAlpha(0);
 }
 
-void StoryPlayerStyle1Mod::OnBlurAfter(const std::string&, const std::any&) { SetAlpha(CGLeft, alpha_CGLeft); }
+void StoryPlayerStyle1Mod::OnBlurAfter(const std::string&, const std::any&) {
+    SetAlpha(CGLeft, alpha_CGLeft);
+}
 
 void StoryPlayerStyle1Mod::RefreshUI() {
     if (!evtExist) {
@@ -194,7 +198,8 @@ void StoryPlayerStyle1Mod::RefreshRwdList() {
 
 void StoryPlayerStyle1Mod::RefreshBtnList() {
     platform::SceneObject* arrow = GetObjByName("CanvasGp_Arrow");
-    platform::CanvasGroup* arrowGroup = arrow != nullptr ? arrow->GetComponent<platform::CanvasGroup>() : nullptr;
+    platform::CanvasGroup* arrowGroup =
+        arrow != nullptr ? arrow->GetComponent<platform::CanvasGroup>() : nullptr;
     if (storyPar->GetBtnStyle() == 0) {
         if (btnListUI != nullptr) btnListUI->SetActive(false);
         SetAlpha(arrowGroup, 1);
@@ -206,7 +211,8 @@ void StoryPlayerStyle1Mod::RefreshBtnList() {
     if (btnListUI == nullptr) return;
     btnListUI->SetActive(true);
     if (auto* list = btnListUI->GetComponent<StoryBtnListUIControl>())
-        list->SetBtnListJson(storyPar->GetBtnListJsClone(), [this](const std::string& key) { DoClickObject(key, ""); });
+        list->SetBtnListJson(storyPar->GetBtnListJsClone(),
+                             [this](const std::string& key) { DoClickObject(key, ""); });
     if (TezUIBase* ui = UiOf(btnListUI)) {
         ui->Y.val = 0;
         ui->AdjustInfo(true);

@@ -18,7 +18,7 @@
 namespace tez::platform {
 class CanvasGroup;
 class RectTransform;
-}
+}  // namespace tez::platform
 
 namespace tez {
 
@@ -36,7 +36,8 @@ class StoryPlayerStyle1Mod : public StoryPlayerBaseMod {
     static constexpr float SKELETON_OFFSET_VAL_SCALE_Y = -0.42f;
     static constexpr float RwdListUI_H_Div_W_CardStyle0 = 0.17f;
     static constexpr float RwdListUI_H_Div_W_CardStyle1 = 0.24f;
-    static constexpr const char* kNoRecordError = "StoryPlayerStyle1Mod.RefreshUI：storyPar为空，请检查剧情配置。";
+    static constexpr const char* kNoRecordError =
+        "StoryPlayerStyle1Mod.RefreshUI：storyPar为空，请检查剧情配置。";
 
     StoryPlayerStyle1Mod() : StoryPlayerBaseMod(kModName) {}
 
@@ -62,7 +63,9 @@ class StoryPlayerStyle1Mod : public StoryPlayerBaseMod {
     void ResetModPar(std::shared_ptr<ModPar> par) override;
     void Dispose() override;
     int TryEscapeAndStop(bool doCustAction) override;
-    static std::vector<std::string> GetResPathList(const std::string& /*name*/) { return StoryPlayer_ResList; }
+    static std::vector<std::string> GetResPathList(const std::string& /*name*/) {
+        return StoryPlayer_ResList;
+    }
 
     void MaskBack_ClickFun(const std::any& eventData, const std::string& par);
     void DialogueBack_ClickFun(const std::any& eventData, const std::string& par);

@@ -20,9 +20,9 @@
 #include "story/ModPar_StoryPlayerStyle0Mod.h"
 #include "story/StoryBtnListUIControl.h"
 #include "story/StoryWindowTestFixture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/controls/RwdCompIconListControl.h"
 #include "ui/controls/ScrollViewControl.h"
-#include "tests/support/LogCapture.h"
 
 namespace tez::test {
 namespace {
@@ -45,13 +45,15 @@ class Style1Window : public StoryWindowTest {
         UIClass::RunMod();
         platform::Engine::Step();
         platform::Engine::Step();
-        return dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
+        return dynamic_cast<StoryPlayerStyle1Mod*>(
+            ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
     }
     // The ids of the panel's chain, from its start to "Bottom".
     static std::vector<std::string> Chain(const StoryPlayerStyle1Mod& mod) {
         std::vector<TezUIBase*> elements;
         for (const auto& child : mod.DialogueBackRtf->Children())
-            if (auto* ui = child->GetComponent<TezUIBase>(); ui != nullptr && child->ActiveSelf()) elements.push_back(ui);
+            if (auto* ui = child->GetComponent<TezUIBase>(); ui != nullptr && child->ActiveSelf())
+                elements.push_back(ui);
         const auto find = [&](const std::string& id) -> TezUIBase* {
             for (TezUIBase* ui : elements)
                 if (ui->UIID == id) return ui;
@@ -85,15 +87,23 @@ struct ChainCase {
 
 TEST_F(Style1Window, TheDialoguePanelChainsWhatTheParagraphAsksFor) {
     const std::vector<ChainCase> cases = {
-        {"nothing below the message", R"({"Msg": "一"})", {"CanvasText", "Space1", "ArrowSpace", "Bottom"}, true, true},
+        {"nothing below the message",
+         R"({"Msg": "一"})",
+         {"CanvasText", "Space1", "ArrowSpace", "Bottom"},
+         true,
+         true},
         {"a question and buttons",
          R"({"Msg": "二", "normalPar": {"tabListObj": {"textList": [{"text": "甲"}, {"text": "乙"}]},
              "btnList": [{"text": "好"}]}})",
-         {"CanvasText", "Space1", "tabList", "Space2", "btnList", "Bottom"}, false, false},
+         {"CanvasText", "Space1", "tabList", "Space2", "btnList", "Bottom"},
+         false,
+         false},
         {"a question of no choice stays out of the chain",
          R"({"Msg": "三", "normalPar": {"tabListObj": {"maxSelectNum": 0, "textList": [{"text": "甲"}]},
              "btnList": [{"text": "好"}]}})",
-         {"CanvasText", "Space1", "btnList", "Bottom"}, false, false},
+         {"CanvasText", "Space1", "btnList", "Bottom"},
+         false,
+         false},
     };
     for (const ChainCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +128,8 @@ TEST_F(Style1Window, ButtonListsAreCompletedFromTheirKeys) {
     EXPECT_EQ(built.GetBtnStyle(), 3);
 
     ModPar_StoryPlayerStyle1Mod paragraph;
-    paragraph.extParJs = JsonMapper::ToObject(R"({"normalPar": {"btnList": [{"text": "去"}, {"key": "btnCancel"}]}})");
+    paragraph.extParJs =
+        JsonMapper::ToObject(R"({"normalPar": {"btnList": [{"text": "去"}, {"key": "btnCancel"}]}})");
     const JsonData list = paragraph.GetBtnListJsClone();
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list[0]["key"].ToText(), "btn_0");
@@ -126,7 +137,8 @@ TEST_F(Style1Window, ButtonListsAreCompletedFromTheirKeys) {
     EXPECT_EQ(list[0]["style"].ToInt(), 0);
     EXPECT_EQ(list[1]["text"].ToText(), "取消");
     EXPECT_EQ(list[1]["style"].ToInt(), 1);
-    EXPECT_FALSE(paragraph.extParJs["normalPar"]["btnList"][0].ContainsKey("key")) << "the paragraph stays as it was";
+    EXPECT_FALSE(paragraph.extParJs["normalPar"]["btnList"][0].ContainsKey("key"))
+        << "the paragraph stays as it was";
 }
 
 // A record built by code with confirm and cancel and no callbacks: either button closes, the mask
@@ -165,11 +177,13 @@ TEST_F(Style1Window, TheRewardListShowsItsRewardsAboveTheButtons) {
     auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
     par->msg = "军资";
     par->SetConfirmBtn();
-    par->SetRwdDataArr(JsonMapper::ToObject(R"([{"type": 9, "id": "gold", "num": 500}, {"type": 9, "id": "food", "num": 20}])"));
+    par->SetRwdDataArr(JsonMapper::ToObject(
+        R"([{"type": 9, "id": "gold", "num": 500}, {"type": 9, "id": "food", "num": 20}])"));
     StoryPlayerStyle1Mod* mod = OpenStyle1(par);
     ASSERT_NE(mod, nullptr);
     Run(0.2);
-    EXPECT_EQ(Chain(*mod), (std::vector<std::string>{"CanvasText", "Space1", "rwdUi", "Space2", "btnList", "Bottom"}));
+    EXPECT_EQ(Chain(*mod),
+              (std::vector<std::string>{"CanvasText", "Space1", "rwdUi", "Space2", "btnList", "Bottom"}));
     auto* icons = mod->rwdListUI->GetComponentInChildren<RwdCompIconListControl>(true);
     ASSERT_NE(icons, nullptr);
     ASSERT_NE(icons->scrollList, nullptr);
@@ -191,12 +205,17 @@ TEST_F(Style1Window, TheRewardListShowsItsRewardsAboveTheButtons) {
 TEST_F(Style1Window, TheRecordReadsItsParagraph) {
     RegisterConfig();
     GameCFG::ResetForTests();
-    GameCFG::SetConfigForTests("genCon", JsonMapper::ToObject(R"({"g_guan": {"xing": "关", "ming": "羽", "iconId": "guan"}})"));
+    GameCFG::SetConfigForTests(
+        "genCon", JsonMapper::ToObject(R"({"g_guan": {"xing": "关", "ming": "羽", "iconId": "guan"}})"));
     GenCFG::ResetForTests();
-    GameCFG::SetConfigForTests("rwdListCon", JsonMapper::ToObject(R"({"a": {"package": {"packType": 1, "type": 9, "id": "gold", "numA": 5, "numB": 5}},
+    GameCFG::SetConfigForTests(
+        "rwdListCon",
+        JsonMapper::ToObject(
+            R"({"a": {"package": {"packType": 1, "type": 9, "id": "gold", "numA": 5, "numB": 5}},
         "b": {"package": {"packType": 1, "type": 9, "id": "food", "numA": 7, "numB": 7}}})"));
     RoleDataClass::Instance().Init();
-    RoleDataClass::Instance().SetData(JsonMapper::ToObject(R"({"basic": {"nick": "刘备", "iconId": "tx7"}})"), "");
+    RoleDataClass::Instance().SetData(JsonMapper::ToObject(R"({"basic": {"nick": "刘备", "iconId": "tx7"}})"),
+                                      "");
     const auto read = [](const char* paragraph) {
         auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
         par->rwdCardStyle = 1;
@@ -218,10 +237,12 @@ TEST_F(Style1Window, TheRecordReadsItsParagraph) {
         {"a named speaker", R"({"sIcon": "g_guan", "sName": "云长"})", "云长", "g_guan", "null", -1, 1},
         {"a video speaker", R"({"sIcon": "Video/a.mp4"})", "", "Video/a.mp4",
          R"({"url":"Video/a.mp4","loop":1,"alphaColor":"#00ff00"})", -1, 1},
-        {"a video speaker with its key colour", R"({"sIcon": "Video/a.mp4|#000000"})", "", "Video/a.mp4|#000000",
-         R"({"url":"Video/a.mp4","loop":1,"alphaColor":"#000000"})", -1, 1},
-        {"two reward ids", R"({"normalPar": {"rwdObj": {"style": 0, "id": "a,b", "cardStyle": 5}}})", "", "", "null", 2, 1},
-        {"a payment without id", R"({"normalPar": {"rwdObj": {"style": 3, "cardStyle": 0}}})", "", "", "null", 0, 0},
+        {"a video speaker with its key colour", R"({"sIcon": "Video/a.mp4|#000000"})", "",
+         "Video/a.mp4|#000000", R"({"url":"Video/a.mp4","loop":1,"alphaColor":"#000000"})", -1, 1},
+        {"two reward ids", R"({"normalPar": {"rwdObj": {"style": 0, "id": "a,b", "cardStyle": 5}}})", "", "",
+         "null", 2, 1},
+        {"a payment without id", R"({"normalPar": {"rwdObj": {"style": 3, "cardStyle": 0}}})", "", "", "null",
+         0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -65,8 +65,10 @@ void StoryPlayerStyle2Mod::IntUiFunc() {
     PreText_Name = GetObjByName("PreText_Name");
     dialogueBackCC = dialogueBackObj != nullptr ? dialogueBackObj->GetComponent<CanvasControl>() : nullptr;
     mainVideoCC = mainVideoObj != nullptr ? mainVideoObj->GetComponent<CanvasControl>() : nullptr;
-    mainVideo = mainVideoObj != nullptr ? mainVideoObj->GetComponentInChildren<StoryVideoUIControl>(true) : nullptr;
-    text_MsgTPC = text_MsgObj != nullptr ? text_MsgObj->GetComponentInChildren<RichTextControl>(true) : nullptr;
+    mainVideo =
+        mainVideoObj != nullptr ? mainVideoObj->GetComponentInChildren<StoryVideoUIControl>(true) : nullptr;
+    text_MsgTPC =
+        text_MsgObj != nullptr ? text_MsgObj->GetComponentInChildren<RichTextControl>(true) : nullptr;
 }
 
 void StoryPlayerStyle2Mod::DisUiFunc() {
@@ -94,7 +96,9 @@ platform::Routine StoryPlayerStyle2Mod::StartIE(StoryPlayerStyle2Mod* self) {
     self->RefreshUi();
 }
 
-void StoryPlayerStyle2Mod::SetModStart() { startTs = static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+void StoryPlayerStyle2Mod::SetModStart() {
+    startTs = static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 void StoryPlayerStyle2Mod::PlayClick() {
     if (AudioManager* audio = AudioManager::instance()) audio->PlayUI("click", 1.0f);
@@ -110,7 +114,8 @@ void StoryPlayerStyle2Mod::RefreshInfoList() {
         else
             SetText(PreText_Name, name);
     }
-    if (text_MsgTPC != nullptr) text_MsgTPC->SetText(curPar != nullptr ? curPar->GetMsg() : std::string(), false);
+    if (text_MsgTPC != nullptr)
+        text_MsgTPC->SetText(curPar != nullptr ? curPar->GetMsg() : std::string(), false);
 }
 
 void StoryPlayerStyle2Mod::RefreshGenSkeleton() {
@@ -147,11 +152,13 @@ void StoryPlayerStyle2Mod::CaseScreen() {
 
 void StoryPlayerStyle2Mod::StartChkAutoJump() {
     StopChkAutoJump();
-    corChkAutoJump = StartRoutine(AutoJumpIE(this, curPar != nullptr ? curPar->GetAutoJumpObjJsonClone() : JsonData(nullptr)));
+    corChkAutoJump = StartRoutine(
+        AutoJumpIE(this, curPar != nullptr ? curPar->GetAutoJumpObjJsonClone() : JsonData(nullptr)));
 }
 
 platform::Routine StoryPlayerStyle2Mod::AutoJumpIE(StoryPlayerStyle2Mod* self, JsonData autoJump) {
-    if (!TezJson::IsObj(autoJump) || !autoJump.ContainsKey("delay") || !JsonReads::IsNumber(autoJump["delay"]))
+    if (!TezJson::IsObj(autoJump) || !autoJump.ContainsKey("delay") ||
+        !JsonReads::IsNumber(autoJump["delay"]))
         co_return;
     co_await platform::WaitSeconds(static_cast<float>(autoJump["delay"].ToInt()));
     // The routine runs on the window: it ends with it.

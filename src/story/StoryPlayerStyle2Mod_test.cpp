@@ -28,7 +28,8 @@ class Style2Window : public StoryWindowTest {
         return Window();
     }
     static StoryPlayerStyle2Mod* Window() {
-        return dynamic_cast<StoryPlayerStyle2Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle2Mod::kModName));
+        return dynamic_cast<StoryPlayerStyle2Mod*>(
+            ModManage::GetModBaseByName(StoryPlayerStyle2Mod::kModName));
     }
     static float Alpha(const platform::SceneObject* object) {
         const auto* group = object != nullptr ? object->GetComponent<platform::CanvasGroup>() : nullptr;

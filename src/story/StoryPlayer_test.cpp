@@ -159,12 +159,14 @@ TEST_F(StoryPlayerTest, AWindowClickFindsItsTargetInTheLookUpOrder) {
         bool closes;
     };
     const Row rows[] = {
-        {"btnJumpObj before btnList", R"({"btnJumpObj": {"btn_2": 1}, "btnList": [{}, {}, {"goto": 4}]})", "btn_2", true, 1, true},
+        {"btnJumpObj before btnList", R"({"btnJumpObj": {"btn_2": 1}, "btnList": [{}, {}, {"goto": 4}]})",
+         "btn_2", true, 1, true},
         {"btnList by index", R"({"btnList": [{}, {}, {"goto": 4}]})", "btn_2", true, 4, true},
         {"a tab", R"({"tabListObj": {"textList": [{"goto": 3}]}})", "tab_0", true, 3, true},
         {"a tab past the list", R"({"tabListObj": {"textList": [{"goto": 3}]}})", "tab_1", false, 0, false},
         {"the automatic jump", R"({"autoJumpObj": {"delayJump": 2}})", "delayJump", true, 2, true},
-        {"the back video's end", R"({"backObj": {"videoObj": {"playEndJump": 3}}})", "playEndJump", true, 3, true},
+        {"the back video's end", R"({"backObj": {"videoObj": {"playEndJump": 3}}})", "playEndJump", true, 3,
+         true},
         {"the same window next", R"({"btnJumpObj": {"go": 5}})", "go", true, 5, false},
         {"no match", R"({"btnJumpObj": {"x": 5}})", "y", false, 0, false},
     };
@@ -174,7 +176,8 @@ TEST_F(StoryPlayerTest, AWindowClickFindsItsTargetInTheLookUpOrder) {
         player->CaseJumpIndexNextFrame = false;
         JsonData ext = JsonData::NewObject();
         ext.SetJsonData("normalPar", test::Js(row.normalPar));
-        EXPECT_EQ(player->DoOtherPlayerModSuperClickFunc(nullptr, ext, row.item, "", JsonData(nullptr)), row.closes);
+        EXPECT_EQ(player->DoOtherPlayerModSuperClickFunc(nullptr, ext, row.item, "", JsonData(nullptr)),
+                  row.closes);
         EXPECT_EQ(player->CaseJumpIndexNextFrame, row.matched);
         if (row.matched) EXPECT_EQ(player->JumpIndexNextFrame, row.target);
     }
@@ -216,15 +219,32 @@ TEST_F(StoryPlayerTest, AResultPushBranchesOnItsParagraphAndIgnoresOtherStoriesA
         int current;
     };
     const Row rows[] = {
-        {"result 1: win of the pushed paragraph", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 2, "result": 1})", true, 3, 2},
-        {"result 2: fail", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 2, "result": 2})", true, 4, 2},
-        {"result 0: fail", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 2, "result": 0})", true, 4, 2},
-        {"another paragraph becomes current", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 1, "result": 1})", true, 2, 1},
-        {"exceptError ends", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 1, "exceptError": 1})", true, -1, 0},
-        {"another story", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "x", "parIndex": 2, "result": 1})", false, 0, 0},
-        {"parIndex not an integer", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": "2", "result": 1})", false, 0, 0},
-        {"missId not text", R"({"area": "P_Nor_Miss", "missId": 1, "storyId": "talk", "parIndex": 2, "result": 1})", false, 0, 0},
-        {"neither key", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 2})", false, 0, 0},
+        {"result 1: win of the pushed paragraph",
+         R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 2, "result": 1})", true, 3,
+         2},
+        {"result 2: fail",
+         R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 2, "result": 2})", true, 4,
+         2},
+        {"result 0: fail",
+         R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 2, "result": 0})", true, 4,
+         2},
+        {"another paragraph becomes current",
+         R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 1, "result": 1})", true, 2,
+         1},
+        {"exceptError ends",
+         R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 1, "exceptError": 1})",
+         true, -1, 0},
+        {"another story",
+         R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "x", "parIndex": 2, "result": 1})", false, 0,
+         0},
+        {"parIndex not an integer",
+         R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": "2", "result": 1})", false,
+         0, 0},
+        {"missId not text",
+         R"({"area": "P_Nor_Miss", "missId": 1, "storyId": "talk", "parIndex": 2, "result": 1})", false, 0,
+         0},
+        {"neither key", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 2})", false,
+         0, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -285,7 +305,8 @@ TEST_F(StoryPlayerTest, StartsAreRefusedWithTheirLines) {
     EXPECT_TRUE(log.Contains("任务已经完成了！！！！area = P_Nor_Miss missId = done"));
     EXPECT_TRUE(RunMissionManager::TryRunMission("test", A, "done", 0, 0, true)) << "forced";
     EXPECT_FALSE(Start("nope", "", 0, ends));
-    EXPECT_TRUE(log.Contains("尝试播放剧情realStoryId = null    area = P_Nor_Miss missId = nope storyIndex = 0"));
+    EXPECT_TRUE(
+        log.Contains("尝试播放剧情realStoryId = null    area = P_Nor_Miss missId = nope storyIndex = 0"));
     EXPECT_FALSE(RunMissionManager::TryRunMissionJson(test::Js(R"({"par": "nor_m1"})")));
     EXPECT_FALSE(RunMissionManager::TryRunMissionJson(test::Js(R"({"par": "nor$missing"})")));
     EXPECT_TRUE(RunMissionManager::TryRunMissionJson(test::Js(R"({"par": "nor$m2"})")));
@@ -437,12 +458,15 @@ TEST_F(StoryPlayerTest, StartingAnotherMissionFromAStory) {
     RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({"m1": {"state": 3}})"));
     int ends2 = 0;
     ASSERT_TRUE(Start("m2", "", 0, ends2));
-    EXPECT_FALSE(RunMissionManager::GetRunningPlayer(A, "m1")) << "a player of a mission no longer running goes";
+    EXPECT_FALSE(RunMissionManager::GetRunningPlayer(A, "m1"))
+        << "a player of a mission no longer running goes";
 }
 
 int listFrame = 0;
 std::vector<int> listStarts;
-void RecordStart(const std::string&, const std::any&) { listStarts.push_back(listFrame); }
+void RecordStart(const std::string&, const std::any&) {
+    listStarts.push_back(listFrame);
+}
 
 TEST_F(StoryPlayerTest, AStoryListStartsEachStoryInAFrameAfterTheLastEndedAndCompletesOnce) {
     listFrame = 0;

@@ -16,7 +16,8 @@ void StoryPrefabExtendControl::RefreshUi() {
 bool StoryPrefabExtendControl::SpeakerOnRight() const {
     // Only a style-1 record says the side: other windows' speakers stand on the left.
     TezModBase* mod = ModBase();
-    const auto record = mod != nullptr ? std::dynamic_pointer_cast<ModPar_StoryPlayerStyle1Mod>(mod->modPar) : nullptr;
+    const auto record =
+        mod != nullptr ? std::dynamic_pointer_cast<ModPar_StoryPlayerStyle1Mod>(mod->modPar) : nullptr;
     return record != nullptr && record->GetHR();
 }
 

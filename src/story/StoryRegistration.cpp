@@ -8,49 +8,49 @@
 #include "app/launch/RU3AppAccLogin.h"
 #include "app/launch/RU3CommonFunc.h"
 #include "battle/board/MapLogic.h"
-#include "battle/engine/ai/WarChessAI.h"
-#include "roledata/readers/RDataSystem.h"
-#include "roledata/readers/RWealthGetLack.h"
-#include "platform/assets/ComponentTypes.h"
-#include "story/display/GenSkeletonUIControl.h"
-#include "story/MissionModRunStory.h"
-#include "story/RunMissionManager.h"
-#include "story/StoryPlayer.h"
-#include "story/StoryRepContext.h"
-#include "missions/AreaMissions.h"
-#include "missions/MissionTermReport.h"
-#include "missions/RTaskList.h"
-#include "ui/framework/ModPar_HelpMod.h"
-#include "story/base/StoryBattleHooks.h"
 #include "battle/engine/BattleServices.h"
+#include "battle/engine/ai/WarChessAI.h"
 #include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/TrickStoryHooks.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/json/JsonObjectUtils.h"
-#include "teams/base/RFightTeams.h"
-#include "ui/framework/UIClass.h"
-#include "ui/framework/ExtendRegistries.h"
-#include "story/WizardPlayClass.h"
-#include "story/WizardOverlays.h"
-#include "story/WizardRecordClass.h"
-#include "ui/framework/ModManage.h"
-#include "ui/framework/ModPar.h"
-#include "ui/framework/WindowClasses.h"
+#include "missions/AreaMissions.h"
+#include "missions/MissionTermReport.h"
+#include "missions/RTaskList.h"
+#include "platform/assets/ComponentTypes.h"
+#include "roledata/readers/RDataSystem.h"
+#include "roledata/readers/RWealthGetLack.h"
+#include "story/MissionModRunStory.h"
 #include "story/ModPar_StoryPlayerModExtend.h"
 #include "story/ModPar_StoryPlayerStyle0Mod.h"
-#include "story/StoryBtnListUIControl.h"
-#include "story/StoryMaskBackUIControl.h"
-#include "story/StoryPlayerStyle0Mod.h"
-#include "story/StoryPlayerStyle2Mod.h"
-#include "story/WorldCityDialogueMod.h"
-#include "story/StoryPrefabExtendControl.h"
-#include "story/StoryTabListUIControl.h"
-#include "story/StoryVideoUIControl.h"
 #include "story/ModPar_StoryPlayerStyle1Mod.h"
 #include "story/RoleAniAnd3DUIControl.h"
+#include "story/RunMissionManager.h"
+#include "story/StoryBtnListUIControl.h"
 #include "story/StoryGen3DRenderControl.h"
+#include "story/StoryMaskBackUIControl.h"
+#include "story/StoryPlayer.h"
+#include "story/StoryPlayerStyle0Mod.h"
 #include "story/StoryPlayerStyle1Mod.h"
+#include "story/StoryPlayerStyle2Mod.h"
+#include "story/StoryPrefabExtendControl.h"
+#include "story/StoryRepContext.h"
+#include "story/StoryTabListUIControl.h"
+#include "story/StoryVideoUIControl.h"
+#include "story/WizardOverlays.h"
+#include "story/WizardPlayClass.h"
+#include "story/WizardRecordClass.h"
+#include "story/WorldCityDialogueMod.h"
+#include "story/base/StoryBattleHooks.h"
 #include "story/display/GenHeadUIControl.h"
+#include "story/display/GenSkeletonUIControl.h"
+#include "teams/base/RFightTeams.h"
+#include "ui/framework/ExtendRegistries.h"
+#include "ui/framework/ModManage.h"
+#include "ui/framework/ModPar.h"
+#include "ui/framework/ModPar_HelpMod.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/WindowClasses.h"
 
 namespace tez {
 
@@ -79,7 +79,8 @@ void OpenTrickDialogue(const TrickDialogue& d) {
 // A quiz question in the style-1 window: the answers as its tabs, the right one as the tab list's
 // result; the tapped tab's key reaches the answer a moment later.
 bool OpenQuestionWindow(const std::string& genID, const std::string& genName, const std::string& title,
-                        const std::vector<std::string>& answers, int answerIndex, StoryPlayer::AnswerFunc answer) {
+                        const std::vector<std::string>& answers, int answerIndex,
+                        StoryPlayer::AnswerFunc answer) {
     if (answers.size() < 2 || answers.size() > 4) return false;
     auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
     par->msg = title;
@@ -89,7 +90,8 @@ bool OpenQuestionWindow(const std::string& genID, const std::string& genName, co
     result.AddInt(answerIndex);
     std::string texts[4];
     for (size_t i = 0; i < answers.size(); ++i) texts[i] = answers[i];
-    par->SetTabList(static_cast<int>(answers.size()), 0, nullptr, result, texts[0], texts[1], texts[2], texts[3]);
+    par->SetTabList(static_cast<int>(answers.size()), 0, nullptr, result, texts[0], texts[1], texts[2],
+                    texts[3]);
     par->clickCustomBtnFuncUniqueLicense = std::move(answer);
     UIClass::OpenUIMod(StoryPlayerStyle1Mod::kModName, par, std::string(StoryPlayer::NAME), true);
     return true;
@@ -110,7 +112,8 @@ void RegisterStory() {
     AreaMissions::tryRunMission.Install(&RunMissionManager::TryRunMission);
     AreaMissions::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
     AreaMissions::strictWizardStepShown.Install([] {
-        return WizardPlayClass::nowShowWizardInfo != nullptr && WizardPlayClass::nowShowWizardInfo->canfaultTolerant == 0;
+        return WizardPlayClass::nowShowWizardInfo != nullptr &&
+               WizardPlayClass::nowShowWizardInfo->canfaultTolerant == 0;
     });
     // The click router's tutorial filter and recorder.
     ModManage::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
@@ -133,8 +136,8 @@ void RegisterStory() {
     // the shell's stories
     RU3CommonFunc::tryRunMission.Install(&RunMissionManager::TryRunMission);
     RWealthGetLack::tryRunMission.Install([](const RWealthGetLack::MissionRun& run) {
-        return RunMissionManager::TryRunMission(run.opener, run.area, run.missId, run.defStoryIndex, run.parIndex,
-                                                run.forcePlay);
+        return RunMissionManager::TryRunMission(run.opener, run.area, run.missId, run.defStoryIndex,
+                                                run.parIndex, run.forcePlay);
     });
     RU3AppAccLogin::tryRunMissionNormalDirect.Install(
         [](const std::string& opener, const std::string& area, const std::string& missId) {
@@ -158,18 +161,21 @@ void RegisterStory() {
     RTaskList::addExtraJs.Install(&StoryPlayer::AddExtraJs);
     RTaskList::getFightJs.Install([] { return StoryPlayer::fightJs; });
     RTaskList::dealNorClone.Install(&StoryPlayer::dealNorClone);
-    BattleServices::getRwdObjShowCloneFromExtraJs.Install(&ModPar_StoryPlayerModExtend::GetRwdObjShowCloneFromExtraJs);
+    BattleServices::getRwdObjShowCloneFromExtraJs.Install(
+        &ModPar_StoryPlayerModExtend::GetRwdObjShowCloneFromExtraJs);
     // the battle board's, the battle window's and the battle plays' stories
     MapLogic::setStoryPlayerGlobalMask.Install([] { StoryPlayer::globalMask = true; });
-    StoryBattleHooks::tryRunMissionNormal.Install(
-        [](const std::string& opener, const std::string& area, const std::string& missId, const RunMissExtPm& pm) {
-            return RunMissionManager::TryRunMissionNormal(opener, area, missId, std::make_shared<RunMissExtPm>(pm));
-        });
-    StoryBattleHooks::tryRunMissionNormalDirect.Install(
-        [](const std::string& opener, const std::string& area, const std::string& missId, const RunMissExtPm& pm) {
-            return RunMissionManager::TryRunMissionNormalDirect(opener, area, missId,
-                                                                std::make_shared<RunMissExtPm>(pm));
-        });
+    StoryBattleHooks::tryRunMissionNormal.Install([](const std::string& opener, const std::string& area,
+                                                     const std::string& missId, const RunMissExtPm& pm) {
+        return RunMissionManager::TryRunMissionNormal(opener, area, missId,
+                                                      std::make_shared<RunMissExtPm>(pm));
+    });
+    StoryBattleHooks::tryRunMissionNormalDirect.Install([](const std::string& opener, const std::string& area,
+                                                           const std::string& missId,
+                                                           const RunMissExtPm& pm) {
+        return RunMissionManager::TryRunMissionNormalDirect(opener, area, missId,
+                                                            std::make_shared<RunMissExtPm>(pm));
+    });
     StoryBattleHooks::getDebugCommonID.Install(&StoryPlayer::GetDebugCommonID);
     // the city stratagems' dialogue, video and story
     TrickStoryHooks::openDialogue.Install(&OpenTrickDialogue);
@@ -196,18 +202,24 @@ void RegisterStory() {
         return StoryRepContext::GetReplacedStr(text, StoryRepContext::GetRepContext("force", {}, {}), nullptr,
                                                TezJson::JsonData(nullptr), TezJson::JsonData(nullptr));
     });
-    MissionTermReport::replaceStoryText.Install(
-        [](const std::string& msg, const std::string& area, const std::string& missId, const std::string& termKey) {
-            return StoryRepContext::GetReplacedStr(msg, StoryRepContext::GetRepContext(area, missId, termKey), nullptr,
-                                                   TezJson::JsonData(nullptr), TezJson::JsonData(nullptr));
-        });
-    platform::ComponentTypes::RegisterOnce<GenSkeletonUIControl>(std::string(GenSkeletonUIControl::ClassName));
+    MissionTermReport::replaceStoryText.Install([](const std::string& msg, const std::string& area,
+                                                   const std::string& missId, const std::string& termKey) {
+        return StoryRepContext::GetReplacedStr(msg, StoryRepContext::GetRepContext(area, missId, termKey),
+                                               nullptr, TezJson::JsonData(nullptr),
+                                               TezJson::JsonData(nullptr));
+    });
+    platform::ComponentTypes::RegisterOnce<GenSkeletonUIControl>(
+        std::string(GenSkeletonUIControl::ClassName));
     // the story windows' widgets and the style-0 narration window with its record
     platform::ComponentTypes::RegisterOnce<StoryVideoUIControl>(std::string(StoryVideoUIControl::ClassName));
-    platform::ComponentTypes::RegisterOnce<StoryPrefabExtendControl>(std::string(StoryPrefabExtendControl::ClassName));
-    platform::ComponentTypes::RegisterOnce<StoryBtnListUIControl>(std::string(StoryBtnListUIControl::ClassName));
-    platform::ComponentTypes::RegisterOnce<StoryMaskBackUIControl>(std::string(StoryMaskBackUIControl::ClassName));
-    platform::ComponentTypes::RegisterOnce<StoryTabListUIControl>(std::string(StoryTabListUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<StoryPrefabExtendControl>(
+        std::string(StoryPrefabExtendControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<StoryBtnListUIControl>(
+        std::string(StoryBtnListUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<StoryMaskBackUIControl>(
+        std::string(StoryMaskBackUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<StoryTabListUIControl>(
+        std::string(StoryTabListUIControl::ClassName));
     platform::ComponentTypes::RegisterOnce<StoryTabUIControl>(std::string(StoryTabUIControl::ClassName));
     if (WindowClasses::Find(StoryPlayerStyle0Mod::kModName) == nullptr)
         WindowClasses::Register<StoryPlayerStyle0Mod>(StoryPlayerStyle0Mod::kModName);
@@ -215,8 +227,10 @@ void RegisterStory() {
     if (ModPar::FindClass("ModPar_StoryPlayerStyle0Mod") == nullptr)
         ModPar::Register<ModPar_StoryPlayerStyle0Mod>("ModPar_StoryPlayerStyle0Mod");
     // the style-1 dialogue window with its record and the role display's widgets
-    platform::ComponentTypes::RegisterOnce<RoleAniAnd3DUIControl>(std::string(RoleAniAnd3DUIControl::ClassName));
-    platform::ComponentTypes::RegisterOnce<StoryGen3DRenderControl>(std::string(StoryGen3DRenderControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<RoleAniAnd3DUIControl>(
+        std::string(RoleAniAnd3DUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<StoryGen3DRenderControl>(
+        std::string(StoryGen3DRenderControl::ClassName));
     platform::ComponentTypes::RegisterOnce<GenHeadUIControl>(std::string(GenHeadUIControl::ClassName));
     if (WindowClasses::Find(StoryPlayerStyle1Mod::kModName) == nullptr)
         WindowClasses::Register<StoryPlayerStyle1Mod>(StoryPlayerStyle1Mod::kModName);

@@ -48,33 +48,71 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
     return value;
 }
 
-std::string Text(bool v) { return v ? "True" : "False"; }
-std::string Text(int32_t v) { return std::to_string(v); }
-std::string Text(int64_t v) { return std::to_string(v); }
-std::string Text(float v) { return TextFormat::FloatToText(v); }
-std::string Text(const std::string& v) { return v; }
+std::string Text(bool v) {
+    return v ? "True" : "False";
+}
+std::string Text(int32_t v) {
+    return std::to_string(v);
+}
+std::string Text(int64_t v) {
+    return std::to_string(v);
+}
+std::string Text(float v) {
+    return TextFormat::FloatToText(v);
+}
+std::string Text(const std::string& v) {
+    return v;
+}
 
 // The battle record's fields that texts may read, by name: nothing else of it is reachable.
 struct WarField {
     std::string_view name;
     std::string (*text)(const WarData&);
 };
-#define TEZ_WAR_FIELD(f) \
-    WarField { #f, [](const WarData& w) { return Text(w.f); } }
+#define TEZ_WAR_FIELD(f)                               \
+    WarField {                                         \
+#f, [](const WarData& w) { return Text(w.f); } \
+    }
 constexpr WarField kWarFields[] = {
-    TEZ_WAR_FIELD(cVer),         TEZ_WAR_FIELD(hideBut),       TEZ_WAR_FIELD(complexWizard),
-    TEZ_WAR_FIELD(isDemoStage),  TEZ_WAR_FIELD(warID),         TEZ_WAR_FIELD(spaceID),
-    TEZ_WAR_FIELD(storyListID),  TEZ_WAR_FIELD(minX),          TEZ_WAR_FIELD(maxX),
-    TEZ_WAR_FIELD(minY),         TEZ_WAR_FIELD(maxY),          TEZ_WAR_FIELD(gridSize),
-    TEZ_WAR_FIELD(minScale),     TEZ_WAR_FIELD(maxScale),      TEZ_WAR_FIELD(minCamDis),
-    TEZ_WAR_FIELD(maxCamDis),    TEZ_WAR_FIELD(noReplay),      TEZ_WAR_FIELD(maxDisT),
-    TEZ_WAR_FIELD(maxDisB),      TEZ_WAR_FIELD(maxDisL),       TEZ_WAR_FIELD(maxDisR),
-    TEZ_WAR_FIELD(camAngle),     TEZ_WAR_FIELD(rotAngle),      TEZ_WAR_FIELD(userTeamIndex),
-    TEZ_WAR_FIELD(nowRound),     TEZ_WAR_FIELD(nowRoundStep),  TEZ_WAR_FIELD(isEntrance),
-    TEZ_WAR_FIELD(basicH),       TEZ_WAR_FIELD(forceAutomatic), TEZ_WAR_FIELD(lStrength),
-    TEZ_WAR_FIELD(lRotX),        TEZ_WAR_FIELD(lRotY),         TEZ_WAR_FIELD(lCR),
-    TEZ_WAR_FIELD(lCG),          TEZ_WAR_FIELD(lCB),           TEZ_WAR_FIELD(lIntensity),
-    TEZ_WAR_FIELD(isRePlay),     TEZ_WAR_FIELD(winVal),        TEZ_WAR_FIELD(failVal),
+    TEZ_WAR_FIELD(cVer),
+    TEZ_WAR_FIELD(hideBut),
+    TEZ_WAR_FIELD(complexWizard),
+    TEZ_WAR_FIELD(isDemoStage),
+    TEZ_WAR_FIELD(warID),
+    TEZ_WAR_FIELD(spaceID),
+    TEZ_WAR_FIELD(storyListID),
+    TEZ_WAR_FIELD(minX),
+    TEZ_WAR_FIELD(maxX),
+    TEZ_WAR_FIELD(minY),
+    TEZ_WAR_FIELD(maxY),
+    TEZ_WAR_FIELD(gridSize),
+    TEZ_WAR_FIELD(minScale),
+    TEZ_WAR_FIELD(maxScale),
+    TEZ_WAR_FIELD(minCamDis),
+    TEZ_WAR_FIELD(maxCamDis),
+    TEZ_WAR_FIELD(noReplay),
+    TEZ_WAR_FIELD(maxDisT),
+    TEZ_WAR_FIELD(maxDisB),
+    TEZ_WAR_FIELD(maxDisL),
+    TEZ_WAR_FIELD(maxDisR),
+    TEZ_WAR_FIELD(camAngle),
+    TEZ_WAR_FIELD(rotAngle),
+    TEZ_WAR_FIELD(userTeamIndex),
+    TEZ_WAR_FIELD(nowRound),
+    TEZ_WAR_FIELD(nowRoundStep),
+    TEZ_WAR_FIELD(isEntrance),
+    TEZ_WAR_FIELD(basicH),
+    TEZ_WAR_FIELD(forceAutomatic),
+    TEZ_WAR_FIELD(lStrength),
+    TEZ_WAR_FIELD(lRotX),
+    TEZ_WAR_FIELD(lRotY),
+    TEZ_WAR_FIELD(lCR),
+    TEZ_WAR_FIELD(lCG),
+    TEZ_WAR_FIELD(lCB),
+    TEZ_WAR_FIELD(lIntensity),
+    TEZ_WAR_FIELD(isRePlay),
+    TEZ_WAR_FIELD(winVal),
+    TEZ_WAR_FIELD(failVal),
 };
 #undef TEZ_WAR_FIELD
 
@@ -84,7 +122,9 @@ constexpr RepTextFun<StoryRepContext> kTextFuns[] = {
     {"getWarRepVal_fun", &StoryRepContext::getWarRepVal_fun},
 };
 
-void LogUnsupported(std::string_view repKey) { Logger::Error("没支持的的替换符号 " + std::string(repKey)); }
+void LogUnsupported(std::string_view repKey) {
+    Logger::Error("没支持的的替换符号 " + std::string(repKey));
+}
 
 }  // namespace
 
@@ -165,7 +205,8 @@ std::string StoryRepContext::getCustomRepVal_fun(const std::string& termKeyPmStr
         if (!city) return {};
         return RCurMapInfo::GetCityCFG(*city).IsNull() ? *city : RCurMapInfo::GetCityName(*city);
     }
-    if (name == "equPowPerHour") return std::to_string(EquipCFG::GetVip_equip_conf_add_times_per_hour(RBasic::GetVip()));
+    if (name == "equPowPerHour")
+        return std::to_string(EquipCFG::GetVip_equip_conf_add_times_per_hour(RBasic::GetVip()));
     if (name == "equPowTop") return std::to_string(EquipCFG::GetVip_equip_conf_times_tops(RBasic::GetVip()));
     const std::string a = area, m = missId;
     return GetOtherMissVal(termKeyPmStr, a, m, {});
@@ -204,8 +245,10 @@ std::string StoryRepContext::GetOtherMissVal(std::string_view repKey, std::strin
         } else if (name == "reduce") {
             const Match& operands = CachedMatch(cachePar2Dic, RegexPar2, arg);
             if (operands) {
-                const std::optional<int32_t> a = ParseInt32(GetOtherMissVal((*operands)[0], area, missID, termKey));
-                const std::optional<int32_t> b = ParseInt32(GetOtherMissVal((*operands)[1], area, missID, termKey));
+                const std::optional<int32_t> a =
+                    ParseInt32(GetOtherMissVal((*operands)[0], area, missID, termKey));
+                const std::optional<int32_t> b =
+                    ParseInt32(GetOtherMissVal((*operands)[1], area, missID, termKey));
                 // In 64 bits: the difference of two 32-bit values may not fit in 32.
                 if (a && b) return std::to_string(int64_t{*a} - int64_t{*b});
             }

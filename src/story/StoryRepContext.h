@@ -43,7 +43,8 @@ class StoryRepContext : public RepTextObject, public RepPlaceholderOps<StoryRepC
 
     static StoryRepContext& Instance();
     // Writes the context and returns the shared object.
-    static StoryRepContext* GetRepContext(std::string_view area, std::string_view missId, std::string_view termKey);
+    static StoryRepContext* GetRepContext(std::string_view area, std::string_view missId,
+                                          std::string_view termKey);
     bool CaseMissExist() const;
 
     // ---- the text functions (their parameter is the placeholder's)
@@ -57,8 +58,8 @@ class StoryRepContext : public RepTextObject, public RepPlaceholderOps<StoryRepC
 
     // termVal(term,value), genVal(kind,general) and reduce(termVal(..),termVal(..)); "" with an
     // error line for anything else.
-    static std::string GetOtherMissVal(std::string_view repKey, std::string_view area, std::string_view missID,
-                                       std::string_view termKey);
+    static std::string GetOtherMissVal(std::string_view repKey, std::string_view area,
+                                       std::string_view missID, std::string_view termKey);
     // "name", "zi", "nameSelf"; any other kind is returned as it is.
     static std::string GetGenVal(std::string_view keyName, std::string_view genID);
 

@@ -58,9 +58,10 @@ class StoryRepContextTest : public test::MissionAndMapTablesTest {
                 "say": {"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 10, "extPar": ">=",
                         "showInfo": "[getCustomRepVal_fun|nick]还差[getMissTermVal_fun|tarReduceCurValue]"}}}})"));
         RoleDataClass::Instance().Init();
-        RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({"m": {"cfgMissId": "m", "state": 1},
-            "e": {"cfgMissId": "m", "state": 1, "ints": {"auto_close_ts": {"value": )" + std::to_string(kNoon + 3725) +
-                                                                           R"(}}}})"));
+        RoleDataClass::Instance().DoRootChildUpdate("nor_miss",
+                                                    test::Js(R"({"m": {"cfgMissId": "m", "state": 1},
+            "e": {"cfgMissId": "m", "state": 1, "ints": {"auto_close_ts": {"value": )" +
+                                                             std::to_string(kNoon + 3725) + R"(}}}})"));
         RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(R"({"basic": {"nick": "刘备"},
             "any": {"k": {"value": 7}, "low": {"value": -2147483648}}})"),
                                           "");
@@ -73,9 +74,10 @@ class StoryRepContextTest : public test::MissionAndMapTablesTest {
         GameTime::ResetForTests();
     }
     // Resolved with the context of (area, mission) as the only source, as the game does.
-    static std::string Resolve(const std::string& text, std::string_view area = A, std::string_view missId = "m") {
-        return StoryRepContext::GetReplacedStr(text, StoryRepContext::GetRepContext(area, missId, {}), nullptr,
-                                               JsonData(nullptr), JsonData(nullptr));
+    static std::string Resolve(const std::string& text, std::string_view area = A,
+                               std::string_view missId = "m") {
+        return StoryRepContext::GetReplacedStr(text, StoryRepContext::GetRepContext(area, missId, {}),
+                                               nullptr, JsonData(nullptr), JsonData(nullptr));
     }
 };
 
@@ -102,8 +104,10 @@ TEST_F(StoryRepContextTest, PlaceholdersInOnePass) {
              Row{"[getCustomRepVal_fun|reduce(termVal(t1,tarValue),termVal(t1,curValue))]", "3"},
              Row{"[getCustomRepVal_fun|reduce(termVal(big,tarValue),termVal(big,curValue))]", "4294967295"},
              Row{"[getCustomRepVal_fun|termVal(t1,curValuePlus1)]", "8"},
-             Row{"[getCustomRepVal_fun|genVal(zi,g_cao)] [getCustomRepVal_fun|genVal(zi,g_hide)]", "孟德 无名"},
-             Row{"[getCustomRepVal_fun|genVal(name,g_cao)] [getCustomRepVal_fun|genVal(other,g_cao)]", "曹操 other"},
+             Row{"[getCustomRepVal_fun|genVal(zi,g_cao)] [getCustomRepVal_fun|genVal(zi,g_hide)]",
+                 "孟德 无名"},
+             Row{"[getCustomRepVal_fun|genVal(name,g_cao)] [getCustomRepVal_fun|genVal(other,g_cao)]",
+                 "曹操 other"},
              Row{"[getCustomRepVal_fun|endCDName]", "$"},
              Row{"[getCustomRepVal_fun|missCityName]", "c9"},
          }) {
@@ -116,7 +120,8 @@ TEST_F(StoryRepContextTest, PlaceholdersInOnePass) {
 
     // In x[a[b]y the inner text is a[b; a JSON source answers it.
     const JsonData json = test::Js(R"({"a[b": "B", "n": 5})");
-    EXPECT_EQ(StoryRepContext::GetReplacedStr("x[a[b]y[n]", nullptr, nullptr, JsonData(nullptr), json), "xBy5");
+    EXPECT_EQ(StoryRepContext::GetReplacedStr("x[a[b]y[n]", nullptr, nullptr, JsonData(nullptr), json),
+              "xBy5");
     // A later source wins; inserted text is not scanned again, the scan goes on after it.
     Echo echo;
     EXPECT_EQ(StoryRepContext::GetReplacedStr("[echo_fun|n]+[n]", &StoryRepContext::Instance(), &echo,
@@ -135,9 +140,9 @@ TEST_F(StoryRepContextTest, ContextsAndFailedExpressions) {
     struct Row {
         const char* expr;
     };
-    for (const Row& row : {Row{"unknownName"}, Row{"reduce(termVal(f,tarValue),termVal(f,curValue))"},
-                           Row{"reduce(termVal(t1,tarValue), termVal(t1,curValue))"}, Row{"genVal(zi)"},
-                           Row{"other(x,y)"}}) {
+    for (const Row& row :
+         {Row{"unknownName"}, Row{"reduce(termVal(f,tarValue),termVal(f,curValue))"},
+          Row{"reduce(termVal(t1,tarValue), termVal(t1,curValue))"}, Row{"genVal(zi)"}, Row{"other(x,y)"}}) {
         SCOPED_TRACE(row.expr);
         log.Clear();
         EXPECT_EQ(Resolve(std::string("<[getCustomRepVal_fun|") + row.expr + "]>"), "<>");
@@ -151,22 +156,25 @@ TEST_F(StoryRepContextTest, FieldsOfTheRunningBattle) {
     MapLogic::warData->nowRound = 3;
     MapLogic::warData->warID = "w1";
     MapLogic::warData->isRePlay = true;
-    EXPECT_EQ(Resolve("[getWarRepVal_fun|nowRound] [getWarRepVal_fun|warID] [getWarRepVal_fun|isRePlay]", "", ""),
-              "3 w1 True");
+    EXPECT_EQ(
+        Resolve("[getWarRepVal_fun|nowRound] [getWarRepVal_fun|warID] [getWarRepVal_fun|isRePlay]", "", ""),
+        "3 w1 True");
     // Only the fields of the table are readable.
     EXPECT_EQ(Resolve("[getWarRepVal_fun|teamList]"), "[getWarRepVal_fun|teamList]");
     EXPECT_EQ(Resolve("[getWarRepVal_fun|rePlayInfoDic]"), "[getWarRepVal_fun|rePlayInfoDic]");
 }
 
 TEST_F(StoryRepContextTest, JsonValuesAreResolvedInPlace) {
-    JsonData js = test::Js(R"({"msg": "[getCustomRepVal_fun|nick]", "n": 5, "list": ["a", "[getCustomRepVal_fun|nick]"],
+    JsonData js =
+        test::Js(R"({"msg": "[getCustomRepVal_fun|nick]", "n": 5, "list": ["a", "[getCustomRepVal_fun|nick]"],
                                "inner": {"t": "[getMissTermVal_fun|t1&tarValue]"}})");
     const JsonData same = js;
-    JsonData out = StoryRepContext::GetResortedJsonData(js, StoryRepContext::GetRepContext(A, "m", {}), nullptr,
-                                                        JsonData(nullptr), JsonData(nullptr));
+    JsonData out = StoryRepContext::GetResortedJsonData(js, StoryRepContext::GetRepContext(A, "m", {}),
+                                                        nullptr, JsonData(nullptr), JsonData(nullptr));
     EXPECT_EQ(out.Identity(), same.Identity());
     EXPECT_EQ(out.ToJson(), R"({"msg":"刘备","n":5,"list":["a","刘备"],"inner":{"t":"10"}})");
-    EXPECT_EQ(StoryRepContext::GetResortedJsonData(JsonData(3), nullptr, nullptr, JsonData(nullptr), JsonData(nullptr))
+    EXPECT_EQ(StoryRepContext::GetResortedJsonData(JsonData(3), nullptr, nullptr, JsonData(nullptr),
+                                                   JsonData(nullptr))
                   .ToInt(),
               3);
 }

@@ -33,7 +33,9 @@ void StoryTabUIControl::RefreshUi() {
     RefreshSelected();
 }
 
-void StoryTabUIControl::RefreshText() { SetText("PreText_Msg", text); }
+void StoryTabUIControl::RefreshText() {
+    SetText("PreText_Msg", text);
+}
 
 void StoryTabUIControl::RefreshSelected() {
     if (platform::SceneObject* highlight = GetObjByName("Go_Selected")) {
@@ -44,16 +46,18 @@ void StoryTabUIControl::RefreshSelected() {
     if (platform::SceneObject* sign = GetObjByName("ImG_SelectSign")) {
         sign->SetActive(caseRightState != 0);
         if (caseRightState != 0) {
-            if (auto* group = sign->GetComponent<ImageGroupControl>()) group->SetImageIndex(caseRightState == 1 ? 0 : 1, false, false);
+            if (auto* group = sign->GetComponent<ImageGroupControl>())
+                group->SetImageIndex(caseRightState == 1 ? 0 : 1, false, false);
         }
     }
 }
 
 // ---- the list
 
-void StoryTabListUIControl::SetTabListJson(int maxNum, int sizeStyle, JsonData textList, JsonData resultList,
-                                           std::function<bool(StoryTabListUIControl&, const std::vector<int>&)> accept,
-                                           std::function<void(const std::string&)> report) {
+void StoryTabListUIControl::SetTabListJson(
+    int maxNum, int sizeStyle, JsonData textList, JsonData resultList,
+    std::function<bool(StoryTabListUIControl&, const std::vector<int>&)> accept,
+    std::function<void(const std::string&)> report) {
     maxSelectNum = maxNum;
     autoSortSizeStyle = sizeStyle;
     textListObj = std::move(textList);
@@ -74,7 +78,9 @@ void StoryTabListUIControl::InitUi() {
     }
 }
 
-int StoryTabListUIControl::ChoiceCount() const { return TezJson::IsArr(textListObj) ? textListObj.Count() : 0; }
+int StoryTabListUIControl::ChoiceCount() const {
+    return TezJson::IsArr(textListObj) ? textListObj.Count() : 0;
+}
 
 void StoryTabListUIControl::RefreshUi() {
     InitUi();
@@ -83,7 +89,8 @@ void StoryTabListUIControl::RefreshUi() {
         StoryTabUIControl* item = tabCtrlList[static_cast<size_t>(i)];
         if (item == nullptr) continue;
         item->Object()->SetActive(i < count);
-        if (auto* ui = item->Object()->GetComponent<TezUIBase>()) ui->SetObjName("Tab|" + StoryPubKey::GetTabKey(i), false);
+        if (auto* ui = item->Object()->GetComponent<TezUIBase>())
+            ui->SetObjName("Tab|" + StoryPubKey::GetTabKey(i), false);
     }
     RefreshSelected(-1);
 }
@@ -104,9 +111,11 @@ void StoryTabListUIControl::Tab_ClickFun(const std::any& /*eventData*/, const st
     if (index < 0) return;
     if (CaseIndexSelected(index)) {
         GetCloneList(checkSelectList, selectList, -1, maxSelectNum, autoSortSizeStyle);
-        checkSelectList.erase(std::remove(checkSelectList.begin(), checkSelectList.end(), index), checkSelectList.end());
+        checkSelectList.erase(std::remove(checkSelectList.begin(), checkSelectList.end(), index),
+                              checkSelectList.end());
     } else {
-        if (autoSortSizeStyle == 0 && static_cast<int>(selectList.size()) >= maxSelectNum && maxSelectNum > 1) {
+        if (autoSortSizeStyle == 0 && static_cast<int>(selectList.size()) >= maxSelectNum &&
+            maxSelectNum > 1) {
             FlyUpText::AddFlyUpText(TextFormat::Format(kTooManyMsg, maxSelectNum));
             return;
         }
@@ -120,8 +129,9 @@ void StoryTabListUIControl::Tab_ClickFun(const std::any& /*eventData*/, const st
         IEDelayCallModClickObj(Object()->Handle(), this, index, tabKey)));
 }
 
-std::vector<int>& StoryTabListUIControl::GetCloneList(std::vector<int>& target, const std::vector<int>& source,
-                                                      int index, int maxNum, int sizeStyle) {
+std::vector<int>& StoryTabListUIControl::GetCloneList(std::vector<int>& target,
+                                                      const std::vector<int>& source, int index, int maxNum,
+                                                      int sizeStyle) {
     target.assign(source.begin(), source.end());
     if (index == -1) return target;
     const auto at = std::find(target.begin(), target.end(), index);
@@ -143,7 +153,8 @@ platform::Routine StoryTabListUIControl::IEDelayCallModClickObj(std::weak_ptr<pl
                                                                 std::string key) {
     // The window the lock went on; the report needs it alive and open.
     const auto windowAlive = [&life, self](TezModBase* mod) {
-        return !life.expired() && mod != nullptr && self->ModBase() == mod && !mod->isDispose && !mod->IsRelease();
+        return !life.expired() && mod != nullptr && self->ModBase() == mod && !mod->isDispose &&
+               !mod->IsRelease();
     };
     TezModBase* mod = self->ModBase();
     if (mod == nullptr) co_return;
@@ -172,9 +183,13 @@ int StoryTabListUIControl::GetIndexResult(int index) const {
 }
 
 // An empty list counts as none: it would mark every tap wrong.
-bool StoryTabListUIControl::CaseResultExist() const { return TezJson::IsArr(resultListObj) && resultListObj.Count() > 0; }
+bool StoryTabListUIControl::CaseResultExist() const {
+    return TezJson::IsArr(resultListObj) && resultListObj.Count() > 0;
+}
 
-std::string StoryTabListUIControl::GetTextFromObj(const JsonData& choice) { return JsonReads::TextIfText(choice, "text"); }
+std::string StoryTabListUIControl::GetTextFromObj(const JsonData& choice) {
+    return JsonReads::TextIfText(choice, "text");
+}
 
 void StoryTabListUIControl::ClearControl(bool clearChildren) {
     TezControlBase::ClearControl(clearChildren);

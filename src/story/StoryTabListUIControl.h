@@ -84,7 +84,9 @@ class StoryTabListUIControl : public TezControlBase {
     void DisposeUi();
 
     static void BindClickFuns(ClickFunBinder<StoryTabListUIControl>& t) {
-        t.Class("StoryTabListUIControl").Inherit<TezControlBase>().Fun("Tab_ClickFun", &StoryTabListUIControl::Tab_ClickFun);
+        t.Class("StoryTabListUIControl")
+            .Inherit<TezControlBase>()
+            .Fun("Tab_ClickFun", &StoryTabListUIControl::Tab_ClickFun);
     }
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<StoryTabListUIControl>(); }
     template <class Table>

@@ -73,9 +73,9 @@ void StoryVideoUIControl::RefreshUi() {
         } else {
             VideoPlayer->PlayVideo(url);
             if (TezJson::IsObj(videoObj) && videoObj.ContainsKey("alphaColor")) {
-                VideoPlayer->SetVideoAlphaColor(GetColorByHex(JsonReads::TextForm(videoObj, "alphaColor")), kCutoff,
-                                                kColorFeathering, kMaskFeathering, kSharpening, kDespillStrength,
-                                                kDespillLuminanceAdd);
+                VideoPlayer->SetVideoAlphaColor(GetColorByHex(JsonReads::TextForm(videoObj, "alphaColor")),
+                                                kCutoff, kColorFeathering, kMaskFeathering, kSharpening,
+                                                kDespillStrength, kDespillLuminanceAdd);
             }
         }
     }

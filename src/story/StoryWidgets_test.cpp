@@ -13,9 +13,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/text/Text.h"
+#include "story/ModPar_StoryPlayerStyle1Mod.h"
 #include "story/StoryBtnListUIControl.h"
 #include "story/StoryMaskBackUIControl.h"
-#include "story/ModPar_StoryPlayerStyle1Mod.h"
 #include "story/StoryPrefabExtendControl.h"
 #include "story/StoryTabListUIControl.h"
 #include "story/StoryVideoUIControl.h"
@@ -94,7 +94,8 @@ TEST_F(StoryWidgets, KeyColoursAndAddressesOutsideTheVideoFolder) {
     // "alphaColor" keys the colour out with the fixed values.
     if (platform::Shader::Find("Video/ImageToKey") == nullptr) platform::GameShaders::Register();
     std::filesystem::create_directories(builtin / "Material");
-    std::ofstream(builtin / "Material/ImageToKey.mat", std::ios::binary) << R"({"shader": "Video/ImageToKey"})";
+    std::ofstream(builtin / "Material/ImageToKey.mat", std::ios::binary)
+        << R"({"shader": "Video/ImageToKey"})";
     Video("a.mp4", 2);
     auto* video = Widget<StoryVideoUIControl>(kVideoUI);
     video->SetVideoJson(JsonMapper::ToObject(R"({"url": "a.mp4", "alphaColor": "#00ff00"})"), nullptr);
@@ -106,7 +107,8 @@ TEST_F(StoryWidgets, KeyColoursAndAddressesOutsideTheVideoFolder) {
     EXPECT_FLOAT_EQ(mat->GetFloat("_DespillLuminanceAdd"), 1.0f);
     // SetDefault plays the address again from the start, without key colour or end action.
     int ends = 0;
-    video->SetVideoJson(JsonMapper::ToObject(R"({"url": "a.mp4", "alphaColor": "#00ff00"})"), [&] { ++ends; });
+    video->SetVideoJson(JsonMapper::ToObject(R"({"url": "a.mp4", "alphaColor": "#00ff00"})"),
+                        [&] { ++ends; });
     Run(0.5);
     const float started = video->VideoPlayer->startPlayTime;
     video->SetDefault();
@@ -119,7 +121,8 @@ TEST_F(StoryWidgets, KeyColoursAndAddressesOutsideTheVideoFolder) {
         SCOPED_TRACE(url);
         video->SetVideo(url, true, nullptr);
         EXPECT_EQ(video->VideoPlayer->nearUrl, "");
-        EXPECT_TRUE(log.Contains(std::string("StoryVideoUIControl plays only videos of the video folder, refused: ") + url));
+        EXPECT_TRUE(log.Contains(
+            std::string("StoryVideoUIControl plays only videos of the video folder, refused: ") + url));
     }
 }
 
@@ -129,8 +132,9 @@ TEST_F(StoryWidgets, AButtonListShowsItsEntriesAndReportsTheTappedKey) {
     auto* list = Widget<StoryBtnListUIControl>(kBtnListUI);
     ASSERT_NE(list, nullptr);
     std::vector<std::string> keys;
-    list->SetBtnListJson(JsonMapper::ToObject(R"([{"key": "go", "text": "出发", "style": 2}, {"key": "stay"}])"),
-                         [&](const std::string& key) { keys.push_back(key); });
+    list->SetBtnListJson(
+        JsonMapper::ToObject(R"([{"key": "go", "text": "出发", "style": 2}, {"key": "stay"}])"),
+        [&](const std::string& key) { keys.push_back(key); });
     const auto slot = [&](int i) { return list->GetObjByName("Btn_Style" + std::to_string(i)); };
     EXPECT_TRUE(slot(0)->ActiveSelf());
     EXPECT_TRUE(slot(1)->ActiveSelf());
@@ -149,7 +153,9 @@ TEST_F(StoryWidgets, AButtonListShowsItsEntriesAndReportsTheTappedKey) {
     EXPECT_EQ(keys, (std::vector<std::string>{"stay", "go"}));
 
     LogCapture log;
-    list->SetBtnListJson(JsonMapper::ToObject(R"([{"key": "a"}, {"key": "b"}, {"key": "c"}, {"key": "d"}, {"key": "e"}])"), nullptr);
+    list->SetBtnListJson(
+        JsonMapper::ToObject(R"([{"key": "a"}, {"key": "b"}, {"key": "c"}, {"key": "d"}, {"key": "e"}])"),
+        nullptr);
     EXPECT_TRUE(slot(3)->ActiveSelf());
     EXPECT_EQ(slot(3)->GetComponent<RichTextButton>()->objName, "BtnListUI|d");
     EXPECT_TRUE(log.Contains("StoryBtnListUIControl has 4 slots: 1 button entries left out"));
@@ -181,8 +187,8 @@ TEST_F(StoryWidgets, TabSelectionRules) {
         auto* tabs = Widget<StoryTabListUIControl>(kTabListUI);
         std::vector<std::string> reports;
         tabs->SetTabListJson(c.maxSelect, c.sizeStyle,
-                             JsonMapper::ToObject(R"([{"text": "甲"}, {"text": "乙"}, {"text": "丙"}])"), nullptr, nullptr,
-                             [&](const std::string& key) { reports.push_back(key); });
+                             JsonMapper::ToObject(R"([{"text": "甲"}, {"text": "乙"}, {"text": "丙"}])"),
+                             nullptr, nullptr, [&](const std::string& key) { reports.push_back(key); });
         for (int tap : c.taps) {
             Tap(*Host(), tabs->tabCtrlList[static_cast<size_t>(tap)]->Object());
             Run(0.4);
@@ -204,11 +210,14 @@ TEST_F(StoryWidgets, AQuestionMarksTheAnswersThenReportsTheTap) {
     auto* tabs = Widget<StoryTabListUIControl>(kTabListUI);
     std::vector<std::string> reports;
     tabs->SetTabListJson(1, 0, JsonMapper::ToObject(R"([{"text": "对"}, {"text": "错"}])"),
-                         JsonMapper::ToObject("[1]"), nullptr, [&](const std::string& key) { reports.push_back(key); });
+                         JsonMapper::ToObject("[1]"), nullptr,
+                         [&](const std::string& key) { reports.push_back(key); });
     EXPECT_FALSE(tabs->tabCtrlList[2]->Object()->ActiveSelf());
     EXPECT_EQ(tabs->tabCtrlList[3]->Object()->GetComponent<TezUIBase>()->objName, "Tab|tab_3");
     const auto mark = [&](int i) { return tabs->tabCtrlList[static_cast<size_t>(i)]->caseRightState; };
-    const auto sign = [&](int i) { return tabs->tabCtrlList[static_cast<size_t>(i)]->GetObjByName("ImG_SelectSign"); };
+    const auto sign = [&](int i) {
+        return tabs->tabCtrlList[static_cast<size_t>(i)]->GetObjByName("ImG_SelectSign");
+    };
     Tap(*Host(), tabs->tabCtrlList[0]->Object());
     EXPECT_TRUE(Host()->IsLockLoading());
     EXPECT_EQ(mark(0), 0);
@@ -280,18 +289,22 @@ TEST_F(StoryWidgets, MaskStylesAndTheSameMaskKeptRunning) {
 
     LogCapture log;
     mask->SetMaskBackJson(JsonMapper::ToObject(R"({"style": 3, "imageUrl": "Image/UI/Public/Common[panel]",
-                                                  "openUrl": "http://example.com/x"})"), nullptr);
+                                                  "openUrl": "http://example.com/x"})"),
+                          nullptr);
     auto* picture = mask->GetObjByName("InfoScrollImage")->GetComponent<InfoScrollViewImageControl>();
     EXPECT_TRUE(picture->Object()->ActiveSelf());
     EXPECT_EQ(picture->nearUrl, "Image/UI/Public/Common[panel]");
     EXPECT_EQ(picture->openUrl, "");
     EXPECT_TRUE(log.Contains("StoryMaskBackUIControl opens only https links, dropped: http://example.com/x"));
     mask->SetMaskBackJson(JsonMapper::ToObject(R"({"style": 3, "imageUrl": "Image/UI/Public/Common[title]",
-                                                  "openUrl": "https://example.com/x"})"), nullptr);
+                                                  "openUrl": "https://example.com/x"})"),
+                          nullptr);
     EXPECT_EQ(picture->openUrl, "https://example.com/x");
-    mask->SetMaskBackJson(JsonMapper::ToObject(R"({"style": 3, "imageUrl": "HTTP://example.com/a.png"})"), nullptr);
+    mask->SetMaskBackJson(JsonMapper::ToObject(R"({"style": 3, "imageUrl": "HTTP://example.com/a.png"})"),
+                          nullptr);
     EXPECT_EQ(picture->nearUrl, "Image/UI/Public/Common[title]");
-    EXPECT_TRUE(log.Contains("StoryMaskBackUIControl shows only https pictures, refused: HTTP://example.com/a.png"));
+    EXPECT_TRUE(
+        log.Contains("StoryMaskBackUIControl shows only https pictures, refused: HTTP://example.com/a.png"));
     EXPECT_TRUE(StoryMaskBackUIControl::IsLocalOrHttps("https://example.com/a.png"));
     EXPECT_TRUE(StoryMaskBackUIControl::IsLocalOrHttps("Image/UI/Public/Common[title]"));
 }
@@ -304,8 +317,9 @@ TEST_F(StoryWidgets, ABackgroundVideoReportsItsEndAndStaysForTheSameMask) {
     auto* mask = Widget<StoryMaskBackUIControl>(kMaskUI);
     platform::Engine::Step();
     std::vector<std::string> names;
-    mask->SetMaskBackJson(JsonMapper::ToObject(R"({"style": 4, "videoObj": {"url": "a.mp4", "playEndJump": 3}})"),
-                          [&](const std::string& name) { names.push_back(name); });
+    mask->SetMaskBackJson(
+        JsonMapper::ToObject(R"({"style": 4, "videoObj": {"url": "a.mp4", "playEndJump": 3}})"),
+        [&](const std::string& name) { names.push_back(name); });
     platform::SceneObject* back = mask->GetObjByName("BackVideoUI");
     EXPECT_TRUE(back->ActiveSelf());
     EXPECT_EQ(back->GetComponent<platform::CanvasGroup>()->Alpha(), 1);
@@ -344,7 +358,9 @@ TEST_F(StoryWidgets, TheLayoutFollowsTheSpeakerAndTheChoiceButtons) {
     platform::SceneObject* next = element("BtnNext", 0);
     platform::Engine::Step();
     auto* layout = host->Object()->AddComponent<StoryPrefabExtendControl>();
-    const auto x = [&](const char* name) { return host->GetObjByName(name)->GetComponent<TezUIBase>()->X.val; };
+    const auto x = [&](const char* name) {
+        return host->GetObjByName(name)->GetComponent<TezUIBase>()->X.val;
+    };
     layout->RefreshUi();
     EXPECT_EQ(x("Msg"), 40);
     EXPECT_EQ(x("BtnListContain"), 15);

@@ -111,7 +111,8 @@ class StoryWindowTest : public ManagerTestFixture {
         UIClass::RunMod();
         platform::Engine::Step();
         platform::Engine::Step();
-        return dynamic_cast<StoryPlayerStyle0Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle0Mod::kModName));
+        return dynamic_cast<StoryPlayerStyle0Mod*>(
+            ModManage::GetModBaseByName(StoryPlayerStyle0Mod::kModName));
     }
     // A tap on the element as its own click sends it to the router.
     static void Tap(const TezModBase& mod, platform::SceneObject* element) {

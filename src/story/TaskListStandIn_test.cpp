@@ -15,6 +15,7 @@
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "core/json/JsonMapper.h"
+#include "login/base/AccountCls.h"
 #include "main/standin/LocalServers.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissInfoItemControl.h"
@@ -25,12 +26,11 @@
 #include "net/handlers/NetHandlersRegistration.h"
 #include "net/requests/ReqMission.h"
 #include "platform/scene/SceneObject.h"
-#include "login/base/AccountCls.h"
 #include "roledata/readers/RDataSystem.h"
 #include "story/FlyUpsTestSupport.h"
 #include "story/RunMissionManager.h"
-#include "story/StoryPlayer.h"
 #include "story/StandInTestFixture.h"
+#include "story/StoryPlayer.h"
 #include "story/StoryRegistration.h"
 #include "tests/support/CurrentRole.h"
 #include "tests/support/FramePump.h"
@@ -45,8 +45,8 @@
 namespace tez {
 namespace {
 
-using TezJson::JsonData;
 using test::FlyUps;
+using TezJson::JsonData;
 
 constexpr const char* A = "P_Nor_Miss";
 
@@ -61,7 +61,8 @@ class TaskListAgainstStandIn : public test::MissionAndMapTablesTest {
         RegisterNetHandlers();
         test::SetCurrentRole(3, "1001", "tok");  // the sample role's pushes are for the role logged in
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
-        for (const char* name : {"missInfo", "P_Nor_Miss", "storyList_normal", "allMapInfo"}) Install(name, Table(name));
+        for (const char* name : {"missInfo", "P_Nor_Miss", "storyList_normal", "allMapInfo"})
+            Install(name, Table(name));
         // nor_xinye's extra reward id rolls nothing here: no overflow to confirm.
         Install("taskList", test::Js(R"({"root0": {
             "nor_taoyuan": {"area": "nor", "tab": 0, "weight": 1, "alwaysShow": 0, "compHide": 1, "rwdType": 0},
@@ -96,14 +97,17 @@ class TaskListAgainstStandIn : public test::MissionAndMapTablesTest {
     }
     static JsonData Table(const std::string& name) { return test::SampleTable(name); }
     static bool RunUntil(const std::function<bool()>& condition) { return test::RunTickingUntil(condition); }
-    std::vector<JsonData> Received(const std::string& cmd) const { return test::ReceivedCommands(servers, cmd); }
+    std::vector<JsonData> Received(const std::string& cmd) const {
+        return test::ReceivedCommands(servers, cmd);
+    }
     void Connect() {
         LongConnectionManager::ConnectServer(servers.GameUrl());
         ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting; }));
     }
     static void Record(const std::string& missId, const std::string& fields) {
         RoleDataClass::Instance().DoRootChildUpdate(
-            "nor_miss", test::Js(R"({")" + missId + R"(": {"cfgMissId": ")" + missId + R"(", )" + fields + "}}"));
+            "nor_miss",
+            test::Js(R"({")" + missId + R"(": {"cfgMissId": ")" + missId + R"(", )" + fields + "}}"));
     }
     static std::string_view Button(int tab, const std::string& missId) {
         RTaskList::TaskVal v;

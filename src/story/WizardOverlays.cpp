@@ -79,8 +79,8 @@ RectTransform* HeldRect::Get() const {
 // ---- the pointer frame
 
 void Ani_FourSquareShrink::Awake() {
-    const auto asset = platform::BuiltinResources::Load<platform::MaterialAsset>(kMaterialPath,
-                                                                                 platform::AssetType::Material);
+    const auto asset = platform::BuiltinResources::Load<platform::MaterialAsset>(
+        kMaterialPath, platform::AssetType::Material);
     auto* raw = Object()->GetComponent<platform::RawImage>();
     if (raw == nullptr) return;
     if (asset != nullptr && asset->material != nullptr) {
@@ -195,8 +195,8 @@ void WizardTips::SetCoordinate(std::string text, Vector2 anchor, bool below, Vec
     if (anchorArrow != nullptr) {
         const RectTransform& parentRect = RectTransform::Of(*parent);
         WizardCanvasPoint(parentRect,
-                          platform::ScreenPoints::WorldToScreenPoint(CameraOf(parentRect),
-                                                                     RectTransform::Of(*anchorArrow).Position()),
+                          platform::ScreenPoints::WorldToScreenPoint(
+                              CameraOf(parentRect), RectTransform::Of(*anchorArrow).Position()),
                           a);
     }
     const float canvasW = static_cast<float>(TezSceneBase::gameCanvasWidth);
@@ -264,8 +264,8 @@ void WizardTipsStyle::SetCoordinateByTxt(const std::string& text, std::function<
     SetCoordinate(msgKey, parts[3], genId, side, mirrored);
 }
 
-void WizardTipsStyle::SetCoordinate(const std::string& msgKey, const std::string& titleKey, const std::string& genId,
-                                    int side, bool mirrored) {
+void WizardTipsStyle::SetCoordinate(const std::string& msgKey, const std::string& titleKey,
+                                    const std::string& genId, int side, bool mirrored) {
     showTime = platform::Engine::RealtimeSinceStartup();
     side = side == 1 ? 1 : 0;
     if (TextBase* name = sName.Get()) name->SetTextKey(titleKey);
@@ -292,8 +292,8 @@ void WizardTipsStyle::SetCoordinate(const std::string& msgKey, const std::string
         msg->AdjustInfo(true);
     }
     if (SkeletonControl* figure = skeleton[side].Get())
-        figure->SetSkeletonName(URLManager::GetGenBodySpineURL(genId), mirrored ? "defaultL" : "default", true,
-                                nullptr);
+        figure->SetSkeletonName(URLManager::GetGenBodySpineURL(genId), mirrored ? "defaultL" : "default",
+                                true, nullptr);
     if (TezUIBase* next = btn_Next.Get()) {
         next->X.val = side == 0 ? -43.333328f : -3.3333333f;
         next->AdjustInfo(true);

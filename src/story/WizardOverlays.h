@@ -40,7 +40,8 @@ class HeldRect {
 // A screen point (y up) in the parent's own space with its origin at the parent's top-left corner,
 // y up, through the camera of the canvas that draws the parent; false when the point cannot be
 // mapped (out untouched).
-bool WizardCanvasPoint(const platform::RectTransform& parent, platform::Vector2 screen, platform::Vector2& out);
+bool WizardCanvasPoint(const platform::RectTransform& parent, platform::Vector2 screen,
+                       platform::Vector2& out);
 
 // Set on an element in its window's template.
 class WizardSizeAdjust : public platform::Component {
@@ -90,7 +91,8 @@ class WizardTips : public platform::Component {
     void Init();
     void SetTips(const std::string& text);
     // anchor on the top canvas (origin top-left, y up); below: the bubble hangs under it.
-    void SetCoordinate(std::string text, platform::Vector2 anchor, bool below, platform::Vector2 move, bool moveDown);
+    void SetCoordinate(std::string text, platform::Vector2 anchor, bool below, platform::Vector2 move,
+                       bool moveDown);
     void Awake() override { Init(); }
 
     template <class Table>
@@ -121,8 +123,8 @@ class WizardTipsStyle : public platform::Component, public platform::IPointerCli
     void Init();
     // "|" general id "|" side "|" title key "|" message key; a general id led by "-" mirrors.
     void SetCoordinateByTxt(const std::string& text, std::function<void()> callback);
-    void SetCoordinate(const std::string& msgKey, const std::string& titleKey, const std::string& genId, int side,
-                       bool mirrored);
+    void SetCoordinate(const std::string& msgKey, const std::string& titleKey, const std::string& genId,
+                       int side, bool mirrored);
     void OnPointerClick(platform::PointerEventData& eventData) override;
     void Awake() override { Init(); }
 

@@ -27,7 +27,7 @@ class CanvasGroup;
 class Material;
 class RectTransform;
 class SceneObject;
-}
+}  // namespace tez::platform
 
 namespace tez {
 

@@ -33,7 +33,9 @@ namespace {
 
 constexpr double kStill = 1e-10;
 
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 double SqrDistance(Vector3 a, Vector3 b) {
     const Vector3 d = a - b;
     return double(d.x) * d.x + double(d.y) * d.y + double(d.z) * d.z;
@@ -76,7 +78,8 @@ void WizardPlayClass::InitWizardPoint() {
         if (UIClass::TryGetUICompAsset(path) != nullptr) continue;
         // The framework names a template that was not preloaded and starts its load, once while
         // that load runs.
-        if (std::find(UIClass::resLoading.begin(), UIClass::resLoading.end(), path) == UIClass::resLoading.end())
+        if (std::find(UIClass::resLoading.begin(), UIClass::resLoading.end(), path) ==
+            UIClass::resLoading.end())
             (void)UIClass::GetUIComp(path, top);
         return;
     }
@@ -90,11 +93,13 @@ void WizardPlayClass::InitWizardPoint() {
         return;
     }
     if (blackoutMaterial == nullptr) {
-        const auto asset = platform::BuiltinResources::Load<platform::MaterialAsset>(kBlackoutMaterialPath,
-                                                                                     platform::AssetType::Material);
-        if (asset != nullptr && asset->material != nullptr) blackoutMaterial = platform::Material::Copy(*asset->material);
+        const auto asset = platform::BuiltinResources::Load<platform::MaterialAsset>(
+            kBlackoutMaterialPath, platform::AssetType::Material);
+        if (asset != nullptr && asset->material != nullptr)
+            blackoutMaterial = platform::Material::Copy(*asset->material);
     }
-    if (auto* raw = mask->GetComponentInChildren<platform::RawImage>(true); raw != nullptr && blackoutMaterial != nullptr)
+    if (auto* raw = mask->GetComponentInChildren<platform::RawImage>(true);
+        raw != nullptr && blackoutMaterial != nullptr)
         raw->SetMaterial(blackoutMaterial);
     wizardBlackout = mask->Handle();
     wizardPoint = pointer->Handle();
@@ -138,7 +143,8 @@ void WizardPlayClass::WizardShow(SceneObject* target, const WizardInfo& info, bo
     const bool grid = info.wizardType == WizardType::GridClick;
 
     if (ImageGroupControl* rig = wizardRIG.Get()) rig->SetImageIndex(0, false, true);
-    rt->SetLocalEulerAngles(grid ? Vector3{tmpRot.x, tmpRot.y, tmpRot.z + GetCameraRotAngle()} : Vector3{0, 0, 0});
+    rt->SetLocalEulerAngles(grid ? Vector3{tmpRot.x, tmpRot.y, tmpRot.z + GetCameraRotAngle()}
+                                 : Vector3{0, 0, 0});
     if (auto* raw = pointer->GetComponent<platform::RawImage>()) raw->SetEnabled(!grid);
     if (Ani_FourSquareShrink* ani = ani_FourSquareShrink.Get()) ani->SetCaseVal(grid ? 0.25f : 0.5f);
 
@@ -181,11 +187,12 @@ void WizardPlayClass::WizardShow(SceneObject* target, const WizardInfo& info, bo
     temPosWizardRt = pointerAt;
     rt->SetAnchoredPosition(pointerAt + (wizardPos - pointerAt) * 0.3f);
 
-    const float W = static_cast<float>(UiConfig::ScreenWidth()), H = static_cast<float>(UiConfig::ScreenHeight());
+    const float W = static_cast<float>(UiConfig::ScreenWidth()),
+                H = static_cast<float>(UiConfig::ScreenHeight());
     if (info.canfaultTolerant == 0 || onceOutside) {
         const float hw = std::min(width, 0.4f * W) / 2, hh = std::min(height, 0.4f * H) / 2;
-        if (wizardPos.x - hw < 0.2f * W || wizardPos.x + hw > W - 0.2f * W || -wizardPos.y - hh < 0.22f * 1.12f * H ||
-            hh - wizardPos.y > H - 0.22f * H) {
+        if (wizardPos.x - hw < 0.2f * W || wizardPos.x + hw > W - 0.2f * W ||
+            -wizardPos.y - hh < 0.22f * 1.12f * H || hh - wizardPos.y > H - 0.22f * H) {
             if (TezModBase* mod = ModManage::GetModBaseByName(info.clickModName))
                 mod->AdjustWizardXY(info.objName, std::any(target));
         }
@@ -258,9 +265,11 @@ void WizardPlayClass::WizardShow(SceneObject* target, const WizardInfo& info, bo
             SetActive(wizardTips, true);
             constexpr std::string_view kDown = "↓", kUp = "↑";
             const bool down = info.tipText.starts_with(kDown), up = info.tipText.starts_with(kUp);
-            const bool below = down || (!grid && std::abs(destMaxY - 0.618f) > std::abs(destMinY - 0.618f) && !up);
-            Vector2 anchor{(destMinX + destMaxX) / 2 * static_cast<float>(UiConfig::ScreenWidth()),
-                           ((below ? destMinY : destMaxY) - 1) * static_cast<float>(UiConfig::ScreenHeight())};
+            const bool below =
+                down || (!grid && std::abs(destMaxY - 0.618f) > std::abs(destMinY - 0.618f) && !up);
+            Vector2 anchor{
+                (destMinX + destMaxX) / 2 * static_cast<float>(UiConfig::ScreenWidth()),
+                ((below ? destMinY : destMaxY) - 1) * static_cast<float>(UiConfig::ScreenHeight())};
             if (grid)
                 anchor.y += (up ? 1.0f : -1.0f) * std::abs(destMaxY - destMinY) *
                             static_cast<float>(TezSceneBase::screenHeight);

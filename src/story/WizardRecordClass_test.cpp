@@ -7,8 +7,8 @@
 #include "platform/ui/EventData.h"
 #include "story/StoryRegistration.h"
 #include "story/WizardPlayClass.h"
-#include "ui/framework/ModManage.h"
 #include "tests/support/LogCapture.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/ModTestFixture.h"
 
 namespace tez {

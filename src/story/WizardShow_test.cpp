@@ -15,10 +15,10 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/ScreenPoints.h"
 #include "story/StoryWindowTestFixture.h"
 #include "story/WizardOverlays.h"
 #include "story/WizardPlayClass.h"
-#include "platform/ui/ScreenPoints.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiInput.h"
 #include "ui/controls/SkeletonControl.h"
@@ -29,11 +29,11 @@
 namespace tez::test {
 namespace {
 
+using platform::LogType;
 using platform::RectTransform;
 using platform::SceneObject;
 using platform::Vector2;
 using platform::Vector3;
-using platform::LogType;
 
 class WizardShowTest : public StoryWindowTest {
   protected:
@@ -42,9 +42,11 @@ class WizardShowTest : public StoryWindowTest {
         if (platform::Shader::Find("UI/Blackout") == nullptr) platform::GameShaders::Register();
         // the two materials as shipped
         const std::filesystem::path shipped = std::filesystem::path(TEZ_SAMPLE_UI) / "../package/builtin";
-        for (const char* mat : {"Material/UI/UI_Blackout.mat", "Material/Animation/Ani_FourSquareShrink.mat"}) {
+        for (const char* mat :
+             {"Material/UI/UI_Blackout.mat", "Material/Animation/Ani_FourSquareShrink.mat"}) {
             std::filesystem::create_directories((builtin / mat).parent_path());
-            std::filesystem::copy_file(shipped / mat, builtin / mat, std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(shipped / mat, builtin / mat,
+                                       std::filesystem::copy_options::overwrite_existing);
         }
         GameCFG::SetConfigForTests("prefabSize", TezJson::JsonMapper::ToObject(ReadTable("prefabSize")));
         for (const char* path : {WizardPlayClass::WizardBlackoutPath, WizardPlayClass::WizardPointPath,
@@ -187,7 +189,8 @@ TEST_F(WizardShowTest, ANegativeSizeScaleClosesTheMaskOntoTheHoleAndKeepsIt) {
     platform::Engine::StepSeconds(0.11);
     WizardPlayClass::WizardShow(target, Step(0, -1), false);
     const float partway = Mask().GetFloat("_MinX");
-    EXPECT_GT(partway, WizardPlayClass::startMinX + 0.6f * (WizardPlayClass::destMinX - WizardPlayClass::startMinX) - 1e-4f);
+    EXPECT_GT(partway, WizardPlayClass::startMinX +
+                           0.6f * (WizardPlayClass::destMinX - WizardPlayClass::startMinX) - 1e-4f);
     EXPECT_LT(partway, WizardPlayClass::destMinX);
     platform::Engine::StepSeconds(0.5);
     WizardPlayClass::WizardShow(target, Step(0, -1), false);
@@ -233,11 +236,11 @@ TEST_F(WizardShowTest, TheBubbleSitsOnTheEdgeTheTipOrTheTargetsHeightChooses) {
     const Case cases[] = {
         {"↓看这里", 1500, false, true},
         {"↑看这里", 300, false, false},
-        {"看这里", 300, false, true},     // centre above 61.8 % of the height
+        {"看这里", 300, false, true},  // centre above 61.8 % of the height
         {"看这里", 1500, false, false},
         // a cell's bubble hangs under it: its anchor moves down by the cell's and its own height
         {"看这里", 1500, true, true},
-        {"@看这里", 300, false, true},    // without the head image
+        {"@看这里", 300, false, true},  // without the head image
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tip) + " at " + std::to_string(c.y));
@@ -258,9 +261,11 @@ TEST_F(WizardShowTest, TheBubbleSitsOnTheEdgeTheTipOrTheTargetsHeightChooses) {
         const auto corners = RectTransform::Of(*tips->img_TezUIBase->Object()).GetWorldCorners();
         Vector2 bottomLeft, topLeft;
         const RectTransform& canvas = RectTransform::Of(*gameCanvas);
-        WizardCanvasPoint(canvas, platform::ScreenPoints::WorldToScreenPoint(nullptr, corners[0]), bottomLeft);
+        WizardCanvasPoint(canvas, platform::ScreenPoints::WorldToScreenPoint(nullptr, corners[0]),
+                          bottomLeft);
         WizardCanvasPoint(canvas, platform::ScreenPoints::WorldToScreenPoint(nullptr, corners[1]), topLeft);
-        const float holeTop = (WizardPlayClass::destMaxY - 1) * 1920, holeBottom = (WizardPlayClass::destMinY - 1) * 1920;
+        const float holeTop = (WizardPlayClass::destMaxY - 1) * 1920,
+                    holeBottom = (WizardPlayClass::destMinY - 1) * 1920;
         if (c.below)
             EXPECT_LE(topLeft.y, holeBottom + 1) << topLeft.y << " " << holeBottom;
         else
@@ -274,7 +279,8 @@ TEST_F(WizardShowTest, ABubbleLeavingTheScreenOnTheRightIsPulledBack) {
     SetScreen(1080, 1920, 50);
     SceneObject* target = Target(1060, 300, 40, 40);
     WizardPlayClass::WizardShow(target, Step(0, 1, "@这是一句很长很长的提示文字"), true);
-    for (int i = 0; i < 200; ++i) WizardPlayClass::WizardShow(target, Step(0, 1, "@这是一句很长很长的提示文字"), false);
+    for (int i = 0; i < 200; ++i)
+        WizardPlayClass::WizardShow(target, Step(0, 1, "@这是一句很长很长的提示文字"), false);
     WizardTips* tips = WizardPlayClass::wizardTipsCon.Get();
     const TezUIBase* bubble = tips->m_TezUIBase.Get();
     const float width = RectTransform::Of(*bubble->Object()).GetRect().width;
@@ -294,9 +300,14 @@ TEST_F(WizardShowTest, TheStyledPanelIgnoresEarlyClicksAndThenAdvancesTheGuide) 
     const std::string step = R"({"topModName":"StoryHost","clickModName":"StoryHost","objName":"Btn_Go",)"
                              R"("controlList":[],"tabIndex":-1,"waitTime":30,"canfaultTolerant":1,)"
                              R"("tipText":"|-liubei|1|guide_title|guide_msg|more"})";
-    WizardPlayClass::PlayWizard("", "tez@Wizard@Info@List@PlayTest|" + step + "|@&|^" + step + "|@&|^", "", "", -1);
-    ASSERT_TRUE(StepUntil([] { return WizardPlayClass::wizardTipsStyle.lock() != nullptr &&
-                                      WizardPlayClass::wizardTipsStyle.lock()->ActiveSelf(); }, 20));
+    WizardPlayClass::PlayWizard("", "tez@Wizard@Info@List@PlayTest|" + step + "|@&|^" + step + "|@&|^", "",
+                                "", -1);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            return WizardPlayClass::wizardTipsStyle.lock() != nullptr &&
+                   WizardPlayClass::wizardTipsStyle.lock()->ActiveSelf();
+        },
+        20));
     SceneObject* panel = WizardPlayClass::wizardTipsStyle.lock().get();
     WizardTipsStyle* style = WizardPlayClass::wizardTipsStyleCon.Get();
     // The mirrored figure of the right side; the message key after the fourth bar.
@@ -333,7 +344,9 @@ TEST_F(WizardShowTest, WithoutItsTemplatesTheGuideShowsNothingAndSaysSo) {
     WizardPlayClass::WizardShow(target, Step(), false);
     EXPECT_EQ(WizardPlayClass::wizardPoint.lock(), nullptr);
     EXPECT_EQ(WizardPlayClass::nowShowObject.lock().get(), target);
-    EXPECT_EQ(log.Count(LogType::Error, std::string("超级错误，有东西没有预加载：") + WizardPlayClass::WizardTipsPath), 1);
+    EXPECT_EQ(log.Count(LogType::Error,
+                        std::string("超级错误，有东西没有预加载：") + WizardPlayClass::WizardTipsPath),
+              1);
 }
 
 }  // namespace

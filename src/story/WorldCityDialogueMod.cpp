@@ -33,12 +33,18 @@ void WorldCityDialogueMod::RefreshUi() {
     TezModExtend::RefreshUi();
     const int action = curPar ? curPar->actionType : -1;
     switch (action) {
-        case ModPar_WorldCityDialogueMod::ACTION_WORLD_CITY_GEN_DIALOGUE: RefreshCityGenDialogue(); return;
-        case ModPar_WorldCityDialogueMod::ACTION_WORLD_CAMERA_MOVE_TO_CITY: RefreshCameraMoveToCity(); return;
+        case ModPar_WorldCityDialogueMod::ACTION_WORLD_CITY_GEN_DIALOGUE:
+            RefreshCityGenDialogue();
+            return;
+        case ModPar_WorldCityDialogueMod::ACTION_WORLD_CAMERA_MOVE_TO_CITY:
+            RefreshCameraMoveToCity();
+            return;
         case ModPar_WorldCityDialogueMod::ACTION_WAR_DIALOGUE_KING_OR_DOCTOR:
             RefreshBattleDialogueKingOrDoctor();
             return;
-        default: DoCallBackAndRelease(true); return;
+        default:
+            DoCallBackAndRelease(true);
+            return;
     }
 }
 
@@ -137,7 +143,9 @@ void WorldCityDialogueMod::RefreshBattleDialogueKingOrDoctor() {
     waitCor_ = StartRoutine(IEWaitForDispose(curPar->battle_dialogue_kingOrDoctor_showTime));
 }
 
-platform::Routine WorldCityDialogueMod::IEWaitForDispose(float waitForSec) { return WaitIE(this, waitForSec); }
+platform::Routine WorldCityDialogueMod::IEWaitForDispose(float waitForSec) {
+    return WaitIE(this, waitForSec);
+}
 
 platform::Routine WorldCityDialogueMod::WaitIE(WorldCityDialogueMod* self, float waitForSec) {
     co_await platform::WaitSeconds(waitForSec);

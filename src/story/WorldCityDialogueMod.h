@@ -31,7 +31,7 @@ class WorldCityDialogueMod : public TezModExtend {
         "WorldCityDialogueMod.showCityBubbleDia", [](const TezJson::JsonData&) { return false; }};
     // CityDialogueBubbleControl.HideDialogue(level).
     static inline ServiceHook<void(int level)> hideCityDialogue{"WorldCityDialogueMod.hideCityDialogue",
-                                                                 [](int) {}};
+                                                                [](int) {}};
     // The camera to the city (FightTeam.GetCityPos; MapMoveAndScale.SetPosToCenterNow when fast,
     // else SetPosToCenter with done). False, done never called, without the map or its mover.
     static inline ServiceHook<bool(const std::string& city, bool fast, std::function<void()> done)>

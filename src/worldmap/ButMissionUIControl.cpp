@@ -43,19 +43,24 @@ platform::Routine AdjustNextFrameIE(std::weak_ptr<SceneObject> life) {
 
 }  // namespace
 
-float ButMissionUIControl::Now() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+float ButMissionUIControl::Now() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 // ---- lifecycle
 
 void ButMissionUIControl::Start() {
-    refreshCor_ = platform::RoutineHost::OnObject(Object()).Start(RefreshNextFrameIE(Object()->Handle(), this));
+    refreshCor_ =
+        platform::RoutineHost::OnObject(Object()).Start(RefreshNextFrameIE(Object()->Handle(), this));
 }
 
 void ButMissionUIControl::SetDefault() {
-    refreshCor_ = platform::RoutineHost::OnObject(Object()).Start(RefreshNextFrameIE(Object()->Handle(), this));
+    refreshCor_ =
+        platform::RoutineHost::OnObject(Object()).Start(RefreshNextFrameIE(Object()->Handle(), this));
 }
 
-platform::Routine ButMissionUIControl::RefreshNextFrameIE(std::weak_ptr<SceneObject> life, ButMissionUIControl* self) {
+platform::Routine ButMissionUIControl::RefreshNextFrameIE(std::weak_ptr<SceneObject> life,
+                                                          ButMissionUIControl* self) {
     co_await platform::NextFrame();
     if (life.expired()) co_return;
     self->RefreshUi();
@@ -67,8 +72,9 @@ void ButMissionUIControl::IntUiFunc() {
     ShiningParticle = GetObjByName("ShiningParticle");
     if (ButMission != nullptr) {
         ButMission->SetRedPointAutoRef(
-            RedPointCase([] { return RTaskList::instance().CaseTaskCanCompOrRwdGet(-1); }, this, "CaseTaskCanCompOrRwdGet"), 1.0f,
-            19, 29, SetType::Percent, "", false);
+            RedPointCase([] { return RTaskList::instance().CaseTaskCanCompOrRwdGet(-1); }, this,
+                         "CaseTaskCanCompOrRwdGet"),
+            1.0f, 19, 29, SetType::Percent, "", false);
     }
 }
 
@@ -82,8 +88,8 @@ void ButMissionUIControl::DisUiFunc() {
 
 void ButMissionUIControl::IntEvtFunc() {
     const auto listen = [this](const char* root) {
-        return std::make_unique<DataSyncListener>(root, "ButMissCanvasMissChgEvt", kRootPollSeconds, modBase, false,
-                                                  this);
+        return std::make_unique<DataSyncListener>(root, "ButMissCanvasMissChgEvt", kRootPollSeconds, modBase,
+                                                  false, this);
     };
     ls_atv = listen("atv_miss");
     ls_nor = listen("nor_miss");
@@ -113,11 +119,17 @@ void ButMissionUIControl::Update() {
     if (ShiningParticle->ActiveSelf() != shine) ShiningParticle->SetActive(shine);
 }
 
-void ButMissionUIControl::OnModChange(const std::string&, const std::any&) { modChgTime = Now(); }
+void ButMissionUIControl::OnModChange(const std::string&, const std::any&) {
+    modChgTime = Now();
+}
 
-void ButMissionUIControl::ResetModChgTime() { modChgTime = Now(); }
+void ButMissionUIControl::ResetModChgTime() {
+    modChgTime = Now();
+}
 
-void ButMissionUIControl::ButMissCanvasMissChgEvt(const DataValue&) { rfNextFrame = true; }
+void ButMissionUIControl::ButMissCanvasMissChgEvt(const DataValue&) {
+    rfNextFrame = true;
+}
 
 void ButMissionUIControl::BindListenerFuns(ListenerFunTable<ButMissionUIControl>& t) {
     t.Class(NAME).Fun("ButMissCanvasMissChgEvt", &ButMissionUIControl::ButMissCanvasMissChgEvt);
@@ -140,8 +152,10 @@ void ButMissionUIControl::ChkUpdateMissDataList(int tab) {
             if (tab != -1 && entryTab != tab) continue;
             if (entryTab != 0 && JsonObjectUtils::GetInt(entry, "wizardBtn", 0) == 0) continue;
             const std::string missArea =
-                MissionCFGInfo::GetAreaFromK(JsonObjectUtils::GetString(entry, "area", "")).value_or(std::string());
-            if (!AreaMissions::IsMissRunning(missArea, id) || !MissionFun::CanMissShow(missArea, id, 0, true)) continue;
+                MissionCFGInfo::GetAreaFromK(JsonObjectUtils::GetString(entry, "area", ""))
+                    .value_or(std::string());
+            if (!AreaMissions::IsMissRunning(missArea, id) || !MissionFun::CanMissShow(missArea, id, 0, true))
+                continue;
             TaskSortVal v;
             v.area = missArea;
             v.miss_id = id;
@@ -229,9 +243,13 @@ void ButMissionUIControl::RunMissionMod(bool checkRunMiss) {
     modChgTime = Now();
 }
 
-void ButMissionUIControl::ButMissionInfoBack_ClickFun(const std::any&, const std::string&) { RunMissionMod(true); }
+void ButMissionUIControl::ButMissionInfoBack_ClickFun(const std::any&, const std::string&) {
+    RunMissionMod(true);
+}
 
-void ButMissionUIControl::ButMissionRed_ClickFun(const std::any&, const std::string&) { RunMissionMod(false); }
+void ButMissionUIControl::ButMissionRed_ClickFun(const std::any&, const std::string&) {
+    RunMissionMod(false);
+}
 
 void ButMissionUIControl::BindClickFuns(ClickFunBinder<ButMissionUIControl>& t) {
     t.Class(NAME)

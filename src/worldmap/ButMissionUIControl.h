@@ -102,7 +102,8 @@ class ButMissionUIControl : public TezCtrlExtend {
     void OpenMissionList(int tab);
     void OnModChange(const std::string& eventType, const std::any& data);
     static float Now();
-    static platform::Routine RefreshNextFrameIE(std::weak_ptr<platform::SceneObject> life, ButMissionUIControl* self);
+    static platform::Routine RefreshNextFrameIE(std::weak_ptr<platform::SceneObject> life,
+                                                ButMissionUIControl* self);
     platform::RoutineHandle refreshCor_;
     platform::RoutineHandle nameCor_;
 };

@@ -54,7 +54,8 @@ constexpr const char* kMissions = R"({
 
 std::string Task(int tab, int weight, int wizardBtn = 0) {
     return R"({"area": "pve", "tab": )" + std::to_string(tab) + R"(, "weight": )" + std::to_string(weight) +
-           R"(, "wizardBtn": )" + std::to_string(wizardBtn) + R"(, "alwaysShow": 0, "compHide": 1, "rwdType": 0})";
+           R"(, "wizardBtn": )" + std::to_string(wizardBtn) +
+           R"(, "alwaysShow": 0, "compHide": 1, "rwdType": 0})";
 }
 
 struct ButMissionTest : GenModelTest {
@@ -63,7 +64,8 @@ struct ButMissionTest : GenModelTest {
         RegisterWorldMapBase();
         RegisterWorldMap();
         for (const char* table : {"allMapInfo", "mapListConfig"})
-            GameCFG::SetConfigForTests(table, JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) + "/" + table + ".json")));
+            GameCFG::SetConfigForTests(table, JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) +
+                                                                            "/" + table + ".json")));
         JsonData basic = JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) + "/basic.json"));
         basic["public"].SetInt("WorldMap_butMissionWizardShiningDelay", 8);
         GameCFG::SetConfigForTests("basic", basic);
@@ -123,7 +125,8 @@ struct ButMissionTest : GenModelTest {
 
 TEST_F(ButMissionTest, WithoutARunningMissionItAsksToLookElsewhereAndBothTapsOpenTheList) {
     // The sample task list and texts; none of its missions runs.
-    GameCFG::SetConfigForTests("language", JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) + "/language_ui.json")));
+    GameCFG::SetConfigForTests(
+        "language", JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) + "/language_ui.json")));
     GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     ButMissionUIControl* button = Button(FileText(std::string(TEZ_SAMPLE_TABLES) + "/taskList.json"));
     ASSERT_NE(button, nullptr);
@@ -136,10 +139,10 @@ TEST_F(ButMissionTest, WithoutARunningMissionItAsksToLookElsewhereAndBothTapsOpe
 }
 
 TEST_F(ButMissionTest, OnlyMissionsOnTheMapAreSuggestedAndTapsOnTheNameCycleThemInWeightOrder) {
-    ButMissionUIControl* button = Button(R"({"root0": {"bm_a": )" + Task(0, 5) + R"(, "bm_b": )" + Task(0, 1) +
-                                         R"(, "bm_off": )" + Task(0, 0) + R"(, "bm_tab2": )" + Task(2, 0) +
-                                         R"(, "bm_tab2w": )" + Task(2, 0, 1) + R"(}, "def": {"bm_def": )" + Task(0, 3) +
-                                         "}}");
+    ButMissionUIControl* button =
+        Button(R"({"root0": {"bm_a": )" + Task(0, 5) + R"(, "bm_b": )" + Task(0, 1) + R"(, "bm_off": )" +
+               Task(0, 0) + R"(, "bm_tab2": )" + Task(2, 0) + R"(, "bm_tab2w": )" + Task(2, 0, 1) +
+               R"(}, "def": {"bm_def": )" + Task(0, 3) + "}}");
     ASSERT_NE(button, nullptr);
     Names order;
     for (const auto& v : ButMissionUIControl::sortPowJsList) order.push_back(v.miss_id);
@@ -152,7 +155,8 @@ TEST_F(ButMissionTest, OnlyMissionsOnTheMapAreSuggestedAndTapsOnTheNameCycleThem
         button->ButMissionInfoBack_ClickFun({}, "");
         suggested.push_back(button->missID);
     }
-    EXPECT_EQ(suggested, (Names{"bm_b", "bm_def", "bm_a", "bm_tab2w", "bm_b"})) << "wrapping, never off the map";
+    EXPECT_EQ(suggested, (Names{"bm_b", "bm_def", "bm_a", "bm_tab2w", "bm_b"}))
+        << "wrapping, never off the map";
     EXPECT_EQ(Name(*button), "B");
     EXPECT_FALSE(ListAsked().has_value()) << "a mission on the map goes to its city";
     // The button itself opens the list at the suggestion's tab and moves on.
@@ -164,8 +168,9 @@ TEST_F(ButMissionTest, OnlyMissionsOnTheMapAreSuggestedAndTapsOnTheNameCycleThem
 // 广宗's three sample missions of the sample task list: two of tab 0 by their weights, then the
 // one of tab 1 that the wizard may suggest.
 TEST_F(ButMissionTest, TheSampleTaskListSuggestsGuangzongsMissionsInTheirOrder) {
-    GameCFG::SetConfigForTests("storyCfg_root0",
-                               JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) + "/storyCfg_root0.json")));
+    GameCFG::SetConfigForTests(
+        "storyCfg_root0",
+        JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) + "/storyCfg_root0.json")));
     RoleDataClass::Instance().DoRootChildOverride("pve_miss", JsonMapper::ToObject(R"({
         "gz_rally": {"cfgMissId": "gz_rally", "state": 1},
         "gz_supply": {"cfgMissId": "gz_supply", "state": 1},
@@ -183,8 +188,8 @@ TEST_F(ButMissionTest, TheSampleTaskListSuggestsGuangzongsMissionsInTheirOrder) 
 }
 
 TEST_F(ButMissionTest, WithMissionsOnlyOffTheMapATapOnTheNameOpensTheListAtTheirTab) {
-    ButMissionUIControl* button = Button(R"({"root0": {"bm_off": )" + Task(0, 0) + R"(, "bm_off2": )" + Task(1, 0, 1) +
-                                         R"(}, "def": {}})");
+    ButMissionUIControl* button = Button(R"({"root0": {"bm_off": )" + Task(0, 0) + R"(, "bm_off2": )" +
+                                         Task(1, 0, 1) + R"(}, "def": {}})");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->missID, "bm_off");
     button->ButMissionInfoBack_ClickFun({}, "");
@@ -216,7 +221,8 @@ TEST_F(ButMissionTest, ItShinesAfterTheConfiguredDelayWithoutAWindowChange) {
 
 TEST_F(ButMissionTest, WithoutAConfiguredDelayItWaitsFifteenSeconds) {
     // The sample "basic" configures no delay.
-    GameCFG::SetConfigForTests("basic", JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) + "/basic.json")));
+    GameCFG::SetConfigForTests(
+        "basic", JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) + "/basic.json")));
     ButMissionUIControl::SHINING_DELAY = 1;
     ButMissionUIControl* button = Button(R"({"root0": {}, "def": {}})");
     ASSERT_NE(button, nullptr);

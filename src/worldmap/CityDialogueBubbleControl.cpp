@@ -53,7 +53,8 @@ void CityDialogueBubbleControl::DisDialoguage() {
 
 void CityDialogueBubbleControl::InitMainEvt() {
     evtExist = true;
-    timeFrameID = TimeTaskManager::AddTimer(AUTO_RUN_INTERVAL, AUTO_RUN_INTERVAL, 0, [](uint32_t) { MainFrameFunc(); });
+    timeFrameID =
+        TimeTaskManager::AddTimer(AUTO_RUN_INTERVAL, AUTO_RUN_INTERVAL, 0, [](uint32_t) { MainFrameFunc(); });
 }
 
 void CityDialogueBubbleControl::DisMainEvt() {
@@ -84,7 +85,8 @@ void CityDialogueBubbleControl::ShowDialoguageNormal() {
     if (RCurMapInfo::GetMapIndex() == 0) return;
     dia_cacheCityList.clear();
     const JsonData cfg = RCurMapInfo::GetCurMapCFG();
-    const JsonData cities = cfg.IsObject() && cfg.ContainsKey("cityDict") ? cfg["cityDict"] : JsonData(nullptr);
+    const JsonData cities =
+        cfg.IsObject() && cfg.ContainsKey("cityDict") ? cfg["cityDict"] : JsonData(nullptr);
     if (cities.IsObject())
         for (const auto& key : cities.Keys()) {
             const std::string city(key);
@@ -92,7 +94,8 @@ void CityDialogueBubbleControl::ShowDialoguageNormal() {
         }
     if (dia_cacheCityList.empty()) return;
     std::string city = ListUtils::GetRndElement(dia_cacheCityList);
-    for (int draw = 1; draw < 5 && city == dia_city; ++draw) city = ListUtils::GetRndElement(dia_cacheCityList);
+    for (int draw = 1; draw < 5 && city == dia_city; ++draw)
+        city = ListUtils::GetRndElement(dia_cacheCityList);
     if (city.empty()) {
         Logger::Error("没找到");
         return;
@@ -105,7 +108,8 @@ void CityDialogueBubbleControl::ShowDialoguageNormal() {
 }
 
 void CityDialogueBubbleControl::ShowCityDialogue(int level, const std::string& city, const std::string& genID,
-                                                 const std::string& msg, float waitSec, const std::string& genName) {
+                                                 const std::string& msg, float waitSec,
+                                                 const std::string& genName) {
     BubbleCityDiaValue& value = BubbleCityDiaValue::instance;
     value.level = level;
     value.city = city;
@@ -118,7 +122,9 @@ void CityDialogueBubbleControl::ShowCityDialogue(int level, const std::string& c
     if (level == 0) Notice::DispatchEvent(HIDE_IF_NOT, shared);
 }
 
-void CityDialogueBubbleControl::HideDialogue(int level) { Notice::DispatchEvent(HIDE_LEVEL, level); }
+void CityDialogueBubbleControl::HideDialogue(int level) {
+    Notice::DispatchEvent(HIDE_LEVEL, level);
+}
 
 std::string CityDialogueBubbleControl::GetRandomKingMsg(const std::string& genID, const std::string& cityID) {
     const JsonData table = GameCFG::GetConfig(ExcelCfgInfo::cityMasterTalk);
@@ -139,7 +145,8 @@ std::string CityDialogueBubbleControl::GetRandomKingMsg(const std::string& genID
         }
     if (cacheMsgListLen == 0) return {};
     // The draw may be exactly 1: the last line then.
-    const int at = static_cast<int>(std::floor(MathUtils::GetRandomFloat() * static_cast<float>(cacheMsgListLen)));
+    const int at =
+        static_cast<int>(std::floor(MathUtils::GetRandomFloat() * static_cast<float>(cacheMsgListLen)));
     return cacheMsgList[std::clamp(at, 0, cacheMsgListLen - 1)];
 }
 

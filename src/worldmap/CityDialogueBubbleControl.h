@@ -62,8 +62,8 @@ class CityDialogueBubbleControl : public TezCtrlExtend {
     static void DisDialoguage();
     // A waitSec of 0 is the default show time; level 0 also closes the ambient bubbles of the
     // other cities.
-    static void ShowCityDialogue(int level, const std::string& city, const std::string& genID, const std::string& msg,
-                                 float waitSec, const std::string& genName);
+    static void ShowCityDialogue(int level, const std::string& city, const std::string& genID,
+                                 const std::string& msg, float waitSec, const std::string& genName);
     static void HideDialogue(int level);
     // A random line of that king for that city ("near" beside one of the player's cities, else
     // "away"), or empty.

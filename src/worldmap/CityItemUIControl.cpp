@@ -48,7 +48,9 @@ void CityItemUIControl::SetCityItemUI(const std::string& city) {
     Bubble::StartDialoguage();
 }
 
-void CityItemUIControl::EditorSetCity() { SetCityItemUI(cityID); }
+void CityItemUIControl::EditorSetCity() {
+    SetCityItemUI(cityID);
+}
 
 void CityItemUIControl::ShowCityUI(int style, int extStyle, bool moveBtn, bool attBtn, bool isMapMove) {
     // The pending change stops first: the new one may finish within its start.
@@ -57,14 +59,14 @@ void CityItemUIControl::ShowCityUI(int style, int extStyle, bool moveBtn, bool a
         ShowCityUIIE(Object()->Handle(), style, extStyle, moveBtn ? 1 : 0, attBtn ? 1 : 0, isMapMove));
 }
 
-void CityItemUIControl::ShowCityUI(platform::Component* ctrl, int style, int extStyle, bool moveBtn, bool attBtn,
-                                   bool isMapMove) {
+void CityItemUIControl::ShowCityUI(platform::Component* ctrl, int style, int extStyle, bool moveBtn,
+                                   bool attBtn, bool isMapMove) {
     if (auto* item = platform::ComponentCast<CityItemUIControl>(ctrl))
         item->ShowCityUI(style, extStyle, moveBtn, attBtn, isMapMove);
 }
 
-platform::Routine CityItemUIControl::ShowCityUIIE(std::weak_ptr<platform::SceneObject> item, int style, int extStyle,
-                                                  int moveBtn, int attBtn, bool isMapMove) {
+platform::Routine CityItemUIControl::ShowCityUIIE(std::weak_ptr<platform::SceneObject> item, int style,
+                                                  int extStyle, int moveBtn, int attBtn, bool isMapMove) {
     if (isMapMove)
         for (int i = 0; i < 5; ++i) co_await platform::NextFrame();
     const auto object = item.lock();
@@ -99,7 +101,8 @@ void CityItemUIControl::ShowDialoguageEvt(const std::string&, const std::any& da
 void CityItemUIControl::HideDialoguageEvt(const std::string&, const std::any& data) {
     const DiaValue* value = RequestOf(data);
     if (value == nullptr || curDiaValue == nullptr || curDiaValue->level != value->level) return;
-    if (curDiaValue->city == value->city && curDiaValue->genID == value->genID && curDiaValue->msg == value->msg)
+    if (curDiaValue->city == value->city && curDiaValue->genID == value->genID &&
+        curDiaValue->msg == value->msg)
         return;
     curDiaValue->level = -1;
     rfNextFrame = true;
@@ -112,9 +115,13 @@ void CityItemUIControl::HideLevelDialoguageEvt(const std::string&, const std::an
     rfNextFrame = true;
 }
 
-void CityItemUIControl::ArmysDataChangeEvt(const DataValue&) { rfNextFrame = true; }
+void CityItemUIControl::ArmysDataChangeEvt(const DataValue&) {
+    rfNextFrame = true;
+}
 
-void CityItemUIControl::CurTeamIndexChangeEvt(const std::string&, const std::any&) { rfNextFrame = true; }
+void CityItemUIControl::CurTeamIndexChangeEvt(const std::string&, const std::any&) {
+    rfNextFrame = true;
+}
 
 // ---- binding and listeners
 
@@ -134,9 +141,10 @@ void CityItemUIControl::DisUiFunc() {
 void CityItemUIControl::IntEvtFunc() {
     const TezModBase* mod = ModBase();
     ownerKey_ = mod != nullptr ? mod->MODNAME : std::string(Notice::DefaultOwnerKey);
-    Notice::AddListener(ownerKey_, Bubble::SHOW, NoticeCallback::Of<&CityItemUIControl::ShowDialoguageEvt>(this), 0);
-    Notice::AddListener(ownerKey_, Bubble::HIDE_IF_NOT, NoticeCallback::Of<&CityItemUIControl::HideDialoguageEvt>(this),
-                        0);
+    Notice::AddListener(ownerKey_, Bubble::SHOW,
+                        NoticeCallback::Of<&CityItemUIControl::ShowDialoguageEvt>(this), 0);
+    Notice::AddListener(ownerKey_, Bubble::HIDE_IF_NOT,
+                        NoticeCallback::Of<&CityItemUIControl::HideDialoguageEvt>(this), 0);
     Notice::AddListener(ownerKey_, Bubble::HIDE_LEVEL,
                         NoticeCallback::Of<&CityItemUIControl::HideLevelDialoguageEvt>(this), 0);
     Notice::AddListener(ownerKey_, RFightTeams::EVT_CUR_TEAM_CHANGE,
@@ -147,7 +155,8 @@ void CityItemUIControl::IntEvtFunc() {
 }
 
 void CityItemUIControl::DisEvtFunc() {
-    Notice::RemoveListener(ownerKey_, Bubble::SHOW, NoticeCallback::Of<&CityItemUIControl::ShowDialoguageEvt>(this));
+    Notice::RemoveListener(ownerKey_, Bubble::SHOW,
+                           NoticeCallback::Of<&CityItemUIControl::ShowDialoguageEvt>(this));
     Notice::RemoveListener(ownerKey_, Bubble::HIDE_IF_NOT,
                            NoticeCallback::Of<&CityItemUIControl::HideDialoguageEvt>(this));
     Notice::RemoveListener(ownerKey_, Bubble::HIDE_LEVEL,
@@ -175,7 +184,9 @@ void CityItemUIControl::BindListenerFuns(ListenerFunTable<CityItemUIControl>& t)
     t.Class(NAME).Fun("ArmysDataChangeEvt", &CityItemUIControl::ArmysDataChangeEvt);
 }
 
-ListenerFun CityItemUIControl::FindListenerFun(std::string_view name) { return BindListenerFun(*this, name); }
+ListenerFun CityItemUIControl::FindListenerFun(std::string_view name) {
+    return BindListenerFun(*this, name);
+}
 
 // ---- the refresh
 
@@ -199,9 +210,10 @@ void CityItemUIControl::RefreshUi() {
 void CityItemUIControl::ShowTip() {
     if (playType != playTypeNear) {
         if (ItemTipStyle0 != nullptr) UIClass::DisUIComp_Buff(ItemTipStyle0);
-        ItemTipStyle0 = UIClass::GetUIComp_Buff(std::string(playType == 0 ? WorldMapPVEModBase::cityTipChildStyle0Path
-                                                                          : WorldMapPVPMod::cityTipChildStylePVPPath),
-                                                Object());
+        ItemTipStyle0 =
+            UIClass::GetUIComp_Buff(std::string(playType == 0 ? WorldMapPVEModBase::cityTipChildStyle0Path
+                                                              : WorldMapPVPMod::cityTipChildStylePVPPath),
+                                    Object());
         playTypeNear = playType;
     }
     if (ItemTipStyle0 == nullptr) return;
@@ -235,8 +247,8 @@ void CityItemUIControl::ShowBubble() {
     if (host.Keeps()) HideCor = host.Start(HideIE(this, dialoguage->Handle(), held.waitSec));
 }
 
-platform::Routine CityItemUIControl::HideIE(CityItemUIControl* self, std::weak_ptr<platform::SceneObject> bubble,
-                                            float waitSec) {
+platform::Routine CityItemUIControl::HideIE(CityItemUIControl* self,
+                                            std::weak_ptr<platform::SceneObject> bubble, float waitSec) {
     co_await platform::WaitSeconds(waitSec);
     // (The routine ends with the item's object; the bubble must still be the one it showed.)
     const auto shown = bubble.lock();

@@ -54,8 +54,8 @@ class CityItemUIControl : public TezCtrlExtend {
     // replaces a pending one.
     void ShowCityUI(int style, int extStyle, bool showMoveBtn, bool showAttBtn, bool isMapMove);
     // The same on a city's widget; nothing without one.
-    static void ShowCityUI(platform::Component* ctrl, int style, int extStyle, bool showMoveBtn, bool showAttBtn,
-                           bool isMapMove);
+    static void ShowCityUI(platform::Component* ctrl, int style, int extStyle, bool showMoveBtn,
+                           bool showAttBtn, bool isMapMove);
     // The city of the player's current team, or empty.
     static std::string GetCurTeamCity();
 

@@ -31,9 +31,9 @@
 #include "ui/framework/UIClass.h"
 #include "worldmap/CityDialogueBubbleControl.h"
 #include "worldmap/CityItemUIControl.h"
-#include "worldmap/GenCircleIconControl.h"
 #include "worldmap/CityTipChildControlStyle0.h"
 #include "worldmap/CityTipChildControlStylePVP.h"
+#include "worldmap/GenCircleIconControl.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapRegistration.h"
@@ -78,7 +78,8 @@ struct CityItemTest : GenModelTest {
         RegisterWorldMapBase();
         RegisterWorldMap();
         for (const char* table : {"allMapInfo", "mapListConfig", "basic", "genCon", "cityMasterTalk"})
-            GameCFG::SetConfigForTests(table, FileJson(std::string(TEZ_SAMPLE_TABLES) + "/" + table + ".json"));
+            GameCFG::SetConfigForTests(table,
+                                       FileJson(std::string(TEZ_SAMPLE_TABLES) + "/" + table + ".json"));
         role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildOverride("map_info", role["data"]["map_info"]);
@@ -87,7 +88,8 @@ struct CityItemTest : GenModelTest {
         canvas->AddComponent<platform::Canvas>();
         platform::RectTransform::Of(*canvas).SetSizeDelta({1080, 1920});
         Preload({CityTipChildControlStyle0::kPath, CityTipChildControlStylePVP::kPath,
-                 std::string(WorldMapSupport::clickRectPath), std::string(WorldMapPVEModBase::cityTipDialoguePath)});
+                 std::string(WorldMapSupport::clickRectPath),
+                 std::string(WorldMapPVEModBase::cityTipDialoguePath)});
         Notice::AddListener(Bubble::SHOW, NoticeCallback::Of<&OnShow>(), 0);
         shows.clear();
     }
@@ -159,21 +161,48 @@ TEST_F(CityItemTest, EachCityShowsTheTalkItsLevelAndTimingAllow) {
         {"a scripted talk replaces a held ambient one and shows",
          {{'S', kA, 0, "a0", 3}, {'S', kA, 1, "s1", 3}, {'F'}, {'E', kA, 1, "s1"}}},
         {"an ambient bubble keeps its line to its end; the held request goes with it",
-         {{'S', kA, 0, "a0", 1}, {'F'}, {'E', kA, 0, "a0"}, {'S', kA, 1, "s1", 3}, {'F'}, {'E', kA, 1, "a0"},
-          {'W', nullptr, 0, nullptr, 1.2f}, {'E', kA, -1, ""}, {'W', nullptr, 0, nullptr, 0.5f}, {'E', kA, -1, ""}}},
+         {{'S', kA, 0, "a0", 1},
+          {'F'},
+          {'E', kA, 0, "a0"},
+          {'S', kA, 1, "s1", 3},
+          {'F'},
+          {'E', kA, 1, "a0"},
+          {'W', nullptr, 0, nullptr, 1.2f},
+          {'E', kA, -1, ""},
+          {'W', nullptr, 0, nullptr, 0.5f},
+          {'E', kA, -1, ""}}},
         {"an ambient talk does not replace a scripted one still held",
-         {{'S', kA, 1, "s1", 1}, {'F'}, {'S', kA, 0, "a0", 3}, {'F'}, {'E', kA, 1, "s1"},
-          {'W', nullptr, 0, nullptr, 1.2f}, {'E', kA, -1, ""}}},
+         {{'S', kA, 1, "s1", 1},
+          {'F'},
+          {'S', kA, 0, "a0", 3},
+          {'F'},
+          {'E', kA, 1, "s1"},
+          {'W', nullptr, 0, nullptr, 1.2f},
+          {'E', kA, -1, ""}}},
         {"an ambient talk on B ends the ambient bubble of A at once",
          {{'S', kA, 0, "a0", 5}, {'F'}, {'S', kB, 0, "b0", 5}, {'F'}, {'E', kA, -1, ""}, {'E', kB, 0, "b0"}}},
         {"a scripted talk on B leaves A's ambient bubble",
-         {{'S', kA, 0, "a0", 5}, {'F'}, {'S', kB, 1, "s1", 5}, {'F'}, {'E', kA, 0, "a0"}, {'E', kB, 1, "s1"}}},
+         {{'S', kA, 0, "a0", 5},
+          {'F'},
+          {'S', kB, 1, "s1", 5},
+          {'F'},
+          {'E', kA, 0, "a0"},
+          {'E', kB, 1, "s1"}}},
         {"the story's hide ends its own level only",
-         {{'S', kA, 0, "a0", 5}, {'S', kB, 1, "s1", 5}, {'F'}, {'H', nullptr, 1}, {'F'}, {'E', kA, 0, "a0"},
+         {{'S', kA, 0, "a0", 5},
+          {'S', kB, 1, "s1", 5},
+          {'F'},
+          {'H', nullptr, 1},
+          {'F'},
+          {'E', kA, 0, "a0"},
           {'E', kB, -1, ""}}},
         {"a bubble stays the default time without its own",
-         {{'S', kA, 1, "s1", 0}, {'F'}, {'W', nullptr, 0, nullptr, 4.8f}, {'E', kA, 1, "s1"},
-          {'W', nullptr, 0, nullptr, 0.4f}, {'E', kA, -1, ""}}},
+         {{'S', kA, 1, "s1", 0},
+          {'F'},
+          {'W', nullptr, 0, nullptr, 4.8f},
+          {'E', kA, 1, "s1"},
+          {'W', nullptr, 0, nullptr, 0.4f},
+          {'E', kA, -1, ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,10 +211,18 @@ TEST_F(CityItemTest, EachCityShowsTheTalkItsLevelAndTimingAllow) {
         for (const Step& s : c.steps) {
             CityItemUIControl* item = s.city == nullptr ? nullptr : std::string(s.city) == kA ? a : b;
             switch (s.op) {
-                case 'S': Bubble::ShowCityDialogue(s.level, s.city, "", s.msg, s.sec, ""); break;
-                case 'H': Bubble::HideDialogue(s.level); break;
-                case 'F': FixedStep(); break;
-                case 'W': StepFor(s.sec); break;
+                case 'S':
+                    Bubble::ShowCityDialogue(s.level, s.city, "", s.msg, s.sec, "");
+                    break;
+                case 'H':
+                    Bubble::HideDialogue(s.level);
+                    break;
+                case 'F':
+                    FixedStep();
+                    break;
+                case 'W':
+                    StepFor(s.sec);
+                    break;
                 case 'E':
                     EXPECT_EQ(Shown(*item), s.msg) << s.city;
                     EXPECT_EQ(item->curDiaValue->level, s.level) << s.city;
@@ -226,7 +263,8 @@ TEST_F(CityItemTest, EachItemCopiesTheSharedRequestAndFillsInTheKing) {
     EXPECT_TRUE(bubbleA->GenCircleIcon->RawAtvIcon->Object()->ActiveSelf());
     EXPECT_FALSE(bubbleA->GenCircleIcon->RawAtvIconMini->Object()->ActiveSelf());
     EXPECT_EQ(bubbleA->GenCircleIcon->RawAtvIcon->tmpImageName, GenCFG::GetGenIconURL("g_zhangfei"));
-    EXPECT_EQ(bubbleA->GenCircleIcon->Image_IconBack->tmpImageName, GenCFG::GetGenBackKeyIDAtlasPath("g_zhangfei", 1));
+    EXPECT_EQ(bubbleA->GenCircleIcon->Image_IconBack->tmpImageName,
+              GenCFG::GetGenBackKeyIDAtlasPath("g_zhangfei", 1));
     EXPECT_EQ(text(*a), LanguageCFG::AddIndexColor("    张飞：", 2) + "m1");
     auto* bubbleB = b->dialoguage->GetComponent<Bubble>();
     EXPECT_EQ(bubbleB->genID, "g_xiahoudun") << "the king of the city";
@@ -359,7 +397,8 @@ TEST_F(CityItemTest, TheServiceRunsOneTimerUntilTheLastCityItemIsCleared) {
 
 TEST_F(CityItemTest, TheAmbientTalkPicksACityThePlayerDoesNotHold) {
     // The fourth chapter: its capital c_xinye is the player's, c_fancheng and c_wancheng are not.
-    const std::string root3 = R"({"map_index": 3, "map_id": "root3", "map_time": 1767225600, "cityValues": {)";
+    const std::string root3 =
+        R"({"map_index": 3, "map_id": "root3", "map_time": 1767225600, "cityValues": {)";
     struct Case {
         const char* name;
         std::string map;
@@ -370,16 +409,41 @@ TEST_F(CityItemTest, TheAmbientTalkPicksACityThePlayerDoesNotHold) {
         const char* talkTable;  // replaces the sample's when set
     };
     const Case cases[] = {
-        {"one candidate talks every time", root3 + R"("c_fancheng": {"value": 1}}})", true, {0.1, 0.9, 0.5, 0.3, 0.7,
-         0.2, 0.8, 0.4, 0.6, 0.1, 0.5, 0.5}, 2, {"c_wancheng", "c_wancheng"}, nullptr},
-        {"the last city is drawn again, five draws at most", root3 + "}}", true, {0.1, 0.5, 0.1, 0.1, 0.1, 0.1, 0.1,
-         0.5, 0.5}, 2, {"c_fancheng", "c_fancheng"}, nullptr},
-        {"another city when a draw gives one", root3 + "}}", true, {0.1, 0.5, 0.1, 0.9, 0.5}, 2,
-         {"c_fancheng", "c_wancheng"}, nullptr},
-        {"no talk on the first chapter", R"({"map_index": 0, "map_id": "root0", "cityValues": {}})", true, {}, 2, {},
+        {"one candidate talks every time",
+         root3 + R"("c_fancheng": {"value": 1}}})",
+         true,
+         {0.1, 0.9, 0.5, 0.3, 0.7, 0.2, 0.8, 0.4, 0.6, 0.1, 0.5, 0.5},
+         2,
+         {"c_wancheng", "c_wancheng"},
+         nullptr},
+        {"the last city is drawn again, five draws at most",
+         root3 + "}}",
+         true,
+         {0.1, 0.5, 0.1, 0.1, 0.1, 0.1, 0.1, 0.5, 0.5},
+         2,
+         {"c_fancheng", "c_fancheng"},
+         nullptr},
+        {"another city when a draw gives one",
+         root3 + "}}",
+         true,
+         {0.1, 0.5, 0.1, 0.9, 0.5},
+         2,
+         {"c_fancheng", "c_wancheng"},
+         nullptr},
+        {"no talk on the first chapter",
+         R"({"map_index": 0, "map_id": "root0", "cityValues": {}})",
+         true,
+         {},
+         2,
+         {},
          nullptr},
         {"no talk with another window on top", root3 + "}}", false, {}, 2, {}, nullptr},
-        {"a king without lines stays silent", root3 + "}}", true, {0.1, 0.5}, 1, {},
+        {"a king without lines stays silent",
+         root3 + "}}",
+         true,
+         {0.1, 0.5},
+         1,
+         {},
          R"({"talks": {"g_xiahoudun": {"t_arr": []}}})"},
     };
     for (const Case& c : cases) {
@@ -387,7 +451,8 @@ TEST_F(CityItemTest, TheAmbientTalkPicksACityThePlayerDoesNotHold) {
         shows.clear();
         Bubble::dia_city.clear();
         UIClass::uiModList.clear();
-        if (c.talkTable != nullptr) GameCFG::SetConfigForTests("cityMasterTalk", JsonMapper::ToObject(c.talkTable));
+        if (c.talkTable != nullptr)
+            GameCFG::SetConfigForTests("cityMasterTalk", JsonMapper::ToObject(c.talkTable));
         MapOf(c.map);
         if (c.mapOnTop) {
             OnTop<MapWindow>();
@@ -417,17 +482,19 @@ TEST_F(CityItemTest, AKingsLineComesFromTheMapsGroupAndTheSideOfThePlayersCities
         const char* line;
     };
     const Case cases[] = {
-        {"beside the player's capital: near", root3, "g_xiahoudun", "c_fancheng", 0.6, "城下之敌，看我一箭！"},
+        {"beside the player's capital: near", root3, "g_xiahoudun", "c_fancheng", 0.6,
+         "城下之敌，看我一箭！"},
         {"without a city: away", root3, "g_xiahoudun", "", 0.1, "此城固若金汤，谁敢来犯？"},
         {"the map's own group", root0, "g_caocao", "c_xuzhou", 0.1, "宁教我负天下人。"},
         {"the map's group, beside the player's city", root0, "g_xiahoudun", "c_beihai", 0.1,
          "黄巾余党，也敢靠近我的城池？"},
-        {"a king only in the general group is silent where the map has its own", root0, "g_zhangfei", "c_xuzhou", 0.1,
-         ""},
+        {"a king only in the general group is silent where the map has its own", root0, "g_zhangfei",
+         "c_xuzhou", 0.1, ""},
         {"the general group elsewhere", root3, "g_zhangfei", "c_wancheng", 0.1, "燕人张翼德在此！"},
         {"a king without lines", root0, "g_guanyu", "c_youzhou", 0.1, ""},
         {"a king of no group", root3, "g_nobody", "c_fancheng", 0.1, ""},
-        {"a draw of exactly 1 gives the last line", root3, "g_xiahoudun", "c_wancheng", 1.0, "城下之敌，看我一箭！"},
+        {"a draw of exactly 1 gives the last line", root3, "g_xiahoudun", "c_wancheng", 1.0,
+         "城下之敌，看我一箭！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,9 +31,13 @@ using TezJson::JsonData;
 
 namespace {
 
-RCityResPoints& City() { return RCityResPoints::instance(); }
+RCityResPoints& City() {
+    return RCityResPoints::instance();
+}
 
-float WidthOf(const platform::RectTransform* rect) { return rect != nullptr ? rect->GetRect().Size().x : 0.0f; }
+float WidthOf(const platform::RectTransform* rect) {
+    return rect != nullptr ? rect->GetRect().Size().x : 0.0f;
+}
 
 void ClearList(ScrollViewControl* scroll, std::shared_ptr<ScrollItemList>& list) {
     if (scroll != nullptr) scroll->ClearTezUIList();
@@ -66,7 +70,8 @@ platform::RectTransform* ViewportOf(ScrollViewControl* scroll) {
 
 }  // namespace
 
-void ModPar_CityResPointListMod::SetFightingRP(const std::string& cityID, const std::string& id, int lv, int index) {
+void ModPar_CityResPointListMod::SetFightingRP(const std::string& cityID, const std::string& id, int lv,
+                                               int index) {
     selectK = RCityResPoints::GetRpK(cityID, id, lv, index, RCurMapInfo::GetMapID());
     select_city = cityID;
     select_id = id;
@@ -93,7 +98,9 @@ void CityResPointListMod::BindListenerFuns(ListenerFunTable<CityResPointListMod>
     t.Class(kModName).Fun("ResPointDataChgEvt", &CityResPointListMod::ResPointDataChgEvt);
 }
 
-ListenerFun CityResPointListMod::FindListenerFun(std::string_view name) { return BindListenerFun(*this, name); }
+ListenerFun CityResPointListMod::FindListenerFun(std::string_view name) {
+    return BindListenerFun(*this, name);
+}
 
 // ---- opening
 
@@ -159,7 +166,9 @@ void CityResPointListMod::StopWaitListening() {
                            NoticeCallback::Of<&CityResPointListMod::GetRpInfoBack>(this));
 }
 
-void CityResPointListMod::GetRpInfoBack(const std::string&, const std::any&) { cityInfoGet = true; }
+void CityResPointListMod::GetRpInfoBack(const std::string&, const std::any&) {
+    cityInfoGet = true;
+}
 
 void CityResPointListMod::RefreshUIReal() {
     RefreshTopText();
@@ -217,7 +226,8 @@ void CityResPointListMod::RefreshTopText() {
     City().CalcRpNumCityIDLv(num, myNum, curPar->city, "", -1);
     const int limit = ResPointCFG::GetResPLmt_perCity(RBasic::GetVip());
     PreText_CityName->SetText(TextFormat::Format(kTopText, RCurMapInfo::GetCityName(curPar->city),
-                                                 LanguageCFG::Green0(std::to_string(myNum)), std::to_string(limit)));
+                                                 LanguageCFG::Green0(std::to_string(myNum)),
+                                                 std::to_string(limit)));
 }
 
 void CityResPointListMod::RefreshLeftScroll() {
@@ -226,10 +236,12 @@ void CityResPointListMod::RefreshLeftScroll() {
     const float h = w * Scroll_Left_Item_HdivW;
     const JsonData types = ResPointCFG::GetRpIDs();
     const JsonData cityCfg = RCurMapInfo::GetCityCFG(curPar->city);
-    const JsonData levels = cityCfg.IsObject() && cityCfg.ContainsKey("resPointLv") ? cityCfg["resPointLv"] : JsonData();
+    const JsonData levels =
+        cityCfg.IsObject() && cityCfg.ContainsKey("resPointLv") ? cityCfg["resPointLv"] : JsonData();
     const int levelCount = levels.IsArray() ? levels.Count() : 0;
     resPointLv.resize(static_cast<size_t>(levelCount));
-    for (int j = 0; j < levelCount; ++j) resPointLv[static_cast<size_t>(j)] = TezJson::JsonReads::IntIfNumber(levels[j], 0);
+    for (int j = 0; j < levelCount; ++j)
+        resPointLv[static_cast<size_t>(j)] = TezJson::JsonReads::IntIfNumber(levels[j], 0);
     std::sort(resPointLv.begin(), resPointLv.end());
     ClearList(Scroll_Left, itemListLeft);
     auto list = std::make_shared<ScrollItemList>();
@@ -239,9 +251,12 @@ void CityResPointListMod::RefreshLeftScroll() {
             const std::string type = TezJson::JsonReads::TextIfText(types[k]);
             if (type.empty() || *level < ResPointCFG::GetResPointBeginLv(type)) continue;
             const int n = static_cast<int>(list->size());
-            auto entry = NewEntry(LeftItemPath, "RpTab|" + std::to_string(n), -(h + 0.01f * h) * static_cast<float>(n), w, h);
+            auto entry = NewEntry(LeftItemPath, "RpTab|" + std::to_string(n),
+                                  -(h + 0.01f * h) * static_cast<float>(n), w, h);
             entry->param = std::make_shared<ResPointLeftVal>(ResPointLeftVal{type, false, *level});
-            entry->RenderItemSetParExtend = [this](TezUIBase& item, const std::any& p) { RefreshLeftTabItem(item, p); };
+            entry->RenderItemSetParExtend = [this](TezUIBase& item, const std::any& p) {
+                RefreshLeftTabItem(item, p);
+            };
             entry->DisposeParamFunc = [](const std::any&) {};
             list->push_back(std::move(entry));
         }
@@ -287,7 +302,8 @@ void CityResPointListMod::RefreshRightScroll(int index, bool force) {
     ModPar_CityResPointListMod& par = *curPar;
     std::string type;
     int level = -1;
-    if (itemListLeft != nullptr && par.tabIndex >= 0 && par.tabIndex < static_cast<int>(itemListLeft->size())) {
+    if (itemListLeft != nullptr && par.tabIndex >= 0 &&
+        par.tabIndex < static_cast<int>(itemListLeft->size())) {
         if (const auto val = LeftValOf((*itemListLeft)[static_cast<size_t>(par.tabIndex)].get())) {
             type = val->id;
             level = val->lv;
@@ -302,8 +318,8 @@ void CityResPointListMod::RefreshRightScroll(int index, bool force) {
     const int show = ResPointCFG::GetRpNoOwnerShowNum();
     const bool freeTab = par.rightTabIndex == 0;
     const auto attacked = [&](int i) {
-        return !par.selectK.empty() && par.select_city == par.city && par.select_id == type && par.select_lv == level &&
-               par.select_index == i;
+        return !par.selectK.empty() && par.select_city == par.city && par.select_id == type &&
+               par.select_lv == level && par.select_index == i;
     };
     std::vector<int> taken;
     for (int i = 0; i < n; ++i) {
@@ -335,7 +351,8 @@ void CityResPointListMod::RefreshRightScroll(int index, bool force) {
     auto list = std::make_shared<ScrollItemList>();
     for (size_t t = 0; t < taken.size(); ++t) {
         const int i = taken[t];
-        auto entry = NewEntry(RightItemPath, "ReInfo|" + std::to_string(i), -static_cast<float>(t) * (gap + h), w, h);
+        auto entry =
+            NewEntry(RightItemPath, "ReInfo|" + std::to_string(i), -static_cast<float>(t) * (gap + h), w, h);
         auto val = std::make_shared<IndexResPointVal>();
         val->i = i;
         val->id = type;
@@ -343,9 +360,12 @@ void CityResPointListMod::RefreshRightScroll(int index, bool force) {
         val->city = par.city;
         val->map_id = map;
         entry->param = val;
-        entry->RenderItemSetParExtend = [this](TezUIBase& item, const std::any& p) { RefreshRightTabItem(item, p); };
+        entry->RenderItemSetParExtend = [this](TezUIBase& item, const std::any& p) {
+            RefreshRightTabItem(item, p);
+        };
         entry->DisposeParamFunc = [](const std::any& p) {
-            if (const auto* v = std::any_cast<std::shared_ptr<IndexResPointVal>>(&p); v != nullptr && *v != nullptr)
+            if (const auto* v = std::any_cast<std::shared_ptr<IndexResPointVal>>(&p);
+                v != nullptr && *v != nullptr)
                 (*v)->rpJs = JsonData(nullptr);
         };
         list->push_back(std::move(entry));
@@ -377,7 +397,8 @@ std::vector<int> CityResPointListMod::RightIndexes() const {
     if (itemListRight == nullptr) return indexes;
     for (const auto& entry : *itemListRight) {
         const auto* extend = dynamic_cast<const TezUIParExtend*>(entry.get());
-        const auto* val = extend != nullptr ? std::any_cast<std::shared_ptr<IndexResPointVal>>(&extend->param) : nullptr;
+        const auto* val =
+            extend != nullptr ? std::any_cast<std::shared_ptr<IndexResPointVal>>(&extend->param) : nullptr;
         if (val != nullptr && *val != nullptr) indexes.push_back((*val)->i);
     }
     return indexes;
@@ -391,7 +412,9 @@ void CityResPointListMod::KRpRefreshedEvt(const std::string&, const std::any& da
     if (TezJson::JsonReads::TextIfText(*record, "city") == curPar->city) rfRightNextFrame = true;
 }
 
-void CityResPointListMod::ResPointDataChgEvt(const DataValue&) { rfRightNextFrame = true; }
+void CityResPointListMod::ResPointDataChgEvt(const DataValue&) {
+    rfRightNextFrame = true;
+}
 
 void CityResPointListMod::Update() {
     TezModExtend::Update();

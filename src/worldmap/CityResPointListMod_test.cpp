@@ -16,13 +16,13 @@
 #include "app/GameInfoBase.h"
 #include "app/GameTime.h"
 #include "battle/board/GenModelTestFixture.h"
-#include "config/TextStyleCFG.h"
-#include "config/tables/ResPointCFG.h"
 #include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "config/ConfigRegistration.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
+#include "config/TextStyleCFG.h"
+#include "config/tables/ResPointCFG.h"
 #include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
 #include "main/standin/LocalServers.h"
@@ -69,8 +69,9 @@ JsonData SampleTable(const std::string& name) {
 }
 
 std::string Record(const std::string& id, int lv, int i, int64_t owner, const std::string& city = kCity) {
-    return R"({"role_id":)" + std::to_string(owner) + R"(,"t":)" + std::to_string(kNow - 10) + R"(,"city":")" + city +
-           R"(","id":")" + id + R"(","lv":)" + std::to_string(lv) + R"(,"i":)" + std::to_string(i) + "}";
+    return R"({"role_id":)" + std::to_string(owner) + R"(,"t":)" + std::to_string(kNow - 10) +
+           R"(,"city":")" + city + R"(","id":")" + id + R"(","lv":)" + std::to_string(lv) + R"(,"i":)" +
+           std::to_string(i) + "}";
 }
 
 std::string Key(const std::string& id, int lv, int i, const std::string& city = kCity) {
@@ -93,7 +94,8 @@ struct CityResPointListModTest : GenModelTest {
         GameCFG::SetConfigForTests("language", SampleTable("language_ui"));
         GameCFG::SetConfigForTests("rwdListCon", SampleTable("rwdListCon_role"));
         GameCFG::SetConfigForTests("barriers", SampleTable("barriers_child_root0"));
-        const JsonData role = JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
+        const JsonData role =
+            JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
         RoleDataClass::Instance().Init();
         for (const char* root : {"map_info", "armys"})
             RoleDataClass::Instance().DoRootChildOverride(root, role["data"][root]);
@@ -101,8 +103,8 @@ struct CityResPointListModTest : GenModelTest {
         MessageManager::ResetForTests();
         MessageManager::recordShown = true;
         RCityResPoints::instance().Start();
-        Preload({TezModBase::kLockLoadingPath, CityResPointListMod::LeftItemPath, CityResPointListMod::RightItemPath,
-                 "Prefab/Control/Component/Tabs/TabTextGroup1.prefab"});
+        Preload({TezModBase::kLockLoadingPath, CityResPointListMod::LeftItemPath,
+                 CityResPointListMod::RightItemPath, "Prefab/Control/Component/Tabs/TabTextGroup1.prefab"});
     }
     void TearDown() override {
         if (const auto o = handle.lock(); o != nullptr && !o->IsDestroyed()) SceneObject::Destroy(o.get());
@@ -175,7 +177,8 @@ struct CityResPointListModTest : GenModelTest {
         for (const auto& entry : *mod->itemListLeft) {
             const auto& e = static_cast<const TezUIParExtend&>(*entry);
             const auto& val = std::any_cast<const std::shared_ptr<ResPointLeftVal>&>(e.param);
-            tabs.push_back(e.objName + " lv" + std::to_string(val->lv) + " " + val->id + (val->selected ? " *" : ""));
+            tabs.push_back(e.objName + " lv" + std::to_string(val->lv) + " " + val->id +
+                           (val->selected ? " *" : ""));
         }
         return tabs;
     }
@@ -215,7 +218,8 @@ TEST_F(CityResPointListModTest, LeftTabsGoFromTheHighestLevelAndEachTypeFromItsB
     CityResPointListMod* mod = Open();
     ASSERT_NE(mod, nullptr);
     Answer(mod, "");
-    EXPECT_EQ(LeftTabs(mod), (std::vector<std::string>{"RpTab|0 lv3 wood *", "RpTab|1 lv3 iron", "RpTab|2 lv1 wood"}));
+    EXPECT_EQ(LeftTabs(mod),
+              (std::vector<std::string>{"RpTab|0 lv3 wood *", "RpTab|1 lv3 iron", "RpTab|2 lv1 wood"}));
     EXPECT_EQ(CityResPointListMod::resPointLv, (std::vector<int>{1, 3}));
     // a left click selects the tab and rebuilds the right list from its type and level
     mod->RpTab_ClickFun(std::any(), "2");
@@ -235,8 +239,8 @@ TEST_F(CityResPointListModTest, TheFreeAndOccupiedListsInTheirOrder) {
         bool noFree;
     };
     const auto key = [](int i) { return "\"" + Key("wood", 3, i) + "\":"; };
-    const std::string held = key(4) + Record("wood", 3, 4, 1001) + "," + key(1) + Record("wood", 3, 1, 1001) + "," +
-                             key(2) + Record("wood", 3, 2, 9001);
+    const std::string held = key(4) + Record("wood", 3, 4, 1001) + "," + key(1) + Record("wood", 3, 1, 1001) +
+                             "," + key(2) + Record("wood", 3, 2, 9001);
     std::string allOwned;
     for (int i = 0; i < 8; ++i) allOwned += (i > 0 ? "," : "") + key(i) + Record("wood", 3, i, 9001);
     const Case cases[] = {
@@ -279,7 +283,8 @@ TEST_F(CityResPointListModTest, OnlyThisCitysPushRebuildsTheRightListOnTheNextFr
     EXPECT_FALSE(mod->rfRightNextFrame);
     Engine::Step(2);
     EXPECT_EQ(mod->itemListRight, built) << "another city's push leaves the list";
-    Push("s2c_resPoint_rf_info", R"({"rps":{")" + Key("wood", 0, 0) + R"(":)" + Record("wood", 0, 0, 9001) + "}}");
+    Push("s2c_resPoint_rf_info",
+         R"({"rps":{")" + Key("wood", 0, 0) + R"(":)" + Record("wood", 0, 0, 9001) + "}}");
     EXPECT_TRUE(mod->rfRightNextFrame);
     EXPECT_EQ(mod->itemListRight, built) << "not within the push";
     Engine::Step(1);
@@ -342,10 +347,10 @@ TEST_F(CityResPointListModTest, TheTitleAndTheLeftTabsCountTheCitysHolders) {
     const Case cases[] = {
         {"nobody's", "", 0, "(0/3)"},
         {"another lord's only", key(1) + Record("wood", 0, 1, 9001), 0, "(1/3)"},
-        {"all held the player's", key(0) + Record("wood", 0, 0, 1001) + "," + key(2) + Record("wood", 0, 2, 1001), 2,
-         "({G}/3)"},
-        {"the player's and another's", key(0) + Record("wood", 0, 0, 1001) + "," + key(2) + Record("wood", 0, 2, 9001), 1,
-         "({G}+1/3)"},
+        {"all held the player's",
+         key(0) + Record("wood", 0, 0, 1001) + "," + key(2) + Record("wood", 0, 2, 1001), 2, "({G}/3)"},
+        {"the player's and another's",
+         key(0) + Record("wood", 0, 0, 1001) + "," + key(2) + Record("wood", 0, 2, 9001), 1, "({G}+1/3)"},
     };
     Configure("[0]", "[3]", R"(["wood","iron"])", {{"wood", 0}, {"iron", 0}}, 5);
     const int limit = ResPointCFG::GetResPLmt_perCity(RBasic::GetVip());
@@ -354,8 +359,9 @@ TEST_F(CityResPointListModTest, TheTitleAndTheLeftTabsCountTheCitysHolders) {
         CityResPointListMod* mod = Open();
         ASSERT_NE(mod, nullptr);
         Answer(mod, c.records);
-        EXPECT_EQ(TextBelow(mod->GetObjByName("PreText_CityName")),
-                  "涿郡资源 占领：" + LanguageCFG::Green0(std::to_string(c.myNum)) + "/" + std::to_string(limit));
+        EXPECT_EQ(
+            TextBelow(mod->GetObjByName("PreText_CityName")),
+            "涿郡资源 占领：" + LanguageCFG::Green0(std::to_string(c.myNum)) + "/" + std::to_string(limit));
         auto* wood = ItemNamed<ResTabItemLeftControl>(mod, "RpTab|0");
         ASSERT_NE(wood, nullptr);
         std::string counts = c.counts;
@@ -397,7 +403,8 @@ TEST_F(CityResPointListModTest, TheTitleAndTheLeftTabsCountTheCitysHolders) {
     mod->RpTab_ClickFun(std::any(), "x");
     EXPECT_EQ(mod->curPar->tabIndex, 1);
     // a refresh push redraws the tab of its point's type and level only, on the next frame
-    Push("s2c_resPoint_rf_info", R"({"rps":{")" + Key("wood", 0, 2) + R"(":)" + Record("wood", 0, 2, 1001) + "}}");
+    Push("s2c_resPoint_rf_info",
+         R"({"rps":{")" + Key("wood", 0, 2) + R"(":)" + Record("wood", 0, 2, 1001) + "}}");
     EXPECT_TRUE(wood->rfNextFrame);
     EXPECT_FALSE(iron->rfNextFrame);
     Engine::Step(1);
@@ -425,10 +432,25 @@ TEST_F(CityResPointListModTest, EachRowDrawsItsPointsStateOwnerAndButtons) {
         {"free", "", false, 0, {"GoNotMy"}, "占领", false, false, false},
         {"another lord's", Record("copper", 0, 0, 9001), false, 1, {"GoNotMy"}, "抢夺", false, false, true},
         {"the player's, done", Record("copper", 0, 0, 1001), false, 1, {"GoMy"}, "采铜", false, true, true},
-        {"the player's, garrisoned", Record("copper", 0, 0, 1001), true, 1, {"GoMy", "Go_CD_Tt"}, "采铜中", false, true, true},
+        {"the player's, garrisoned",
+         Record("copper", 0, 0, 1001),
+         true,
+         1,
+         {"GoMy", "Go_CD_Tt"},
+         "采铜中",
+         false,
+         true,
+         true},
         {"the player's, still occupying",
-         R"({"role_id":1001,"t":)" + std::to_string(kNow + 600) + R"(,"city":"c_zhuojun","id":"copper","lv":0,"i":0})",
-         false, 1, {"GoNotMy", "Go_CD_Atk"}, "占领中", true, true, true},
+         R"({"role_id":1001,"t":)" + std::to_string(kNow + 600) +
+             R"(,"city":"c_zhuojun","id":"copper","lv":0,"i":0})",
+         false,
+         1,
+         {"GoNotMy", "Go_CD_Atk"},
+         "占领中",
+         true,
+         true,
+         true},
     };
     // the sample's types, whose names and actions the tables give in that order
     Configure("[0]", "[1]", R"(["copper","wood","iron","stone","food"])", {}, 5);
@@ -439,8 +461,9 @@ TEST_F(CityResPointListModTest, EachRowDrawsItsPointsStateOwnerAndButtons) {
                                           std::string(c.garrisoned ? "3" : "0") + R"(,"working_time":)" +
                                           std::to_string(garrisonEnd) + "}}"));
         RoleDataClass::Instance().DoRootChildOverride(
-            "strings", JsonMapper::ToObject(R"({"ft_0_state_ext_stateObj":{"value":"{\"K\":\")" + Key("copper", 0, 0) +
-                                            R"(\"}"},"ft_0_state_ext_id":{"value":"copper"}})"));
+            "strings",
+            JsonMapper::ToObject(R"({"ft_0_state_ext_stateObj":{"value":"{\"K\":\")" + Key("copper", 0, 0) +
+                                 R"(\"}"},"ft_0_state_ext_id":{"value":"copper"}})"));
         CityResPointListMod* mod = Open(c.tab);
         ASSERT_NE(mod, nullptr);
         Answer(mod, c.record.empty() ? "" : "\"" + Key("copper", 0, 0) + "\":" + c.record);
@@ -464,8 +487,10 @@ TEST_F(CityResPointListModTest, EachRowDrawsItsPointsStateOwnerAndButtons) {
         const std::string ownerLine = TextBelow(row->PreText_Owner->Object());
         if (c.mine) EXPECT_EQ(ownerLine, "我的资源点");
         if (!c.owner) EXPECT_EQ(ownerLine, "无主资源点");
-        if (c.owner && !c.mine) EXPECT_EQ(ownerLine, "9001") << "the role id stands for the nick until the role cache";
-        EXPECT_FLOAT_EQ(platform::RectTransform::Of(*row->PreText_Owner->Object()).Pivot().y, c.owner ? 1.0f : 0.5f);
+        if (c.owner && !c.mine)
+            EXPECT_EQ(ownerLine, "9001") << "the role id stands for the nick until the role cache";
+        EXPECT_FLOAT_EQ(platform::RectTransform::Of(*row->PreText_Owner->Object()).Pivot().y,
+                        c.owner ? 1.0f : 0.5f);
         EXPECT_EQ(ColorBelow(row->PreText_Owner->Object()),
                   StyleOf(c.mine ? TextStyleCFG::blackColorList[0] : TextStyleCFG::whiteColorList[0]));
         // the player's buttons ask first: release, and the garrison's end
@@ -480,14 +505,20 @@ TEST_F(CityResPointListModTest, EachRowDrawsItsPointsStateOwnerAndButtons) {
                 EXPECT_EQ(MessageManager::shownConfirm[0].msg, "确定停止采铜吗？");
             } else {
                 ASSERT_EQ(MessageManager::shownConfirm.size(), 1u);
-                EXPECT_EQ(MessageManager::shownConfirm[0].msg, "确定放弃涿郡的" + ResPointCFG::GetRpLvName("copper", 0) + "吗？");
+                EXPECT_EQ(MessageManager::shownConfirm[0].msg,
+                          "确定放弃涿郡的" + ResPointCFG::GetRpLvName("copper", 0) + "吗？");
             }
             MessageManager::shownConfirm.clear();
             // the box closed as its button does, once it has opened
             ASSERT_TRUE(StepUntil(
-                [] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr && !UIClass::ModOpening(); }, 1));
+                [] {
+                    return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr &&
+                           !UIClass::ModOpening();
+                },
+                1));
             ModManage::GetModBaseByName(MessageManager::kModName)->ReleaseMe(false, true);
-            ASSERT_TRUE(StepUntil([] { return ModManage::GetModBaseByName(MessageManager::kModName) == nullptr; }, 1));
+            ASSERT_TRUE(StepUntil(
+                [] { return ModManage::GetModBaseByName(MessageManager::kModName) == nullptr; }, 1));
         }
         mod->ReleaseMe(true, true);
         ASSERT_TRUE(StepUntil([] { return Mod() == nullptr; }, 2));
@@ -539,11 +570,13 @@ TEST_F(CityResPointListModTest, AnAttackThroughThePreviewMovesThePointToTheOccup
     LongConnectionManager::ConnectServer(servers.GameUrl());
     ASSERT_TRUE(pump([] { return LongConnectionManager::isConnecting; }));
     // team 0 of the sample role stands in the city and is the current team
-    RoleDataClass::Instance().DoRootChildUpdate("armys", JsonMapper::ToObject(R"({"team0":{"city":"c_zhuojun"}})"));
+    RoleDataClass::Instance().DoRootChildUpdate("armys",
+                                                JsonMapper::ToObject(R"({"team0":{"city":"c_zhuojun"}})"));
     auto par = std::make_shared<ModPar_CityResPointListMod>();
     par->city = kCity;
     UIClass::OpenUIMod(CityResPointListMod::kModName, par, "test");
-    ASSERT_TRUE(pump([] { return Mod() != nullptr && Mod()->itemListRight != nullptr && !Mod()->IsLockLoading(); }));
+    ASSERT_TRUE(
+        pump([] { return Mod() != nullptr && Mod()->itemListRight != nullptr && !Mod()->IsLockLoading(); }));
     CityResPointListMod* mod = Mod();
     handle = mod->Object()->Handle();
     // the sample city's types at level 0; wood i0 is the player's, iron i0 another lord's
@@ -556,7 +589,8 @@ TEST_F(CityResPointListModTest, AnAttackThroughThePreviewMovesThePointToTheOccup
     ASSERT_NE(RFightTeams::GetCurFightTeamDicCls(), nullptr);
     row->BtnATK_ClickFun(std::any(), "");
     EXPECT_TRUE(FlyUpText::flyUpInfoList.empty());
-    EXPECT_TRUE(MessageManager::shown.empty()) << (MessageManager::shown.empty() ? "" : MessageManager::shown[0].msg);
+    EXPECT_TRUE(MessageManager::shown.empty())
+        << (MessageManager::shown.empty() ? "" : MessageManager::shown[0].msg);
     EXPECT_TRUE(MessageManager::shownConfirm.empty())
         << (MessageManager::shownConfirm.empty() ? "" : MessageManager::shownConfirm[0].msg);
     // the preview's request, for this window; the test stands for the player's confirmation
@@ -576,7 +610,8 @@ TEST_F(CityResPointListModTest, AnAttackThroughThePreviewMovesThePointToTheOccup
         << "the stand-in's refresh push";
     // the rebuild on the next frame
     for (int f = 0; f < 3; ++f) Engine::StepSeconds(0.002);
-    EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{0, 1})) << "the attacked point kept once on the free tab";
+    EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{0, 1}))
+        << "the attacked point kept once on the free tab";
     EXPECT_TRUE(mod->TypeTabList_TabClickFun(std::any(), "", 1));
     EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{0}));
     mod->RefreshRightScroll(0, true);

@@ -49,7 +49,9 @@ void CityTipChildAtvCardListUIControl::DisUiFunc() {
     AtvItemButtonList.clear();
 }
 
-void CityTipChildAtvCardListUIControl::OnDisable() { HideCards(AtvItemButtonList); }
+void CityTipChildAtvCardListUIControl::OnDisable() {
+    HideCards(AtvItemButtonList);
+}
 
 void CityTipChildAtvCardListUIControl::ClearUICtrl() {
     TezCtrlExtend::ClearUICtrl();
@@ -70,8 +72,8 @@ void CityTipChildAtvCardListUIControl::RefreshUi() {
 
 int CityTipChildAtvCardListUIControl::PlaceCards(const MissCacheMissListValue& text,
                                                  const std::vector<SceneObject*>& cards) {
-    const int len = std::min<int>(text.len, static_cast<int>(std::min({text.Areas.size(), text.MIDs.size(),
-                                                                       text.tipColor.size()})));
+    const int len = std::min<int>(
+        text.len, static_cast<int>(std::min({text.Areas.size(), text.MIDs.size(), text.tipColor.size()})));
     const auto card = [&](int i) { return text.tipColor[static_cast<size_t>(i)] <= kMaxCardColor; };
     int placed = 0;
     const auto place = [&](int i) {
@@ -82,7 +84,8 @@ int CityTipChildAtvCardListUIControl::PlaceCards(const MissCacheMissListValue& t
         const auto at = static_cast<size_t>(i);
         Show(button, true);
         Name(button, "AtvItem|" + text.Areas[at] + "&" + text.MIDs[at]);
-        if (auto* item = button->GetComponent<CityTipMissItemControl>()) item->SetMissInfo(text.Areas[at], text.MIDs[at]);
+        if (auto* item = button->GetComponent<CityTipMissItemControl>())
+            item->SetMissInfo(text.Areas[at], text.MIDs[at]);
     };
     // A focused mission that the first five entries (bubbles counted) do not hold goes first.
     int focused = -1;
@@ -120,7 +123,8 @@ void CityTipChildAtvCardListUIControl::AtvItem_ClickFun(const std::any&, const s
 }
 
 void CityTipChildAtvCardListUIControl::BindClickFuns(ClickFunBinder<CityTipChildAtvCardListUIControl>& t) {
-    t.Class(NAME).Inherit<TezControlBase>().Fun("AtvItem_ClickFun", &CityTipChildAtvCardListUIControl::AtvItem_ClickFun);
+    t.Class(NAME).Inherit<TezControlBase>().Fun("AtvItem_ClickFun",
+                                                &CityTipChildAtvCardListUIControl::AtvItem_ClickFun);
 }
 
 }  // namespace tez

@@ -31,19 +31,23 @@ class CityTipChildAtvCardListUIControl : public TezCtrlExtend {
     std::vector<platform::SceneObject*> AtvItemButtonList;
 
     // Stores them and refreshes at once.
-    virtual void SetCityMissList(const std::string& city, MissCacheValue* cache, std::function<void(int)> numFunc);
+    virtual void SetCityMissList(const std::string& city, MissCacheValue* cache,
+                                 std::function<void(int)> numFunc);
     void RefreshUi() override;
     void ClearUICtrl() override;
 
     // The placement over these cards (the PVP tip's fixed ones too): the focus rule, the card
     // names and missions, the focus cleared, the unused cards hidden. The number placed.
-    static int PlaceCards(const MissCacheMissListValue& text, const std::vector<platform::SceneObject*>& cards);
+    static int PlaceCards(const MissCacheMissListValue& text,
+                          const std::vector<platform::SceneObject*>& cards);
     // Every card nameless and hidden.
     static void HideCards(const std::vector<platform::SceneObject*>& cards);
 
     void AtvItem_ClickFun(const std::any& eventData, const std::string& par);
     static void BindClickFuns(ClickFunBinder<CityTipChildAtvCardListUIControl>& t);
-    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<CityTipChildAtvCardListUIControl>(); }
+    const ClickFunTable& ClickFuns() const override {
+        return ClickFunTable::Of<CityTipChildAtvCardListUIControl>();
+    }
 
     template <class Table>
     static void BindJsonFields(Table&) {}

@@ -24,8 +24,8 @@
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
-#include "worldmap/CityTipChildAtvCardListUIControl.h"
 #include "worldmap/CityResPointListMod.h"
+#include "worldmap/CityTipChildAtvCardListUIControl.h"
 #include "worldmap/CityTipChildButRankControl.h"
 #include "worldmap/CityTipChildGenIconListUIControl.h"
 #include "worldmap/CityTipFlagNameLvControl.h"
@@ -65,7 +65,8 @@ platform::PointerEventData* EventOf(const std::any& eventData) {
 
 // ---- parameters
 
-void CityTipChildControlStyle0::SetCity(const std::string& city, int style, int extStyle, int moveBtn, int attBtn) {
+void CityTipChildControlStyle0::SetCity(const std::string& city, int style, int extStyle, int moveBtn,
+                                        int attBtn) {
     cityID = city;
     uiStyle = style;
     uiExtStyle = extStyle;
@@ -174,7 +175,9 @@ void CityTipChildControlStyle0::OnEnable() {
     if (pmSetting) rfNextFrame = true;
 }
 
-void CityTipChildControlStyle0::OnDisable() { DisEvt(); }
+void CityTipChildControlStyle0::OnDisable() {
+    DisEvt();
+}
 
 void CityTipChildControlStyle0::FixedUpdate() {
     if (!rfNextFrame) return;
@@ -187,7 +190,9 @@ void CityTipChildControlStyle0::OnMissValueRefreshed(const std::string&, const s
     if (city != nullptr && *city == cityID) rfNextFrame = true;
 }
 
-void CityTipChildControlStyle0::OnClickOpenCity(const std::string&, const std::any&) { RefreshAlpha(true); }
+void CityTipChildControlStyle0::OnClickOpenCity(const std::string&, const std::any&) {
+    RefreshAlpha(true);
+}
 
 // ---- refresh
 
@@ -262,8 +267,9 @@ void CityTipChildControlStyle0::ShowGenIconList(bool show) {
     }
     if (GenIconListCtrl == nullptr && GenIconListUIContainer != nullptr)
         GenIconListCtrl = UIClass::GetUIComp_Buff(GenIconListPath, GenIconListUIContainer);
-    if (auto* icons = GenIconListCtrl != nullptr ? GenIconListCtrl->GetComponent<CityTipChildGenIconListUIControl>()
-                                                 : nullptr)
+    if (auto* icons = GenIconListCtrl != nullptr
+                          ? GenIconListCtrl->GetComponent<CityTipChildGenIconListUIControl>()
+                          : nullptr)
         icons->SetCity(cityID);
 }
 
@@ -279,15 +285,17 @@ void CityTipChildControlStyle0::ShowCardList(bool show) {
     }
     if (RightAtvCardListContainer != nullptr && modBase != nullptr && modBase->Object() != nullptr) {
         const auto* windowCanvas = modBase->Object()->GetComponent<platform::Canvas>();
-        if (auto* canvas = RightAtvCardListContainer->GetComponent<platform::Canvas>(); canvas && windowCanvas) {
+        if (auto* canvas = RightAtvCardListContainer->GetComponent<platform::Canvas>();
+            canvas && windowCanvas) {
             canvas->SetOverrideSorting(true);
             canvas->SetSortingOrder(windowCanvas->SortingOrder() + 10);
         }
     }
     if (RightAtvCardListCtrl == nullptr && RightAtvCardListContainer != nullptr)
         RightAtvCardListCtrl = UIClass::GetUIComp_Buff(AtvCardListPath, RightAtvCardListContainer);
-    auto* cards = RightAtvCardListCtrl != nullptr ? RightAtvCardListCtrl->GetComponent<CityTipChildAtvCardListUIControl>()
-                                                  : nullptr;
+    auto* cards = RightAtvCardListCtrl != nullptr
+                      ? RightAtvCardListCtrl->GetComponent<CityTipChildAtvCardListUIControl>()
+                      : nullptr;
     if (cards == nullptr) return;
     // Placed cards: the plain bubble image without its count beside them.
     std::weak_ptr<SceneObject> life = Object()->Handle();
@@ -336,7 +344,8 @@ void CityTipChildControlStyle0::BtnListAdjust(bool rankShow, bool resPointShow) 
         return nullptr;
     };
     if (SceneObject* rank = find("BtnRank"); rank != nullptr && rank->ActiveSelf()) {
-        if (auto* mark = rank->GetComponentInChildren<CityTipChildButRankControl>(true)) mark->SetCity(cityID);
+        if (auto* mark = rank->GetComponentInChildren<CityTipChildButRankControl>(true))
+            mark->SetCity(cityID);
     }
     if (SceneObject* attack = find("BtnAttack")) {
         if (auto* ui = attack->GetComponent<TezUIBase>()) ui->SetGray(!canAttack);
@@ -366,8 +375,7 @@ void CityTipChildControlStyle0::OpenByName(const std::string& modName, std::shar
 }
 
 void CityTipChildControlStyle0::BtnMove_ClickFun(const std::any&, const std::string&) {
-    if (ModOpen::CanMissionCompleteRep(RCurMapInfo::AREA_P_Pve, "CanMoveTo_" + cityID, nullptr, true,
-                                       true))
+    if (ModOpen::CanMissionCompleteRep(RCurMapInfo::AREA_P_Pve, "CanMoveTo_" + cityID, nullptr, true, true))
         RCurMapInfo::TryMoveToCity(cityID, -1);
 }
 
@@ -390,13 +398,15 @@ void CityTipChildControlStyle0::BtnRank_ClickFun(const std::any&, const std::str
 void CityTipChildControlStyle0::Bubble_MouseDownFun(const std::any& eventData, const std::string&) {
     SceneObject* area = Object()->Parent();
     auto* ui = area != nullptr ? area->GetComponent<TezUIBase>() : nullptr;
-    if (platform::PointerEventData* data = EventOf(eventData); ui != nullptr && data != nullptr) ui->OnPointerDown(*data);
+    if (platform::PointerEventData* data = EventOf(eventData); ui != nullptr && data != nullptr)
+        ui->OnPointerDown(*data);
 }
 
 void CityTipChildControlStyle0::Bubble_ClickFun(const std::any& eventData, const std::string&) {
     SceneObject* area = Object()->Parent();
     auto* ui = area != nullptr ? area->GetComponent<TezUIBase>() : nullptr;
-    if (platform::PointerEventData* data = EventOf(eventData); ui != nullptr && data != nullptr) ui->OnPointerClick(*data);
+    if (platform::PointerEventData* data = EventOf(eventData); ui != nullptr && data != nullptr)
+        ui->OnPointerClick(*data);
 }
 
 void CityTipChildControlStyle0::BindClickFuns(ClickFunBinder<CityTipChildControlStyle0>& t) {
@@ -412,7 +422,9 @@ void CityTipChildControlStyle0::BindClickFuns(ClickFunBinder<CityTipChildControl
 
 // ---- mission bubble
 
-std::string CityTipChildControlStyle0::TopColorPath(int topColor) { return MissCacheValue::GetTopColorAtlas(topColor); }
+std::string CityTipChildControlStyle0::TopColorPath(int topColor) {
+    return MissCacheValue::GetTopColorAtlas(topColor);
+}
 
 void CityTipChildControlStyle0::CalcMissBubbleInfo(int& topIndex, int& topColor) const {
     topIndex = -1;
@@ -421,7 +433,8 @@ void CityTipChildControlStyle0::CalcMissBubbleInfo(int& topIndex, int& topColor)
     if (text == nullptr) return;
     for (int i = 0; i < text->len; ++i) {
         const auto at = static_cast<size_t>(i);
-        if (text->tipColor[at] > topColor && MissionFun::CanMissShow(text->Areas[at], text->MIDs[at], 0, true)) {
+        if (text->tipColor[at] > topColor &&
+            MissionFun::CanMissShow(text->Areas[at], text->MIDs[at], 0, true)) {
             topColor = text->tipColor[at];
             topIndex = i;
         }
@@ -463,7 +476,8 @@ void CityTipChildControlStyle0::ShowBubbleText(bool show, int missNum) {
     if (show && PreText_MissNum != nullptr) PreText_MissNum->SetText(std::to_string(missNum));
 }
 
-void CityTipChildControlStyle0::AddBubblePrefab(const std::string& path, std::function<void(SceneObject*)> callback) {
+void CityTipChildControlStyle0::AddBubblePrefab(const std::string& path,
+                                                std::function<void(SceneObject*)> callback) {
     if (bubbleDict != nullptr) {
         if (const auto it = bubbleDict->find(path); it != bubbleDict->end()) {
             callback(it->second);

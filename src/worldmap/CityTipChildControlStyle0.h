@@ -78,7 +78,8 @@ class CityTipChildControlStyle0 : public TezCtrlExtend {
     std::shared_ptr<std::map<std::string, platform::SceneObject*>> bubbleDict;
 
     // Stores the parameters and the derived values, then refreshes at once.
-    virtual void SetCity(const std::string& cityID, int uiStyle, int uiExtStyle, int showMoveBtn, int showAttBtn);
+    virtual void SetCity(const std::string& cityID, int uiStyle, int uiExtStyle, int showMoveBtn,
+                         int showAttBtn);
     bool CaseClickOpened() const { return uiStyle == 1 && uiExtStyle == 1; }
     void SetBtnListAdjustInfo(bool rankShow, bool resPointShow);
     // The general id, name, icon address and frame of the attacker (type 0: the current team's

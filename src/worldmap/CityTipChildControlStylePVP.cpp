@@ -15,9 +15,9 @@
 #include "ui/controls/TextBase.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
+#include "worldmap/CityTipChildAtvCardListUIControl.h"
 #include "worldmap/CityTipChildButRankControl.h"
 #include "worldmap/CityTipFlagNameLvControl.h"
-#include "worldmap/CityTipChildAtvCardListUIControl.h"
 #include "worldmap/GenCircleIconControl.h"
 #include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -32,16 +32,19 @@ void Show(SceneObject* object, bool show) {
     if (object != nullptr && object->ActiveSelf() != show) object->SetActive(show);
 }
 
-TezUIBase* Ui(SceneObject* object) { return object != nullptr ? object->GetComponent<TezUIBase>() : nullptr; }
+TezUIBase* Ui(SceneObject* object) {
+    return object != nullptr ? object->GetComponent<TezUIBase>() : nullptr;
+}
 
 void SetName(SceneObject* label, const std::string& text) {
-    if (auto* t = label != nullptr ? label->GetComponentInChildren<TextBase>(true) : nullptr) t->SetText(text);
+    if (auto* t = label != nullptr ? label->GetComponentInChildren<TextBase>(true) : nullptr)
+        t->SetText(text);
 }
 
 }  // namespace
 
-void CityTipChildControlStylePVP::SetCity(const std::string& city, int style, int extStyle, int moveBtn, int attBtn,
-                                          const TezJson::JsonData& data, bool self) {
+void CityTipChildControlStylePVP::SetCity(const std::string& city, int style, int extStyle, int moveBtn,
+                                          int attBtn, const TezJson::JsonData& data, bool self) {
     cityData = data;
     isSelfCity = self;
     cityID = city;
@@ -57,7 +60,8 @@ void CityTipChildControlStylePVP::SetCity(const std::string& city, int style, in
     RefreshUi();
 }
 
-void CityTipChildControlStylePVP::SetCity(const std::string& city, int style, int extStyle, int moveBtn, int attBtn) {
+void CityTipChildControlStylePVP::SetCity(const std::string& city, int style, int extStyle, int moveBtn,
+                                          int attBtn) {
     SetCity(city, style, extStyle, moveBtn, attBtn, cityData, isSelfCity);
 }
 
@@ -205,7 +209,8 @@ platform::Routine CityTipChildControlStylePVP::AdjustLaterIE(std::weak_ptr<Scene
     if (self == nullptr || self->BtnListUI == nullptr) co_return;
     if (auto* ui = Ui(self->BtnListUI)) ui->AdjustInfo(true);
     if (rankShow && self->BtnRank != nullptr)
-        if (auto* mark = self->BtnRank->GetComponentInChildren<CityTipChildButRankControl>(true)) mark->SetCity(self->cityID);
+        if (auto* mark = self->BtnRank->GetComponentInChildren<CityTipChildButRankControl>(true))
+            mark->SetCity(self->cityID);
 }
 
 void CityTipChildControlStylePVP::AtvItem_ClickFun(const std::any&, const std::string& par) {
@@ -219,9 +224,8 @@ void CityTipChildControlStylePVP::AtvItem_ClickFun(const std::any&, const std::s
 }
 
 void CityTipChildControlStylePVP::BindClickFuns(ClickFunBinder<CityTipChildControlStylePVP>& t) {
-    t.Class(NAME)
-        .Inherit<CityTipChildControlStyle0>()
-        .Fun("AtvItem_ClickFun", &CityTipChildControlStylePVP::AtvItem_ClickFun);
+    t.Class(NAME).Inherit<CityTipChildControlStyle0>().Fun("AtvItem_ClickFun",
+                                                           &CityTipChildControlStylePVP::AtvItem_ClickFun);
 }
 
 }  // namespace tez

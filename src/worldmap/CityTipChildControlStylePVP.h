@@ -42,13 +42,16 @@ class CityTipChildControlStylePVP : public CityTipChildControlStyle0 {
     // Name ("cityName") and level ("cityLv") from the server's city record.
     void SetCity(const std::string& cityID, int uiStyle, int uiExtStyle, int showMoveBtn, int showAttBtn,
                  const TezJson::JsonData& cityData, bool isSelfCity);
-    void SetCity(const std::string& cityID, int uiStyle, int uiExtStyle, int showMoveBtn, int showAttBtn) override;
+    void SetCity(const std::string& cityID, int uiStyle, int uiExtStyle, int showMoveBtn,
+                 int showAttBtn) override;
     void RefreshUi() override;
 
     // A card: area and mission id joined by "&".
     void AtvItem_ClickFun(const std::any& eventData, const std::string& par);
     static void BindClickFuns(ClickFunBinder<CityTipChildControlStylePVP>& t);
-    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<CityTipChildControlStylePVP>(); }
+    const ClickFunTable& ClickFuns() const override {
+        return ClickFunTable::Of<CityTipChildControlStylePVP>();
+    }
 
     template <class Table>
     static void BindJsonFields(Table&) {}

@@ -11,7 +11,8 @@ using platform::SceneObject;
 
 namespace {
 
-void ShowIcon(GenCircleIconControl* icon, TextBase* name, const CityTipChildControlStyle0::FightGenIconValues& v) {
+void ShowIcon(GenCircleIconControl* icon, TextBase* name,
+              const CityTipChildControlStyle0::FightGenIconValues& v) {
     if (icon != nullptr) {
         if (icon->Object()->ActiveSelf() == v.genID.empty()) icon->Object()->SetActive(!v.genID.empty());
         if (!v.genID.empty()) icon->SetGenID(v.genID, true);

@@ -19,6 +19,7 @@
 #include "core/json/JsonMapper.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissCacheValue.h"
+#include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
 #include "platform/graphics/Shader.h"
 #include "platform/render/PictureFile.h"
@@ -35,7 +36,6 @@
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
-#include "platform/assets/UITemplate.h"
 #include "worldmap/ButMissionUIControl.h"
 #include "worldmap/CityTipChildAtvCardListUIControl.h"
 #include "worldmap/CityTipChildButRankControl.h"
@@ -70,16 +70,21 @@ struct CityTipChildrenTest : GenModelTest {
         RegisterWorldMapBase();
         RegisterWorldMap();
         for (const char* table : {"mapListConfig", "basic", "genCon"})
-            GameCFG::SetConfigForTests(table, FileJson(std::string(TEZ_SAMPLE_TABLES) + "/" + table + ".json"));
+            GameCFG::SetConfigForTests(table,
+                                       FileJson(std::string(TEZ_SAMPLE_TABLES) + "/" + table + ".json"));
         maps = FileJson(std::string(TEZ_SAMPLE_TABLES) + "/allMapInfo.json");
         GameCFG::SetConfigForTests("allMapInfo", maps);
         // The chapter's missions with cards of their own: one with a display general, one without,
         // and the stage reward of 徐州.
         JsonData story = FileJson(std::string(TEZ_SAMPLE_TABLES) + "/storyCfg_root0.json");
-        story.SetJsonData("t_gen", JsonMapper::ToObject(
-                                       R"({"name": "关羽来投", "type": 0, "genIcon": ["g_guanyu"], "genName": "关羽", "ruleObj": {}})"));
-        story.SetJsonData("t_nogen", JsonMapper::ToObject(R"({"name": "无人", "type": 0, "genName": "路人", "ruleObj": {}})"));
-        story.SetJsonData("stageRwd_c_xuzhou", JsonMapper::ToObject(R"({"name": "徐州战功", "type": 0, "ruleObj": {}})"));
+        story.SetJsonData(
+            "t_gen",
+            JsonMapper::ToObject(
+                R"({"name": "关羽来投", "type": 0, "genIcon": ["g_guanyu"], "genName": "关羽", "ruleObj": {}})"));
+        story.SetJsonData("t_nogen", JsonMapper::ToObject(
+                                         R"({"name": "无人", "type": 0, "genName": "路人", "ruleObj": {}})"));
+        story.SetJsonData("stageRwd_c_xuzhou",
+                          JsonMapper::ToObject(R"({"name": "徐州战功", "type": 0, "ruleObj": {}})"));
         GameCFG::SetConfigForTests("storyCfg_root0", story);
         const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
         RoleDataClass::Instance().Init();
@@ -91,8 +96,9 @@ struct CityTipChildrenTest : GenModelTest {
         canvas->AddComponent<platform::Canvas>();
         platform::RectTransform::Of(*canvas).SetSizeDelta({1080, 1920});
         Preload({CityTipChildControlStyle0::kPath, std::string(WorldMapSupport::clickRectPath),
-                 CityTipChildAtvCardListUIControl::ItemPath, CityTipChildGenIconListUIControl::ItemPath, kRankPath,
-                 "Prefab/Main/WorldMapPVE/AtvBtn/BtnAttack.prefab", "Prefab/Main/WorldMapPVE/AtvBtn/BtnMove.prefab",
+                 CityTipChildAtvCardListUIControl::ItemPath, CityTipChildGenIconListUIControl::ItemPath,
+                 kRankPath, "Prefab/Main/WorldMapPVE/AtvBtn/BtnAttack.prefab",
+                 "Prefab/Main/WorldMapPVE/AtvBtn/BtnMove.prefab",
                  "Prefab/Main/WorldMapPVE/AtvBtn/BtnResPoint.prefab"});
     }
     void TearDown() override {
@@ -138,8 +144,8 @@ struct CityTipChildrenTest : GenModelTest {
         AreaMissions::cityMissNumDict[city] = value;
     }
     static void MoveTeamTo(const std::string& city) {
-        RoleDataClass::Instance().DoRootChildUpdate("armys",
-                                                    JsonMapper::ToObject(R"({"team0":{"city":")" + city + R"("}})"));
+        RoleDataClass::Instance().DoRootChildUpdate(
+            "armys", JsonMapper::ToObject(R"({"team0":{"city":")" + city + R"("}})"));
     }
     // Each card's click name, "" for a hidden one.
     static Names Cards(const CityTipChildAtvCardListUIControl& list) {
@@ -164,13 +170,22 @@ TEST_F(CityTipChildrenTest, TheCardsFollowTheListAndAFocusedMissionBeyondTheFift
         Names shown;
     };
     const Case cases[] = {
-        {"focus third: the list's order", seven, "m3", {Card("m1"), Card("m2"), Card("m3"), Card("m4"), Card("m5")}},
-        {"focus seventh: first, the others in order", seven, "m7",
+        {"focus third: the list's order",
+         seven,
+         "m3",
+         {Card("m1"), Card("m2"), Card("m3"), Card("m4"), Card("m5")}},
+        {"focus seventh: first, the others in order",
+         seven,
+         "m7",
          {Card("m7"), Card("m1"), Card("m2"), Card("m3"), Card("m4")}},
         {"bubbles are no cards but count for the five",
          {{"b1", 100}, {"b2", 120}, {"b3", 100}, {"b4", 100}, {"m5", 99}, {"m6", 0}},
-         "m5", {Card("m5"), Card("m6"), "", "", ""}},
-        {"a focus that only a bubble carries changes nothing", {{"m1", 0}, {"b2", 100}}, "b2", {Card("m1"), "", "", "", ""}},
+         "m5",
+         {Card("m5"), Card("m6"), "", "", ""}},
+        {"a focus that only a bubble carries changes nothing",
+         {{"m1", 0}, {"b2", 100}},
+         "b2",
+         {Card("m1"), "", "", "", ""}},
         {"no focus", {{"m1", 0}, {"m2", 3}}, "", {Card("m1"), Card("m2"), "", "", ""}},
     };
     for (const Case& c : cases) {
@@ -197,7 +212,8 @@ TEST_F(CityTipChildrenTest, ACardListReportsAtMostFiveCardsOnceAndATapWithoutIts
     SceneObject* object = UIClass::GetUIComp_Buff(CityTipChildAtvCardListUIControl::ItemPath, canvas);
     auto* list = object->GetComponent<CityTipChildAtvCardListUIControl>();
     std::vector<int> told;
-    list->SetCityMissList("c_xuzhou", AreaMissions::GetCacheMissValue("c_xuzhou"), [&](int n) { told.push_back(n); });
+    list->SetCityMissList("c_xuzhou", AreaMissions::GetCacheMissValue("c_xuzhou"),
+                          [&](int n) { told.push_back(n); });
     list->RefreshUi();
     EXPECT_EQ(told, std::vector<int>{5}) << "once, and never more than the cards";
     // No missions: nothing placed, every card hidden and nameless.
@@ -256,7 +272,8 @@ TEST_F(CityTipChildrenTest, OnASideStoryMapTheFlagShowsTheSupportAndARebelCityHa
     // The role-data listeners poll the role's tree.
     DataManage::gameData = RoleDataClass::Instance().shared_from_this();
     RoleDataClass::Instance().DoRootChildOverride(
-        "ints", JsonMapper::ToObject(R"({"root0_fanwai": {"value": 1}, "map_mx_root0_c_xuzhou": {"value": 7}})"));
+        "ints",
+        JsonMapper::ToObject(R"({"root0_fanwai": {"value": 1}, "map_mx_root0_c_xuzhou": {"value": 7}})"));
     ASSERT_TRUE(RCurMapInfo::CaseMapFanWai());
     const auto sign = [](const CityTipFlagNameLvControl& flag) -> std::string {
         if (flag.mxSign == nullptr || !flag.mxSign->ActiveSelf()) return "(none)";
@@ -273,7 +290,8 @@ TEST_F(CityTipChildrenTest, OnASideStoryMapTheFlagShowsTheSupportAndARebelCityHa
     CityTipFlagNameLvControl* flag = tip->DownContainers;
     EXPECT_FALSE(flag->NumImage->Object()->ActiveSelf());
     EXPECT_EQ(sign(*flag), "7");
-    RoleDataClass::Instance().DoRootChildUpdate("ints", JsonMapper::ToObject(R"({"map_mx_root0_c_xuzhou": {"value": 9}})"));
+    RoleDataClass::Instance().DoRootChildUpdate(
+        "ints", JsonMapper::ToObject(R"({"map_mx_root0_c_xuzhou": {"value": 9}})"));
     StepFor(1.5);
     EXPECT_EQ(sign(*flag), "9") << "the role's ints are watched";
 
@@ -301,7 +319,9 @@ TEST_F(CityTipChildrenTest, AMissionCardRedrawsOnlyForANewMissionAndHasNoIconWit
     SceneObject* cardObject = list->AtvItemButtonList[0];
     cardObject->SetActive(true);
     auto* card = cardObject->GetComponent<CityTipMissItemControl>();
-    const auto name = [&] { return cardObject->FindChild("ItemBack/PreText_MissName/Text")->GetComponent<TextControl>()->textKey; };
+    const auto name = [&] {
+        return cardObject->FindChild("ItemBack/PreText_MissName/Text")->GetComponent<TextControl>()->textKey;
+    };
 
     card->SetMissInfo("AREA_P_Pve", "t_gen");
     EXPECT_EQ(name(), "关羽");
@@ -361,7 +381,8 @@ TEST_F(CityTipChildrenTest, TheRankMarkReadsTheCitysStageRewardMission) {
     EXPECT_EQ(text(), "0/1");
     RoleDataClass::Instance().DoRootChildOverride(
         "pve_miss",
-        JsonMapper::ToObject(R"({"stageRwd_c_xuzhou": {"cfgMissId": "stageRwd_c_xuzhou", "state": 2, "finish_timestamp": 9}})"));
+        JsonMapper::ToObject(
+            R"({"stageRwd_c_xuzhou": {"cfgMissId": "stageRwd_c_xuzhou", "state": 2, "finish_timestamp": 9}})"));
     mark->SetCity("c_xuzhou");
     EXPECT_EQ(text(), "1/1");
 }
@@ -406,10 +427,12 @@ TEST_F(CityTipChildrenTest, AnOpenedCityTipWithItsCardsAndTheIconPairGolden) {
     tip->SetCity("c_xuzhou", 0, 0, 0, 0);
     tip->SetCity("c_xuzhou", 1, 1, 1, 1);
     // The map window's mission button.
-    const JsonData window = FileJson(std::string(TEZ_SAMPLE_UI) + "/Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab");
+    const JsonData window =
+        FileJson(std::string(TEZ_SAMPLE_UI) + "/Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab");
     for (int i = 0; i < window["children"].Count(); ++i)
         if (window["children"][i]["name"].ToText() == "ButMissionUI")
-            platform::TemplateAsset::Parse("ButMissionUI", window["children"][i].ToJson())->Instantiate(canvas);
+            platform::TemplateAsset::Parse("ButMissionUI", window["children"][i].ToJson())
+                ->Instantiate(canvas);
     StepFor(1);
     ASSERT_NE(tip->GenIconListCtrl, nullptr);
     ASSERT_EQ(Cards(*tip->RightAtvCardListCtrl->GetComponent<CityTipChildAtvCardListUIControl>()).size(), 5u);

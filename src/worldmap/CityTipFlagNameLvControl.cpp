@@ -44,7 +44,9 @@ void CityTipFlagNameLvControl::SetFlagNameLv(const std::string& city, const std:
     RefreshUi();
 }
 
-void CityTipFlagNameLvControl::SetDefault() { SetFlagNameLv(cityID, kingID, cityName, cityLv); }
+void CityTipFlagNameLvControl::SetDefault() {
+    SetFlagNameLv(cityID, kingID, cityName, cityLv);
+}
 
 // ---- lifecycle
 
@@ -93,7 +95,9 @@ void CityTipFlagNameLvControl::FixedUpdate() {
     RefreshUi();
 }
 
-void CityTipFlagNameLvControl::CityMxIntsChgEvt(const DataValue&) { rfNextFrame = true; }
+void CityTipFlagNameLvControl::CityMxIntsChgEvt(const DataValue&) {
+    rfNextFrame = true;
+}
 
 void CityTipFlagNameLvControl::BindListenerFuns(ListenerFunTable<CityTipFlagNameLvControl>& t) {
     t.Class(NAME).Fun("CityMxIntsChgEvt", &CityTipFlagNameLvControl::CityMxIntsChgEvt);
@@ -109,7 +113,8 @@ void CityTipFlagNameLvControl::RefreshUi() {
     refreshCor_ = platform::RoutineHost::OnObject(Object()).Start(RefreshIE(Object()->Handle(), this));
 }
 
-platform::Routine CityTipFlagNameLvControl::RefreshIE(std::weak_ptr<SceneObject> life, CityTipFlagNameLvControl* self) {
+platform::Routine CityTipFlagNameLvControl::RefreshIE(std::weak_ptr<SceneObject> life,
+                                                      CityTipFlagNameLvControl* self) {
     for (int pass = 0; pass < 3; ++pass) {
         co_await platform::NextFrame();
         if (life.expired()) co_return;
@@ -129,7 +134,8 @@ void CityTipFlagNameLvControl::RefreshLvSign() {
     if (RCurMapInfo::GetCityType(cityID) == 2) {
         showNum(RCurMapInfo::GetCityLv(cityID) != 0 ? "text_xian" : "text_zei");
     } else if (RCurMapInfo::CaseMapFanWai()) {
-        if (mxSign == nullptr && LvCanvas != nullptr) mxSign = UIClass::GetUIComp_Buff(mxSignItemPath, LvCanvas);
+        if (mxSign == nullptr && LvCanvas != nullptr)
+            mxSign = UIClass::GetUIComp_Buff(mxSignItemPath, LvCanvas);
         if (mxSign == nullptr) return;
         Show(mxSign, true);
         if (auto* text = mxSign->GetComponentInChildren<TextBase>(true))
@@ -157,14 +163,21 @@ void CityTipFlagNameLvControl::ShowCityInfo() {
                                    ? LanguageCFG::GetText("cityType2_lv" + std::to_string(level))
                                    : LanguageCFG::Lv(level + 1);
     MessageManager::ShowMsg(opener, RCurMapInfo::GetCityIntro(cityID), {},
-                            RCurMapInfo::GetCityName(cityID) + " " + lvText, "", MessageManager::WindowType::Common);
+                            RCurMapInfo::GetCityName(cityID) + " " + lvText, "",
+                            MessageManager::WindowType::Common);
 }
 
-void CityTipFlagNameLvControl::Flag_ClickFun(const std::any&, const std::string&) { ShowCityInfo(); }
+void CityTipFlagNameLvControl::Flag_ClickFun(const std::any&, const std::string&) {
+    ShowCityInfo();
+}
 
-void CityTipFlagNameLvControl::NoFlag_ClickFun(const std::any&, const std::string&) { ShowCityInfo(); }
+void CityTipFlagNameLvControl::NoFlag_ClickFun(const std::any&, const std::string&) {
+    ShowCityInfo();
+}
 
-void CityTipFlagNameLvControl::NoFlag_MouseDownFun(const std::any&, const std::string&) { TezUIBase::isDown = false; }
+void CityTipFlagNameLvControl::NoFlag_MouseDownFun(const std::any&, const std::string&) {
+    TezUIBase::isDown = false;
+}
 
 void CityTipFlagNameLvControl::BindClickFuns(ClickFunBinder<CityTipFlagNameLvControl>& t) {
     t.Class(NAME)

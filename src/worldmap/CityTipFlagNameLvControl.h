@@ -77,7 +77,8 @@ class CityTipFlagNameLvControl : public TezCtrlExtend {
 
   private:
     void RefreshLvSign();
-    static platform::Routine RefreshIE(std::weak_ptr<platform::SceneObject> life, CityTipFlagNameLvControl* self);
+    static platform::Routine RefreshIE(std::weak_ptr<platform::SceneObject> life,
+                                       CityTipFlagNameLvControl* self);
     platform::RoutineHandle refreshCor_;
 };
 

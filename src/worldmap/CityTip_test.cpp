@@ -64,7 +64,8 @@ struct CityTipTest : GenModelTest {
         RegisterWorldMapBase();
         RegisterWorldMap();
         for (const char* table : {"allMapInfo", "mapListConfig", "basic"})
-            GameCFG::SetConfigForTests(table, FileJson(std::string(TEZ_SAMPLE_TABLES) + "/" + table + ".json"));
+            GameCFG::SetConfigForTests(table,
+                                       FileJson(std::string(TEZ_SAMPLE_TABLES) + "/" + table + ".json"));
         // The chapter's missions with three that no show term holds back.
         JsonData story = FileJson(std::string(TEZ_SAMPLE_TABLES) + "/storyCfg_root0.json");
         for (const char* mid : {kM1, kM2, kM3})
@@ -81,7 +82,8 @@ struct CityTipTest : GenModelTest {
         platform::RectTransform::Of(*canvas).SetSizeDelta({1080, 1920});
         Preload({CityTipChildControlStyle0::kPath, CityTipChildControlStylePVP::kPath,
                  std::string(WorldMapSupport::clickRectPath), "Prefab/Main/WorldMapPVE/AtvBtn/BtnRank.prefab",
-                 "Prefab/Main/WorldMapPVE/AtvBtn/BtnResPoint.prefab", "Prefab/Main/WorldMapPVE/AtvBtn/BtnAttack.prefab",
+                 "Prefab/Main/WorldMapPVE/AtvBtn/BtnResPoint.prefab",
+                 "Prefab/Main/WorldMapPVE/AtvBtn/BtnAttack.prefab",
                  "Prefab/Main/WorldMapPVE/AtvBtn/BtnMove.prefab"});
     }
     void TearDown() override {
@@ -115,7 +117,8 @@ struct CityTipTest : GenModelTest {
         Names names;
         if (tip.BtnListUI == nullptr || !tip.BtnListUI->ActiveSelf()) return names;
         for (const auto& child : tip.BtnListUI->Children())
-            if (!child->IsDestroyed() && child->ActiveSelf()) names.push_back(child->GetComponent<TezUIBase>()->objName);
+            if (!child->IsDestroyed() && child->ActiveSelf())
+                names.push_back(child->GetComponent<TezUIBase>()->objName);
         return names;
     }
     static SceneObject* Button(const CityTipChildControlStyle0& tip, const std::string& name) {
@@ -161,14 +164,38 @@ TEST_F(CityTipTest, EachCityShowsTheButtonsItsOwnerAndTheCurrentTeamAllow) {
     };
     const Case cases[] = {
         {"the capital: no rank", "c_zhuojun", "c_zhuojun", false, 1, 0, 0, false, {"BtnResPoint"}},
-        {"own city with points", "c_pingyuan", "c_zhuojun", false, 1, 0, 0, false, {"BtnRank", "BtnResPoint"}},
+        {"own city with points",
+         "c_pingyuan",
+         "c_zhuojun",
+         false,
+         1,
+         0,
+         0,
+         false,
+         {"BtnRank", "BtnResPoint"}},
         {"own city, review build", "c_pingyuan", "c_zhuojun", false, 1, 0, 0, true, {"BtnRank"}},
         {"own city, not opened", "c_pingyuan", "c_zhuojun", false, 0, 0, 0, false, {}},
-        {"enemy city without the team", "c_xuzhou", "c_zhuojun", false, 1, 1, 1, false, {"BtnAttack", "BtnMove"}},
+        {"enemy city without the team",
+         "c_xuzhou",
+         "c_zhuojun",
+         false,
+         1,
+         1,
+         1,
+         false,
+         {"BtnAttack", "BtnMove"}},
         {"enemy city, move asked", "c_xuzhou", "c_zhuojun", false, 1, 1, 0, false, {"BtnMove"}},
         {"enemy city with the team", "c_xuzhou", "c_xuzhou", false, 1, 0, 1, false, {"BtnRank", "BtnAttack"}},
         {"type 2 with the team", "c_youzhou", "c_youzhou", false, 1, 0, 1, false, {"BtnAttack"}},
-        {"type 2 with the team, PVP", "c_youzhou", "c_youzhou", true, 1, 0, 1, false, {"BtnRank", "BtnAttack"}},
+        {"type 2 with the team, PVP",
+         "c_youzhou",
+         "c_youzhou",
+         true,
+         1,
+         0,
+         1,
+         false,
+         {"BtnRank", "BtnAttack"}},
         {"PVP capital", "c_zhuojun", "c_zhuojun", true, 1, 1, 0, false, {"BtnResPoint", "BtnMove"}},
     };
     for (const Case& c : cases) {
@@ -179,8 +206,8 @@ TEST_F(CityTipTest, EachCityShowsTheButtonsItsOwnerAndTheCurrentTeamAllow) {
         if (c.pvp) {
             auto* pvp = Make<CityTipChildControlStylePVP>(c.city);
             ASSERT_NE(pvp, nullptr);
-            pvp->SetCity(c.city, 1, c.ext, c.move, c.att, JsonMapper::ToObject(R"({"cityName":"N","cityLv":3})"),
-                         false);
+            pvp->SetCity(c.city, 1, c.ext, c.move, c.att,
+                         JsonMapper::ToObject(R"({"cityName":"N","cityLv":3})"), false);
             EXPECT_EQ(pvp->cityName, "N");
             EXPECT_EQ(pvp->cityLv, 3);
             tip = pvp;
@@ -218,12 +245,18 @@ TEST_F(CityTipTest, ThePvpTipPutsAFocusedMissionBeyondTheFirstFiveOnItsFirstCard
         Names shown;
     };
     const Case cases[] = {
-        {"focus third: the list's order", {{"m1", 0}, {"m2", 0}, {"m3", 0}, {"m4", 0}, {"m5", 0}, {"m6", 0}, {"m7", 0}},
-         "m3", {card("m1"), card("m2"), card("m3"), card("m4"), card("m5")}},
-        {"focus seventh: first", {{"m1", 0}, {"m2", 0}, {"m3", 0}, {"m4", 0}, {"m5", 0}, {"m6", 0}, {"m7", 0}},
-         "m7", {card("m7"), card("m1"), card("m2"), card("m3"), card("m4")}},
-        {"bubbles are no cards but count for the five", {{"b1", 100}, {"b2", 100}, {"b3", 100}, {"b4", 100}, {"m5", 0}, {"m6", 0}},
-         "m5", {card("m5"), card("m6"), "", "", ""}},
+        {"focus third: the list's order",
+         {{"m1", 0}, {"m2", 0}, {"m3", 0}, {"m4", 0}, {"m5", 0}, {"m6", 0}, {"m7", 0}},
+         "m3",
+         {card("m1"), card("m2"), card("m3"), card("m4"), card("m5")}},
+        {"focus seventh: first",
+         {{"m1", 0}, {"m2", 0}, {"m3", 0}, {"m4", 0}, {"m5", 0}, {"m6", 0}, {"m7", 0}},
+         "m7",
+         {card("m7"), card("m1"), card("m2"), card("m3"), card("m4")}},
+        {"bubbles are no cards but count for the five",
+         {{"b1", 100}, {"b2", 100}, {"b3", 100}, {"b4", 100}, {"m5", 0}, {"m6", 0}},
+         "m5",
+         {card("m5"), card("m6"), "", "", ""}},
         {"no focus", {{"m1", 0}, {"m2", 3}}, "", {card("m1"), card("m2"), "", "", ""}},
     };
     for (const Case& c : cases) {
@@ -313,9 +346,18 @@ TEST_F(CityTipTest, TheBubbleShowsTheTopColourOrTheCountOfPlainMissions) {
     const Case cases[] = {
         {"one mission of colour 3", {{kM1, 3}}, true, "Image/UI/Public/Common[icon_tishi3]", false, ""},
         {"two of colour 0", {{kM1, 0}, {kM2, 0}}, true, "Image/UI/Public/Common[icon_tishi0]", true, "2"},
-        {"the higher colour", {{kM1, 2}, {kM2, 5}, {kM3, 4}}, true, "Image/UI/Public/Common[icon_tishi5]", false, ""},
-        {"a mission the tables lack never shows", {{"m_none", 3}, {kM1, 0}}, true,
-         "Image/UI/Public/Common[icon_tishi0]", true, "2"},
+        {"the higher colour",
+         {{kM1, 2}, {kM2, 5}, {kM3, 4}},
+         true,
+         "Image/UI/Public/Common[icon_tishi5]",
+         false,
+         ""},
+        {"a mission the tables lack never shows",
+         {{"m_none", 3}, {kM1, 0}},
+         true,
+         "Image/UI/Public/Common[icon_tishi0]",
+         true,
+         "2"},
         {"one of colour 0", {{kM1, 0}}, true, "Image/UI/Public/Common[icon_tishi0]", false, ""},
         {"none", {}, false, "", false, ""},
     };
@@ -359,7 +401,8 @@ TEST_F(CityTipTest, TheSimpleStyleGivesEveryButtonBackAndTheNextOpeningTakesThem
 
     tip->SetCity("c_xuzhou", 1, 1, 1, 1);
     EXPECT_EQ(Buttons(*tip), (Names{"BtnRank", "BtnAttack", "BtnMove"}));
-    for (SceneObject* btn : shown) EXPECT_EQ(btn->Parent(), tip->BtnListUI) << "the same instances from the pool";
+    for (SceneObject* btn : shown)
+        EXPECT_EQ(btn->Parent(), tip->BtnListUI) << "the same instances from the pool";
     // Only what is no longer wanted goes: the move button alone.
     tip->SetCity("c_xuzhou", 1, 1, 0, 1);
     EXPECT_EQ(Buttons(*tip), (Names{"BtnRank", "BtnAttack"}));

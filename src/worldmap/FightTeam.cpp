@@ -16,8 +16,8 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/TezModBase.h"
-#include "ui/framework/base/TezSceneBase.h"
 #include "ui/framework/UIClass.h"
+#include "ui/framework/base/TezSceneBase.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/WorldMapSupport.h"
 
@@ -34,18 +34,32 @@ constexpr const char* kName = "FightTeam";
 constexpr int kNoCount = 9999;
 
 // Null handles answer no kind at all.
-bool IsObj(const JsonData& v) { return !v.IsNull() && v.IsObject(); }
-bool IsArr(const JsonData& v) { return !v.IsNull() && v.IsArray(); }
+bool IsObj(const JsonData& v) {
+    return !v.IsNull() && v.IsObject();
+}
+bool IsArr(const JsonData& v) {
+    return !v.IsNull() && v.IsArray();
+}
 
-bool ValidSlot(int slot) { return slot >= 0 && slot < FightTeam::kSlots; }
+bool ValidSlot(int slot) {
+    return slot >= 0 && slot < FightTeam::kSlots;
+}
 
-float Now() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+float Now() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
-float MoveTimeOrDefault(float moveTime) { return moveTime < 0 ? BasicDataLogic::GetCityMoveTimeBasic() : moveTime; }
+float MoveTimeOrDefault(float moveTime) {
+    return moveTime < 0 ? BasicDataLogic::GetCityMoveTimeBasic() : moveTime;
+}
 
-float Coordinate(const JsonData& city, std::string_view key) { return JsonReads::FloatIfNumber(city, key).value_or(0); }
+float Coordinate(const JsonData& city, std::string_view key) {
+    return JsonReads::FloatIfNumber(city, key).value_or(0);
+}
 
-bool Travelling(const ItemObjDicInfo* team) { return team != nullptr && team->moveRemainingTime > 0; }
+bool Travelling(const ItemObjDicInfo* team) {
+    return team != nullptr && team->moveRemainingTime > 0;
+}
 
 // The vertical anchor of the map's click canvas, as the pan callback places the rectangles.
 float ParentMoveY() {
@@ -102,7 +116,8 @@ void FightTeam::CreatTeam(int _index, const std::string& _genID, const std::stri
     team->RefTip(_index, _genID, _rid);
     genIDList[slot] = _genID;
     cityIDList[slot] = _cityID;
-    genXYOffset[slot] = {3.0f + 3.0f * MathUtils::GetRandomFloat(), 0, 3.0f + 3.0f * MathUtils::GetRandomFloat()};
+    genXYOffset[slot] = {3.0f + 3.0f * MathUtils::GetRandomFloat(), 0,
+                         3.0f + 3.0f * MathUtils::GetRandomFloat()};
     ResetTeamPos(_index);
 }
 
@@ -175,7 +190,8 @@ void FightTeam::SetNowSelIndex(int _teamIndex, bool follow) {
     WorldMapSupport::RefshCityTipUI(GetTeamCityID(before), false);
     if (!follow) return;
     if (before == _teamIndex)
-        if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get()) mover->SetPosToCenter(team->GetPos(), nullptr);
+        if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get())
+            mover->SetPosToCenter(team->GetPos(), nullptr);
     team->SetSelFX();
 }
 
@@ -220,7 +236,8 @@ void FightTeam::FollowTeam(int _teamIndex, bool _force) {
 
 // ---- sending a team
 
-std::string FightTeam::GoToCity(const std::string& _cityID, const InCityCall& _inCityCall, const DoneCall& _doneCall) {
+std::string FightTeam::GoToCity(const std::string& _cityID, const InCityCall& _inCityCall,
+                                const DoneCall& _doneCall) {
     const int slot = nowSelIndex;
     if (TeamObj(slot) == nullptr) {
         MessageManager::ShowMsg(kName, "当前没有选中任何队伍，行动取消。", {}, "信息");
@@ -236,7 +253,9 @@ std::string FightTeam::GoToCity(const std::string& _cityID, const InCityCall& _i
     return {};
 }
 
-void FightTeam::SetDoneCall(const DoneCall& doneCall) { doneCallDic[nowSelIndex] = doneCall; }
+void FightTeam::SetDoneCall(const DoneCall& doneCall) {
+    doneCallDic[nowSelIndex] = doneCall;
+}
 
 // ---- path search
 
@@ -257,8 +276,8 @@ void FightTeam::BuildLinks() {
         const std::string city(key);
         const int from = number(city);
         const JsonData entry = cityDict[city];
-        const JsonData linked = IsObj(entry) && entry.ContainsKey("cityLinkIDArr") ? entry["cityLinkIDArr"]
-                                                                                         : JsonData(nullptr);
+        const JsonData linked =
+            IsObj(entry) && entry.ContainsKey("cityLinkIDArr") ? entry["cityLinkIDArr"] : JsonData(nullptr);
         if (!IsArr(linked)) continue;
         for (int i = 0; i < linked.Count(); ++i) {
             const std::string to = JsonReads::TextForm(linked[i]);
@@ -298,7 +317,8 @@ bool FightTeam::PathfindingRun(const std::string& _startCity, const std::string&
                 queue.push_back(linked);
             }
         }
-        for (const int city : queue) pathBuffDic[cityName_[static_cast<size_t>(city)]] = count[static_cast<size_t>(city)];
+        for (const int city : queue)
+            pathBuffDic[cityName_[static_cast<size_t>(city)]] = count[static_cast<size_t>(city)];
     } else {
         pathBuffDic[_startCity] = 0;
     }
@@ -339,7 +359,8 @@ void FightTeam::Pathfinding(const std::string& _startCity, const std::string& _d
 // ---- moving
 
 platform::RoutineHandle FightTeam::StartOnMap(platform::Routine routine) {
-    if (worldMapPVEMod != nullptr && !modLife_.expired()) return worldMapPVEMod->StartRoutine(std::move(routine));
+    if (worldMapPVEMod != nullptr && !modLife_.expired())
+        return worldMapPVEMod->StartRoutine(std::move(routine));
     return UIClass::StartRoutine(std::move(routine));
 }
 
@@ -522,7 +543,8 @@ void FightTeam::CreatRoute(int _teamIndex, const std::vector<std::string>& _path
     team.SetCityFx(GetCityPos(dest) + Vector3{cityStayOffsetX, addY, cityStayOffsetZ}, dest);
     if (line == nullptr) return;
     line->SetPositionCount(static_cast<int>(count));
-    line->SetPositions(std::vector<Vector3>(routeListTmp.begin(), routeListTmp.begin() + static_cast<long>(count)));
+    line->SetPositions(
+        std::vector<Vector3>(routeListTmp.begin(), routeListTmp.begin() + static_cast<long>(count)));
     team.routeMoveCor = StartOnMap(RouteScrollIE(it->second));
 }
 
@@ -533,7 +555,8 @@ platform::Routine FightTeam::RouteScrollIE(std::weak_ptr<ItemObjDicInfo> team) {
         if (held == nullptr) co_return;
         if (platform::LineRenderer* line = held->lineRenderer.Get())
             if (const auto material = line->sharedMaterial())
-                material->SetTextureOffset("_MainTex", {-WarBasicCfg::mapRouteMoveSpeed * (Now() - start), 0});
+                material->SetTextureOffset("_MainTex",
+                                           {-WarBasicCfg::mapRouteMoveSpeed * (Now() - start), 0});
         co_await platform::NextFrame();
     }
 }
@@ -541,21 +564,21 @@ platform::Routine FightTeam::RouteScrollIE(std::weak_ptr<ItemObjDicInfo> team) {
 // ---- shown moves
 
 void FightTeam::ShowTeamMove(const std::string& _genID, int64_t _rid, const std::string& _startCity,
-                             const std::string& _destCity, TezModBase* _modBase, int _teamIndex, bool _cameraFollow,
-                             bool _creatRoute, std::function<void()> _callbackFun, float _stayTime, bool _mustCreat,
-                             float _moveTime) {
+                             const std::string& _destCity, TezModBase* _modBase, int _teamIndex,
+                             bool _cameraFollow, bool _creatRoute, std::function<void()> _callbackFun,
+                             float _stayTime, bool _mustCreat, float _moveTime) {
     std::weak_ptr<SceneObject> life = _modBase != nullptr ? _modBase->Handle() : std::weak_ptr<SceneObject>();
-    UIClass::StartRoutine(ShowTeamMoveIE(_genID, _rid, _startCity, _destCity, std::move(life), _modBase, _teamIndex,
-                                         _cameraFollow, _creatRoute, std::move(_callbackFun), _stayTime, _mustCreat,
-                                         _moveTime))
+    UIClass::StartRoutine(ShowTeamMoveIE(_genID, _rid, _startCity, _destCity, std::move(life), _modBase,
+                                         _teamIndex, _cameraFollow, _creatRoute, std::move(_callbackFun),
+                                         _stayTime, _mustCreat, _moveTime))
         .Detach();
 }
 
 platform::Routine FightTeam::ShowTeamMoveIE(std::string genID, int64_t rid, std::string startCity,
                                             std::string destCity, std::weak_ptr<SceneObject> modLife,
-                                            TezModBase* modBase, int teamIndex, bool cameraFollow, bool creatRoute,
-                                            std::function<void()> callbackFun, float stayTime, bool mustCreat,
-                                            float moveTime) {
+                                            TezModBase* modBase, int teamIndex, bool cameraFollow,
+                                            bool creatRoute, std::function<void()> callbackFun,
+                                            float stayTime, bool mustCreat, float moveTime) {
     const auto window = [&modLife, modBase]() -> TezModBase* {
         const auto obj = modLife.lock();
         return obj != nullptr && !obj->IsDestroyed() ? modBase : nullptr;
@@ -570,7 +593,8 @@ platform::Routine FightTeam::ShowTeamMoveIE(std::string genID, int64_t rid, std:
             }
         }
         if (slot == -1) {
-            if (mustCreat) Logger::Warning("FightTeam: every shown-move slot is taken; the march is not shown");
+            if (mustCreat)
+                Logger::Warning("FightTeam: every shown-move slot is taken; the march is not shown");
             if (callbackFun) callbackFun();
             co_return;
         }

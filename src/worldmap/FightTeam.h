@@ -95,7 +95,8 @@ class FightTeam {
     static bool IsMoving(int _teamIndex);
     static void FollowTeam(int _teamIndex, bool _force);
     // Sends the selected team; the city it leaves from, or "".
-    static std::string GoToCity(const std::string& _cityID, const InCityCall& _inCityCall, const DoneCall& _doneCall);
+    static std::string GoToCity(const std::string& _cityID, const InCityCall& _inCityCall,
+                                const DoneCall& _doneCall);
     static void SetDoneCall(const DoneCall& doneCall);
     static void Pathfinding(const std::string& _startCity, const std::string& _destCity, int _moveIndex,
                             bool _creatRoute, float _moveTime);
@@ -106,9 +107,9 @@ class FightTeam {
     static void CreatRoute(int _teamIndex, const std::vector<std::string>& _pathList);
     // A move that is only shown; -1 as the slot takes a free one of 6 to 9.
     static void ShowTeamMove(const std::string& _genID, int64_t _rid, const std::string& _startCity,
-                             const std::string& _destCity, TezModBase* _modBase, int _teamIndex, bool _cameraFollow,
-                             bool _creatRoute, std::function<void()> _callbackFun, float _stayTime, bool _mustCreat,
-                             float _moveTime);
+                             const std::string& _destCity, TezModBase* _modBase, int _teamIndex,
+                             bool _cameraFollow, bool _creatRoute, std::function<void()> _callbackFun,
+                             float _stayTime, bool _mustCreat, float _moveTime);
 
     // The slot's object, or null.
     static ItemObjDicInfo* TeamObj(int slot);
@@ -120,7 +121,8 @@ class FightTeam {
     static platform::Routine MoveIE(int slot, bool creatRoute, float moveTime);
     static platform::Routine LegIE(int slot, std::vector<std::string> path, int index, float moveTime);
     static platform::Routine RouteScrollIE(std::weak_ptr<ItemObjDicInfo> team);
-    static platform::Routine ShowTeamMoveIE(std::string genID, int64_t rid, std::string startCity, std::string destCity,
+    static platform::Routine ShowTeamMoveIE(std::string genID, int64_t rid, std::string startCity,
+                                            std::string destCity,
                                             std::weak_ptr<platform::SceneObject> modLife, TezModBase* modBase,
                                             int teamIndex, bool cameraFollow, bool creatRoute,
                                             std::function<void()> callbackFun, float stayTime, bool mustCreat,

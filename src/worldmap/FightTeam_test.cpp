@@ -50,21 +50,25 @@ constexpr const char* kRoutes = R"({"a_b": [[5, 0, -5]], "d_b": [[10, 0, 5]]})";
 constexpr float kMoveTime = 0.1f;  // seconds per unit
 constexpr double kFrame = 1.0 / 30;
 
-std::string Plain(const std::string& name) { return R"({"name":")" + name + R"("})"; }
+std::string Plain(const std::string& name) {
+    return R"({"name":")" + name + R"("})";
+}
 
 struct FightTeamTest : GenModelTest {
     void SetUp() override {
         GenModelTest::SetUp();
         RegisterWorldMap();
-        for (const std::string path : {std::string(FightTeam::moveTeamPath), std::string(WorldMapSupport::clickRectPath),
-                                       std::string(WorldMapPVEModBase::ftTeamTipPath),
-                                       std::string(ZRPathData::mapSelFX), std::string(ZRPathData::mapSelCityFX)})
+        for (const std::string path :
+             {std::string(FightTeam::moveTeamPath), std::string(WorldMapSupport::clickRectPath),
+              std::string(WorldMapPVEModBase::ftTeamTipPath), std::string(ZRPathData::mapSelFX),
+              std::string(ZRPathData::mapSelCityFX)})
             UIClass::uiPrefabList[path] = platform::TemplateAsset::Parse(path, Plain(path));
         root = SceneObject::Create("MapRoot");
         ItemObjDicInfo::mapRootTr = root->Handle();
         FightTeam::Init(root, JsonMapper::ToObject(kCities), JsonMapper::ToObject(kRoutes), nullptr);
         // The default move time: 0.08 s a unit at VIP level 0.
-        GameCFG::SetConfigForTests("basic", JsonMapper::ToObject(R"({"public":{"vip_CityMoveTimeScale":[1, 0.5]}})"));
+        GameCFG::SetConfigForTests("basic",
+                                   JsonMapper::ToObject(R"({"public":{"vip_CityMoveTimeScale":[1, 0.5]}})"));
         MessageManager::recordShown = true;
         Notice::AddListener(FightTeam::TALK_RE_SET_TARGET_CITY, onTurn, 0);
     }
@@ -87,7 +91,9 @@ struct FightTeamTest : GenModelTest {
         return FightTeam::TeamObj(slot);
     }
     void Send(int slot, const std::string& from, const std::string& to) {
-        FightTeam::doneCallDic[slot] = [this](int s, const std::string& city) { arrivals.push_back({s, city}); };
+        FightTeam::doneCallDic[slot] = [this](int s, const std::string& city) {
+            arrivals.push_back({s, city});
+        };
         FightTeam::Pathfinding(from, to, slot, true, kMoveTime);
     }
     static std::vector<std::string> Path(const std::string& from, const std::string& to) {
@@ -204,16 +210,20 @@ TEST_F(FightTeamTest, TheRemainingTimeCountsDownOverThePathAndIsZeroOnArrival) {
 TEST_F(FightTeamTest, BackToTheCityJustLeftTheTeamTurnsRoundOnTheSpot) {
     ItemObjDicInfo* team = Team(0, "a");
     FightTeam::nowSelIndex = 0;
-    FightTeam::GoToCity("c", nullptr, [this](int s, const std::string& city) { arrivals.push_back({s, city}); });
+    FightTeam::GoToCity("c", nullptr, [this](int s, const std::string& city) {
+        arrivals.push_back({s, city});
+    });
     ASSERT_TRUE(FightTeam::IsMoving(0));
     EXPECT_EQ(FightTeam::GetNowSelStayCityID(), "");
     Engine::StepSeconds(0.3);  // 3 of the leg's 10 units (default time: 0.08 s a unit)
     const float zBefore = team->GetPos().z;
     ASSERT_GT(zBefore, 1);
     // The leg's end is c: from there the way back to a runs through the city just left.
-    EXPECT_EQ(FightTeam::GoToCity("a", nullptr, [this](int s, const std::string& city) {
-        arrivals.push_back({s, city});
-    }), "c");
+    EXPECT_EQ(FightTeam::GoToCity("a", nullptr,
+                                  [this](int s, const std::string& city) {
+                                      arrivals.push_back({s, city});
+                                  }),
+              "c");
     Engine::Step(1);
     EXPECT_EQ(turns, std::vector<int>{0});
     EXPECT_EQ(FightTeam::cityIDList[0], "a");
@@ -243,10 +253,13 @@ TEST_F(FightTeamTest, ANewDestinationPastTheLegsEndKeepsTheLegAndGoesOnFromIt) {
         SCOPED_TRACE(c.name);
         Team(0, "a");
         FightTeam::nowSelIndex = 0;
-        FightTeam::GoToCity("c", nullptr, [this](int s, const std::string& city) { arrivals.push_back({s, city}); });
+        FightTeam::GoToCity("c", nullptr, [this](int s, const std::string& city) {
+            arrivals.push_back({s, city});
+        });
         Engine::StepSeconds(0.3);
-        FightTeam::GoToCity(c.newDest, nullptr,
-                            [this](int s, const std::string& city) { arrivals.push_back({s, city}); });
+        FightTeam::GoToCity(c.newDest, nullptr, [this](int s, const std::string& city) {
+            arrivals.push_back({s, city});
+        });
         std::vector<std::string> seen{FightTeam::cityIDList[0]};
         for (int i = 0; i < 200 && FightTeam::IsMoving(0); ++i) {
             Engine::Step(1);
@@ -280,7 +293,8 @@ TEST_F(FightTeamTest, TheRouteLineRunsFromTheStartRaisedAndTheMarkerSitsWithoutT
                                            FightTeam::GetCityPos("b") + stay + up, Vector3{10, 0, 5} + up,
                                            FightTeam::GetCityPos("d") + stay + up};
     ASSERT_EQ(line->positionCount(), static_cast<int>(expected.size()));
-    for (int i = 0; i < line->positionCount(); ++i) EXPECT_EQ(line->GetPosition(i), expected[static_cast<size_t>(i)]);
+    for (int i = 0; i < line->positionCount(); ++i)
+        EXPECT_EQ(line->GetPosition(i), expected[static_cast<size_t>(i)]);
     EXPECT_EQ(FightTeam::TeamObj(2)->destCityID, "d");
     SceneObject* marker = AliveObject(FightTeam::TeamObj(2)->destCityFX);
     ASSERT_NE(marker, nullptr);
@@ -311,7 +325,8 @@ TEST_F(FightTeamTest, SendingWithoutASelectedTeamSaysSoAndMovesNothing) {
     // A team already standing in the clicked city opens the city instead of moving.
     Team(3, "b");
     std::vector<std::string> joined;
-    EXPECT_EQ(FightTeam::GoToCity("b", [&joined](const std::string& city, int) { joined.push_back(city); }, nullptr),
+    EXPECT_EQ(FightTeam::GoToCity(
+                  "b", [&joined](const std::string& city, int) { joined.push_back(city); }, nullptr),
               "");
     EXPECT_EQ(joined, std::vector<std::string>{"b"});
     EXPECT_FALSE(FightTeam::IsMoving(3));
@@ -328,15 +343,18 @@ TEST_F(FightTeamTest, AShownMoveWithEverySlotTakenCallsBackAtOnceAndShowsNothing
     for (int slot = 6; slot < 10; ++slot) Team(slot, "a");
     for (const bool forced : {false, true}) {
         int called = 0;
-        FightTeam::ShowTeamMove("", 7, "a", "b", nullptr, -1, false, true, [&called] { ++called; }, 0, forced, -1);
+        FightTeam::ShowTeamMove(
+            "", 7, "a", "b", nullptr, -1, false, true, [&called] { ++called; }, 0, forced, -1);
         EXPECT_EQ(called, 1);
         EXPECT_EQ(FightTeam::teamObjDic.size(), 4u);
     }
-    EXPECT_EQ(log.Count(platform::LogType::Warning, "every shown-move slot is taken"), 1) << "said for the march";
+    EXPECT_EQ(log.Count(platform::LogType::Warning, "every shown-move slot is taken"), 1)
+        << "said for the march";
     // A free slot: the move is shown there, called back after the arrival, then removed.
     FightTeam::DisTeam(8);
     int called = 0;
-    FightTeam::ShowTeamMove("", 7, "a", "b", nullptr, -1, false, false, [&called] { ++called; }, 0.5f, false, -1);
+    FightTeam::ShowTeamMove(
+        "", 7, "a", "b", nullptr, -1, false, false, [&called] { ++called; }, 0.5f, false, -1);
     ASSERT_NE(FightTeam::TeamObj(8), nullptr);
     EXPECT_TRUE(FightTeam::IsMoving(8));
     EXPECT_EQ(called, 0);
@@ -362,7 +380,8 @@ TEST_F(FightTeamTest, SelectingTheSelectedTeamWithFollowGlidesTheCamera) {
     EXPECT_EQ(mover->destPos, Vector3{}) << "another team: the camera stays";
     EXPECT_NE(AliveObject(ItemObjDicInfo::selFX), nullptr);
     FightTeam::SetNowSelIndex(1, true);
-    EXPECT_EQ(mover->destPos, FightTeam::GetCityPos("e")) << "the selected one again: the camera glides to it";
+    EXPECT_EQ(mover->destPos, FightTeam::GetCityPos("e"))
+        << "the selected one again: the camera glides to it";
     // Nothing for a slot without a team.
     FightTeam::SetNowSelIndex(4, true);
     EXPECT_EQ(FightTeam::GetNowSelIndex(), 1);

@@ -73,7 +73,8 @@ SceneObject* ItemObjDicInfo::OwnClickCanvas() {
 platform::Component* ItemObjDicInfo::NoCityItemUIControl() {
     if (!cityItemLogged_) {
         cityItemLogged_ = true;
-        Logger::Warning("ItemObjDicInfo: the city widget (CityItemUIControl) is not built; city rectangles carry none");
+        Logger::Warning(
+            "ItemObjDicInfo: the city widget (CityItemUIControl) is not built; city rectangles carry none");
     }
     return nullptr;
 }
@@ -125,7 +126,9 @@ void ItemObjDicInfo::ShowCityFire() {
     cityFire = HandleOf(UIClass::GetUIComp_Buff(std::string(ZRPathData::mapCityFireFX), obj));
 }
 
-void ItemObjDicInfo::DisCityFire() { ReturnToPool(cityFire); }
+void ItemObjDicInfo::DisCityFire() {
+    ReturnToPool(cityFire);
+}
 
 // ---- teams
 
@@ -271,12 +274,15 @@ void ItemObjDicInfo::SetSelFX() {
     SetLineMaterial(0);
 }
 
-void ItemObjDicInfo::CancelSel() { SetLineMaterial(1); }
+void ItemObjDicInfo::CancelSel() {
+    SetLineMaterial(1);
+}
 
 void ItemObjDicInfo::SetCityFx(Vector3 pos, const std::string& destCity) {
     destCityID = destCity;
     if (AliveObject(destCityFX) == nullptr)
-        destCityFX = HandleOf(UIClass::GetUIComp_Buff(std::string(ZRPathData::mapSelCityFX), AliveObject(mapRootTr)));
+        destCityFX =
+            HandleOf(UIClass::GetUIComp_Buff(std::string(ZRPathData::mapSelCityFX), AliveObject(mapRootTr)));
     if (SceneObject* fx = AliveObject(destCityFX)) fx->GetTransform().SetLocalPosition(pos);
 }
 
@@ -290,12 +296,14 @@ void ItemObjDicInfo::ClearRoute() {
     ReturnToPool(destCityFX);
 }
 
-std::string ItemObjDicInfo::GetDestCityID() const { return moveRemainingTime != 0 ? destCityID : std::string(); }
+std::string ItemObjDicInfo::GetDestCityID() const {
+    return moveRemainingTime != 0 ? destCityID : std::string();
+}
 
 // ---- board generals
 
-void ItemObjDicInfo::InitFightTeamTip(const std::string& rectPath, const std::string& objName, SceneObject* obj,
-                                      GenData& genData) {
+void ItemObjDicInfo::InitFightTeamTip(const std::string& rectPath, const std::string& objName,
+                                      SceneObject* obj, GenData& genData) {
     isCity = false;
     this->rectPath = rectPath;
     itemObj = HandleOf(obj);
@@ -377,8 +385,8 @@ void ItemObjDicInfo::RefClickRect(Vector3 targetPos, float wScale, float hScale,
     if (!visible) {
         const auto sw = static_cast<float>(platform::Screen::width());
         const auto sh = static_cast<float>(platform::Screen::height());
-        visible = x >= -width && x <= sw + width && y >= -height && y <= sh + height && std::fabs(x) <= kScreenLimit &&
-                  std::fabs(y) <= kScreenLimit;
+        visible = x >= -width && x <= sw + width && y >= -height && y <= sh + height &&
+                  std::fabs(x) <= kScreenLimit && std::fabs(y) <= kScreenLimit;
     }
     bool shown = false;
     if (rect->ActiveSelf() != visible) {
@@ -420,8 +428,8 @@ void ItemObjDicInfo::ResetForTests() {
     levelLogged_.clear();
     materialLogged_.clear();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &clickCanvas, &addCityItemUIControl, &setCityItemUI, &refshCityTipUI, &setFlagTexture, &refTeamTip,
-             &setFtTeamTip}) {
+             &clickCanvas, &addCityItemUIControl, &setCityItemUI, &refshCityTipUI, &setFlagTexture,
+             &refTeamTip, &setFtTeamTip}) {
         hook->ResetForTests();
     }
     if (SceneObject* canvas = AliveObject(ownCanvas_)) SceneObject::Destroy(canvas);

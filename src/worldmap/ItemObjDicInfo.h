@@ -143,8 +143,8 @@ class ItemObjDicInfo {
                                  return NoCityItemUIControl();
                              }};
     // CityItemUIControl.SetCityItemUI(cityID). Default: no city widget, nothing.
-    static inline ServiceHook<void(platform::Component* cityItemCtrl, const std::string& cityID)> setCityItemUI{
-        "ItemObjDicInfo.setCityItemUI", [](platform::Component*, const std::string&) {}};
+    static inline ServiceHook<void(platform::Component* cityItemCtrl, const std::string& cityID)>
+        setCityItemUI{"ItemObjDicInfo.setCityItemUI", [](platform::Component*, const std::string&) {}};
     // WorldMapSupport.RefshCityTipUI(cityID, isMapMove). Default: no city widgets, nothing.
     static inline ServiceHook<void(const std::string& cityID, bool isMapMove)> refshCityTipUI{
         "ItemObjDicInfo.refshCityTipUI", [](const std::string&, bool) {}};
@@ -154,12 +154,14 @@ class ItemObjDicInfo {
         "ItemObjDicInfo.setFlagTexture", [](platform::SceneObject*, const std::string&) {}};
     // The team tip's WorldFtTeamTipControl shows team tIndex of the general and role, with no
     // team name. Default: no team tip control, nothing.
-    static inline ServiceHook<void(platform::SceneObject* tip, int tIndex, const std::string& genID, int64_t rid)>
-        refTeamTip{"ItemObjDicInfo.refTeamTip", [](platform::SceneObject*, int, const std::string&, int64_t) {}};
+    static inline ServiceHook<void(platform::SceneObject* tip, int tIndex, const std::string& genID,
+                                   int64_t rid)>
+        refTeamTip{"ItemObjDicInfo.refTeamTip",
+                   [](platform::SceneObject*, int, const std::string&, int64_t) {}};
     // The board tip's WarChessFtTeamTipControl.SetFtTeamTip(genData, afterAct). Default: no board
     // tip control, nothing.
-    static inline ServiceHook<void(platform::SceneObject* tip, const GenData& genData, bool afterAct)> setFtTeamTip{
-        "ItemObjDicInfo.setFtTeamTip", [](platform::SceneObject*, const GenData&, bool) {}};
+    static inline ServiceHook<void(platform::SceneObject* tip, const GenData& genData, bool afterAct)>
+        setFtTeamTip{"ItemObjDicInfo.setFtTeamTip", [](platform::SceneObject*, const GenData&, bool) {}};
 
     static void ResetForTests();
 

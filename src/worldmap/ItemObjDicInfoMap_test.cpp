@@ -43,7 +43,9 @@ using platform::Vector3;
 constexpr const char* kCityPath = "Map/city.prefab";
 constexpr const char* kTeamPath = "Map/team.prefab";
 
-std::string Plain(const std::string& name) { return R"({"name":")" + name + R"("})"; }
+std::string Plain(const std::string& name) {
+    return R"({"name":")" + name + R"("})";
+}
 
 // Placed in pixels from the canvas's bottom-left corner, as the rectangles are.
 std::string Element(const std::string& name) {
@@ -64,8 +66,9 @@ struct MapObjectRecordTest : GenModelTest {
         GenModelTest::SetUp();
         RegisterWorldMap();
         for (const auto& [path, json] : std::vector<std::pair<std::string, std::string>>{
-                 {kCityPath, R"({"name":"city","children":[{"name":"Flag","components":[)"
-                             R"({"type":"MeshRenderer","fields":{"color":[1,1,1,1]}},{"type":"SetFlag"}]}]})"},
+                 {kCityPath,
+                  R"({"name":"city","children":[{"name":"Flag","components":[)"
+                  R"({"type":"MeshRenderer","fields":{"color":[1,1,1,1]}},{"type":"SetFlag"}]}]})"},
                  {kTeamPath, Plain("team")},
                  {std::string(WorldMapSupport::clickRectPath), Element("ClickRect")},
                  {std::string(WorldMapPVEModBase::ftTeamTipPath), Element("WorldFtTeamTip")},
@@ -83,7 +86,8 @@ struct MapObjectRecordTest : GenModelTest {
         auto plain = platform::Material::Create("Test/Route");
         plain->SetName("route");
         look->SetSharedMaterials({selected, plain});
-        look->SetWidthCurve(platform::AnimationCurve{platform::AnimatedProperty::Alpha, {{0, 0.4f}, {1, 0.2f}}, {}});
+        look->SetWidthCurve(
+            platform::AnimationCurve{platform::AnimatedProperty::Alpha, {{0, 0.4f}, {1, 0.2f}}, {}});
         look->SetWidthMultiplier(3);
         look->SetStartColor({1, 0, 0, 1});
         look->SetTextureMode(platform::LineTextureMode::Tile);
@@ -119,7 +123,8 @@ struct MapObjectRecordTest : GenModelTest {
     ItemObjDicInfo& NewRecord() { return *records.emplace_back(std::make_shared<ItemObjDicInfo>()); }
     ItemObjDicInfo& City(const std::string& id, int lv = 0, int type = 0, bool isSelf = false) {
         ItemObjDicInfo& r = NewRecord();
-        r.InitCityTip(kCityPath, id, lv, type, "g_caocao", isSelf, 1.5f, 0, TezJson::JsonData(nullptr), false);
+        r.InitCityTip(kCityPath, id, lv, type, "g_caocao", isSelf, 1.5f, 0, TezJson::JsonData(nullptr),
+                      false);
         return r;
     }
     ItemObjDicInfo& Team(const std::string& name, const std::string& genID = "") {
@@ -131,7 +136,9 @@ struct MapObjectRecordTest : GenModelTest {
         SceneObject* rect = AliveObject(r.clickRectUIBase);
         return rect != nullptr ? rect->GetComponent<TezUIBase>() : nullptr;
     }
-    static float Yaw(const ItemObjDicInfo& r) { return AliveObject(r.itemObj)->GetTransform().LocalEulerAngles().y; }
+    static float Yaw(const ItemObjDicInfo& r) {
+        return AliveObject(r.itemObj)->GetTransform().LocalEulerAngles().y;
+    }
 };
 
 TEST_F(MapObjectRecordTest, ACityGetsItsObjectRectangleFlagAndWidget) {
@@ -152,7 +159,10 @@ TEST_F(MapObjectRecordTest, ACityGetsItsObjectRectangleFlagAndWidget) {
     EXPECT_EQ(Ui(foe)->objName, "CityClick|c_ye");
     // The player's own city shows no flag unless asked to.
     const auto flagOf = [](const ItemObjDicInfo& r) {
-        return AliveObject(r.itemObj)->FindChild("Flag")->GetComponent<platform::MeshRenderer>()->sharedMaterial();
+        return AliveObject(r.itemObj)
+            ->FindChild("Flag")
+            ->GetComponent<platform::MeshRenderer>()
+            ->sharedMaterial();
     };
     EXPECT_EQ(flagOf(foe)->name(), "g_caocao");
     EXPECT_NE(flagOf(own)->name(), "g_caocao");
@@ -321,8 +331,8 @@ TEST_F(MapObjectRecordTest, ATravellingTeamTurnsSmoothlyAndSnapsWhenItStops) {
 
     struct Snap {
         float yaw, rests;
-    } snaps[] = {{100, 80}, {-20, 10}, {-60, -100}, {30, 30}, {-44, 10}, {9, 10}, {134, 80},
-                 {-99, -100}, {-45, -45}, {80, 80}, {135, 135}, {-170, -170}, {200, -160}};
+    } snaps[] = {{100, 80},   {-20, 10},  {-60, -100}, {30, 30},   {-44, 10},    {9, 10},    {134, 80},
+                 {-99, -100}, {-45, -45}, {80, 80},    {135, 135}, {-170, -170}, {200, -160}};
     for (const Snap& s : snaps) {
         SCOPED_TRACE(s.yaw);
         AliveObject(team.itemObj)->GetTransform().SetLocalEulerAngles({10, s.yaw, 5});

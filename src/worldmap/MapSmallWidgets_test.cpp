@@ -67,7 +67,8 @@ TEST_F(MapSmallWidgetsTest, FlagsOfOneOwnerShareOneMaterial) {
     EXPECT_EQ(first->sharedMaterial()->name(), "g_caocao");
     EXPECT_NE(nobody, first->sharedMaterial());
     EXPECT_EQ(SetFlag::flagMatDic.size(), 2u);
-    EXPECT_EQ(first->sharedMaterial()->GetTexture("_Texture"), nullptr) << "the picture loads from the next frame";
+    EXPECT_EQ(first->sharedMaterial()->GetTexture("_Texture"), nullptr)
+        << "the picture loads from the next frame";
     StepUntil([&] { return first->sharedMaterial()->GetTexture("_Texture") != nullptr; }, 2);
     const auto picture = first->sharedMaterial()->GetTexture("_Texture");
     ASSERT_NE(picture, nullptr);
@@ -77,7 +78,9 @@ TEST_F(MapSmallWidgetsTest, FlagsOfOneOwnerShareOneMaterial) {
     // One picture load per owner, however many of its flags there are.
     Flag("g_caocao");
     StepFor(0.1);
-    EXPECT_EQ(platform::AssetCatalogue::UseCount("Image/SinglePic/flag/g_caocao.png", platform::AssetType::Texture), 1);
+    EXPECT_EQ(
+        platform::AssetCatalogue::UseCount("Image/SinglePic/flag/g_caocao.png", platform::AssetType::Texture),
+        1);
 }
 
 // The name with " Lv" and the level one higher than stored, over the general's head or, for

@@ -54,7 +54,8 @@ void MiniMapTexture::DrawTex(int mapSize, float areaSize) {
     }
     // 2.
     if (tex != nullptr && (tex->width() != mapSize || tex->height() != mapSize)) DisTex();
-    if (tex == nullptr) tex = platform::Texture2D::Create(mapSize, mapSize, platform::TextureFormat::RGBA32, false);
+    if (tex == nullptr)
+        tex = platform::Texture2D::Create(mapSize, mapSize, platform::TextureFormat::RGBA32, false);
     tex->SetWrapMode(platform::TextureWrapMode::Clamp);
     tex->SetFilterMode(platform::FilterMode::Point);
     if (SceneObject* own = gameObject != nullptr ? gameObject : Object()) {
@@ -73,7 +74,8 @@ void MiniMapTexture::DrawTex(int mapSize, float areaSize) {
         minZ = std::min(minZ, pos.z);
         maxZ = std::max(maxZ, pos.z);
         cityPos[city] = pos;
-        kingIDDic[city] = RCurMapInfo::CaseMyCity(city) ? "self" : RCurMapInfo::GetCityKingID(city).value_or("");
+        kingIDDic[city] =
+            RCurMapInfo::CaseMyCity(city) ? "self" : RCurMapInfo::GetCityKingID(city).value_or("");
     }
     // 4. Fewer than two places give no span: every city then sits at the centre, so the picture
     // takes one owner's colour rather than dividing by zero.
@@ -111,7 +113,8 @@ void MiniMapTexture::DrawTex(int mapSize, float areaSize) {
     TurnAboutViewAxis(gameObject != nullptr ? gameObject : Object(), rot - kUnturnedYaw);
     // 9.
     tex->Apply();
-    Logger::Warning("小地图绘制耗时：" + TextFormat::DoubleToText(platform::Engine::RealtimeSinceStartup() - started));
+    Logger::Warning("小地图绘制耗时：" +
+                    TextFormat::DoubleToText(platform::Engine::RealtimeSinceStartup() - started));
 }
 
 void MiniMapTexture::ColumnOrder(int x, std::vector<Near>& order) const {

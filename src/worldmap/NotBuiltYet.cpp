@@ -20,6 +20,8 @@ void NotBuiltYet(std::string_view call) {
     Logger::Warning(std::string(call) + " is not built yet; the call does nothing");
 }
 
-void ResetNotBuiltYetForTests() { Logged().clear(); }
+void ResetNotBuiltYetForTests() {
+    Logged().clear();
+}
 
 }  // namespace tez

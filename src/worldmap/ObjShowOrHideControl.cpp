@@ -16,7 +16,9 @@ using platform::SceneObject;
 
 namespace {
 
-float Now() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+float Now() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 SceneObject* Alive(const std::weak_ptr<SceneObject>& handle) {
     const auto o = handle.lock();
@@ -57,7 +59,9 @@ platform::Routine ObjShowOrHideControl::StartIE(std::weak_ptr<SceneObject> life,
     self->chkNextFrame = true;
 }
 
-void ObjShowOrHideControl::ModChangeEvt(const std::string&, const std::any&) { chkNextFrame = true; }
+void ObjShowOrHideControl::ModChangeEvt(const std::string&, const std::any&) {
+    chkNextFrame = true;
+}
 
 bool ObjShowOrHideControl::RefreshObjDict() {
     if (!visibleObjDict) return false;
@@ -110,12 +114,14 @@ void ObjShowOrHideControl::RefreshVisible() {
     for (auto& [name, chk] : *visibleObjDict) {
         SceneObject* go = Alive(chk.go);
         if (go == nullptr) continue;
-        const bool show = chk.modOpenCheck != 1 || ModOpen::CanModOpen(mod->MODNAME, chk.chk_open_id, false, true);
+        const bool show =
+            chk.modOpenCheck != 1 || ModOpen::CanModOpen(mod->MODNAME, chk.chk_open_id, false, true);
         if (show != go->ActiveSelf()) {
             go->SetActive(show);
             if (show) ShowGameObjExtraForGo(go);
             SceneObject* parent = go->Parent();
-            ArrangeChildren* row = parent != nullptr ? parent->GetComponentInParent<ArrangeChildren>(true) : nullptr;
+            ArrangeChildren* row =
+                parent != nullptr ? parent->GetComponentInParent<ArrangeChildren>(true) : nullptr;
             if (row != nullptr && std::find(cacheNeedAdjustArr.begin(), cacheNeedAdjustArr.end(), row) ==
                                       cacheNeedAdjustArr.end())
                 cacheNeedAdjustArr.push_back(row);
@@ -128,7 +134,8 @@ void ObjShowOrHideControl::RefreshVisible() {
 }
 
 void ObjShowOrHideControl::HideGameObjExtraForGo(SceneObject* go) {
-    if (auto* canvas = go != nullptr ? go->GetComponent<CanvasControl>() : nullptr) canvas->StopRedPointAutoRef(false);
+    if (auto* canvas = go != nullptr ? go->GetComponent<CanvasControl>() : nullptr)
+        canvas->StopRedPointAutoRef(false);
 }
 
 void ObjShowOrHideControl::Unregister() {
@@ -138,7 +145,9 @@ void ObjShowOrHideControl::Unregister() {
     Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&ObjShowOrHideControl::ModChangeEvt>(this));
 }
 
-void ObjShowOrHideControl::OnDisable() { Unregister(); }
+void ObjShowOrHideControl::OnDisable() {
+    Unregister();
+}
 
 void ObjShowOrHideControl::OnDestroy() {
     corStart.Stop();

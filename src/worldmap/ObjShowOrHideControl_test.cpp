@@ -22,12 +22,12 @@
 #include "missions/MissionsRegistration.h"
 #include "platform/frame/Engine.h"
 #include "roledata/RoleDataClass.h"
-#include "tests/support/RoleMap.h"
-#include "ui/framework/CanvasControl.h"
-#include "ui/framework/RedPointCase.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RoleMap.h"
 #include "ui/controls/ArrangeChildren.h"
+#include "ui/framework/CanvasControl.h"
+#include "ui/framework/RedPointCase.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "worldmap/ObjShowOrHideControl.h"
@@ -150,7 +150,6 @@ TEST_F(ObjShowOrHideTest, TwoChangesInARowArrangeItOnce) {
     EXPECT_TRUE(ObjShowOrHideControl::cacheNeedAdjustArr.empty());
 }
 
-
 // Logged in, "BtnB" is shown only once the role's counter any.k reaches 9 (it is 7). The shown
 // button "BtnC" of the row, a container polling its red point, is locked the same way.
 struct ObjShowOrHideLockedTest : ObjShowOrHideTest {
@@ -166,10 +165,13 @@ struct ObjShowOrHideLockedTest : ObjShowOrHideTest {
         RegisterMissions();
         const std::string locked =
             R"({"type":3,"ruleObj":{"finish_0":{"handleMode":"dataComp","handleData":["any","k"],"mainPar":9,"extPar":">="}}})";
-        GameCFG::SetConfigForTests("missInfo", TezJson::JsonMapper::ToObject(
-            R"({"storyCfg_root0":{"K":"pve0","story":"storyList_root0","isDirectCFG":1,"rootKey":"pve_miss"}})"));
-        GameCFG::SetConfigForTests("storyCfg_root0", TezJson::JsonMapper::ToObject(
-            R"({"MainGameUI_show_BtnB":)" + locked + R"(,"MainGameUI_show_BtnC":)" + locked + "}"));
+        GameCFG::SetConfigForTests(
+            "missInfo",
+            TezJson::JsonMapper::ToObject(
+                R"({"storyCfg_root0":{"K":"pve0","story":"storyList_root0","isDirectCFG":1,"rootKey":"pve_miss"}})"));
+        GameCFG::SetConfigForTests(
+            "storyCfg_root0", TezJson::JsonMapper::ToObject(R"({"MainGameUI_show_BtnB":)" + locked +
+                                                            R"(,"MainGameUI_show_BtnC":)" + locked + "}"));
         OverrideRoleMap(0, "root0");
         Counter(7);
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;

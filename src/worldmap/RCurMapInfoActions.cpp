@@ -23,6 +23,7 @@
 #include "missions/ModOpen.h"
 #include "net/requests/ReqFightTeam.h"
 #include "net/requests/ReqInfo.h"
+#include "platform/assets/ComponentTypes.h"
 #include "story/RunMissionManager.h"
 #include "story/StoryPlayer.h"
 #include "story/WizardPlayClass.h"
@@ -33,12 +34,11 @@
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
-#include "platform/assets/ComponentTypes.h"
 #include "ui/framework/WindowClasses.h"
 #include "worldmap/FightTeam.h"
+#include "worldmap/SkipToChapter1Mod.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapPVPMod.h"
-#include "worldmap/SkipToChapter1Mod.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -79,7 +79,8 @@ void RunRebelTemplate(const std::string& cityID) {
     auto extra = std::make_shared<RunMissExtPm>();
     extra->repObj = TezJson::JsonData(TezJson::JsonType::Object);
     extra->repObj.SetString("city", cityID);
-    RunMissionManager::TryRunMissionNormal(kOpener, area, copy.realMissID.empty() ? tpl : copy.realMissID, extra);
+    RunMissionManager::TryRunMissionNormal(kOpener, area, copy.realMissID.empty() ? tpl : copy.realMissID,
+                                           extra);
 }
 
 WorldMapPVEMod* OpenPveMap() {
@@ -99,7 +100,8 @@ bool RCurMapInfo::CanAttackCity(const std::string& cityID, bool checkCityType, b
         Say(msgIfNot, "fight_city_type_canNotAtked");
         return false;
     }
-    if (!RFightCheck::CanTeamFight(-1, cityID, FIGHT_TYPE, TezJson::JsonData(nullptr), nullptr, msgIfNot)) return false;
+    if (!RFightCheck::CanTeamFight(-1, cityID, FIGHT_TYPE, TezJson::JsonData(nullptr), nullptr, msgIfNot))
+        return false;
     if (!CaseMyCity(cityID)) {
         return ModOpen::CanModOpenRep("", ACT_CAN_ATTACK_CITY, ModOpen::GetRep(cityID, ""), msgIfNot, true) &&
                CanAttackTargetCityChkMissTermList(cityID, msgIfNot);
@@ -179,8 +181,10 @@ bool RCurMapInfo::TryGoNextIndexMap(int jumpIndex, bool msgIfNot) {
         return false;
     }
     // none for an index outside the list
-    const std::string mapID = TezJson::JsonReads::TextIfText(IndexMapListCFG::GetIndexMapCFG(jumpIndex), "mapId");
-    if (mapID.empty() || !ResManager::CaseResExist("RootMap/" + mapID + "Map.prefab", ResManager::AssetType::Template)) {
+    const std::string mapID =
+        TezJson::JsonReads::TextIfText(IndexMapListCFG::GetIndexMapCFG(jumpIndex), "mapId");
+    if (mapID.empty() ||
+        !ResManager::CaseResExist("RootMap/" + mapID + "Map.prefab", ResManager::AssetType::Template)) {
         if (msgIfNot) RU3CommonFunc::ReportUpdateApp();
         return false;
     }
@@ -241,7 +245,8 @@ void RCurMapInfo::SetWizardMissItem(const std::string& area, const std::string& 
 void RCurMapInfo::WizardMissItem() {
     if (areaBK.empty() || missIDBK.empty()) return;
     AreaMissions::SetRefreshGroupMissStateNextFrame();
-    WizardPlayClass::WizardSingleObject("AtvItem|" + areaBK + "&" + missIDBK, WorldMapPVEMod::kModName, 0, 0, 0.2f);
+    WizardPlayClass::WizardSingleObject("AtvItem|" + areaBK + "&" + missIDBK, WorldMapPVEMod::kModName, 0, 0,
+                                        0.2f);
 }
 
 void RegisterMapActions() {
@@ -250,8 +255,9 @@ void RegisterMapActions() {
     platform::ComponentTypes::RegisterOnce<SkipToChapter1Mod>(SkipToChapter1Mod::kModName);
     if (ModPar::FindClass("ModPar_SkipToChapter1Mod") == nullptr)
         ModPar::Register<ModPar_SkipToChapter1Mod>("ModPar_SkipToChapter1Mod");
-    GameOverMod::tryAttackCity.Install(
-        [](const std::string& cityId) { RCurMapInfo::TryAttackCity(cityId, false, false, 0, TezJson::JsonData(nullptr)); });
+    GameOverMod::tryAttackCity.Install([](const std::string& cityId) {
+        RCurMapInfo::TryAttackCity(cityId, false, false, 0, TezJson::JsonData(nullptr));
+    });
     StoryPlayer::canTeamFight.Install([](int tIndex, const std::string& city, const std::string& fightType,
                                          const TezJson::JsonData& extraPm, bool msgIfNot) {
         return RFightCheck::CanTeamFight(tIndex, city, fightType, extraPm, nullptr, msgIfNot);

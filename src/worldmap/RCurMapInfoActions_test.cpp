@@ -11,19 +11,19 @@
 #include <vector>
 
 #include "app/GameInfoBase.h"
+#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "config/ConfigRegistration.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/tables/GenCFG.h"
 #include "config/tables/MissionCFGRep.h"
-#include "core/json/JsonMapper.h"
-#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "core/Notice.h"
+#include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
 #include "login/base/AccountCls.h"
 #include "main/standin/LocalServers.h"
-#include "net/LongCmdDispatchValue.h"
 #include "missions/AreaMissions.h"
+#include "net/LongCmdDispatchValue.h"
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
 #include "roledata/DataManage.h"
@@ -70,7 +70,8 @@ class MapActionsTest : public ::testing::Test {
         GameCFG::SetConfigForTests("language", SampleTable("language_ui"));
         GameCFG::SetConfigForTests("storyCfg_root0", JsonMapper::ToObject(kStoryTable));
         GameCFG::SetConfigForTests("storyList_root0", SampleTable("storyList_root0"));
-        const JsonData role = JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
+        const JsonData role =
+            JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildOverride("map_info", role["data"]["map_info"]);
         RoleDataClass::Instance().DoRootChildOverride("armys", role["data"]["armys"]);
@@ -111,13 +112,15 @@ class MapActionsTest : public ::testing::Test {
     static size_t Notices() { return FlyUpText::flyUpInfoList.size() + FlyUpText::flyUpRt.size(); }
     void Connect() {
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(
+            PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
     }
     std::vector<JsonData> Received(const std::string& cmd) const {
         std::vector<JsonData> found;
         for (const std::string& text : servers.GameReceived()) {
             JsonData js = JsonMapper::ToObject(text);
-            if (js.IsObject() && js.ContainsKey("cmd") && js["cmd"].ToText() == cmd) found.push_back(js["info"]);
+            if (js.IsObject() && js.ContainsKey("cmd") && js["cmd"].ToText() == cmd)
+                found.push_back(js["info"]);
         }
         return found;
     }
@@ -128,7 +131,8 @@ class MapActionsTest : public ::testing::Test {
     }
 
     void OnConfirmed(const std::string&, const std::any& data) {
-        if (const auto* v = std::any_cast<LongCmdDispatchValue>(&data)) confirmed = TezJson::JsonObjectUtils::Clone(v->value);
+        if (const auto* v = std::any_cast<LongCmdDispatchValue>(&data))
+            confirmed = TezJson::JsonObjectUtils::Clone(v->value);
     }
 
     FreshEngine engine{30};
@@ -154,7 +158,8 @@ TEST_F(MapActionsTest, AnAttackIsSentOnlyWhenEveryCheckPasses) {
         {"the team elsewhere: the move is offered instead", "c_zhuojun", "c_xuzhou", false, false, false},
         {"the capital, which has no stage of its own", "c_zhuojun", "c_zhuojun", false, false, true},
         {"the attack story not played yet: it is played first", "c_xuzhou", "c_xuzhou", true, true, false},
-        {"a held city with its own stage: attacked, no story", "c_guangzong", "c_guangzong", true, true, false},
+        {"a held city with its own stage: attacked, no story", "c_guangzong", "c_guangzong", true, true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,13 +170,16 @@ TEST_F(MapActionsTest, AnAttackIsSentOnlyWhenEveryCheckPasses) {
     }
     // the story of 徐州 played: now the attack goes out, with the extra keys copied in
     TeamZeroIn("c_xuzhou");
-    RoleRoot("pve_miss", R"({"AtkCity_c_xuzhou":{"cfgMissId":"AtkCity_c_xuzhou","start_timestamp":1,"finish_timestamp":2}})");
+    RoleRoot(
+        "pve_miss",
+        R"({"AtkCity_c_xuzhou":{"cfgMissId":"AtkCity_c_xuzhou","start_timestamp":1,"finish_timestamp":2}})");
     JsonData extra = JsonMapper::ToObject(R"({"formation":"wedge"})");
     EXPECT_TRUE(RCurMapInfo::TryAttackCity("c_xuzhou", true, false, 1, extra));
     const auto sent = ReceivedAfter("c2s_attack_city", 2);
     ASSERT_EQ(sent.size(), 2u) << "no command on any refusal, nor for the story played first";
     EXPECT_EQ(sent[0]["cityId"].ToText(), "c_guangzong");
-    EXPECT_EQ(sent[1].ToJson(), R"({"cityId":"c_xuzhou","teamIndex":0,"friendlyUse":1,"diffRatio":0,"formation":"wedge"})");
+    EXPECT_EQ(sent[1].ToJson(),
+              R"({"cityId":"c_xuzhou","teamIndex":0,"friendlyUse":1,"diffRatio":0,"formation":"wedge"})");
     EXPECT_EQ(servers.AttackCityInfos().size(), 2u) << "the stand-in records the attacks";
 }
 
@@ -188,7 +196,9 @@ TEST_F(MapActionsTest, ThePreviewsConfirmationAttacksAtOnce) {
 
     TeamZeroIn("c_xuzhou");
     // the story is done, so the preview comes next
-    RoleRoot("pve_miss", R"({"AtkCity_c_xuzhou":{"cfgMissId":"AtkCity_c_xuzhou","start_timestamp":1,"finish_timestamp":2}})");
+    RoleRoot(
+        "pve_miss",
+        R"({"AtkCity_c_xuzhou":{"cfgMissId":"AtkCity_c_xuzhou","start_timestamp":1,"finish_timestamp":2}})");
     UIClass::pendingModList.clear();
     EXPECT_TRUE(RCurMapInfo::TryAttackCity("c_xuzhou", true, true, 0, JsonData(nullptr)));
     const auto previews = [] {
@@ -211,7 +221,8 @@ TEST_F(MapActionsTest, ThePreviewsConfirmationAttacksAtOnce) {
     EXPECT_EQ(previews().size(), 1u) << "no second preview";
     const auto sent = ReceivedAfter("c2s_attack_city", 1);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].ToJson(), R"({"cityId":"c_xuzhou","teamIndex":0,"friendlyUse":2,"diffRatio":0,"buff":"b1"})");
+    EXPECT_EQ(sent[0].ToJson(),
+              R"({"cityId":"c_xuzhou","teamIndex":0,"friendlyUse":2,"diffRatio":0,"buff":"b1"})");
 }
 
 // A rebel king's city whose own mission is done gets a fresh copy of the template mission for
@@ -220,7 +231,9 @@ TEST_F(MapActionsTest, ARebelKingsCityPlaysTheReplacedTemplateEveryTimeAndIsNotA
     Connect();
     TeamZeroIn("c_julu");
     RoleRoot("strings", R"({"map_kingID_root0_c_julu":{"value":"g_caocao"}})");
-    RoleRoot("pve_miss", R"({"AtkCityRebel0_c_julu":{"cfgMissId":"AtkCityRebel0_c_julu","start_timestamp":1,"finish_timestamp":2}})");
+    RoleRoot(
+        "pve_miss",
+        R"({"AtkCityRebel0_c_julu":{"cfgMissId":"AtkCityRebel0_c_julu","start_timestamp":1,"finish_timestamp":2}})");
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(RCurMapInfo::TryAttackCity("c_julu", true, false, 0, JsonData(nullptr)));
@@ -266,7 +279,8 @@ TEST_F(MapActionsTest, MovesAndChapterJumpsAreCheckedBeforeAnythingIsSent) {
     // the story's jump reads "nextIndex"; a missing or non-integer one is refused
     std::vector<bool> answers;
     for (const char* json : {R"({})", R"({"nextIndex":"3"})", R"({"nextIndex":3.5})", R"([3])"})
-        RCurMapInfo::TryGoNextIndexMapJsonObj(JsonMapper::ToObject(json), [&](bool ok) { answers.push_back(ok); });
+        RCurMapInfo::TryGoNextIndexMapJsonObj(JsonMapper::ToObject(json),
+                                              [&](bool ok) { answers.push_back(ok); });
     EXPECT_EQ(answers, (std::vector<bool>{false, false, false, false}));
     RCurMapInfo::TryGoNextIndexMapJsonObj(JsonMapper::ToObject(R"({"nextIndex":0})"), nullptr);
 
@@ -317,7 +331,8 @@ TEST_F(MapActionsTest, TheStandInMovesTheRoleToTheChapterAsked) {
     ASSERT_EQ(servers.RoleValue("map_info").find("root3"), std::string::npos);
     // the request as TryGoNextIndexMap sends it once the map template is in the client
     LongConnection::PutCommand("c2s_pve_map_to_next", JsonMapper::ToObject(R"({"nextIndex":3})"));
-    ASSERT_TRUE(PumpFramesUntil([&] { return servers.RoleUpdates("map_info") > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        PumpFramesUntil([&] { return servers.RoleUpdates("map_info") > 0; }, std::chrono::seconds(10)));
     const JsonData held = JsonMapper::ToObject(servers.RoleValue("map_info"));
     EXPECT_EQ(held["map_id"].ToText(), "root3");
     EXPECT_EQ(held["map_index"].ToInt(), 3);

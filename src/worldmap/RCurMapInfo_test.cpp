@@ -54,7 +54,8 @@ class RCurMapInfoTest : public ::testing::Test {
         RegisterConfig();
         RegisterWorldMapBase();
         RegisterWorldMap();
-        for (const char* table : {"allMapInfo", "mapListConfig", "genCon"}) GameCFG::SetConfigForTests(table, SampleTable(table));
+        for (const char* table : {"allMapInfo", "mapListConfig", "genCon"})
+            GameCFG::SetConfigForTests(table, SampleTable(table));
         GameCFG::SetConfigForTests("language", SampleTable("language_ui"));
     }
     ~RCurMapInfoTest() override { Reset(); }
@@ -76,7 +77,8 @@ class RCurMapInfoTest : public ::testing::Test {
     }
     // The sample role's map node (assets/standin/role.json).
     static void SampleRoleMap() {
-        const JsonData role = JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
+        const JsonData role =
+            JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildOverride("map_info", role["data"]["map_info"]);
     }
@@ -145,7 +147,8 @@ TEST_F(RCurMapInfoTest, TheSampleRolesChapter) {
     EXPECT_EQ(RCurMapInfo::GetCityType("c_nowhere"), -1);
     EXPECT_FALSE(RCurMapInfo::CaseCityType2("c_nowhere"));
     EXPECT_FALSE(RCurMapInfo::CaseCanAtkType("c_nowhere"));
-    EXPECT_EQ(log.Count(platform::LogType::Warning, "no configuration for the city c_nowhere"), 1) << "once per id";
+    EXPECT_EQ(log.Count(platform::LogType::Warning, "no configuration for the city c_nowhere"), 1)
+        << "once per id";
 
     // The defending general: the chapter's custom general, which is the rebel king here, else the king.
     EXPECT_EQ(RCurMapInfo::GetCityFtTeamMainGenID("c_guangzong"), "g_caocao");
@@ -168,7 +171,8 @@ TEST_F(RCurMapInfoTest, OwnershipFollowsTheThreeRulesInOrder) {
         {"a held record", "c_julu", R"({"c_julu":{"value":1}})", "", true, "g_xiahoudun"},
         {"a record not held", "c_julu", R"({"c_julu":{"value":0}})", "", false, "g_xiahoudun"},
         {"held, but a king was set", "c_julu", R"({"c_julu":{"value":1}})", "g_guanyu", false, "g_guanyu"},
-        {"a king the table does not know", "c_julu", R"({"c_julu":{"value":1}})", "g_nobody", true, "g_xiahoudun"},
+        {"a king the table does not know", "c_julu", R"({"c_julu":{"value":1}})", "g_nobody", true,
+         "g_xiahoudun"},
         {"the capital without a record", "c_zhuojun", "{}", "", true, "g_liubei"},
         {"the capital with a king", "c_zhuojun", "{}", "g_caocao", false, "g_caocao"},
         {"a city that starts as the player's", "c_pingyuan", "{}", "", true, "self"},
@@ -178,10 +182,13 @@ TEST_F(RCurMapInfoTest, OwnershipFollowsTheThreeRulesInOrder) {
         SCOPED_TRACE(c.name);
         OverrideRoleMap(0, "root0", c.records);
         RoleDataClass::Instance().DoRootChildReset("strings");
-        if (*c.king != '\0') RoleRoot("strings", std::string(R"({"map_kingID_root0_)") + c.city + R"(":{"value":")" + c.king + R"("}})");
+        if (*c.king != '\0')
+            RoleRoot("strings",
+                     std::string(R"({"map_kingID_root0_)") + c.city + R"(":{"value":")" + c.king + R"("}})");
         EXPECT_EQ(RCurMapInfo::CaseMyCity(c.city), c.mine);
         EXPECT_EQ(RCurMapInfo::GetCityKingID(c.city), c.kingID);
-        EXPECT_EQ(RCurMapInfo::GetDictCityKingID(c.city).has_value(), *c.king != '\0' && std::string(c.king) != "g_nobody");
+        EXPECT_EQ(RCurMapInfo::GetDictCityKingID(c.city).has_value(),
+                  *c.king != '\0' && std::string(c.king) != "g_nobody");
     }
 }
 
@@ -189,12 +196,14 @@ TEST_F(RCurMapInfoTest, OwnershipFollowsTheThreeRulesInOrder) {
 JsonData TenCities() {
     std::string dict;
     for (int i = 0; i < 10; ++i) {
-        dict += "\"c" + std::to_string(i) + R"(":{"cityType":)" + std::to_string(i % 2) + R"(,"kingID":"g_caocao","cityLinkIDArr":[)";
+        dict += "\"c" + std::to_string(i) + R"(":{"cityType":)" + std::to_string(i % 2) +
+                R"(,"kingID":"g_caocao","cityLinkIDArr":[)";
         if (i > 0) dict += "\"c" + std::to_string(i - 1) + "\"";
         if (i < 9) dict += std::string(i > 0 ? "," : "") + "\"c" + std::to_string(i + 1) + "\"";
         dict += "]},";
     }
-    dict += R"("t":{"cityType":2,"cityLinkIDArr":["c0"]},"i0":{"cityType":2,"cityLinkIDArr":["i1"]},"i1":{"cityType":2,"cityLinkIDArr":["i0"]})";
+    dict +=
+        R"("t":{"cityType":2,"cityLinkIDArr":["c0"]},"i0":{"cityType":2,"cityLinkIDArr":["i1"]},"i1":{"cityType":2,"cityLinkIDArr":["i0"]})";
     return JsonMapper::ToObject(R"({"cityDict":{)" + dict + R"(},"capitalID":"c0","canAttCityNum":9})");
 }
 
@@ -214,7 +223,8 @@ TEST_F(RCurMapInfoTest, CountsAndTheirText) {
     EXPECT_EQ(RCurMapInfo::GetPveCityNumAttacked(), 3) << "every held record, the type-2 one too";
 
     std::string all;
-    for (int i = 1; i < 10; ++i) all += (i > 1 ? "," : "") + std::string("\"c") + std::to_string(i) + R"(":{"value":1})";
+    for (int i = 1; i < 10; ++i)
+        all += (i > 1 ? "," : "") + std::string("\"c") + std::to_string(i) + R"(":{"value":1})";
     OverrideRoleMap(0, "m10", "{" + all + "}");
     const std::string ten = LanguageCFG::AddIndexColor("10", 0);
     EXPECT_NE(ten, "10");
@@ -303,13 +313,15 @@ TEST_F(RCurMapInfoTest, AttackTermsGoThroughTheMissionCheck) {
     std::vector<std::string> asked;
     // Records the question the facade asks: the missions library answers it in the program (its own
     // tests cover the answer), and this test binary does not link it.
-    RCurMapInfo::canMissionCompleteRep.Install([&asked](const std::string& area, const std::string& mid, bool msg, bool def) {
-        asked.push_back(area + " " + mid + (msg ? " msg" : "") + (def ? " def" : ""));
-        return false;
-    });
+    RCurMapInfo::canMissionCompleteRep.Install(
+        [&asked](const std::string& area, const std::string& mid, bool msg, bool def) {
+            asked.push_back(area + " " + mid + (msg ? " msg" : "") + (def ? " def" : ""));
+            return false;
+        });
     RCurMapInfo::missCFG.ResetForTests();
     RCurMapInfo::missCFG.Install([](const std::string& area, const std::string& mid) {
-        return area == "AREA_P_Pve" && mid == "canAtkCity_c_xuzhou" ? JsonMapper::ToObject("{}") : JsonData(nullptr);
+        return area == "AREA_P_Pve" && mid == "canAtkCity_c_xuzhou" ? JsonMapper::ToObject("{}")
+                                                                    : JsonData(nullptr);
     });
     EXPECT_TRUE(RCurMapInfo::CanAttackTargetCityChkMissTermList("c_julu", true)) << "no such mission";
     EXPECT_FALSE(RCurMapInfo::CanAttackTargetCityChkMissTermList("c_xuzhou", true));
@@ -335,7 +347,8 @@ TEST_F(RCurMapInfoTest, ListenersAreRegisteredOnceAndRaiseTheOwnerChange) {
     RCurMapInfo::Start();
     EXPECT_TRUE(RCurMapInfo::EventsRegistered());
     int slots = 0;
-    for (const NoticeHandler& h : Notice::Notices[std::string(RCurMapInfo::PVE_MAP_TO_NEXT_COMPLETE)].handlers)
+    for (const NoticeHandler& h :
+         Notice::Notices[std::string(RCurMapInfo::PVE_MAP_TO_NEXT_COMPLETE)].handlers)
         if (h.active && h.modKeyName == RCurMapInfo::NAME) ++slots;
     EXPECT_EQ(slots, 1);
 

@@ -29,7 +29,9 @@ using TezJson::JsonData;
 
 namespace {
 
-RCityResPoints& City() { return RCityResPoints::instance(); }
+RCityResPoints& City() {
+    return RCityResPoints::instance();
+}
 
 // The colour a text style gives, for the rich texts' own setter.
 struct StyleColor {
@@ -65,7 +67,8 @@ void Show(SceneObject* obj, bool on) {
 bool SameKind(const std::any& data, const std::string& city, const std::string& id, int lv) {
     const auto* record = std::any_cast<JsonData>(&data);
     if (record == nullptr || !record->IsObject()) return false;
-    return TezJson::JsonReads::TextIfText(*record, "city") == city && TezJson::JsonReads::TextIfText(*record, "id") == id &&
+    return TezJson::JsonReads::TextIfText(*record, "city") == city &&
+           TezJson::JsonReads::TextIfText(*record, "id") == id &&
            TezJson::JsonReads::IntIfNumber(*record, "lv", -1) == lv;
 }
 
@@ -73,7 +76,8 @@ bool SameKind(const std::any& data, const std::string& city, const std::string& 
 
 // ---- left tab
 
-void ResTabItemLeftControl::SetResItem(const std::string& cityID, const std::string& typeID, int level, bool isSelected) {
+void ResTabItemLeftControl::SetResItem(const std::string& cityID, const std::string& typeID, int level,
+                                       bool isSelected) {
     city = cityID;
     id = typeID;
     lv = level;
@@ -124,7 +128,8 @@ void ResTabItemLeftControl::RefreshUi() {
     if (myNum == 0)
         full = TextFormat::Format("{0}({1}/{2})", name, std::to_string(num), std::to_string(max));
     else if (myNum == num)
-        full = TextFormat::Format("{0}({1}/{2})", name, LanguageCFG::Green0(std::to_string(num)), std::to_string(max));
+        full = TextFormat::Format("{0}({1}/{2})", name, LanguageCFG::Green0(std::to_string(num)),
+                                  std::to_string(max));
     else
         full = TextFormat::Format("{0}({1}+{3}/{2})", name, LanguageCFG::Green0(std::to_string(myNum)),
                                   std::to_string(max), std::to_string(num - myNum));
@@ -150,7 +155,9 @@ void ResInfoItemRightControl::BindListenerFuns(ListenerFunTable<ResInfoItemRight
         .Fun("ArmysDataChangeEvt", &ResInfoItemRightControl::ArmysDataChangeEvt);
 }
 
-ListenerFun ResInfoItemRightControl::FindListenerFun(std::string_view name) { return BindListenerFun(*this, name); }
+ListenerFun ResInfoItemRightControl::FindListenerFun(std::string_view name) {
+    return BindListenerFun(*this, name);
+}
 
 ResInfoItemRightControl::ResInfoItemRightControl() = default;
 ResInfoItemRightControl::~ResInfoItemRightControl() = default;
@@ -192,10 +199,10 @@ void ResInfoItemRightControl::DisUiFunc() {
 void ResInfoItemRightControl::IntEvtFunc() {
     Notice::AddListener(NAME, RCityResPoints::EVT_GetCity_Ref_K_Obj,
                         NoticeCallback::Of<&ResInfoItemRightControl::KRpObjChangedEvt>(this), 0);
-    ls_rpk = std::make_unique<DataSyncListener>("resPoints", "RpItemRightChangeEvt", CityResPointListMod::kPollSec,
-                                                ModBase(), false, this);
-    ls_armys = std::make_unique<DataSyncListener>("armys", "ArmysDataChangeEvt", CityResPointListMod::kPollSec,
-                                                  ModBase(), false, this);
+    ls_rpk = std::make_unique<DataSyncListener>("resPoints", "RpItemRightChangeEvt",
+                                                CityResPointListMod::kPollSec, ModBase(), false, this);
+    ls_armys = std::make_unique<DataSyncListener>("armys", "ArmysDataChangeEvt",
+                                                  CityResPointListMod::kPollSec, ModBase(), false, this);
 }
 
 void ResInfoItemRightControl::DisEvtFunc() {
@@ -212,9 +219,13 @@ void ResInfoItemRightControl::KRpObjChangedEvt(const std::string&, const std::an
     if (SameKind(data, city, id, lv)) rfNextFrame = true;
 }
 
-void ResInfoItemRightControl::RpItemRightChangeEvt(const DataValue&) { rfNextFrame = true; }
+void ResInfoItemRightControl::RpItemRightChangeEvt(const DataValue&) {
+    rfNextFrame = true;
+}
 
-void ResInfoItemRightControl::ArmysDataChangeEvt(const DataValue&) { rfNextFrame = true; }
+void ResInfoItemRightControl::ArmysDataChangeEvt(const DataValue&) {
+    rfNextFrame = true;
+}
 
 void ResInfoItemRightControl::FixedUpdate() {
     if (!rfNextFrame) return;
@@ -249,7 +260,8 @@ void ResInfoItemRightControl::RefreshUi() {
             const int tIndex = team->tIndex;
             const int64_t garrisonEnd = team->stateEndTime;
             Show(goCdTt, true);
-            if (BtnTuntian != nullptr) BtnTuntian->SetTextKey(RFightTeams::GetIndexFtTeamStateDoingStr(tIndex));
+            if (BtnTuntian != nullptr)
+                BtnTuntian->SetTextKey(RFightTeams::GetIndexFtTeamStateDoingStr(tIndex));
             if (CD_Tt != nullptr) {
                 CD_Tt->Object()->SetActive(true);
                 CD_Tt->SetEndTimestamp(garrisonEnd, refreshLater, nullptr);
@@ -311,7 +323,8 @@ void ResInfoItemRightControl::BtnATK_ClickFun(const std::any&, const std::string
     if (!City().CanAtk(city, owner, true)) return;
     if (RFightTeams::GetCurFightTeamDicCls() != nullptr) {
         const TezModBase* mod = ModBase();
-        OpenResPointFightPreview(mod != nullptr ? mod->MODNAME : std::string(NAME), city, id, lv, index, false);
+        OpenResPointFightPreview(mod != nullptr ? mod->MODNAME : std::string(NAME), city, id, lv, index,
+                                 false);
         return;
     }
     City().Atk(city, id, lv, index, owner, false, false);

@@ -61,7 +61,8 @@ void ModPar_ResPointListMod::SortList() {
     list.clear();
     if (const auto& points = RoleDataClass::Instance().resPoints) {
         for (const auto& [key, node] : *points)
-            if (auto point = std::dynamic_pointer_cast<ResPointDicCls>(node)) list.push_back(std::move(point));
+            if (auto point = std::dynamic_pointer_cast<ResPointDicCls>(node))
+                list.push_back(std::move(point));
     }
     const std::string key = sortKey.empty() ? "def" : sortKey;
     const int n = static_cast<int>(list.size());
@@ -92,7 +93,9 @@ void ModPar_ResPointListMod::Dispose() {
 
 // ---- the window
 
-std::vector<std::string> ResPointListMod::GetResPathList(const std::string&) { return {ItemPath}; }
+std::vector<std::string> ResPointListMod::GetResPathList(const std::string&) {
+    return {ItemPath};
+}
 
 void ResPointListMod::BindClickFuns(ClickFunBinder<ResPointListMod>& t) {
     t.Class(kModName)
@@ -180,13 +183,15 @@ void ResPointListMod::DisEvtFunc() {
                            NoticeCallback::Of<&ResPointListMod::resPointListChangedEvt>(this));
 }
 
-void ResPointListMod::resPointListChangedEvt(const std::string&, const std::any&) { rfNextFrame = true; }
+void ResPointListMod::resPointListChangedEvt(const std::string&, const std::any&) {
+    rfNextFrame = true;
+}
 
 void ResPointListMod::RefreshUi() {
     TezModExtend::RefreshUi();
     if (curPar == nullptr) return;
-    SetText("PreText_occupyNum",
-            LanguageCFG::GetText("ResPointListMod_occupyNumMh") + RResPoints::instance().GetResPointNumStr(12));
+    SetText("PreText_occupyNum", LanguageCFG::GetText("ResPointListMod_occupyNumMh") +
+                                     RResPoints::instance().GetResPointNumStr(12));
     RefreshRightScroll();
     RefreshOutputSpeedList();
     if (SceneObject* filter = GetObjByName("BtnFilter")) {
@@ -200,8 +205,10 @@ void ResPointListMod::RefreshTopTitleUI() {
     if (curPar == nullptr) return;
     for (const auto& [key, arrow] : titleSortDict) {
         if (arrow == nullptr) continue;
-        if (key != curPar->sortKey) arrow->SetArrowType(-1);
-        else arrow->SetArrowType(curPar->sortDesc == 1 ? 0 : 1);
+        if (key != curPar->sortKey)
+            arrow->SetArrowType(-1);
+        else
+            arrow->SetArrowType(curPar->sortDesc == 1 ? 0 : 1);
     }
 }
 
@@ -216,7 +223,9 @@ void ResPointListMod::Canvas_Title0_ClickFun(const std::any&, const std::string&
     rfNextFrame = true;
 }
 
-void ResPointListMod::Btn_Close_ClickFun(const std::any&, const std::string&) { ReleaseMe(); }
+void ResPointListMod::Btn_Close_ClickFun(const std::any&, const std::string&) {
+    ReleaseMe();
+}
 
 void ResPointListMod::BtnFilter_ClickFun(const std::any&, const std::string&) {
     auto par = std::make_shared<ModPar_ResPointSltFilterMod>();
@@ -240,7 +249,8 @@ void ResPointListMod::RefreshRightScroll() {
         const std::string K = RCityResPoints::GetRpK(node->city, node->id, node->lv, node->i, node->map_id);
         const FtTeamStateVal* team = RFightTeams::GetTeamStateVal(K, FightTeamState::state_resPointTt);
         const bool garrisoning = team != nullptr && now < team->stateEndTime;
-        if (!ResPointSltFilterMod::CaseResPointMatchFilter(node->lv, garrisoning ? 1 : 0, node->id, filterJs)) continue;
+        if (!ResPointSltFilterMod::CaseResPointMatchFilter(node->lv, garrisoning ? 1 : 0, node->id, filterJs))
+            continue;
         const int n = static_cast<int>(itemParList->size());
         auto item = std::make_shared<TezUIParExtend>(ItemPath);
         item->objName = "RpItem|" + std::to_string(n);
@@ -252,7 +262,8 @@ void ResPointListMod::RefreshRightScroll() {
         item->Height = {h, SetType::Pixel};
         item->RenderItemSetParExtend = [](TezUIBase& element, const std::any& param) {
             const auto* point = std::any_cast<std::shared_ptr<ResPointDicCls>>(&param);
-            auto* row = element.Object() != nullptr ? element.Object()->GetComponent<RoleResInfoItemControl>() : nullptr;
+            auto* row = element.Object() != nullptr ? element.Object()->GetComponent<RoleResInfoItemControl>()
+                                                    : nullptr;
             if (row != nullptr && point != nullptr) row->SetResPoint(*point);
         };
         itemParList->push_back(std::move(item));
@@ -261,14 +272,17 @@ void ResPointListMod::RefreshRightScroll() {
     const bool empty = itemParList->empty();
     Show(Empty, empty);
     if (empty)
-        SetText(Empty, LanguageCFG::GetText(ResPointSltFilterMod::CaseEmpty(filterJs) ? "ResPointListMod_none"
-                                                                                      : "ResPointListMod_noneMatchFilter"));
+        SetText(Empty, LanguageCFG::GetText(ResPointSltFilterMod::CaseEmpty(filterJs)
+                                                ? "ResPointListMod_none"
+                                                : "ResPointListMod_noneMatchFilter"));
 }
 
 void ResPointListMod::RefreshOutputSpeedList() {
     const RResPoints::CacheOutputValue& out = RResPoints::instance().GetOutputPerHour();
     for (int j = 0; j < outputListLen; ++j) {
-        SceneObject* label = outputSpeedList.size() > static_cast<size_t>(j) ? outputSpeedList[static_cast<size_t>(j)] : nullptr;
+        SceneObject* label = outputSpeedList.size() > static_cast<size_t>(j)
+                                 ? outputSpeedList[static_cast<size_t>(j)]
+                                 : nullptr;
         if (j < out.len) {
             const PerOutputValue& v = out.outpuList[static_cast<size_t>(j)];
             Show(label, true);
@@ -298,7 +312,9 @@ void RoleResInfoItemControl::BindListenerFuns(ListenerFunTable<RoleResInfoItemCo
         .Fun("ArmysDataChangeEvt", &RoleResInfoItemControl::ArmysDataChangeEvt);
 }
 
-ListenerFun RoleResInfoItemControl::FindListenerFun(std::string_view name) { return BindListenerFun(*this, name); }
+ListenerFun RoleResInfoItemControl::FindListenerFun(std::string_view name) {
+    return BindListenerFun(*this, name);
+}
 
 void RoleResInfoItemControl::SetResPoint(std::shared_ptr<ResPointDicCls> node) {
     rpCls = std::move(node);
@@ -306,8 +322,8 @@ void RoleResInfoItemControl::SetResPoint(std::shared_ptr<ResPointDicCls> node) {
     SetResPoint(rpCls->map_id, rpCls->city, rpCls->id, rpCls->lv, rpCls->i);
 }
 
-void RoleResInfoItemControl::SetResPoint(const std::string& mapID, const std::string& cityID, const std::string& typeID,
-                                         int level, int i) {
+void RoleResInfoItemControl::SetResPoint(const std::string& mapID, const std::string& cityID,
+                                         const std::string& typeID, int level, int i) {
     map_id = mapID;
     city = cityID;
     id = typeID;
@@ -366,7 +382,8 @@ void RoleResInfoItemControl::RefreshUi() {
     TezCtrlExtend::RefreshUi();
     if (SceneObject* name = GetObjByName("Pre_CityName"))
         TezModBase::SetText(name, LanguageCFG::DownLine(RCurMapInfo::GetCityName(city)));
-    if (SceneObject* name = GetObjByName("Pre_Name")) TezModBase::SetText(name, ResPointCFG::GetRpLvName(id, lv));
+    if (SceneObject* name = GetObjByName("Pre_Name"))
+        TezModBase::SetText(name, ResPointCFG::GetRpLvName(id, lv));
     if (SceneObject* output = GetObjByName("Pre_Output"))
         TezModBase::SetText(output, ResPointCFG::GetRpLvOutputSpeedStr(id, lv));
     const auto node = RResPoints::instance().GetResPointDicCls(K);
@@ -384,7 +401,8 @@ void RoleResInfoItemControl::RefreshUi() {
             Label(BtnTuntian, RFightTeams::GetIndexFtTeamStateDoingStr(team->tIndex));
             if (CD_Tt != nullptr) {
                 CD_Tt->Object()->SetActive(true);
-                CD_Tt->SetEndTimestamp(teamEnd, [this] { uiChanged = true; }, nullptr);
+                CD_Tt->SetEndTimestamp(
+                    teamEnd, [this] { uiChanged = true; }, nullptr);
             }
         } else {
             if (CD_Tt != nullptr) CD_Tt->Object()->SetActive(false);
@@ -393,7 +411,9 @@ void RoleResInfoItemControl::RefreshUi() {
         return;
     }
     ShowLaidOut(Go_CD_Atk);
-    if (CD_Occupy != nullptr) CD_Occupy->SetEndTimestamp(end, [this] { uiChanged = true; }, nullptr);
+    if (CD_Occupy != nullptr)
+        CD_Occupy->SetEndTimestamp(
+            end, [this] { uiChanged = true; }, nullptr);
     ShowLaidOut(GoNotMy);
     if (BtnATK != nullptr) {
         if (auto* ui = BtnATK->GetComponent<TezUIBase>()) ui->SetGray(true);
@@ -409,8 +429,10 @@ void RoleResInfoItemControl::Pre_CityName_ClickFun(const std::any&, const std::s
 
 void RoleResInfoItemControl::BtnTuntian_ClickFun(const std::any&, const std::string&) {
     RResPoints& points = RResPoints::instance();
-    if (points.CaseTting(city, id, lv, index)) points.TryTtCancel(city, id, lv, index, true);
-    else points.TryTt(city, id, lv, index, false);
+    if (points.CaseTting(city, id, lv, index))
+        points.TryTtCancel(city, id, lv, index, true);
+    else
+        points.TryTt(city, id, lv, index, false);
 }
 
 void RoleResInfoItemControl::BtnDel_ClickFun(const std::any&, const std::string&) {
@@ -426,6 +448,8 @@ void RoleResInfoItemControl::ResPointChangeEvt(const DataValue&) {
     if (node->clientCheckIndex != lastDataVal) uiChanged = true;
 }
 
-void RoleResInfoItemControl::ArmysDataChangeEvt(const DataValue&) { uiChanged = true; }
+void RoleResInfoItemControl::ArmysDataChangeEvt(const DataValue&) {
+    uiChanged = true;
+}
 
 }  // namespace tez

@@ -132,7 +132,8 @@ class RoleResInfoItemControl : public TezCtrlExtend {
     ~RoleResInfoItemControl() override;
 
     void SetResPoint(std::shared_ptr<ResPointDicCls> node);
-    void SetResPoint(const std::string& map_id, const std::string& city, const std::string& id, int lv, int i);
+    void SetResPoint(const std::string& map_id, const std::string& city, const std::string& id, int lv,
+                     int i);
 
     void Pre_CityName_ClickFun(const std::any& evt, const std::string& par);
     void BtnTuntian_ClickFun(const std::any& evt, const std::string& par);

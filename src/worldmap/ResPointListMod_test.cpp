@@ -11,50 +11,50 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+#include "app/ApplicationState.h"
 #include "app/GameInfoBase.h"
 #include "app/GameTime.h"
 #include "battle/board/GenModelTestFixture.h"
+#include "battle/scene3d/MapMoveAndScale.h"
 #include "config/ConfigRegistration.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
+#include "config/tables/GenCFG.h"
+#include "config/tables/ResPointCFG.h"
 #include "core/json/JsonMapper.h"
+#include "main/standin/LocalServers.h"
+#include "net/LongConnection.h"
+#include "net/LongConnectionManager.h"
+#include "net/handlers/NetHandlersRegistration.h"
 #include "platform/frame/Engine.h"
+#include "platform/ui/text/TextGraphic.h"
+#include "roledata/DataManage.h"
 #include "roledata/RoleDataClass.h"
+#include "roledata/readers/RDataSystem.h"
+#include "teams/base/RFightTeams.h"
+#include "tests/support/CurrentRole.h"
 #include "tests/support/FileText.h"
+#include "tests/support/FramePump.h"
+#include "tests/support/UiInput.h"
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/CountDownCompStyle0TextControl.h"
-#include "platform/ui/text/TextGraphic.h"
+#include "ui/controls/FilterButStateComponent.h"
+#include "ui/controls/FlyUpText.h"
+#include "ui/controls/SimpleButton.h"
 #include "ui/controls/TitleArrowControl.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
+#include "worldmap/FightTeam.h"
 #include "worldmap/ResPointSltFilterMod.h"
 #include "worldmap/WorldMapRegistration.h"
-#include "worldmap/base/WorldMapBaseRegistration.h"
-#include "app/ApplicationState.h"
-#include "config/tables/GenCFG.h"
-#include "config/tables/ResPointCFG.h"
-#include "main/standin/LocalServers.h"
-#include "net/LongConnection.h"
-#include "net/LongConnectionManager.h"
-#include "net/handlers/NetHandlersRegistration.h"
-#include "roledata/DataManage.h"
-#include "teams/base/RFightTeams.h"
-#include "worldmap/base/RCurMapInfo.h"
-#include "roledata/readers/RDataSystem.h"
-#include "tests/support/CurrentRole.h"
-#include "tests/support/FramePump.h"
-#include <chrono>
-#include <functional>
-#include <thread>
-#include "ui/controls/FlyUpText.h"
-#include "battle/scene3d/MapMoveAndScale.h"
-#include "tests/support/UiInput.h"
-#include "ui/controls/FilterButStateComponent.h"
-#include "ui/controls/SimpleButton.h"
-#include "worldmap/FightTeam.h"
 #include "worldmap/WorldMapSupport.h"
+#include "worldmap/base/RCurMapInfo.h"
+#include "worldmap/base/WorldMapBaseRegistration.h"
 
 namespace tez::test {
 namespace {
@@ -73,7 +73,8 @@ JsonData SampleTable(const std::string& name) {
 
 std::string Point(const std::string& city, const std::string& id, int lv, int i, int64_t end) {
     return R"({"map_id":"root0","city":")" + city + R"(","id":")" + id + R"(","lv":)" + std::to_string(lv) +
-           R"(,"i":)" + std::to_string(i) + R"(,"gt":)" + std::to_string(kNow - 600) + R"(,"t":)" + std::to_string(end) + "}";
+           R"(,"i":)" + std::to_string(i) + R"(,"gt":)" + std::to_string(kNow - 600) + R"(,"t":)" +
+           std::to_string(end) + "}";
 }
 std::string Key(const std::string& city, const std::string& id, int lv, int i) {
     return "rp_root0_" + city + "_" + id + "_lv" + std::to_string(lv) + "_i" + std::to_string(i);
@@ -96,14 +97,17 @@ TEST(ResPointFilterFormat, TheTestsReadAbsentAsUnfilteredAndZeroAsExcluding) {
     };
     const Case cases[] = {
         {"nothing written", FilterOf({}), 3, 1, "wood", true, true},
-        {"every value -1", FilterOf({{"rp_ft_lv0", -1}, {"rp_ft_state1", -1}, {"rp_ft_type4", -1}}), 0, 0, "food", true, true},
+        {"every value -1", FilterOf({{"rp_ft_lv0", -1}, {"rp_ft_state1", -1}, {"rp_ft_type4", -1}}), 0, 0,
+         "food", true, true},
         {"level ticked", FilterOf({{"rp_ft_lv2", 1}, {"rp_ft_lv1", 0}}), 2, 0, "wood", true, false},
         {"level excluded", FilterOf({{"rp_ft_lv2", 1}, {"rp_ft_lv1", 0}}), 1, 0, "wood", false, false},
         {"level beyond the ten passes", FilterOf({{"rp_ft_lv9", 0}}), 10, 0, "wood", true, false},
-        {"garrison state excluded", FilterOf({{"rp_ft_state1", 0}, {"rp_ft_state0", 1}}), 0, 1, "wood", false, false},
+        {"garrison state excluded", FilterOf({{"rp_ft_state1", 0}, {"rp_ft_state0", 1}}), 0, 1, "wood", false,
+         false},
         {"type excluded", FilterOf({{"rp_ft_type1", 0}, {"rp_ft_type2", 1}}), 0, 0, "wood", false, false},
         {"type ticked", FilterOf({{"rp_ft_type1", 0}, {"rp_ft_type2", 1}}), 0, 0, "iron", true, false},
-        {"a type not among the five", FilterOf({{"rp_ft_type0", 0}, {"rp_ft_type1", 0}}), 0, 0, "gold", true, false},
+        {"a type not among the five", FilterOf({{"rp_ft_type0", 0}, {"rp_ft_type1", 0}}), 0, 0, "gold", true,
+         false},
         {"no object at all", JsonData(nullptr), 0, 0, "wood", true, true},
     };
     for (const Case& c : cases) {
@@ -131,7 +135,8 @@ struct ResPointListModTest : GenModelTest {
         GameCFG::SetConfigForTests("language", SampleTable("language_ui"));
         LanguageCFG::ResetForTests();
         RoleDataClass::Instance().Init();
-        RoleDataClass::Instance().DoRootChildOverride("map_info", JsonMapper::ToObject(R"({"map_index":0,"map_id":"root0"})"));
+        RoleDataClass::Instance().DoRootChildOverride(
+            "map_info", JsonMapper::ToObject(R"({"map_index":0,"map_id":"root0"})"));
         RoleDataClass::Instance().DoRootChildOverride(
             "armys", JsonMapper::ToObject(R"({"team0":{"index":0,"city":"c_zhuojun","state":0}})"));
         MessageManager::ResetForTests();
@@ -160,18 +165,23 @@ struct ResPointListModTest : GenModelTest {
     // Four points: two of level 0 (wood of 涿郡 and iron of 平原), food of level 1 at 广宗, copper
     // of level 2 at 涿郡 still being occupied.
     static void FourPoints() {
-        Points("{\"" + Key("c_zhuojun", "wood", 0, 0) + "\":" + Point("c_zhuojun", "wood", 0, 0, kNow - 60) + ",\"" +
-               Key("c_pingyuan", "iron", 0, 0) + "\":" + Point("c_pingyuan", "iron", 0, 0, kNow - 60) + ",\"" +
-               Key("c_guangzong", "food", 1, 0) + "\":" + Point("c_guangzong", "food", 1, 0, kNow - 60) + ",\"" +
-               Key("c_zhuojun", "copper", 2, 1) + "\":" + Point("c_zhuojun", "copper", 2, 1, kNow + 1800) + "}");
+        Points("{\"" + Key("c_zhuojun", "wood", 0, 0) + "\":" + Point("c_zhuojun", "wood", 0, 0, kNow - 60) +
+               ",\"" + Key("c_pingyuan", "iron", 0, 0) +
+               "\":" + Point("c_pingyuan", "iron", 0, 0, kNow - 60) + ",\"" +
+               Key("c_guangzong", "food", 1, 0) + "\":" + Point("c_guangzong", "food", 1, 0, kNow - 60) +
+               ",\"" + Key("c_zhuojun", "copper", 2, 1) +
+               "\":" + Point("c_zhuojun", "copper", 2, 1, kNow + 1800) + "}");
     }
     static ResPointListMod* List() {
         return dynamic_cast<ResPointListMod*>(ModManage::GetModBaseByName(ResPointListMod::kModName));
     }
-    static Filter* FilterMod() { return dynamic_cast<Filter*>(ModManage::GetModBaseByName(Filter::kModName)); }
+    static Filter* FilterMod() {
+        return dynamic_cast<Filter*>(ModManage::GetModBaseByName(Filter::kModName));
+    }
     ResPointListMod* Open() {
         UIClass::OpenUIMod(ResPointListMod::kModName, std::make_shared<ModPar_ResPointListMod>(), "test");
-        EXPECT_TRUE(StepUntil([] { return List() != nullptr && List()->UiExist() && !UIClass::ModOpening(); }, 5))
+        EXPECT_TRUE(
+            StepUntil([] { return List() != nullptr && List()->UiExist() && !UIClass::ModOpening(); }, 5))
             << LogText();
         StepFor(0.2);
         return List();
@@ -179,13 +189,16 @@ struct ResPointListModTest : GenModelTest {
     // The listed points as "city type level".
     static std::vector<std::string> Order(const ResPointListMod& mod) {
         std::vector<std::string> out;
-        for (const auto& p : *mod.curPar->resPointList) out.push_back(p->city + " " + p->id + " " + std::to_string(p->lv));
+        for (const auto& p : *mod.curPar->resPointList)
+            out.push_back(p->city + " " + p->id + " " + std::to_string(p->lv));
         return out;
     }
     // -1 hidden, 0 upright, 1 flipped.
     static int Arrow(const ResPointListMod& mod, const std::string& key) {
         const auto it = mod.titleSortDict.find(key);
-        if (it == mod.titleSortDict.end() || it->second->Img_arrow == nullptr || !it->second->Img_arrow->ActiveSelf()) return -1;
+        if (it == mod.titleSortDict.end() || it->second->Img_arrow == nullptr ||
+            !it->second->Img_arrow->ActiveSelf())
+            return -1;
         return it->second->Img_arrow->GetTransform().LocalScale().y > 0 ? 0 : 1;
     }
     static std::string TextOf(SceneObject* obj) {
@@ -234,7 +247,9 @@ TEST_F(ResPointListModTest, TheDefaultOrderIsByLevelAndTheTitleOfDefReversesAndR
         EXPECT_EQ(Arrow(*mod, "city"), -1);
     }
     EXPECT_EQ(Rows(*mod).size(), 4u);
-    EXPECT_EQ(TextOf(mod->GetObjByName("PreText_occupyNum")).find(LanguageCFG::GetText("ResPointListMod_occupyNumMh")), 0u);
+    EXPECT_EQ(TextOf(mod->GetObjByName("PreText_occupyNum"))
+                  .find(LanguageCFG::GetText("ResPointListMod_occupyNumMh")),
+              0u);
 }
 
 TEST_F(ResPointListModTest, ARunningOccupationShowsItsCountdownAndTheGreyButton) {
@@ -254,7 +269,8 @@ TEST_F(ResPointListModTest, ARunningOccupationShowsItsCountdownAndTheGreyButton)
     EXPECT_TRUE(atk->ActiveSelf());
     EXPECT_TRUE(copper->GoNotMy->ActiveSelf());
     EXPECT_FALSE(copper->GoMy->ActiveSelf());
-    EXPECT_EQ(copper->GetComponentByObjName<CountDownCompStyle0TextControl>("CD_Occupy")->endTimestamp, kNow + 1800);
+    EXPECT_EQ(copper->GetComponentByObjName<CountDownCompStyle0TextControl>("CD_Occupy")->endTimestamp,
+              kNow + 1800);
     EXPECT_EQ(TextOf(copper->BtnATK), LanguageCFG::GetText("btn_zhanlingzhong"));
     EXPECT_TRUE(copper->BtnATK->GetComponent<TezUIBase>()->GetGrayTmp());
     // done and not garrisoned: the garrison action's name, no countdown
@@ -285,7 +301,8 @@ TEST_F(ResPointListModTest, TheEmptyTextTellsNoPointsFromAFilterMatchingNothing)
     EXPECT_TRUE(mod->Empty->ActiveSelf());
     EXPECT_EQ(TextOf(mod->Empty), "尚未占领资源点");
     FourPoints();
-    for (int i = 0; i < Filter::maxNum_type; ++i) Filter::SetFtType(i, i == 3 ? 1 : 0, mod->filterJs);  // stone only
+    for (int i = 0; i < Filter::maxNum_type; ++i)
+        Filter::SetFtType(i, i == 3 ? 1 : 0, mod->filterJs);  // stone only
     mod->rfNextFrame = true;
     StepFor(0.1);
     EXPECT_TRUE(mod->Empty->ActiveSelf());
@@ -306,16 +323,21 @@ TEST_F(ResPointListModTest, EachKeyOrdersByItsValuesAndTheFlagReversesThem) {
         int desc;
         std::vector<std::string> order;  // "city type level/index"
     };
-    const std::vector<std::string> byType = {"c_pingyuan copper 0/1", "c_xuzhou wood 0/0", "c_zhuojun wood 0/1",
-                                             "c_zhuojun iron 1/0", "c_beihai food 0/0"};
-    const std::vector<std::string> byCity = {"c_zhuojun wood 0/1", "c_zhuojun iron 1/0", "c_pingyuan copper 0/1",
-                                             "c_beihai food 0/0", "c_xuzhou wood 0/0"};
-    const std::vector<std::string> byLevel = {"c_pingyuan copper 0/1", "c_xuzhou wood 0/0", "c_zhuojun wood 0/1",
-                                              "c_beihai food 0/0", "c_zhuojun iron 1/0"};
-    const auto reversed = [](std::vector<std::string> v) { return std::vector<std::string>(v.rbegin(), v.rend()); };
+    const std::vector<std::string> byType = {"c_pingyuan copper 0/1", "c_xuzhou wood 0/0",
+                                             "c_zhuojun wood 0/1", "c_zhuojun iron 1/0", "c_beihai food 0/0"};
+    const std::vector<std::string> byCity = {"c_zhuojun wood 0/1", "c_zhuojun iron 1/0",
+                                             "c_pingyuan copper 0/1", "c_beihai food 0/0",
+                                             "c_xuzhou wood 0/0"};
+    const std::vector<std::string> byLevel = {"c_pingyuan copper 0/1", "c_xuzhou wood 0/0",
+                                              "c_zhuojun wood 0/1", "c_beihai food 0/0",
+                                              "c_zhuojun iron 1/0"};
+    const auto reversed = [](std::vector<std::string> v) {
+        return std::vector<std::string>(v.rbegin(), v.rend());
+    };
     const Case cases[] = {
-        {"type", 0, byType}, {"type", 1, reversed(byType)}, {"city", 0, byCity}, {"city", -1, byCity},
-        {"city", 1, reversed(byCity)}, {"def", 0, byLevel}, {"", 0, byLevel}, {"def", 1, reversed(byLevel)},
+        {"type", 0, byType},  {"type", 1, reversed(byType)}, {"city", 0, byCity},
+        {"city", -1, byCity}, {"city", 1, reversed(byCity)}, {"def", 0, byLevel},
+        {"", 0, byLevel},     {"def", 1, reversed(byLevel)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.desc));
@@ -379,7 +401,8 @@ struct ResPointFilterWindowTest : ResPointListModTest {
         par->filterJs = filter;
         par->compAction = [this](bool changed) { calls.push_back(changed); };
         UIClass::OpenUIMod(Filter::kModName, par, "test");
-        EXPECT_TRUE(StepUntil([] { return FilterMod() != nullptr && FilterMod()->UiExist() && !UIClass::ModOpening(); }, 5));
+        EXPECT_TRUE(StepUntil(
+            [] { return FilterMod() != nullptr && FilterMod()->UiExist() && !UIClass::ModOpening(); }, 5));
         StepFor(0.1);
         return FilterMod();
     }
@@ -388,7 +411,9 @@ struct ResPointFilterWindowTest : ResPointListModTest {
         for (int i = 0; i < Filter::maxNum_lv; ++i) v.push_back(Filter::GetFtLv(i, js));
         return v;
     }
-    static bool Closed() { return StepUntil([] { return FilterMod() == nullptr; }, 3); }
+    static bool Closed() {
+        return StepUntil([] { return FilterMod() == nullptr; }, 3);
+    }
     std::vector<bool> calls;
 };
 
@@ -544,7 +569,8 @@ TEST_F(ResPointFilterWindowTest, TapsSortFilterAndCloseTheList) {
     EXPECT_EQ(list->curPar->sortDesc, 1);
     EXPECT_EQ(Order(*list).front(), "c_guangzong food 1") << "the last type first";
     tap(list, "BtnFilter");
-    ASSERT_TRUE(StepUntil([] { return FilterMod() != nullptr && FilterMod()->UiExist() && !UIClass::ModOpening(); }, 5));
+    ASSERT_TRUE(StepUntil(
+        [] { return FilterMod() != nullptr && FilterMod()->UiExist() && !UIClass::ModOpening(); }, 5));
     StepFor(0.1);
     Filter* filter = FilterMod();
     tap(filter, "ChkLv|0");
@@ -567,12 +593,14 @@ struct ResPointListStandInTest : ResPointListModTest {
         ResPointListModTest::SetUp();
         // the stand-in's clock: real time
         GameTime::ReTimeSyns(0, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::system_clock::now().time_since_epoch()).count());
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count());
         RegisterNetHandlers();
         SetCurrentRole(3, "1001", "tok");  // the sample role's pushes are for the role logged in
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
         for (const char* table : {"genCon", "postwar"}) GameCFG::SetConfigForTests(table, SampleTable(table));
-        const JsonData role = JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
+        const JsonData role =
+            JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
         for (const char* root : {"map_info", "armys", "resPoints"})
             RoleDataClass::Instance().DoRootChildOverride(root, role["data"][root]);
         DataManage::gameData = RoleDataClass::Instance().shared_from_this();
@@ -581,7 +609,8 @@ struct ResPointListStandInTest : ResPointListModTest {
         RDataSystem::initDataPrepareComplete = true;
         RDataSystem::RIDValTimeCount = JsonMapper::ToObject(R"({"armys":1,"resPoints":1,"strings":1})");
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(
+            PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
         // the connection's start leaves no game information: the texts need it
         if (!GameInfoBase::gameInfo) GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     }
@@ -605,7 +634,9 @@ struct ResPointListStandInTest : ResPointListModTest {
         MessageManager::shownConfirm.clear();
         ASSERT_TRUE(yes);
         yes();
-        ASSERT_TRUE(StepUntil([] { return ModManage::GetModBaseByName("CommonWindow") != nullptr && !UIClass::ModOpening(); }, 3));
+        ASSERT_TRUE(StepUntil(
+            [] { return ModManage::GetModBaseByName("CommonWindow") != nullptr && !UIClass::ModOpening(); },
+            3));
         ModManage::GetModBaseByName("CommonWindow")->ReleaseMe(true, true);
         ASSERT_TRUE(StepUntil([] { return ModManage::GetModBaseByName("CommonWindow") == nullptr; }, 3));
     }
@@ -652,7 +683,8 @@ TEST_F(ResPointListStandInTest, AGarrisonShowsItsCountdownAndAReleasedPointLeave
     wood->BtnTuntian_ClickFun(std::any(), "");
     Confirm();
     ASSERT_TRUE(PumpUntil([&] { return wood->Go_CD_Tt->ActiveSelf(); })) << LogText();
-    const FtTeamStateVal* team = RFightTeams::GetTeamStateVal(Key("c_zhuojun", "wood", 0, 0), FightTeamState::state_resPointTt);
+    const FtTeamStateVal* team =
+        RFightTeams::GetTeamStateVal(Key("c_zhuojun", "wood", 0, 0), FightTeamState::state_resPointTt);
     ASSERT_NE(team, nullptr);
     EXPECT_GT(team->stateEndTime, GameTime::GetTimestamp());
     EXPECT_EQ(wood->CD_Tt->endTimestamp, team->stateEndTime);

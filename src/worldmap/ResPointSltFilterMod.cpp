@@ -23,11 +23,19 @@ void Write(JsonData& filterJs, const std::string& key, int val) {
     filterJs.SetInt(key, val);
 }
 
-std::string LvKey(int i) { return "rp_ft_lv" + std::to_string(i); }
-std::string StateKey(int i) { return "rp_ft_state" + std::to_string(i); }
-std::string TypeKey(int i) { return "rp_ft_type" + std::to_string(i); }
+std::string LvKey(int i) {
+    return "rp_ft_lv" + std::to_string(i);
+}
+std::string StateKey(int i) {
+    return "rp_ft_state" + std::to_string(i);
+}
+std::string TypeKey(int i) {
+    return "rp_ft_type" + std::to_string(i);
+}
 
-bool Passes(int val) { return val == 1 || val == -1; }
+bool Passes(int val) {
+    return val == 1 || val == -1;
+}
 
 std::vector<CheckboxBase*> BindBoxes(const ResPointSltFilterMod& mod, const char* prefix, int n) {
     std::vector<CheckboxBase*> boxes(static_cast<size_t>(n), nullptr);
@@ -50,9 +58,12 @@ void ReadGroup(const std::vector<CheckboxBase*>& boxes, std::vector<int>& values
     }
     for (size_t i = 0; i < values.size(); ++i) {
         CheckboxBase* box = i < boxes.size() ? boxes[i] : nullptr;
-        if (ticked == 0) values[i] = -1;
-        else if (ticked == existing) values[i] = 1;
-        else values[i] = box != nullptr && box->Value ? 1 : 0;
+        if (ticked == 0)
+            values[i] = -1;
+        else if (ticked == existing)
+            values[i] = 1;
+        else
+            values[i] = box != nullptr && box->Value ? 1 : 0;
     }
 }
 
@@ -75,9 +86,15 @@ void ModPar_ResPointSltFilterMod::Dispose() {
 
 // ---- the format and the tests
 
-int ResPointSltFilterMod::GetFtLv(int qlt, const JsonData& filterJs) { return Read(filterJs, LvKey(qlt)); }
-int ResPointSltFilterMod::GetFtState(int state, const JsonData& filterJs) { return Read(filterJs, StateKey(state)); }
-int ResPointSltFilterMod::GetFtType(int type, const JsonData& filterJs) { return Read(filterJs, TypeKey(type)); }
+int ResPointSltFilterMod::GetFtLv(int qlt, const JsonData& filterJs) {
+    return Read(filterJs, LvKey(qlt));
+}
+int ResPointSltFilterMod::GetFtState(int state, const JsonData& filterJs) {
+    return Read(filterJs, StateKey(state));
+}
+int ResPointSltFilterMod::GetFtType(int type, const JsonData& filterJs) {
+    return Read(filterJs, TypeKey(type));
+}
 
 int ResPointSltFilterMod::GetFtType_id(std::string_view id, const JsonData& filterJs) {
     const auto at = std::find(typeIDs.begin(), typeIDs.end(), id);
@@ -85,9 +102,15 @@ int ResPointSltFilterMod::GetFtType_id(std::string_view id, const JsonData& filt
     return GetFtType(static_cast<int>(at - typeIDs.begin()), filterJs);
 }
 
-void ResPointSltFilterMod::SetFtLv(int qlt, int val, JsonData& filterJs) { Write(filterJs, LvKey(qlt), val); }
-void ResPointSltFilterMod::SetFtState(int state, int val, JsonData& filterJs) { Write(filterJs, StateKey(state), val); }
-void ResPointSltFilterMod::SetFtType(int mode, int val, JsonData& filterJs) { Write(filterJs, TypeKey(mode), val); }
+void ResPointSltFilterMod::SetFtLv(int qlt, int val, JsonData& filterJs) {
+    Write(filterJs, LvKey(qlt), val);
+}
+void ResPointSltFilterMod::SetFtState(int state, int val, JsonData& filterJs) {
+    Write(filterJs, StateKey(state), val);
+}
+void ResPointSltFilterMod::SetFtType(int mode, int val, JsonData& filterJs) {
+    Write(filterJs, TypeKey(mode), val);
+}
 
 bool ResPointSltFilterMod::CaseEmpty(const JsonData& filterJs) {
     for (int i = 0; i < maxNum_lv; ++i)
@@ -99,7 +122,8 @@ bool ResPointSltFilterMod::CaseEmpty(const JsonData& filterJs) {
     return true;
 }
 
-bool ResPointSltFilterMod::CaseResPointMatchFilter(int lv, int state, std::string_view typeID, const JsonData& filterJs) {
+bool ResPointSltFilterMod::CaseResPointMatchFilter(int lv, int state, std::string_view typeID,
+                                                   const JsonData& filterJs) {
     return Passes(GetFtLv(lv, filterJs)) && Passes(GetFtState(state, filterJs)) &&
            Passes(GetFtType_id(typeID, filterJs));
 }
@@ -203,9 +227,15 @@ void ResPointSltFilterMod::SetFilterValues() {
 }
 
 // The boxes are read on confirmation.
-bool ResPointSltFilterMod::ChkLv_CheckboxClickFun(const std::any&, const std::string&, int) { return true; }
-bool ResPointSltFilterMod::ChkState_CheckboxClickFun(const std::any&, const std::string&, int) { return true; }
-bool ResPointSltFilterMod::ChkType_CheckboxClickFun(const std::any&, const std::string&, int) { return true; }
+bool ResPointSltFilterMod::ChkLv_CheckboxClickFun(const std::any&, const std::string&, int) {
+    return true;
+}
+bool ResPointSltFilterMod::ChkState_CheckboxClickFun(const std::any&, const std::string&, int) {
+    return true;
+}
+bool ResPointSltFilterMod::ChkType_CheckboxClickFun(const std::any&, const std::string&, int) {
+    return true;
+}
 
 void ResPointSltFilterMod::SetAll(int val) {
     SetParDefaultValues();
@@ -215,8 +245,12 @@ void ResPointSltFilterMod::SetAll(int val) {
     rfNextFrame = true;
 }
 
-void ResPointSltFilterMod::BtnSelectAll_ClickFun(const std::any&, const std::string&) { SetAll(1); }
-void ResPointSltFilterMod::BtnClean_ClickFun(const std::any&, const std::string&) { SetAll(-1); }
+void ResPointSltFilterMod::BtnSelectAll_ClickFun(const std::any&, const std::string&) {
+    SetAll(1);
+}
+void ResPointSltFilterMod::BtnClean_ClickFun(const std::any&, const std::string&) {
+    SetAll(-1);
+}
 
 void ResPointSltFilterMod::BtnSure_ClickFun(const std::any&, const std::string&) {
     SetParDefaultValues();
@@ -236,7 +270,11 @@ void ResPointSltFilterMod::BtnSure_ClickFun(const std::any&, const std::string&)
     ReleaseMe();
 }
 
-void ResPointSltFilterMod::BtnCancel_ClickFun(const std::any&, const std::string&) { ReleaseMe(); }
-void ResPointSltFilterMod::MaskBack_ClickFun(const std::any&, const std::string&) { ReleaseMe(); }
+void ResPointSltFilterMod::BtnCancel_ClickFun(const std::any&, const std::string&) {
+    ReleaseMe();
+}
+void ResPointSltFilterMod::MaskBack_ClickFun(const std::any&, const std::string&) {
+    ReleaseMe();
+}
 
 }  // namespace tez

@@ -29,11 +29,11 @@
 #include "ui/framework/WindowClasses.h"
 #include "worldmap/CityResPointListMod.h"
 #include "worldmap/ResPointItemControls.h"
+#include "worldmap/ResPointListMod.h"
+#include "worldmap/ResPointSltFilterMod.h"
 #include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/RResPoints.h"
-#include "worldmap/ResPointListMod.h"
-#include "worldmap/ResPointSltFilterMod.h"
 
 namespace tez {
 
@@ -50,13 +50,17 @@ std::string CountText(int style, bool knowsListStyle) {
         return cap > 0 && n >= cap ? LanguageCFG::AddIndexColor(text, 0) : text;
     };
     switch (style) {
-        case 0: return NumTextUtils::GetResortedNum(n);
-        case 1: return styleOne();
-        case 11: return styleOne() + "/" + std::to_string(cap);
+        case 0:
+            return NumTextUtils::GetResortedNum(n);
+        case 1:
+            return styleOne();
+        case 11:
+            return styleOne() + "/" + std::to_string(cap);
         case 12:
             if (knowsListStyle) return LanguageCFG::Green0(std::to_string(n)) + "/" + std::to_string(cap);
             break;
-        default: break;
+        default:
+            break;
     }
     return std::to_string(n);
 }
@@ -76,8 +80,8 @@ void Reuse(JsonData& js) {
 
 }  // namespace
 
-void OpenResPointFightPreview(const std::string& opener, const std::string& city, const std::string& id, int lv,
-                              int index, bool forceOnConfirm) {
+void OpenResPointFightPreview(const std::string& opener, const std::string& city, const std::string& id,
+                              int lv, int index, bool forceOnConfirm) {
     RCityResPoints& service = RCityResPoints::instance();
     const JsonData record = service.GetRpObj(RCityResPoints::GetRpK(city, id, lv, index));
     auto par = std::make_shared<ModPar_FightPreviewMod>();
@@ -105,7 +109,8 @@ bool RCityResPoints::CanAtk(const std::string& city, int64_t ownerID, bool msgIf
     CalcRpNumCityIDLv(num, myNum, city, "", -1);
     if (myNum >= perCity) {
         if (msgIfNot)
-            MessageManager::ShowMsg(NAME, LanguageCFG::GetText("resPoint_cityNumLmt", Rep::GetRep("num", perCity)));
+            MessageManager::ShowMsg(NAME,
+                                    LanguageCFG::GetText("resPoint_cityNumLmt", Rep::GetRep("num", perCity)));
         return false;
     }
     // The cache holds only the open city's points: the role data counts the others.
@@ -115,7 +120,8 @@ bool RCityResPoints::CanAtk(const std::string& city, int64_t ownerID, bool msgIf
         if (msgIfNot) FlyUpText::AddFlyUpText(LanguageCFG::GetText("resPoint_topNumLmt"));
         return false;
     }
-    return RFightCheck::CanTeamFight(-1, city, ownerID != 0 ? "res2" : "res1", JsonData(nullptr), nullptr, msgIfNot);
+    return RFightCheck::CanTeamFight(-1, city, ownerID != 0 ? "res2" : "res1", JsonData(nullptr), nullptr,
+                                     msgIfNot);
 }
 
 void RCityResPoints::Atk(const std::string& city, const std::string& id, int lv, int index, int64_t ownerID,
@@ -131,7 +137,8 @@ void RCityResPoints::Atk(const std::string& city, const std::string& id, int lv,
     PointFields(atkJs, city, id, lv, index);
     atkJs.SetInt("t_index", RFightTeams::GetCurSelectFtTeamIndex());
     // The city window's next free list still shows the attacked point, owned or not.
-    if (auto* mod = dynamic_cast<CityResPointListMod*>(ModManage::GetModBaseByName(CityResPointListMod::kModName));
+    if (auto* mod =
+            dynamic_cast<CityResPointListMod*>(ModManage::GetModBaseByName(CityResPointListMod::kModName));
         mod != nullptr && mod->curPar != nullptr)
         mod->curPar->SetFightingRP(city, id, lv, index);
     LongConnection::PutCommand("c2s_resPoint_atk", atkJs);
@@ -144,14 +151,16 @@ void RCityResPoints::Del(const std::string& city, const std::string& id, int lv,
         LongConnection::PutCommand("c2s_resPoint_del", atkJs);
         return;
     }
-    if (const FtTeamStateVal* team = RFightTeams::GetTeamStateVal(GetRpK(city, id, lv, i), FightTeamState::state_resPointTt)) {
+    if (const FtTeamStateVal* team =
+            RFightTeams::GetTeamStateVal(GetRpK(city, id, lv, i), FightTeamState::state_resPointTt)) {
         RFightCheck::ReportFightTeamStateDoing(team->tIndex);
         return;
     }
     const std::string cityName = RCurMapInfo::GetCityName(city);
     const std::string rpLvName = ResPointCFG::GetRpLvName(id, lv);
     MessageManager::ShowConfirmMsg(
-        NAME, LanguageCFG::GetText("ResPoint_delAskMsg", Rep::GetRep("cityName", cityName, "rpLvName", rpLvName)),
+        NAME,
+        LanguageCFG::GetText("ResPoint_delAskMsg", Rep::GetRep("cityName", cityName, "rpLvName", rpLvName)),
         [city, id, lv, i] { instance().Del(city, id, lv, i, false); });
 }
 
@@ -166,8 +175,8 @@ std::string RResPoints::GetResPointNumStr(int style) const {
 }
 
 bool RResPoints::CaseTting(const std::string& city, const std::string& id, int lv, int index) const {
-    return RFightTeams::GetTeamStateVal(RCityResPoints::GetRpK(city, id, lv, index), FightTeamState::state_resPointTt) !=
-           nullptr;
+    return RFightTeams::GetTeamStateVal(RCityResPoints::GetRpK(city, id, lv, index),
+                                        FightTeamState::state_resPointTt) != nullptr;
 }
 
 bool RResPoints::CanTt(int ftIndex, const std::string& city, const std::string& id, int lv, int index,
@@ -192,21 +201,22 @@ void RResPoints::TryTt(const std::string& city, const std::string& id, int lv, i
     JsonData cost = ResPointCFG::GetTtCostArr(id);
     const std::string costNames = RwdPm::GetRwdStringFromDataArr(cost, 2);
     if (cost) cost.Clear();
-    const std::string costSec = TimeFormatUtils::GetDurFormat(ResPointCFG::GetTtCostTimeSec(id), "time_dur_cchar_full_d1");
+    const std::string costSec =
+        TimeFormatUtils::GetDurFormat(ResPointCFG::GetTtCostTimeSec(id), "time_dur_cchar_full_d1");
     const std::string cityName = RCurMapInfo::GetCityName(city);
     const std::string rpLvName = ResPointCFG::GetRpLvName(id, lv);
     const std::string actName = ResPointCFG::GetIDActName(id);
-    MessageManager::ShowConfirmMsg(NAME,
-                                   LanguageCFG::GetText("ResPoint_ttAskMsg",
-                                                        Rep::GetRep("cityName", cityName, "rpLvName", rpLvName,
-                                                                    "rpIDActName", actName, "costNames", costNames,
-                                                                    "costSec", costSec)),
-                                   [city, id, lv, index] { instance().TryTt(city, id, lv, index, true); });
+    MessageManager::ShowConfirmMsg(
+        NAME,
+        LanguageCFG::GetText("ResPoint_ttAskMsg",
+                             Rep::GetRep("cityName", cityName, "rpLvName", rpLvName, "rpIDActName", actName,
+                                         "costNames", costNames, "costSec", costSec)),
+        [city, id, lv, index] { instance().TryTt(city, id, lv, index, true); });
 }
 
 void RResPoints::TryTtCancel(const std::string& city, const std::string& id, int lv, int index, bool askMsg) {
-    const FtTeamStateVal* team =
-        RFightTeams::GetTeamStateVal(RCityResPoints::GetRpK(city, id, lv, index), FightTeamState::state_resPointTt);
+    const FtTeamStateVal* team = RFightTeams::GetTeamStateVal(RCityResPoints::GetRpK(city, id, lv, index),
+                                                              FightTeamState::state_resPointTt);
     if (team == nullptr) return;
     if (!askMsg) {
         Reuse(ttJs);
@@ -216,9 +226,9 @@ void RResPoints::TryTtCancel(const std::string& city, const std::string& id, int
         return;
     }
     const std::string actName = ResPointCFG::GetIDActName(id);
-    MessageManager::ShowConfirmMsg(NAME,
-                                   LanguageCFG::GetText("ResPoint_ttCancelAskMsg", Rep::GetRep("rpIDActName", actName)),
-                                   [city, id, lv, index] { instance().TryTtCancel(city, id, lv, index, false); });
+    MessageManager::ShowConfirmMsg(
+        NAME, LanguageCFG::GetText("ResPoint_ttCancelAskMsg", Rep::GetRep("rpIDActName", actName)),
+        [city, id, lv, index] { instance().TryTtCancel(city, id, lv, index, false); });
 }
 
 // ---- the hooks

@@ -11,7 +11,7 @@ void ResetResPointsForTests();
 
 // The fight preview of a point for the opener; its confirmation attacks, with or without the
 // checks again.
-void OpenResPointFightPreview(const std::string& opener, const std::string& city, const std::string& id, int lv,
-                              int index, bool forceOnConfirm);
+void OpenResPointFightPreview(const std::string& opener, const std::string& city, const std::string& id,
+                              int lv, int index, bool forceOnConfirm);
 
 }  // namespace tez

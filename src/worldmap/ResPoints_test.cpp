@@ -67,7 +67,8 @@ class ResPointsTest : public test::RequestLink {
         GameCFG::SetConfigForTests("language", SampleTable("language_ui"));
         GameCFG::SetConfigForTests("rwdListCon", SampleTable("rwdListCon_role"));
         GameCFG::SetConfigForTests("barriers", SampleTable("barriers_child_root0"));
-        const JsonData role = JsonMapper::ToObject(test::ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
+        const JsonData role =
+            JsonMapper::ToObject(test::ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
         RoleDataClass::Instance().Init();
         for (const char* root : {"map_info", "armys", "resPoints"})
             RoleDataClass::Instance().DoRootChildOverride(root, role["data"][root]);
@@ -103,16 +104,17 @@ class ResPointsTest : public test::RequestLink {
         LongConnection::ReceiveCommand(test::PushText(cmd, R"([{"area":1,"key":"","value":)" + value + "}]"));
     }
     static std::string Record(const std::string& city, const std::string& id, int lv, int64_t owner) {
-        return R"({"role_id":)" + std::to_string(owner) + R"(,"t":)" + std::to_string(kNow - 10) + R"(,"city":")" + city +
-               R"(","id":")" + id + R"(","lv":)" + std::to_string(lv) + "}";
+        return R"({"role_id":)" + std::to_string(owner) + R"(,"t":)" + std::to_string(kNow - 10) +
+               R"(,"city":")" + city + R"(","id":")" + id + R"(","lv":)" + std::to_string(lv) + "}";
     }
     // The first city's points: two of the player, one of another lord, one free.
     static void CacheZhuojun() {
         Push("s2c_resPoint_get_info",
-             R"({"city":"c_zhuojun","rps":{"rp_root0_c_zhuojun_wood_lv0_i0":)" + Record("c_zhuojun", "wood", 0, 1001) +
-                 R"(,"rp_root0_c_zhuojun_wood_lv0_i1":)" + Record("c_zhuojun", "wood", 0, 1001) +
-                 R"(,"rp_root0_c_zhuojun_iron_lv0_i0":)" + Record("c_zhuojun", "iron", 0, 9001) +
-                 R"(,"rp_root0_c_zhuojun_copper_lv0_i0":)" + Record("c_zhuojun", "copper", 0, 0) + "}}");
+             R"({"city":"c_zhuojun","rps":{"rp_root0_c_zhuojun_wood_lv0_i0":)" +
+                 Record("c_zhuojun", "wood", 0, 1001) + R"(,"rp_root0_c_zhuojun_wood_lv0_i1":)" +
+                 Record("c_zhuojun", "wood", 0, 1001) + R"(,"rp_root0_c_zhuojun_iron_lv0_i0":)" +
+                 Record("c_zhuojun", "iron", 0, 9001) + R"(,"rp_root0_c_zhuojun_copper_lv0_i0":)" +
+                 Record("c_zhuojun", "copper", 0, 0) + "}}");
     }
     static void RoleRoot(const std::string& key, const std::string& json) {
         RoleDataClass::Instance().DoRootChildUpdate(key, JsonMapper::ToObject(json));
@@ -120,8 +122,10 @@ class ResPointsTest : public test::RequestLink {
     // Team 0 garrisons the sample wood point until a minute from now.
     static void GarrisonWood() {
         RoleRoot("armys", R"({"team0":{"state":3,"working_time":)" + std::to_string(kNow + 60) + "}}");
-        RoleDataClass::Instance().DoRootChildOverride("strings", JsonMapper::ToObject(
-            R"({"ft_0_state_ext_stateObj":{"value":"{\"K\":\"rp_root0_c_zhuojun_wood_lv0_i0\"}"},
+        RoleDataClass::Instance().DoRootChildOverride(
+            "strings",
+            JsonMapper::ToObject(
+                R"({"ft_0_state_ext_stateObj":{"value":"{\"K\":\"rp_root0_c_zhuojun_wood_lv0_i0\"}"},
                 "ft_0_state_ext_id":{"value":"wood"}})"));
     }
     static std::vector<std::string> FlyUps() {
@@ -172,14 +176,17 @@ TEST_F(ResPointsTest, TheCacheFollowsTheCityAnswerAndTheRefreshPushes) {
     EXPECT_EQ(RCityResPoints::cacheCityRpDict.size(), 3u);
     // A replaced record is emptied; a new key of another city is added.
     const JsonData iron = City().GetRpObj("rp_root0_c_zhuojun_iron_lv0_i0");
-    Push("s2c_resPoint_rf_info", R"({"rps":{"rp_root0_c_zhuojun_iron_lv0_i0":)" + Record("c_zhuojun", "iron", 0, 1001) +
-                                     R"(,"rp_root0_c_pingyuan_wood_lv0_i0":)" + Record("c_pingyuan", "wood", 0, 1001) + "}}");
+    Push("s2c_resPoint_rf_info",
+         R"({"rps":{"rp_root0_c_zhuojun_iron_lv0_i0":)" + Record("c_zhuojun", "iron", 0, 1001) +
+             R"(,"rp_root0_c_pingyuan_wood_lv0_i0":)" + Record("c_pingyuan", "wood", 0, 1001) + "}}");
     EXPECT_EQ(heard, (std::vector<std::string>{"rp_root0_c_zhuojun_iron_lv0_i0 cached owned",
                                                "rp_root0_c_pingyuan_wood_lv0_i0 cached owned"}));
     EXPECT_EQ(iron.Count(), 0) << "the old record released";
     // A record's "K" is always its key, whatever the server wrote there.
-    Push("s2c_resPoint_rf_info", R"({"rps":{"rp_root0_c_beihai_wood_lv0_i0":{"role_id":9001,"K":"rp_else"}}})");
-    EXPECT_EQ(City().GetRpObj("rp_root0_c_beihai_wood_lv0_i0")["K"].ToText(), "rp_root0_c_beihai_wood_lv0_i0");
+    Push("s2c_resPoint_rf_info",
+         R"({"rps":{"rp_root0_c_beihai_wood_lv0_i0":{"role_id":9001,"K":"rp_else"}}})");
+    EXPECT_EQ(City().GetRpObj("rp_root0_c_beihai_wood_lv0_i0")["K"].ToText(),
+              "rp_root0_c_beihai_wood_lv0_i0");
     heard.pop_back();
     Push("s2c_resPoint_rf_info", R"({"rps":{"rp_root0_c_beihai_wood_lv0_i0":null}})");
     heard.pop_back();
@@ -228,20 +235,23 @@ TEST_F(ResPointsTest, CountsKeysAndPointsPerLevel) {
     EXPECT_FALSE(RCityResPoints::CaseCityResListExist("c_nowhere"));
 
     EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 1, 3, "root1"), "rp_root1_c_xinye_food_lv1_i3");
-    EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 1, 3), "rp_root0_c_xinye_food_lv1_i3") << "the current map";
+    EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 1, 3), "rp_root0_c_xinye_food_lv1_i3")
+        << "the current map";
     RoleDataClass::Instance().map_info->map_id = "root4";
     EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 1, 3, "root1"), "rp_root1_c_xinye_food_lv1_i3")
         << "a given map whatever the current one";
     EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 1, 3), "rp_root4_c_xinye_food_lv1_i3");
     RoleDataClass::ResetForTests();
-    EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 0, 0), "rp_root0_c_xinye_food_lv0_i0") << "before the role data";
+    EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 0, 0), "rp_root0_c_xinye_food_lv0_i0")
+        << "before the role data";
 
     struct Fight {
         const char* record;
         const char* type;
     };
     const Fight fights[] = {{R"({"role_id":0})", "res1"}, {"{}", "res1"}, {R"({"role_id":9001})", "res2"}};
-    for (const Fight& f : fights) EXPECT_EQ(RCityResPoints::GetFightType(JsonMapper::ToObject(f.record)), f.type) << f.record;
+    for (const Fight& f : fights)
+        EXPECT_EQ(RCityResPoints::GetFightType(JsonMapper::ToObject(f.record)), f.type) << f.record;
     EXPECT_EQ(RCityResPoints::GetFightType(JsonData(nullptr)), "res1") << "no record";
 }
 
@@ -281,18 +291,27 @@ TEST_F(ResPointsTest, EachOperationSendsItsCommandOrOnlyShowsWhy) {
     CacheZhuojun();
     const std::string woodFields = R"("city":"c_zhuojun","id":"wood","lv":0,"i":0)";
     const test::Sent rows[] = {
-        {"the city asked", [] { City().GetInfo("c_pingyuan"); },
+        {"the city asked",
+         [] { City().GetInfo("c_pingyuan"); },
          {Cmd("c2s_resPoint_get_info", R"({"city":"c_pingyuan"})")}},
-        {"an attack, forced", [] { City().Atk("c_zhuojun", "wood", 0, 1, 1001, true, false); },
+        {"an attack, forced",
+         [] { City().Atk("c_zhuojun", "wood", 0, 1, 1001, true, false); },
          {Cmd("c2s_resPoint_atk", R"({"city":"c_zhuojun","id":"wood","lv":0,"i":1,"t_index":0})")}},
-        {"the next command carries its own fields only", [] { City().GetInfo("c_zhuojun"); },
+        {"the next command carries its own fields only",
+         [] { City().GetInfo("c_zhuojun"); },
          {Cmd("c2s_resPoint_get_info", R"({"city":"c_zhuojun"})")}},
-        {"an attack over the per-city limit", [] { City().Atk("c_zhuojun", "copper", 0, 0, 0, false, false); }, {}},
-        {"a release without the question", [] { City().Del("c_zhuojun", "wood", 0, 0, false); },
+        {"an attack over the per-city limit",
+         [] { City().Atk("c_zhuojun", "copper", 0, 0, 0, false, false); },
+         {}},
+        {"a release without the question",
+         [] { City().Del("c_zhuojun", "wood", 0, 0, false); },
          {Cmd("c2s_resPoint_del", "{" + woodFields + "}")}},
-        {"a garrison, forced", [] { Own().TryTt("c_zhuojun", "wood", 0, 0, true); },
+        {"a garrison, forced",
+         [] { Own().TryTt("c_zhuojun", "wood", 0, 0, true); },
          {Cmd("c2s_resPoint_tT", R"({"t_index":0,)" + woodFields + "}")}},
-        {"a cancel without a garrisoning team", [] { Own().TryTtCancel("c_zhuojun", "wood", 0, 0, false); }, {}},
+        {"a cancel without a garrisoning team",
+         [] { Own().TryTtCancel("c_zhuojun", "wood", 0, 0, false); },
+         {}},
         {"a garrison on another lord's point", [] { Own().TryTt("c_zhuojun", "iron", 0, 0, false); }, {}},
     };
     ExpectSent(rows);
@@ -307,7 +326,8 @@ TEST_F(ResPointsTest, EachOperationSendsItsCommandOrOnlyShowsWhy) {
     const test::Sent garrisoned[] = {
         {"a release asked of a garrisoned point", [] { City().Del("c_zhuojun", "wood", 0, 0, true); }, {}},
         {"a garrison of a busy team", [] { Own().TryTt("c_zhuojun", "wood", 0, 0, false); }, {}},
-        {"the cancel", [] { Own().TryTtCancel("c_zhuojun", "wood", 0, 0, false); },
+        {"the cancel",
+         [] { Own().TryTtCancel("c_zhuojun", "wood", 0, 0, false); },
          {Cmd("c2s_resPoint_tT_cancel", R"({"t_index":0,)" + woodFields + "}")}},
     };
     ExpectSent(garrisoned);
@@ -338,16 +358,18 @@ TEST_F(ResPointsTest, QuestionsSendOnConfirmationOnly) {
     EXPECT_EQ(MessageManager::shownConfirm[0].opener, "RCityResPoints");
     EXPECT_EQ(MessageManager::shownConfirm[0].msg, "确定放弃涿郡的1级木材吗？");
     EXPECT_EQ(MessageManager::shownConfirm[1].opener, "RResPoints");
-    EXPECT_EQ(MessageManager::shownConfirm[1].msg, "派队伍在涿郡的1级木材伐木？\n消耗" +
-                                                      RwdPm::GetRwdStringFromDataArr(ResPointCFG::GetTtCostArr("wood"), 2) +
-                                                      "，用时" +
-                                                      TimeFormatUtils::GetDurFormat(1800, "time_dur_cchar_full_d1"));
+    EXPECT_EQ(MessageManager::shownConfirm[1].msg,
+              "派队伍在涿郡的1级木材伐木？\n消耗" +
+                  RwdPm::GetRwdStringFromDataArr(ResPointCFG::GetTtCostArr("wood"), 2) + "，用时" +
+                  TimeFormatUtils::GetDurFormat(1800, "time_dur_cchar_full_d1"));
     EXPECT_EQ(MessageManager::shownConfirm[2].msg, "确定停止伐木吗？");
     const std::string woodFields = R"("city":"c_zhuojun","id":"wood","lv":0,"i":0)";
     const test::Sent rows[] = {
-        {"the preview confirmed", [par] { par->confirmCallFunc(JsonData(nullptr)); },
+        {"the preview confirmed",
+         [par] { par->confirmCallFunc(JsonData(nullptr)); },
          {Cmd("c2s_resPoint_atk", R"({"city":"c_pingyuan","id":"wood","lv":0,"i":0,"t_index":0})")}},
-        {"the release confirmed", [] { MessageManager::shownConfirm[0].confirmFun(); },
+        {"the release confirmed",
+         [] { MessageManager::shownConfirm[0].confirmFun(); },
          {Cmd("c2s_resPoint_del", R"({"city":"c_zhuojun","id":"wood","lv":0,"i":1})")}},
         {"the garrison confirmed, the selected team read again",
          [] {
@@ -355,7 +377,8 @@ TEST_F(ResPointsTest, QuestionsSendOnConfirmationOnly) {
              MessageManager::shownConfirm[1].confirmFun();
          },
          {Cmd("c2s_resPoint_tT", R"({"t_index":1,)" + woodFields + "}")}},
-        {"the cancel confirmed", [] { MessageManager::shownConfirm[2].confirmFun(); },
+        {"the cancel confirmed",
+         [] { MessageManager::shownConfirm[2].confirmFun(); },
          {Cmd("c2s_resPoint_tT_cancel", R"({"t_index":0,)" + woodFields + "}")}},
     };
     ExpectSent(rows);
@@ -367,7 +390,8 @@ TEST_F(ResPointsTest, OutputAndCountTextsOverTheRolesPoints) {
     ASSERT_EQ(out.len, 5);
     std::vector<std::string> listed;
     for (int j = 0; j < out.len; ++j)
-        listed.push_back(out.outpuList[static_cast<size_t>(j)].id + "=" + std::to_string(out.outpuList[static_cast<size_t>(j)].num));
+        listed.push_back(out.outpuList[static_cast<size_t>(j)].id + "=" +
+                         std::to_string(out.outpuList[static_cast<size_t>(j)].num));
     EXPECT_EQ(listed, (std::vector<std::string>{"copper=0", "wood=10", "iron=5", "stone=0", "food=0"}));
     RoleRoot("resPoints", R"({"rp_root0_c_beihai_wood_lv1_i0":{"city":"c_beihai","id":"wood","lv":1},
                              "rp_old":{"id":"silver","lv":0}})");
@@ -380,8 +404,7 @@ TEST_F(ResPointsTest, OutputAndCountTextsOverTheRolesPoints) {
         std::string text;
     };
     // 4 points, cap 5
-    const Text texts[] = {{0, "4"},   {1, "4"}, {11, "4/5"}, {12, LanguageCFG::Green0("4") + "/5"},
-                          {7, "4"}};
+    const Text texts[] = {{0, "4"}, {1, "4"}, {11, "4/5"}, {12, LanguageCFG::Green0("4") + "/5"}, {7, "4"}};
     for (const Text& t : texts) EXPECT_EQ(Own().GetResPointNumStr(t.style), t.text) << t.style;
     EXPECT_EQ(City().GetResPointNumStr(12), "4") << "the city service knows no list style";
     RoleRoot("resPoints", R"({"rp_e":{"id":"food"}})");
@@ -394,7 +417,8 @@ TEST_F(ResPointsTest, OutputAndCountTextsOverTheRolesPoints) {
     EXPECT_FALSE(Own().CaseTopBarRpRedPoint()) << "no books";
     RoleDataClass::Instance().DoRootChildOverride("materials", JsonMapper::ToObject(R"({"book":4})"));
     EXPECT_TRUE(Own().CaseTopBarRpRedPoint());
-    RoleDataClass::Instance().DoRootChildOverride("resPoints", JsonMapper::ToObject(R"({"rp_a":{"id":"wood"}})"));
+    RoleDataClass::Instance().DoRootChildOverride("resPoints",
+                                                  JsonMapper::ToObject(R"({"rp_a":{"id":"wood"}})"));
     EXPECT_FALSE(Own().CaseTopBarRpRedPoint()) << "one point, whatever the books";
     EXPECT_TRUE(Own().CaseMyResPoint("rp_a"));
     EXPECT_EQ(Own().GetResPointDicCls("rp_b"), nullptr);

@@ -51,7 +51,8 @@ SceneObject* ModPar_SkipToChapter1Mod::ClickTf() const {
 void ModPar_SkipToChapter1Mod::Sort(TezModBase* modBase) {
     if (ClickTf() != nullptr) return;
     SceneObject* target = nullptr;
-    if (TezModBase* map = ModManage::GetModBaseByName(WorldMapPVEMod::kModName)) target = map->GetObjByName("MoneyBar|Chapter");
+    if (TezModBase* map = ModManage::GetModBaseByName(WorldMapPVEMod::kModName))
+        target = map->GetObjByName("MoneyBar|Chapter");
     if (target == nullptr && modBase != nullptr) target = modBase->Object();
     clickTf = target != nullptr ? target->Handle() : std::weak_ptr<SceneObject>();
 }
@@ -192,8 +193,8 @@ void SkipToChapter1Mod::DoAniReleaseMe() {
     fade->ResetMotion();
 }
 
-void SkipToChapter1Mod::TweenMove(SceneObject* curObj, int moveType, SceneObject* tarObj, float dur, float scale,
-                                  std::function<void()> endFunc) {
+void SkipToChapter1Mod::TweenMove(SceneObject* curObj, int moveType, SceneObject* tarObj, float dur,
+                                  float scale, std::function<void()> endFunc) {
     Vector3 target = tarObj->GetTransform().Position();
     if (const auto* rect = platform::RectTransform::Find(tarObj)) {
         const auto r = rect->GetRect();
@@ -203,12 +204,12 @@ void SkipToChapter1Mod::TweenMove(SceneObject* curObj, int moveType, SceneObject
     if (SceneObject* parent = curObj->Parent()) target = parent->GetTransform().InverseTransformPoint(target);
     const Vector3 own = Copy(curObj->GetTransform().LocalPosition());
     tweenCor_.Stop();
-    tweenCor_ = platform::RoutineHost::OnObject(Object())
-                    .Start(TweenAnimation(curObj->Handle(), moveType, target, own, dur, scale, std::move(endFunc)));
+    tweenCor_ = platform::RoutineHost::OnObject(Object()).Start(
+        TweenAnimation(curObj->Handle(), moveType, target, own, dur, scale, std::move(endFunc)));
 }
 
-platform::Routine SkipToChapter1Mod::TweenAnimation(std::weak_ptr<SceneObject> curObj, int moveType, Vector3 tarPos,
-                                                    Vector3 ownPos, float dur, float scale,
+platform::Routine SkipToChapter1Mod::TweenAnimation(std::weak_ptr<SceneObject> curObj, int moveType,
+                                                    Vector3 tarPos, Vector3 ownPos, float dur, float scale,
                                                     std::function<void()> endFunc) {
     const bool in = moveType == 0;
     const Vector3 fromPos = in ? tarPos : ownPos;

@@ -70,13 +70,13 @@ class SkipToChapter1Mod : public TezModExtend {
     void DoAniReleaseMe();
     // Tweens curObj between its own local position and tarObj's (its world position plus half
     // its rectangle, in the local space of curObj's parent). moveType 0 in, 1 out.
-    void TweenMove(platform::SceneObject* curObj, int moveType, platform::SceneObject* tarObj, float dur, float scale,
-                   std::function<void()> endFunc);
+    void TweenMove(platform::SceneObject* curObj, int moveType, platform::SceneObject* tarObj, float dur,
+                   float scale, std::function<void()> endFunc);
     // Once per frame: t = elapsed / dur clamped to 0..1; position, scale (scale x the factor)
     // and the canvas group's alpha linear; the exact end values and endFunc once elapsed reaches dur.
     static platform::Routine TweenAnimation(std::weak_ptr<platform::SceneObject> curObj, int moveType,
-                                            platform::Vector3 tarPos, platform::Vector3 ownPos, float dur, float scale,
-                                            std::function<void()> endFunc);
+                                            platform::Vector3 tarPos, platform::Vector3 ownPos, float dur,
+                                            float scale, std::function<void()> endFunc);
     static platform::Vector3 Copy(platform::Vector3 v) { return v; }
 
     static void BindClickFuns(ClickFunBinder<SkipToChapter1Mod>& t);

@@ -125,7 +125,8 @@ TEST_F(SkipToChapter1ModTest, TheRightOptionAsksFirstAndARefusedJumpKeepsTheWind
     mod->Btn_Confirm_ClickFun(std::any(), "");
     ASSERT_EQ(MessageManager::shownConfirm.size(), 1u);
     EXPECT_EQ(MessageManager::shownConfirm[0].opener, SkipToChapter1Mod::kModName);
-    EXPECT_EQ(MessageManager::shownConfirm[0].msg, "SkipToChapter1Mod_confirmJumpIndex3") << "the table lacks it";
+    EXPECT_EQ(MessageManager::shownConfirm[0].msg, "SkipToChapter1Mod_confirmJumpIndex3")
+        << "the table lacks it";
     MessageManager::shownConfirm[0].confirmFun();
     StepFor(1);
     EXPECT_EQ(Mod(), mod) << "the window stays";

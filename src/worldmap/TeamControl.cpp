@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "roledata/FightTeamDicCls.h"
 #include "roledata/readers/RMaterials.h"
+#include "roledata/readers/RPlayerGain.h"
 #include "teams/base/RFightTeams.h"
 #include "ui/controls/CommonProgressControl.h"
 #include "ui/controls/ImageControlBase.h"
@@ -23,7 +24,6 @@
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/ModPar_GenLifeMod.h"
-#include "roledata/readers/RPlayerGain.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -92,7 +92,8 @@ std::string TeamControl::TeamName() const {
     return RFightTeams::GetTeamName(RFightTeams::GetTeamLeaderGenId(teamData.get()));
 }
 
-void TeamControl::Init(std::shared_ptr<FightTeamDicCls> record, const std::string& name, bool selected, int teamIndex) {
+void TeamControl::Init(std::shared_ptr<FightTeamDicCls> record, const std::string& name, bool selected,
+                       int teamIndex) {
     BindElements();
     teamData = std::move(record);
     objName = name;
@@ -121,11 +122,14 @@ void TeamControl::Init(std::shared_ptr<FightTeamDicCls> record, const std::strin
         SetProgress(*this, "Control_Process2", life, maxLife);
         Show(GetObjByName("Img_selected"), isSelected);
         if (SceneObject* head = content2 != nullptr ? content2->FindChild("genHead") : nullptr)
-            if (auto* headUi = head->GetComponent<TezUIBase>()) headUi->SetObjName("GenHead|" + std::to_string(index), true);
+            if (auto* headUi = head->GetComponent<TezUIBase>())
+                headUi->SetObjName("GenHead|" + std::to_string(index), true);
         if (ui != nullptr) ui->mouseEvent = false;
     } else {
-        if (auto* mark = Find<ImageGroupControl>(*this, "ImG_KingDoctor0")) mark->SetImageIndex(0, false, true);
-        if (auto* mark = Find<ImageGroupControl>(*this, "ImG_KingDoctor1")) mark->SetImageIndex(1, false, true);
+        if (auto* mark = Find<ImageGroupControl>(*this, "ImG_KingDoctor0"))
+            mark->SetImageIndex(0, false, true);
+        if (auto* mark = Find<ImageGroupControl>(*this, "ImG_KingDoctor1"))
+            mark->SetImageIndex(1, false, true);
         const int s = RFightTeams::GetFtTeamState(teamData.get());
         if (isSelected) {
             Show(content0, false);
@@ -144,8 +148,10 @@ void TeamControl::Init(std::shared_ptr<FightTeamDicCls> record, const std::strin
             SetPicture(*this, "RawImg_Icon1", GenCFG::GetGenIconURL(leader));
             PutText(PreText_TeamName1, TeamName() + GetTeamLvStr());
             RefreshPower();
-            PutText(Find<PreRichText>(*this, "PreText_KingName"), RFightTeams::GetTeamKingName(teamData.get()));
-            PutText(Find<PreRichText>(*this, "PreText_DoctorName"), RFightTeams::GetTeamDoctorName(teamData.get()));
+            PutText(Find<PreRichText>(*this, "PreText_KingName"),
+                    RFightTeams::GetTeamKingName(teamData.get()));
+            PutText(Find<PreRichText>(*this, "PreText_DoctorName"),
+                    RFightTeams::GetTeamDoctorName(teamData.get()));
             SetProgress(*this, "Control_Process", life, maxLife);
             if (s != 1) SetGroup(ImG_state111, mapIndex == 0 ? -1 : s);
             // A cap of 0 counts as full: no hint and no division.
@@ -184,7 +190,8 @@ void TeamControl::SetSelect(bool value) {
     if (auto* canvas = Object()->GetComponent<platform::Canvas>()) {
         int order = 0;
         if (TezModBase* mod = ModBase())
-            if (auto* modCanvas = mod->Object()->GetComponent<platform::Canvas>()) order = modCanvas->SortingOrder();
+            if (auto* modCanvas = mod->Object()->GetComponent<platform::Canvas>())
+                order = modCanvas->SortingOrder();
         canvas->SetOverrideSorting(value);
         if (value) canvas->SetSortingOrder(order + 1);
     }
@@ -194,12 +201,14 @@ void TeamControl::RefreshPower() {
     if (PreText_Power1 == nullptr || teamData == nullptr) return;
     const int power = RFightTeams::GetTeamPower(teamData.get());
     std::string num = std::to_string(power);
-    if (power < RFightTeams::GetTeamNeedMinPower(teamData.get())) num = LanguageCFG::AddColorStr(num, "FF0000");
+    if (power < RFightTeams::GetTeamNeedMinPower(teamData.get()))
+        num = LanguageCFG::AddColorStr(num, "FF0000");
     PreText_Power1->SetText(LanguageCFG::GetText("team_tili") + ":" + num);
 }
 
 std::string TeamControl::GetTeamLvStr() {
-    if (teamData == nullptr || RFightTeams::GetFightTeamNum(true) > 1 || RCurMapInfo::GetMapIndex() > 0) return {};
+    if (teamData == nullptr || RFightTeams::GetFightTeamNum(true) > 1 || RCurMapInfo::GetMapIndex() > 0)
+        return {};
     if (oldTeamLv < 1 || oldTeamLv == teamLv) {
         oldTeamLv = teamLv;
         return "Lv" + std::to_string(teamLv);
@@ -243,7 +252,8 @@ void TeamControl::RefreshName(bool moving) {
         }
         PutText(PreText_TeamName1, name + GetTeamLvStr());
     } else {
-        PutText(PreText_TeamName0, mapIndex == 0 || !place ? TeamName() : RCurMapInfo::GetCityName(teamData->city));
+        PutText(PreText_TeamName0,
+                mapIndex == 0 || !place ? TeamName() : RCurMapInfo::GetCityName(teamData->city));
     }
     ++timeIndex;
 }

@@ -64,7 +64,8 @@ class TeamControl : public TezControlBase {
 
     // An item from the pool under the parent; null when the pool cannot make one.
     static TeamControl* CreatTeamControl(platform::SceneObject* parent);
-    void Init(std::shared_ptr<FightTeamDicCls> record, const std::string& objName, bool isSelected, int index);
+    void Init(std::shared_ptr<FightTeamDicCls> record, const std::string& objName, bool isSelected,
+              int index);
     void SetSelect(bool value);
     void RefreshPower();
     std::string GetTeamLvStr();
@@ -95,7 +96,8 @@ class TeamGroupControl : public TezControlBase {
     static constexpr int teamNum = WarBasicCfg::teamNum;
     // The add-team and team-list buttons.
     static constexpr std::string_view teamCanvasAddPath = "Prefab/Main/WorldMapPVE/TeamCanvasAdd.prefab";
-    static constexpr std::string_view teamCanvasCheckPath = "Prefab/Main/WorldMapPVE/teamCanvasCheckPath.prefab";
+    static constexpr std::string_view teamCanvasCheckPath =
+        "Prefab/Main/WorldMapPVE/teamCanvasCheckPath.prefab";
 
     // The bar item of each team index, null when the team has none.
     static inline std::array<TeamControl*, teamNum> teamControls{};

@@ -30,7 +30,9 @@ void Show(SceneObject* object, bool show) {
     if (object != nullptr && object->ActiveSelf() != show) object->SetActive(show);
 }
 
-bool Alive(SceneObject* object) { return object != nullptr && !object->IsDestroyed(); }
+bool Alive(SceneObject* object) {
+    return object != nullptr && !object->IsDestroyed();
+}
 
 }  // namespace
 
@@ -65,17 +67,22 @@ void TeamGroupControl::Start() {
 void TeamGroupControl::WorldMapPVEMod_START_DONE(const std::string&, const std::any&) {
     CreateArmyList();
     if (dataListener == nullptr && ModBase() != nullptr)
-        dataListener = std::make_unique<DataSyncListener>("armys", "dataListenerFun", 0.2f, ModBase(), false, this);
+        dataListener =
+            std::make_unique<DataSyncListener>("armys", "dataListenerFun", 0.2f, ModBase(), false, this);
     isStart = true;
 }
 
-void TeamGroupControl::dataListenerFun(const DataValue&) { CreateArmyList(); }
+void TeamGroupControl::dataListenerFun(const DataValue&) {
+    CreateArmyList();
+}
 
 void TeamGroupControl::BindListenerFuns(ListenerFunTable<TeamGroupControl>& t) {
     t.Class(NAME).Fun("dataListenerFun", &TeamGroupControl::dataListenerFun);
 }
 
-ListenerFun TeamGroupControl::FindListenerFun(std::string_view name) { return BindListenerFun(*this, name); }
+ListenerFun TeamGroupControl::FindListenerFun(std::string_view name) {
+    return BindListenerFun(*this, name);
+}
 
 void TeamGroupControl::MiniHeadClick(SceneObject* bar, int teamIndex) {
     if (!Alive(bar)) return;
@@ -117,7 +124,8 @@ void TeamGroupControl::CreateArmyList() {
     }
     // The add-team button.
     if (nowTeamNum < maxArmy && nowTeamNum < RPlayerGain::GetOpenArmyTop() && showState == 0) {
-        if (!Alive(addTeamBtn)) addTeamBtn = UIClass::GetUIComp_Buff(std::string(teamCanvasAddPath), parentTf);
+        if (!Alive(addTeamBtn))
+            addTeamBtn = UIClass::GetUIComp_Buff(std::string(teamCanvasAddPath), parentTf);
         if (Alive(addTeamBtn)) addTeamBtn->SetAsLastSibling();
     } else if (Alive(addTeamBtn)) {
         UIClass::DisUIComp_Buff(addTeamBtn);
@@ -125,7 +133,8 @@ void TeamGroupControl::CreateArmyList() {
     }
     // The team-list button.
     if (showState == 0) {
-        if (!Alive(checkTeamBtn)) checkTeamBtn = UIClass::GetUIComp_Buff(std::string(teamCanvasCheckPath), parentTf);
+        if (!Alive(checkTeamBtn))
+            checkTeamBtn = UIClass::GetUIComp_Buff(std::string(teamCanvasCheckPath), parentTf);
         if (Alive(checkTeamBtn)) checkTeamBtn->SetAsLastSibling();
     } else if (Alive(checkTeamBtn)) {
         UIClass::DisUIComp_Buff(checkTeamBtn);
@@ -256,7 +265,8 @@ void TeamGroupControl::ImG_Follow_ClickFun(const std::any&, const std::string&) 
 }
 
 void TeamGroupControl::ShowFollow() {
-    if (auto* image = GetComponentByObjName<ImageGroupControl>("ImG_Follow")) image->SetImageIndex(teamFollow, false, true);
+    if (auto* image = GetComponentByObjName<ImageGroupControl>("ImG_Follow"))
+        image->SetImageIndex(teamFollow, false, true);
 }
 
 // ---- activation

@@ -28,8 +28,11 @@ float Number(const TezJson::JsonData& v) {
 
 }  // namespace
 
-std::shared_ptr<TerrainData> TemplateFieldKind<std::shared_ptr<TerrainData>>::Read(const TezJson::JsonData& v) {
-    const std::string name = v.ContainsKey("name") && !v["name"].IsNull() && v["name"].IsString() ? v["name"].GetString().str() : "";
+std::shared_ptr<TerrainData> TemplateFieldKind<std::shared_ptr<TerrainData>>::Read(
+    const TezJson::JsonData& v) {
+    const std::string name = v.ContainsKey("name") && !v["name"].IsNull() && v["name"].IsString()
+                                 ? v["name"].GetString().str()
+                                 : "";
     auto data = TerrainData::Create(name);
     if (v.ContainsKey("size") && IsList(v["size"]) && v["size"].Count() == 3) {
         const TezJson::JsonData size = v["size"];
@@ -47,7 +50,7 @@ std::shared_ptr<TerrainData> TemplateFieldKind<std::shared_ptr<TerrainData>>::Re
 }
 
 void TemplateFieldKind<std::shared_ptr<TerrainData>>::Write(const std::shared_ptr<TerrainData>& f,
-                                                             TezJson::JsonWriter& w) {
+                                                            TezJson::JsonWriter& w) {
     w.WriteObjectStart();
     if (f != nullptr) {
         w.WritePropertyName("name");
@@ -96,14 +99,17 @@ void TerrainChunkMeshExport::StartRun(float bumpScale, float glossiness) {
 
     std::shared_ptr<platform::Texture2D> diffuse =
         TerrainMeshKit::ExportDiffuseBasemap(data, cell, mapsResolution, exportHoles);
-    std::shared_ptr<platform::Texture2D> normal = TerrainMeshKit::ExportNormalBasemap(data, cell, mapsResolution);
+    std::shared_ptr<platform::Texture2D> normal =
+        TerrainMeshKit::ExportNormalBasemap(data, cell, mapsResolution);
     std::shared_ptr<platform::Texture2D> mask =
-        TerrainMeshKit::UsesScriptablePipeline() ? TerrainMeshKit::ExportMaskBasemap(data, cell, mapsResolution)
-                                                 : nullptr;
+        TerrainMeshKit::UsesScriptablePipeline()
+            ? TerrainMeshKit::ExportMaskBasemap(data, cell, mapsResolution)
+            : nullptr;
 
     const std::string_view shaderName = TerrainMeshKit::DefaultShaderName();
     if (platform::Shader::Find(shaderName) == nullptr) {
-        Logger::Error("TerrainChunkMeshExport: the terrain shader \"{0}\" is not registered", std::string(shaderName));
+        Logger::Error("TerrainChunkMeshExport: the terrain shader \"{0}\" is not registered",
+                      std::string(shaderName));
         return;
     }
     auto material = platform::Material::Create(shaderName);
@@ -134,10 +140,16 @@ void TerrainChunkMeshExport::StartRun(float bumpScale, float glossiness) {
         material->EnableKeyword("_ALPHATEST_ON");
         material->SetRenderQueue(kAlphaTestQueue);
         switch (pipeline) {
-            case RenderPipeline::Universal: material->SetFloat("_AlphaClip", 1); break;
-            case RenderPipeline::HighDefinition: material->SetFloat("_AlphaCutoffEnable", 1); break;
+            case RenderPipeline::Universal:
+                material->SetFloat("_AlphaClip", 1);
+                break;
+            case RenderPipeline::HighDefinition:
+                material->SetFloat("_AlphaCutoffEnable", 1);
+                break;
             // the built-in standard shader's cut-out mode
-            case RenderPipeline::None: material->SetFloat("_Mode", 1); break;
+            case RenderPipeline::None:
+                material->SetFloat("_Mode", 1);
+                break;
         }
     }
     material->SetFloat("_Glossiness", glossiness);

@@ -69,8 +69,8 @@ WorldFtTeamTipControl* Alive(const std::weak_ptr<SceneObject>& handle) {
 
 // ---- values
 
-void WorldFtTeamTipControl::SetFtTeamTip(int _tIndex, const std::string& _genID, const std::string& _ftTeamName,
-                                         int64_t _rid) {
+void WorldFtTeamTipControl::SetFtTeamTip(int _tIndex, const std::string& _genID,
+                                         const std::string& _ftTeamName, int64_t _rid) {
     tIndex = _tIndex;
     genID = _genID;
     rid = _rid;
@@ -84,7 +84,9 @@ void WorldFtTeamTipControl::SetFtTeamTip(int _tIndex, const std::string& _genID,
     RefreshUi();
 }
 
-void WorldFtTeamTipControl::EditorSetGenID() { SetFtTeamTip(tIndex, genID, "", 0); }
+void WorldFtTeamTipControl::EditorSetGenID() {
+    SetFtTeamTip(tIndex, genID, "", 0);
+}
 
 void WorldFtTeamTipControl::AddDialogueCache(const std::string& _genID, const std::string& msg,
                                              float dialogue_waitingSec, float dialogue_waitingSec_pre,
@@ -165,13 +167,19 @@ void WorldFtTeamTipControl::BindListenerFuns(ListenerFunTable<WorldFtTeamTipCont
     t.Class(NAME).Fun("ArmysChgEvt", &WorldFtTeamTipControl::ArmysChgEvt);
 }
 
-void WorldFtTeamTipControl::ArmysChgEvt(const DataValue&) { rfNextFrame = true; }
+void WorldFtTeamTipControl::ArmysChgEvt(const DataValue&) {
+    rfNextFrame = true;
+}
 
 // ---- refresh
 
-bool WorldFtTeamTipControl::IsOtherArmy() const { return rid != 0 && !RBasic::CaseSelf(rid); }
+bool WorldFtTeamTipControl::IsOtherArmy() const {
+    return rid != 0 && !RBasic::CaseSelf(rid);
+}
 
-bool WorldFtTeamTipControl::IsSelected() const { return tIndex == RFightTeams::GetCurSelectFtTeamIndex(); }
+bool WorldFtTeamTipControl::IsSelected() const {
+    return tIndex == RFightTeams::GetCurSelectFtTeamIndex();
+}
 
 bool WorldFtTeamTipControl::IsTravelling() const {
     if (!IsSelected()) return false;
@@ -338,8 +346,9 @@ std::string WorldFtTeamTipControl::GetRandomMsg() const {
         if (!talks.ContainsKey(key)) return {};
         const TezJson::JsonData list = talks[key];
         if (!list.IsArray() || list.Count() == 0) return {};
-        const int index = std::min(static_cast<int>(MathUtils::GetRandomFloat() * static_cast<float>(list.Count())),
-                                   list.Count() - 1);
+        const int index =
+            std::min(static_cast<int>(MathUtils::GetRandomFloat() * static_cast<float>(list.Count())),
+                     list.Count() - 1);
         const TezJson::JsonData line = list[index];
         return line.IsObject() && line.ContainsKey("info") ? line["info"].ToString() : std::string();
     }

@@ -9,8 +9,8 @@
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/MapMoveAndScale.h"
-#include "battle/ui/WarChessMod.h"
 #include "battle/ui/RFighting.h"
+#include "battle/ui/WarChessMod.h"
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
@@ -64,17 +64,22 @@ using TezJson::JsonReads;
 
 namespace {
 
-bool Landscape() { return platform::Screen::width() > platform::Screen::height(); }
+bool Landscape() {
+    return platform::Screen::width() > platform::Screen::height();
+}
 
 void Show(SceneObject* obj, bool on) {
     if (obj != nullptr) obj->SetActive(on);
 }
 
-TezUIBase* UiOf(SceneObject* obj) { return obj != nullptr ? obj->GetComponent<TezUIBase>() : nullptr; }
+TezUIBase* UiOf(SceneObject* obj) {
+    return obj != nullptr ? obj->GetComponent<TezUIBase>() : nullptr;
+}
 
 // The built-in sample battle record that RePlay previews (zlib, base64): a replay of the first
 // stage at the capital.
-constexpr const char* kSampleWarData = "eJyrVsosDkoNyEmsVLIqKSpN1VEqLklMT/V0UbJSKsrPLzGILzZU0lFKziwBKlBKjq/KKM3PKs1TqgUAMRsTYg==";
+constexpr const char* kSampleWarData =
+    "eJyrVsosDkoNyEmsVLIqKSpN1VEqLklMT/V0UbJSKsrPLzGILzZU0lFKziwBKlBKjq/KKM3PKs1TqgUAMRsTYg==";
 
 }  // namespace
 
@@ -89,9 +94,9 @@ void WorldMapPVEMod::Awake() {
 void WorldMapPVEMod::SetTopbarC() {
     TezUIBase* ui = UiOf(GetObjByName("topbarC"));
     if (ui == nullptr) return;
-    const float ratio = platform::Screen::height() > 0
-                            ? static_cast<float>(platform::Screen::width()) / static_cast<float>(platform::Screen::height())
-                            : 1.0f;
+    const float ratio = platform::Screen::height() > 0 ? static_cast<float>(platform::Screen::width()) /
+                                                             static_cast<float>(platform::Screen::height())
+                                                       : 1.0f;
     ui->KeepScale = ratio < 1.3f ? TezUIBase::KeepType::byWidth : TezUIBase::KeepType::free;
 }
 
@@ -103,7 +108,8 @@ void WorldMapPVEMod::ReWSizeRatio() {
 
 void WorldMapPVEMod::SetPar(std::shared_ptr<ModPar> par) {
     TezModBase::SetPar(par);
-    if (auto own = std::dynamic_pointer_cast<ModPar_WorldMapPVEMod>(par)) modPar_WorldMapPVEMod = std::move(own);
+    if (auto own = std::dynamic_pointer_cast<ModPar_WorldMapPVEMod>(par))
+        modPar_WorldMapPVEMod = std::move(own);
     allMapInfo = GameCFG::GetConfig("allMapInfo");
     if (allMapInfo.IsNull() || !allMapInfo.IsObject() || !allMapInfo.ContainsKey(mapID)) {
         Logger::Error("严重错误，MapID不存在：" + mapID);
@@ -139,14 +145,16 @@ void WorldMapPVEMod::Start() {
     if (!listening_) {
         listening_ = true;
         Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&WorldMapPVEMod::ModChangeEvent>(this), 0);
-        Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<&WorldMapPVEMod::ResolutionChange>(this), 0);
+        Notice::AddListener("ResolutionChangeEvent",
+                            NoticeCallback::Of<&WorldMapPVEMod::ResolutionChange>(this), 0);
     }
     RU3BG::PlayBGAuto(MODNAME);
     // 3.
     platform::Camera* cam = platform::Camera::main();
     WorldMapSupport::mainCamera = cam;
     ZRGameSetting::SetRenderingPath(true);
-    if (cam != nullptr && cam->cullingMask() != kReducedMask) WorldMapSupport::cullingMaskBackup = cam->cullingMask();
+    if (cam != nullptr && cam->cullingMask() != kReducedMask)
+        WorldMapSupport::cullingMaskBackup = cam->cullingMask();
     // 4. The army bar waits off screen until the curtain lifts.
     if (TezUIBase* team = UiOf(GetObjByName("Canvas_Team"))) {
         teamXTmp = team->X.val;
@@ -156,7 +164,8 @@ void WorldMapPVEMod::Start() {
     // 5.
     startCor_ = StartRoutine(StartIE(this));
     // 6.
-    if (SceneObject* row = GetObjByName("CanvasHContent")) CanvasHContent = row->GetComponent<ArrangeChildren>();
+    if (SceneObject* row = GetObjByName("CanvasHContent"))
+        CanvasHContent = row->GetComponent<ArrangeChildren>();
 }
 
 platform::Routine WorldMapPVEMod::StartIE(WorldMapPVEMod* self) {
@@ -165,12 +174,14 @@ platform::Routine WorldMapPVEMod::StartIE(WorldMapPVEMod* self) {
     co_await platform::NextFixedStep();
     // 2.
     SceneObject* clickCanvas = self->GetObjByName("CityClickCanvas");
-    ItemObjDicInfo::cityClickCanvasTr = clickCanvas != nullptr ? clickCanvas->Handle() : std::weak_ptr<SceneObject>();
+    ItemObjDicInfo::cityClickCanvasTr =
+        clickCanvas != nullptr ? clickCanvas->Handle() : std::weak_ptr<SceneObject>();
     self->LockLoading(1, kLockText);
     co_await platform::NextFixedStep();
     // 3.
     const bool hasMap = !self->mapData.IsNull() && self->mapData.IsObject();
-    const JsonData cityDict = hasMap && self->mapData.ContainsKey("cityDict") ? self->mapData["cityDict"] : JsonData(nullptr);
+    const JsonData cityDict =
+        hasMap && self->mapData.ContainsKey("cityDict") ? self->mapData["cityDict"] : JsonData(nullptr);
     const JsonData cityRoute =
         hasMap && self->mapData.ContainsKey("cityRoute") ? self->mapData["cityRoute"] : JsonData(nullptr);
     capitalID = hasMap ? JsonReads::TextForm(self->mapData, "capitalID") : std::string();
@@ -180,14 +191,16 @@ platform::Routine WorldMapPVEMod::StartIE(WorldMapPVEMod* self) {
     co_await platform::NextFixedStep();
     // 5.
     const auto mapRoot = WorldMapSupport::mapRootTr.lock();
-    FightTeam::Init(mapRoot != nullptr && !mapRoot->IsDestroyed() ? mapRoot.get() : nullptr, cityDict, cityRoute, self);
+    FightTeam::Init(mapRoot != nullptr && !mapRoot->IsDestroyed() ? mapRoot.get() : nullptr, cityDict,
+                    cityRoute, self);
     self->InitEvt();
     Notice::DispatchEvent(WorldMapPVEMod_START_DONE);
     self->UnLockLoading();
     AreaMissions::TryAutoRunModMission(self);
     co_await CaseRemoveBlackCurtain(self);
     // 6.
-    if (platform::Camera* cam = WorldMapSupport::mainCamera.Get()) cam->SetClearFlags(platform::CameraClearFlags::Skybox);
+    if (platform::Camera* cam = WorldMapSupport::mainCamera.Get())
+        cam->SetClearFlags(platform::CameraClearFlags::Skybox);
     co_await platform::NextFrame();
     co_await platform::NextFrame();
     // 7.
@@ -206,7 +219,9 @@ platform::Routine WorldMapPVEMod::StartIE(WorldMapPVEMod* self) {
         visibility->AfterRefreshFunc = [self] { self->RefreshRedPointListFunc(); };
 }
 
-void WorldMapPVEMod::RefCityPvE(const JsonData& cityDict) { cityCor_ = StartRoutine(CreatCityPvEIE(this, cityDict)); }
+void WorldMapPVEMod::RefCityPvE(const JsonData& cityDict) {
+    cityCor_ = StartRoutine(CreatCityPvEIE(this, cityDict));
+}
 
 platform::Routine WorldMapPVEMod::CreatCityPvEIE(WorldMapPVEMod* self, JsonData cityDict) {
     const bool any = !cityDict.IsNull() && cityDict.IsObject();
@@ -261,7 +276,9 @@ void WorldMapPVEMod::RemoveBlackCurtain() {
 
 // ---- cities
 
-void WorldMapPVEMod::CreatCityPvE(const JsonData& cityData) { BuildCity(cityData, false); }
+void WorldMapPVEMod::CreatCityPvE(const JsonData& cityData) {
+    BuildCity(cityData, false);
+}
 
 bool WorldMapPVEMod::BuildCity(const JsonData& cityData, bool keepWhenSameKind) {
     if (cityData.IsNull() || !cityData.IsObject()) return false;
@@ -279,7 +296,8 @@ bool WorldMapPVEMod::BuildCity(const JsonData& cityData, bool keepWhenSameKind) 
     std::shared_ptr<ItemObjDicInfo>& info = WorldMapSupport::cityObjDic[cityID];
     if (info != nullptr) {
         const bool samePath = info->path == path;
-        if (keepWhenSameKind ? samePath && info->GetCityType() == cityType && info->GetCityLv() == cityLv : samePath)
+        if (keepWhenSameKind ? samePath && info->GetCityType() == cityType && info->GetCityLv() == cityLv
+                             : samePath)
             return false;
         info->DisObj();
     } else {
@@ -294,7 +312,8 @@ bool WorldMapPVEMod::BuildCity(const JsonData& cityData, bool keepWhenSameKind) 
 void WorldMapPVEMod::RefreshCityObjItem(const std::string& city) {
     if (BuildCity(RCurMapInfo::GetCityCFG(city), true)) {
         const auto it = WorldMapSupport::cityObjDic.find(city);
-        if (it != WorldMapSupport::cityObjDic.end() && it->second != nullptr) it->second->InitCityTipDone(city);
+        if (it != WorldMapSupport::cityObjDic.end() && it->second != nullptr)
+            it->second->InitCityTipDone(city);
     }
 }
 
@@ -334,8 +353,9 @@ void WorldMapPVEMod::JoinCity(const std::string& cityID, int /*teamIndex*/) {
     const bool own = RCurMapInfo::CaseMyCity(cityID);
     const bool other = cityID != WorldMapSupport::nowClickCityID;
     const auto it = WorldMapSupport::cityObjDic.find(cityID);
-    platform::Component* ctrl =
-        it != WorldMapSupport::cityObjDic.end() && it->second != nullptr ? it->second->cityItemCtrl.Get() : nullptr;
+    platform::Component* ctrl = it != WorldMapSupport::cityObjDic.end() && it->second != nullptr
+                                    ? it->second->cityItemCtrl.Get()
+                                    : nullptr;
     if (!own && other)
         CityItemUIControl::ShowCityUI(ctrl, 1, 1, false, true, false);
     else
@@ -355,7 +375,8 @@ std::string WorldMapPVEMod::GetRandomStageID(int stageType) {
     const JsonData stages = CFGUtils::GetStpChild(ExcelCfgInfo::basic, TezJson::StpKeys::GetKeys("stages"));
     if (!stages.IsNull() && stages.IsObject()) {
         for (const auto& key : stages.Keys()) {
-            if (JsonReads::ToIntIfKey(stages[key], "stage_type", -1) == stageType) rtnStageIDList.emplace_back(key);
+            if (JsonReads::ToIntIfKey(stages[key], "stage_type", -1) == stageType)
+                rtnStageIDList.emplace_back(key);
         }
     }
     return ListUtils::GetRndElement(rtnStageIDList);
@@ -368,7 +389,8 @@ void WorldMapPVEMod::ShowCityBubbleDia(const JsonData& diaJs, std::function<void
     const std::string city = JsonReads::TextForm(diaJs, "city");
     const std::string genID = JsonReads::TextForm(diaJs, "genID");
     const std::string genName = JsonReads::TextForm(diaJs, "genName");
-    const float waitingSec = static_cast<float>(JsonReads::ToNumberIfPresent(diaJs, "dialogue_waitingSec", 0));
+    const float waitingSec =
+        static_cast<float>(JsonReads::ToNumberIfPresent(diaJs, "dialogue_waitingSec", 0));
     LockLoading(0, kLockText);
     CityDialogueBubbleControl::ShowCityDialogue(1, city, genID, msg, waitingSec, genName);
     bubbleCor_ = StartRoutine(BubbleIE(this, std::move(ActFun)));
@@ -424,7 +446,8 @@ void WorldMapPVEMod::StopListening() {
     if (!listening_) return;
     listening_ = false;
     Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&WorldMapPVEMod::ModChangeEvent>(this));
-    Notice::RemoveListener("ResolutionChangeEvent", NoticeCallback::Of<&WorldMapPVEMod::ResolutionChange>(this));
+    Notice::RemoveListener("ResolutionChangeEvent",
+                           NoticeCallback::Of<&WorldMapPVEMod::ResolutionChange>(this));
 }
 
 void WorldMapPVEMod::Dispose() {
@@ -434,7 +457,8 @@ void WorldMapPVEMod::Dispose() {
     // 2. Only arrivals reach the server: a team still on its way is reported at its destination.
     const auto& armys = RoleDataClass::Instance().armys;
     for (int slot = 0; slot < RPlayerGain::GetMaxArmy(); ++slot) {
-        const auto team = armys != nullptr ? armys->Get<FightTeamDicCls>(RFightTeams::GetTeamKey(slot)) : nullptr;
+        const auto team =
+            armys != nullptr ? armys->Get<FightTeamDicCls>(RFightTeams::GetTeamKey(slot)) : nullptr;
         if (team == nullptr || team->teamGens == nullptr || team->teamGens->Count() == 0) continue;
         const ItemObjDicInfo* obj = FightTeam::TeamObj(slot);
         if (obj != nullptr && obj->moveRemainingTime > 0) ReqFightTeam::MovingCity(slot, obj->destCityID);
@@ -460,20 +484,26 @@ void WorldMapPVEMod::Dispose() {
 void WorldMapPVEMod::InitEvt() {
     if (evtExist) return;
     evtExist = true;
-    Notice::AddListener(MODNAME, RCurMapInfo::CITY_OWNNER_CHANGE, NoticeCallback::Of<&WorldMapPVEMod::CityChangeEvent>(this), 0);
-    Notice::AddListener(MODNAME, "s2c_army_move", NoticeCallback::Of<&WorldMapPVEMod::s2c_army_move>(this), 0);
+    Notice::AddListener(MODNAME, RCurMapInfo::CITY_OWNNER_CHANGE,
+                        NoticeCallback::Of<&WorldMapPVEMod::CityChangeEvent>(this), 0);
+    Notice::AddListener(MODNAME, "s2c_army_move", NoticeCallback::Of<&WorldMapPVEMod::s2c_army_move>(this),
+                        0);
     TopBarUIControl::InitDtLsEvt();
 }
 
 void WorldMapPVEMod::DisposeEvt() {
     if (!evtExist) return;
     evtExist = false;
-    Notice::RemoveListener(MODNAME, RCurMapInfo::CITY_OWNNER_CHANGE, NoticeCallback::Of<&WorldMapPVEMod::CityChangeEvent>(this));
-    Notice::RemoveListener(MODNAME, "s2c_army_move", NoticeCallback::Of<&WorldMapPVEMod::s2c_army_move>(this));
+    Notice::RemoveListener(MODNAME, RCurMapInfo::CITY_OWNNER_CHANGE,
+                           NoticeCallback::Of<&WorldMapPVEMod::CityChangeEvent>(this));
+    Notice::RemoveListener(MODNAME, "s2c_army_move",
+                           NoticeCallback::Of<&WorldMapPVEMod::s2c_army_move>(this));
     TopBarUIControl::DisDtLsEvt();
 }
 
-void WorldMapPVEMod::CityChangeEvent(const std::string&, const std::any&) { RefreshCityDict(); }
+void WorldMapPVEMod::CityChangeEvent(const std::string&, const std::any&) {
+    RefreshCityDict();
+}
 
 void WorldMapPVEMod::s2c_army_move(const std::string&, const std::any& data) {
     const auto* push = std::any_cast<LongCmdDispatchValue>(&data);
@@ -506,8 +536,8 @@ void WorldMapPVEMod::s2c_army_move(const std::string&, const std::any& data) {
         Logger::Warning("s2c_army_move: a city of the move is not on this map; ignored");
         return;
     }
-    FightTeam::ShowTeamMove(JsonReads::TextForm(genId), JsonReads::LongIfNumber(o, "roleId", 0), from, to, nullptr, -1,
-                            false, false, nullptr, 0, false, -1);
+    FightTeam::ShowTeamMove(JsonReads::TextForm(genId), JsonReads::LongIfNumber(o, "roleId", 0), from, to,
+                            nullptr, -1, false, false, nullptr, 0, false, -1);
 }
 
 void WorldMapPVEMod::ModChangeEvent(const std::string&, const std::any&) {
@@ -540,7 +570,8 @@ void WorldMapPVEMod::ShowMiniMap() {
     const auto it = WarBasicCfg::miniMapTxtAreaVal.find(mapID);
     const float area = it != WarBasicCfg::miniMapTxtAreaVal.end() ? it->second : 1.28f;
     SceneObject* img = GetObjByName("MiniMapImg");
-    if (auto* minimap = img != nullptr ? img->GetComponent<MiniMapTexture>() : nullptr) minimap->DrawTex(128, area);
+    if (auto* minimap = img != nullptr ? img->GetComponent<MiniMapTexture>() : nullptr)
+        minimap->DrawTex(128, area);
     const JsonData indexMap = IndexMapListCFG::GetIndexMapCFG(RCurMapInfo::GetMapIndex());
     Show(GetObjByName("MiniMapCanvas"), JsonReads::ToIntIfKey(indexMap, "mini_map", 0) == 1);
 }
@@ -574,7 +605,8 @@ void WorldMapPVEMod::AdjustWizardXY(const std::string& objName, const std::any& 
     constexpr std::string_view kCityClick = "CityClick|";
     if (objName.starts_with(kCityClick)) {
         city = objName.substr(kCityClick.size());
-    } else if (objName == "BtnRank" || objName == "BtnResPoint" || objName == "BtnAttack" || objName == "BtnMove") {
+    } else if (objName == "BtnRank" || objName == "BtnResPoint" || objName == "BtnAttack" ||
+               objName == "BtnMove") {
         // The city widget that encloses the button names the city.
         SceneObject* const* element = std::any_cast<SceneObject*>(&target);
         for (SceneObject* o = element != nullptr ? *element : nullptr; o != nullptr; o = o->Parent()) {
@@ -603,29 +635,43 @@ void WorldMapPVEMod::CityClick_ClickFun(const std::any&, const std::string& city
     StartRoutine(WorldMapSupport::CityClickIE(
                      cityID, this,
                      [self, this](const std::string& city, int index) {
-                         if (const auto o = self.lock(); o != nullptr && !o->IsDestroyed()) JoinCity(city, index);
+                         if (const auto o = self.lock(); o != nullptr && !o->IsDestroyed())
+                             JoinCity(city, index);
                      },
                      [self, this](int index, const std::string& city) {
-                         if (const auto o = self.lock(); o != nullptr && !o->IsDestroyed()) MovingDone(index, city);
+                         if (const auto o = self.lock(); o != nullptr && !o->IsDestroyed())
+                             MovingDone(index, city);
                      }))
         .Detach();
 }
 
-void WorldMapPVEMod::CityClick_MouseDownFun(const std::any&, const std::string&) { TezUIBase::isDown = false; }
+void WorldMapPVEMod::CityClick_MouseDownFun(const std::any&, const std::string&) {
+    TezUIBase::isDown = false;
+}
 
 void WorldMapPVEMod::MiniMapCanvas_ClickFun(const std::any&, const std::string&) {
     if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get())
         mover->SetPosToCenter(FightTeam::GetCityPos(RCurMapInfo::GetCapital()), nullptr);
 }
 
-void WorldMapPVEMod::BtnMail_ClickFun(const std::any&, const std::string&) { OpenByName("ChatMod"); }
+void WorldMapPVEMod::BtnMail_ClickFun(const std::any&, const std::string&) {
+    OpenByName("ChatMod");
+}
 void WorldMapPVEMod::BtnAffairs_ClickFun(const std::any&, const std::string&) {
     OpenByName("GenAffairMainMod", std::make_shared<ModPar_GenAffairMainMod>());
 }
-void WorldMapPVEMod::BtnS_ClickFun(const std::any&, const std::string&) { OpenByName("RechargeMod"); }
-void WorldMapPVEMod::BtnFirstCharge_ClickFun(const std::any&, const std::string&) { OpenByName("FirstChargeMod"); }
-void WorldMapPVEMod::BtnFemale_ClickFun(const std::any&, const std::string&) { OpenByName("FemaleGenMod"); }
-void WorldMapPVEMod::BtnCivil_ClickFun(const std::any&, const std::string&) { OpenByName("CivilGenMod"); }
+void WorldMapPVEMod::BtnS_ClickFun(const std::any&, const std::string&) {
+    OpenByName("RechargeMod");
+}
+void WorldMapPVEMod::BtnFirstCharge_ClickFun(const std::any&, const std::string&) {
+    OpenByName("FirstChargeMod");
+}
+void WorldMapPVEMod::BtnFemale_ClickFun(const std::any&, const std::string&) {
+    OpenByName("FemaleGenMod");
+}
+void WorldMapPVEMod::BtnCivil_ClickFun(const std::any&, const std::string&) {
+    OpenByName("CivilGenMod");
+}
 
 void WorldMapPVEMod::BtnMore_ClickFun(const std::any&, const std::string&) {
     isShowMoreList = !isShowMoreList;
@@ -663,7 +709,9 @@ void WorldMapPVEMod::BindClickFuns(ClickFunBinder<WorldMapPVEMod>& t) {
 
 // ---- operations with no caller
 
-void WorldMapPVEMod::RePlay(const std::string& /*par*/) { RFighting::ShowBase64WarDataPreview(kSampleWarData); }
+void WorldMapPVEMod::RePlay(const std::string& /*par*/) {
+    RFighting::ShowBase64WarDataPreview(kSampleWarData);
+}
 
 void WorldMapPVEMod::Test() {
     auto par = std::make_shared<ModPar_MatchLookingMainGameMod>();
@@ -671,7 +719,9 @@ void WorldMapPVEMod::Test() {
     OpenByName("MatchLookingMainGameMod", std::move(par));
 }
 
-void WorldMapPVEMod::QualifyingMod() { OpenByName("QualifyingMod"); }
+void WorldMapPVEMod::QualifyingMod() {
+    OpenByName("QualifyingMod");
+}
 
 void WorldMapPVEMod::ShowBtns() {
     const JsonData id = BasicCFG::GetCfgJson("public", "firstPayManagerId", JsonData(nullptr));

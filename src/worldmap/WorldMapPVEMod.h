@@ -91,7 +91,9 @@ class WorldMapPVEMod : public TezModBase, public WorldMapPVEModBase {
     void JoinCity(const std::string& cityID, int teamIndex);
     void MovingDone(int teamIndex, const std::string& cityID);
     void SetWorldMapShowCallDef(std::function<void(bool)> call) { WorldMapShowCall_def = std::move(call); }
-    void SetWorldMapShowCallSpecial(std::function<void()> call) { WorldMapShowCall_special = std::move(call); }
+    void SetWorldMapShowCallSpecial(std::function<void()> call) {
+        WorldMapShowCall_special = std::move(call);
+    }
     // Throws ArgumentOutOfRangeException when no stage has the type.
     std::string GetRandomStageID(int stageType);
     void RePlay(const std::string& par);

@@ -7,88 +7,86 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <cmath>
 #include "app/ApplicationState.h"
+#include "app/CookieUtils.h"
 #include "app/GameInfoBase.h"
 #include "app/GameTime.h"
-#include "config/LanguageCFG.h"
+#include "app/audio/AudioManager.h"
+#include "battle/board/GenModelTestFixture.h"
+#include "battle/scene3d/CameraFollow.h"
+#include "battle/scene3d/MapMoveAndScale.h"
+#include "battle/ui/BattleUiRegistration.h"
 #include "city/CityRegistration.h"
 #include "city/base/RAtvMiCai.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/text/TextGraphic.h"
-#include "story/RunMissionManager.h"
-#include "battle/ui/BattleUiRegistration.h"
-#include "battle/board/GenModelTestFixture.h"
-#include "app/audio/AudioManager.h"
-#include "battle/scene3d/CameraFollow.h"
 #include "config/GameCFG.h"
+#include "config/LanguageCFG.h"
+#include "config/tables/TimeFormatUtils.h"
 #include "core/CoreExceptions.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
 #include "main/standin/LocalServers.h"
 #include "missions/AreaMissions.h"
+#include "missions/ModPar_MissionListMod.h"
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
 #include "platform/graphics/Shader.h"
-#include "platform/terrain/TerrainMeshKit.h"
-#include "platform/ui/Image.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Screen.h"
+#include "platform/terrain/TerrainMeshKit.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/text/RichText.h"
+#include "platform/ui/text/TextGraphic.h"
 #include "roledata/DataManage.h"
 #include "roledata/RoleDataClass.h"
+#include "roledata/URLManager.h"
 #include "roledata/readers/RDataSystem.h"
+#include "roledata/readers/RMaterials.h"
 #include "social/BottomBarUIControl.h"
 #include "social/RoleIconImageUIControl.h"
 #include "social/TopBarUIControl.h"
+#include "story/RunMissionManager.h"
 #include "story/StoryPlayer.h"
 #include "story/StoryRegistration.h"
 #include "teams/base/RFightTeams.h"
 #include "tests/support/FramePump.h"
-#include "config/tables/TimeFormatUtils.h"
-#include "platform/input/Input.h"
-#include "platform/ui/text/RichText.h"
+#include "tests/support/UiInput.h"
+#include "ui/controls/ImageControlBase.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/PreRichText.h"
+#include "ui/controls/TextControl.h"
 #include "ui/controls/TextStyleFormat.h"
-#include <cmath>
-#include "tests/support/UiInput.h"
-#include "roledata/DataManage.h"
-#include "roledata/URLManager.h"
-#include "ui/controls/ImageControlBase.h"
+#include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
+#include "worldmap/AnimationNumControl.h"
+#include "worldmap/ButMissionUIControl.h"
 #include "worldmap/CityDialogueBubbleControl.h"
 #include "worldmap/CityItemUIControl.h"
-#include "ui/framework/MessageManager.h"
-#include "worldmap/CityTipFlagNameLvControl.h"
 #include "worldmap/CityTipChildControlStyle0.h"
-#include "missions/ModPar_MissionListMod.h"
-#include "worldmap/ButMissionUIControl.h"
-#include "ui/controls/TextControl.h"
-#include "ui/framework/ModManage.h"
-#include "worldmap/SkipToChapter1Mod.h"
+#include "worldmap/CityTipFlagNameLvControl.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/MiniMapTexture.h"
-#include "worldmap/TeamControl.h"
-#include "worldmap/AnimationNumControl.h"
 #include "worldmap/ModPar_GenLifeMod.h"
-#include "worldmap/WorldMapRegistration.h"
-#include "app/CookieUtils.h"
-#include "app/GameTime.h"
-#include "battle/scene3d/MapMoveAndScale.h"
-#include "roledata/readers/RMaterials.h"
+#include "worldmap/SkipToChapter1Mod.h"
+#include "worldmap/TeamControl.h"
 #include "worldmap/WorldFtTeamTipControl.h"
+#include "worldmap/WorldMapRegistration.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/WorldMapUI_MoreBtnListUIControl.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -110,11 +108,14 @@ JsonData FileJson(const std::string& path) {
 // A push as the server frames it.
 std::string Push(const std::string& values) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch()).count();
-    return R"({"cmd":"s2c_army_move","timestamp":)" + std::to_string(ms / 1000) + R"(,"millisecond_timestamp":)" +
-           std::to_string(ms) + R"(,"values":)" + values + "}";
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    return R"({"cmd":"s2c_army_move","timestamp":)" + std::to_string(ms / 1000) +
+           R"(,"millisecond_timestamp":)" + std::to_string(ms) + R"(,"values":)" + values + "}";
 }
-JsonData SampleTable(const std::string& name) { return FileJson(std::string(TEZ_SAMPLE_TABLES) + "/" + name + ".json"); }
+JsonData SampleTable(const std::string& name) {
+    return FileJson(std::string(TEZ_SAMPLE_TABLES) + "/" + name + ".json");
+}
 
 struct WorldMapPVEModTest : GenModelTest {
     void SetUp() override {
@@ -143,7 +144,8 @@ struct WorldMapPVEModTest : GenModelTest {
         if (platform::Shader::Find(platform::TerrainMeshKit::kShaderNone) == nullptr)
             platform::TerrainMeshKit::RegisterShaders();
         // The rich-text font the login scene loads, which the team bar's texts take.
-        auto font = std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "SIMLI SDF", "SIMLI SDF");
+        auto font =
+            std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "SIMLI SDF", "SIMLI SDF");
         font->material = "SIMLI SDF Material";
         TextStyleFormat::InitFont({font});
         // The launcher preloads the loading cover.
@@ -152,7 +154,8 @@ struct WorldMapPVEModTest : GenModelTest {
     }
     void TearDown() override {
         Notice::RemoveListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, onStartDone);
-        if (const auto o = windowHandle.lock(); o != nullptr && !o->IsDestroyed()) SceneObject::Destroy(o.get());
+        if (const auto o = windowHandle.lock(); o != nullptr && !o->IsDestroyed())
+            SceneObject::Destroy(o.get());
         Engine::Step(1);
         LongConnectionManager::Close();
         LongConnectionManager::ResetForTests();
@@ -213,14 +216,16 @@ struct WorldMapPVEModTest : GenModelTest {
     }
     void Connect() {
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(
+            PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
     }
     // The infos of one command the stand-in got.
     std::vector<JsonData> Received(const std::string& cmd) const {
         std::vector<JsonData> found;
         for (const std::string& text : servers.GameReceived()) {
             JsonData js = JsonMapper::ToObject(text);
-            if (js.IsObject() && js.ContainsKey("cmd") && js["cmd"].ToText() == cmd) found.push_back(js["info"]);
+            if (js.IsObject() && js.ContainsKey("cmd") && js["cmd"].ToText() == cmd)
+                found.push_back(js["info"]);
         }
         return found;
     }
@@ -257,7 +262,8 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     for (const auto& child : clicks->Children())
         if (const auto* ui = child->GetComponent<TezUIBase>()) rects.push_back(ui->objName);
     ASSERT_EQ(rects.size(), 14u) << "twelve cities and the role's two teams";
-    EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const std::string& n) { return n.starts_with("CityClick|"); }),
+    EXPECT_EQ(std::count_if(rects.begin(), rects.end(),
+                            [](const std::string& n) { return n.starts_with("CityClick|"); }),
               12);
     EXPECT_NE(std::find(rects.begin(), rects.end(), "CityClick|c_zhuojun"), rects.end());
     EXPECT_NE(std::find(rects.begin(), rects.end(), "CityClick|c_fancheng"), rects.end());
@@ -269,8 +275,10 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     EXPECT_EQ(TopBarUIControl::shownStyle, 0);
     EXPECT_TRUE(TopBarUIControl::dataListening);
     EXPECT_EQ(BottomBarUIControl::shownSwitchState, -1);
-    EXPECT_EQ(ChildNames(mod->GetObjByName("MainBarCanvas")), (std::vector<std::string>{"topbarC", TopBarUIControl::kPath}));
-    EXPECT_EQ(ChildNames(mod->GetObjByName("BottomUI")), (std::vector<std::string>{BottomBarUIControl::kPath}));
+    EXPECT_EQ(ChildNames(mod->GetObjByName("MainBarCanvas")),
+              (std::vector<std::string>{"topbarC", TopBarUIControl::kPath}));
+    EXPECT_EQ(ChildNames(mod->GetObjByName("BottomUI")),
+              (std::vector<std::string>{BottomBarUIControl::kPath}));
     EXPECT_FLOAT_EQ(mod->GetObjByName("Canvas_Team")->GetComponent<TezUIBase>()->X.val, 20);
     // The map pans and zooms only while it is on top; its music plays.
     ASSERT_NE(WorldMapSupport::mapMoveAndScale.Get(), nullptr);
@@ -354,7 +362,8 @@ TEST_F(WorldMapPVEModTest, ClosingReportsEveryTeamStillWalkingAtItsDestination) 
     EXPECT_FALSE(TopBarUIControl::dataListening);
     EXPECT_EQ(platform::AssetCatalogue::UnloadRequests(), unloads + 1);
     EXPECT_EQ(platform::AssetCatalogue::CollectGarbageRequests(), collects + 1);
-    ASSERT_TRUE(PumpFramesUntil([this] { return !Received("c2s_team_move").empty(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        PumpFramesUntil([this] { return !Received("c2s_team_move").empty(); }, std::chrono::seconds(10)));
     Engine::Step(5);
     const std::vector<JsonData> moves = Received("c2s_team_move");
     ASSERT_EQ(moves.size(), 1u);
@@ -392,21 +401,24 @@ TEST_F(WorldMapPVEModTest, ATeamSentTwoHopsIsReportedOnceOnArrival) {
     EXPECT_EQ(FightTeam::GetNowSelStayCityID(), "");
     ASSERT_TRUE(PumpFramesUntil([] { return !FightTeam::IsMoving(0); }, std::chrono::seconds(10)));
     EXPECT_EQ(FightTeam::GetNowSelStayCityID(), "c_julu");
-    ASSERT_TRUE(PumpFramesUntil([this] { return servers.RoleUpdates("armys") > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        PumpFramesUntil([this] { return servers.RoleUpdates("armys") > 0; }, std::chrono::seconds(10)));
     Engine::Step(5);
     const std::vector<JsonData> moves = Received("c2s_team_move");
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].ToJson(), R"({"teamIndex":0,"cityId":"c_julu"})");
     EXPECT_EQ(servers.RoleUpdates("armys"), 1);
     EXPECT_NE(servers.RoleValue("armys").find(R"("city":"c_julu")"), std::string::npos);
-    EXPECT_EQ(FightTeam::TeamObj(0)->GetPos(), FightTeam::GetCityOffsetPos("c_julu", 0, false)) << "the bar leaves it";
+    EXPECT_EQ(FightTeam::TeamObj(0)->GetPos(), FightTeam::GetCityOffsetPos("c_julu", 0, false))
+        << "the bar leaves it";
 }
 
 TEST_F(WorldMapPVEModTest, OnlyThePlayersFiveTeamsReportTheirArrival) {
     Connect();
     ASSERT_NE(Open(false), nullptr);
     for (const int index : {5, 9, -1, 4}) mod->MovingDone(index, "c_julu");
-    ASSERT_TRUE(PumpFramesUntil([this] { return !Received("c2s_team_move").empty(); }, std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        PumpFramesUntil([this] { return !Received("c2s_team_move").empty(); }, std::chrono::seconds(10)));
     Engine::Step(5);
     const std::vector<JsonData> moves = Received("c2s_team_move");
     ASSERT_EQ(moves.size(), 1u);
@@ -432,10 +444,11 @@ TEST_F(WorldMapPVEModTest, OtherArmiesMovesOfThisMapAreShownWithoutARouteLine) {
     // Another chapter's move, and pushes that are not a move, are ignored (logged).
     servers.PushArmyMove("c_julu", "c_guangzong", "g_caocao", 2002, 1);
     servers.PushArmyMove("c_julu", "c_chibi", "g_caocao", 2002, 0);
-    for (const char* bad : {R"({"city0":"c_julu","city1":"c_guangzong","genId":"g_caocao","mapIndex":0})",
-                            R"({"city0":7,"city1":"c_guangzong","genId":"g_caocao","mapIndex":0,"roleId":1})",
-                            R"({"city0":"c_julu","city1":"c_guangzong","genId":"g_caocao","mapIndex":"0","roleId":1})",
-                            R"("move")"})
+    for (const char* bad :
+         {R"({"city0":"c_julu","city1":"c_guangzong","genId":"g_caocao","mapIndex":0})",
+          R"({"city0":7,"city1":"c_guangzong","genId":"g_caocao","mapIndex":0,"roleId":1})",
+          R"({"city0":"c_julu","city1":"c_guangzong","genId":"g_caocao","mapIndex":"0","roleId":1})",
+          R"("move")"})
         LongConnection::ReceiveCommand(Push(R"([{"value":)" + std::string(bad) + "}]"));
     servers.PushArmyMove("c_julu", "c_guangzong", "g_xiahoudun", 2003, 0);
     ASSERT_TRUE(PumpFramesUntil([] { return FightTeam::TeamObj(7) != nullptr; }, std::chrono::seconds(10)));
@@ -453,8 +466,9 @@ TEST_F(WorldMapPVEModTest, AnOwnerChangeRebuildsOnlyCitiesWhoseTemplateChanged) 
     std::vector<std::string> filled;
     ItemObjDicInfo::addCityItemUIControl.ResetForTests();
     ItemObjDicInfo::setCityItemUI.ResetForTests();
-    ItemObjDicInfo::addCityItemUIControl.Install(
-        [](SceneObject* rect, int, const JsonData&, bool) { return rect->AddComponent<platform::Component>(); });
+    ItemObjDicInfo::addCityItemUIControl.Install([](SceneObject* rect, int, const JsonData&, bool) {
+        return rect->AddComponent<platform::Component>();
+    });
     ItemObjDicInfo::setCityItemUI.Install(
         [&filled](platform::Component*, const std::string& city) { filled.push_back(city); });
     ASSERT_NE(Open(false), nullptr);
@@ -467,17 +481,19 @@ TEST_F(WorldMapPVEModTest, AnOwnerChangeRebuildsOnlyCitiesWhoseTemplateChanged) 
     const std::shared_ptr<SceneObject> beihaiObj = beihai->itemObj.lock();
     EXPECT_EQ(beihai->path, "Prefab/CityPvE/cityT0_2A.prefab");
     // Beihai becomes the player's: the map facade's city-value handler raises the owner change.
-    RoleDataClass::Instance().DoRootChildUpdate("map_info",
-                                                JsonMapper::ToObject(R"({"cityValues":{"c_beihai":{"value":1}}})"));
+    RoleDataClass::Instance().DoRootChildUpdate(
+        "map_info", JsonMapper::ToObject(R"({"cityValues":{"c_beihai":{"value":1}}})"));
     ASSERT_TRUE(RCurMapInfo::CaseMyCity("c_beihai"));
     RCurMapInfo::CurMapCityValueChangeEvt();
     EXPECT_EQ(beihai->path, "Prefab/CityPvE/cityT0_2S.prefab");
     ASSERT_NE(beihai->itemObj.lock(), nullptr);
     EXPECT_NE(beihai->itemObj.lock(), beihaiObj) << "rebuilt from the player's template";
-    EXPECT_TRUE(beihaiObj->IsDestroyed() || beihaiObj->Parent() != juluObj->Parent()) << "the old object left the map";
+    EXPECT_TRUE(beihaiObj->IsDestroyed() || beihaiObj->Parent() != juluObj->Parent())
+        << "the old object left the map";
     EXPECT_EQ(julu->itemObj.lock(), juluObj) << "same template, type and level: untouched";
     EXPECT_TRUE(juluObj->ActiveSelf());
-    EXPECT_EQ(filled, (std::vector<std::string>{"c_beihai"})) << "only the rebuilt city's widgets are filled again";
+    EXPECT_EQ(filled, (std::vector<std::string>{"c_beihai"}))
+        << "only the rebuilt city's widgets are filled again";
 }
 
 // Behind a window with the full-screen backing image the camera draws layers 3 and 12 only; on
@@ -509,7 +525,8 @@ TEST_F(WorldMapPVEModTest, TheCameraDrawsTheFullScreenLayersOnlyBehindABackedWin
 TEST_F(WorldMapPVEModTest, OnTopAgainTheShowCallbacksRunOnce) {
     ASSERT_NE(Open(false), nullptr);
     std::vector<std::string> calls;
-    mod->SetWorldMapShowCallDef([&calls](bool plain) { calls.push_back(plain ? "def plain" : "def after special"); });
+    mod->SetWorldMapShowCallDef(
+        [&calls](bool plain) { calls.push_back(plain ? "def plain" : "def after special"); });
     mod->SetWorldMapShowCallSpecial([&calls] { calls.push_back("special"); });
     mod->Deactive("TeamMod", "test");
     mod->Activation();
@@ -530,8 +547,9 @@ TEST_F(WorldMapPVEModTest, AMissionFocusWaitsUntilTheMapIsShownAgain) {
     ASSERT_NE(Open(false), nullptr);
     ASSERT_TRUE(StepUntil([this] { return mod->isStartDone; }, 5));
     GameCFG::SetConfigForTests("missInfo", SampleTable("missInfo"));
-    GameCFG::SetConfigForTests("storyCfg_root0",
-                               JsonMapper::ToObject(R"({"m_focus":{"name":"平原募兵","type":0,"city":"c_pingyuan"}})"));
+    GameCFG::SetConfigForTests(
+        "storyCfg_root0",
+        JsonMapper::ToObject(R"({"m_focus":{"name":"平原募兵","type":0,"city":"c_pingyuan"}})"));
     mod->Deactive("TeamMod", "test");
     ASSERT_FALSE(mod->GetIsTopMod());
     RCurMapInfo::FocusPveMapCityPlayMiss("AREA_P_Pve", "m_focus");
@@ -624,7 +642,8 @@ TEST_F(WorldMapPVEModTest, AStoryBubbleUnlocksTheWindowAfterTwoSeconds) {
                            [&done](bool ok) { done.push_back(ok); });
     EXPECT_TRUE(mod->IsLockLoading());
     // The city shows the line over its tip.
-    auto* item = platform::ComponentCast<CityItemUIControl>(WorldMapSupport::cityObjDic.at("c_julu")->cityItemCtrl.Get());
+    auto* item = platform::ComponentCast<CityItemUIControl>(
+        WorldMapSupport::cityObjDic.at("c_julu")->cityItemCtrl.Get());
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(StepUntil([item] { return item->dialoguage != nullptr; }, 1));
     EXPECT_EQ(item->dialoguage->GetComponent<CityDialogueBubbleControl>()->genMsg, "hi");
@@ -639,20 +658,24 @@ TEST_F(WorldMapPVEModTest, ATapOnACitysFlagDescribesTheCity) {
     ASSERT_NE(Open(false), nullptr);
     ASSERT_TRUE(StepUntil([this] { return !UIClass::ModOpening() && UIClass::pendingModList.empty(); }, 5));
     ASSERT_GE(StepUntilCurtainDown(200), 0);
-    auto* item = platform::ComponentCast<CityItemUIControl>(WorldMapSupport::cityObjDic.at("c_pingyuan")->cityItemCtrl.Get());
+    auto* item = platform::ComponentCast<CityItemUIControl>(
+        WorldMapSupport::cityObjDic.at("c_pingyuan")->cityItemCtrl.Get());
     ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(StepUntil([item] { return item->ItemTipStyle0 != nullptr; }, 5)) << "the tip's template arrives";
+    ASSERT_TRUE(StepUntil([item] { return item->ItemTipStyle0 != nullptr; }, 5))
+        << "the tip's template arrives";
     const auto* flag = item->ItemTipStyle0->GetComponent<CityTipChildControlStyle0>()->DownContainers;
     ASSERT_NE(flag, nullptr);
     ASSERT_NE(flag->NoFlag, nullptr);
     // The camera eases to its start: the tap waits until the flag stands still.
     platform::Vector2 last{-1, -1};
-    ASSERT_TRUE(StepUntil([&] {
-        const platform::Vector2 now = ScreenCentre(*flag->NoFlag);
-        const bool still = std::abs(now.x - last.x) < 0.5f && std::abs(now.y - last.y) < 0.5f;
-        last = now;
-        return still;
-    }, 600));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const platform::Vector2 now = ScreenCentre(*flag->NoFlag);
+            const bool still = std::abs(now.x - last.x) < 0.5f && std::abs(now.y - last.y) < 0.5f;
+            last = now;
+            return still;
+        },
+        600));
     ClickAt(ScreenCentre(*flag->NoFlag));
     ASSERT_EQ(MessageManager::shown.size(), 1u);
     EXPECT_EQ(MessageManager::shown[0].msg, RCurMapInfo::GetCityIntro("c_pingyuan"));
@@ -668,8 +691,9 @@ std::string TextBelow(SceneObject* obj) {
     return text != nullptr ? text->text() : "<no text>";
 }
 bool BubbleShown(const WorldFtTeamTipControl& tip) {
-    const auto* group = tip.DialoguageBubble != nullptr ? tip.DialoguageBubble->GetComponent<platform::CanvasGroup>()
-                                                        : nullptr;
+    const auto* group = tip.DialoguageBubble != nullptr
+                            ? tip.DialoguageBubble->GetComponent<platform::CanvasGroup>()
+                            : nullptr;
     return group != nullptr && group->Alpha() > 0.5f;
 }
 WorldFtTeamTipControl* TipOf(int slot) {
@@ -702,7 +726,8 @@ void AnchorClock(int64_t seconds) {
 struct WorldMapTipsTest : WorldMapPVEModTest {
     void SetUp() override {
         WorldMapPVEModTest::SetUp();
-        for (const char* table : {"cityMasterTalk", "micai"}) GameCFG::SetConfigForTests(table, SampleTable(table));
+        for (const char* table : {"cityMasterTalk", "micai"})
+            GameCFG::SetConfigForTests(table, SampleTable(table));
         GameCFG::SetConfigForTests("language", SampleTable("language_ui"));
         GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
         // the role data that the tips' and badges' listeners poll
@@ -776,7 +801,8 @@ TEST_F(WorldMapTipsTest, TheSelectedTeamSaysAMoveLineWhenItSetsOffAndAStopLineOn
 TEST_F(WorldMapTipsTest, ABusyTeamCountsDownWithWhatItDoesAndThenShowsItsName) {
     const int64_t now = GameTime::GetTimestamp();
     RoleDataClass::Instance().DoRootChildUpdate(
-        "armys", JsonMapper::ToObject(R"({"team0": {"state": 2, "working_time": )" + std::to_string(now + 3) + "}}"));
+        "armys",
+        JsonMapper::ToObject(R"({"team0": {"state": 2, "working_time": )" + std::to_string(now + 3) + "}}"));
     ASSERT_NE(Open(false), nullptr);
     WorldFtTeamTipControl* tip = TipOf(0);
     ASSERT_NE(tip, nullptr);
@@ -864,15 +890,20 @@ TEST_F(WorldMapTipsTest, AnotherPlayersArmyShowsThatPlayerAndNeverABubbleOnlyIts
 TEST_F(WorldMapTipsTest, TheVisitBadgeCountsDownToTheNextVisitThenHidesAndRefreshesTheMissions) {
     GameCFG::SetConfigForTests("missInfo", SampleTable("missInfo"));
     JsonData stories = SampleTable("storyCfg_root0");
-    stories.SetJsonData("mc_visit0", JsonMapper::ToObject(R"({"name": "寻访", "type": 0, "city": "c_zhuojun", "ruleObj": {}})"));
+    stories.SetJsonData(
+        "mc_visit0",
+        JsonMapper::ToObject(R"({"name": "寻访", "type": 0, "city": "c_zhuojun", "ruleObj": {}})"));
     GameCFG::SetConfigForTests("storyCfg_root0", stories);
     RoleDataClass::Instance().DoRootChildOverride(
-        "pve_miss", JsonMapper::ToObject(R"({"mc_visit0": {"cfgMissId": "mc_visit0", "state": 1, "ints": {"show_start_ts": {"value": )" +
-                                         std::to_string(GameTime::GetTimestamp() + 3) + "}}}}"));
+        "pve_miss",
+        JsonMapper::ToObject(
+            R"({"mc_visit0": {"cfgMissId": "mc_visit0", "state": 1, "ints": {"show_start_ts": {"value": )" +
+            std::to_string(GameTime::GetTimestamp() + 3) + "}}}}"));
     ASSERT_NE(Open(false), nullptr);
     ASSERT_TRUE(StepUntil([this] { return mod->isStartDone; }, 5));
     mod->BtnMore_ClickFun({}, "");
-    auto* visit = mod->GetObjByName("Canvas_MoreList")->GetComponentInChildren<WorldMapUI_ButMiCaiVisitControl>(true);
+    auto* visit =
+        mod->GetObjByName("Canvas_MoreList")->GetComponentInChildren<WorldMapUI_ButMiCaiVisitControl>(true);
     ASSERT_NE(visit, nullptr);
     Engine::Step(2);
     ASSERT_TRUE(visit->CountDownContainer->ActiveSelf()) << "the visit is 3 s away";
@@ -896,7 +927,8 @@ TEST_F(WorldMapTipsTest, ALeaderWithoutLinesOfHisOwnSaysTheFallbackTexts) {
     ASSERT_NE(tip, nullptr);
     ASSERT_EQ(tip->genID, "g_zhugeliang");
     const std::vector<std::string> stop{"就地扎营，稍作休整。", "此地已到，静候主公号令。"};
-    const std::vector<std::string> move{"兵贵神速，随我来！", "全军听令，向前进发！", "此去路远，诸位加紧脚步。"};
+    const std::vector<std::string> move{"兵贵神速，随我来！", "全军听令，向前进发！",
+                                        "此去路远，诸位加紧脚步。"};
     ASSERT_TRUE(StepUntilBubble(*tip, true, 12));
     EXPECT_TRUE(IsOneOf(TextBelow(tip->Text_Msg), stop)) << TextBelow(tip->Text_Msg);
     EXPECT_EQ(WorldFtTeamTipControl::stopMsgList, stop) << "as far as the keys go";
@@ -908,7 +940,8 @@ TEST_F(WorldMapTipsTest, ALeaderWithoutLinesOfHisOwnSaysTheFallbackTexts) {
         return holder->GetSiblingIndex() == holder->Parent()->ChildCount() - 1;
     };
     WorldFtTeamTipControl* first = TipOf(0);
-    ASSERT_TRUE(first != nullptr && first->Object()->ActiveInHierarchy() && tip->Object()->ActiveInHierarchy());
+    ASSERT_TRUE(first != nullptr && first->Object()->ActiveInHierarchy() &&
+                tip->Object()->ActiveInHierarchy());
     bar->SetSelect(0, false);
     EXPECT_TRUE(onTop(first));
     bar->SetSelect(1, false);
@@ -939,7 +972,8 @@ TEST_F(WorldMapTipsTest, TheSideBadgesShowOnlyRunningCooldownsAndSearchStartsIts
     EXPECT_FALSE(visit->CountDownContainer->ActiveSelf()) << "no visit waits";
     // A search recorded in the role data: the badge shows the new cooldown (30 minutes).
     RoleDataClass::Instance().DoRootChildUpdate(
-        "ints", JsonMapper::ToObject(R"({"mc_search_ts_v0": {"value": )" + std::to_string(GameTime::GetTimestamp()) + "}}"));
+        "ints", JsonMapper::ToObject(R"({"mc_search_ts_v0": {"value": )" +
+                                     std::to_string(GameTime::GetTimestamp()) + "}}"));
     StepFor(0.6);
     Engine::Step(2);
     ASSERT_TRUE(search->CountDownContainer->ActiveSelf());
@@ -950,7 +984,8 @@ TEST_F(WorldMapTipsTest, TheSideBadgesShowOnlyRunningCooldownsAndSearchStartsIts
     ASSERT_NE(searchBtn, nullptr);
     ClickAt(ScreenCentre(*searchBtn));
     EXPECT_EQ(RunMissionManager::GetRunningPlayer("P_Nor_Miss", "modNotOpen_xunfang"), nullptr);
-    RoleDataClass::Instance().DoRootChildUpdate("ints", JsonMapper::ToObject(R"({"mc_search_ts_v0": {"value": 0}})"));
+    RoleDataClass::Instance().DoRootChildUpdate("ints",
+                                                JsonMapper::ToObject(R"({"mc_search_ts_v0": {"value": 0}})"));
     StepFor(0.6);
     Engine::Step(2);
     EXPECT_FALSE(search->CountDownContainer->ActiveSelf());
@@ -975,10 +1010,13 @@ struct TeamBarTest : WorldMapPVEModTest {
         DataManage::ResetForTests();
     }
     static std::string ShownBelowText(const platform::Component* c) {
-        const auto* t = c == nullptr ? nullptr : c->Object()->GetComponentInChildren<platform::RichText>(true);
+        const auto* t =
+            c == nullptr ? nullptr : c->Object()->GetComponentInChildren<platform::RichText>(true);
         return t != nullptr ? t->text() : "<none>";
     }
-    TeamGroupControl* Bar() const { return mod->GetObjByName("Canvas_Team")->GetComponent<TeamGroupControl>(); }
+    TeamGroupControl* Bar() const {
+        return mod->GetObjByName("Canvas_Team")->GetComponent<TeamGroupControl>();
+    }
     static void Tap(SceneObject* object) {
         ASSERT_NE(object, nullptr);
         object->GetComponent<TezUIBase>()->SimulateClick();
@@ -991,7 +1029,8 @@ struct TeamBarTest : WorldMapPVEModTest {
         // The tree the bar's listener watches, as the login's data services set it.
         DataManage::gameData = RoleDataClass::Instance().shared_from_this();
         ASSERT_NE(Open(false), nullptr);
-        ASSERT_TRUE(StepUntil([this] { return Bar()->isStart && !mod->GetObjByName("BlackCurtain")->ActiveSelf(); }, 5));
+        ASSERT_TRUE(StepUntil(
+            [this] { return Bar()->isStart && !mod->GetObjByName("BlackCurtain")->ActiveSelf(); }, 5));
     }
 };
 
@@ -1003,7 +1042,8 @@ TEST_F(TeamBarTest, TheTwoTeamsAreListedAndTheSelectedOneIsFollowedUntilAMapTouc
     EXPECT_EQ(bar->teamIndexList, (std::vector<int>{0, 1}));
     EXPECT_EQ(bar->selectedIndex, 0) << "the stored selection";
     EXPECT_EQ(ChildNames(bar->parentTf),
-              (std::vector<std::string>{std::string(TeamControl::teamCanvasPath), std::string(TeamControl::teamCanvasPath),
+              (std::vector<std::string>{std::string(TeamControl::teamCanvasPath),
+                                        std::string(TeamControl::teamCanvasPath),
                                         std::string(TeamGroupControl::teamCanvasCheckPath)}))
         << "no add-team button: no more teams may be opened";
     TeamControl* second = TeamGroupControl::teamControls[1];
@@ -1077,7 +1117,8 @@ TEST_F(TeamBarTest, TheOneKeyRefillFillsTheTeamFromTheReserve) {
     TeamControl* second = TeamGroupControl::teamControls[1];
     ASSERT_NE(second, nullptr);
     second->Btn_AddSoldierOneKey_ClickFun({}, "");
-    ASSERT_TRUE(PumpFramesUntil([this] { return servers.RoleUpdates("materials") > 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        PumpFramesUntil([this] { return servers.RoleUpdates("materials") > 0; }, std::chrono::seconds(10)));
     EXPECT_EQ(Received("c2s_army_add_soldier_one_key")[0].ToJson(), R"({"index":1})");
     EXPECT_NE(servers.RoleValue("armys").find(R"("id":"g_zhugeliang","pos":0,"life":600)"), std::string::npos)
         << servers.RoleValue("armys");
@@ -1092,8 +1133,9 @@ TEST_F(TeamBarTest, WithoutTeamsTheButtonsShowAndTheCameraJumpsToTheCapital) {
     TeamGroupControl* bar = Bar();
     EXPECT_TRUE(bar->teamIndexList.empty());
     for (TeamControl* item : TeamGroupControl::teamControls) EXPECT_EQ(item, nullptr);
-    EXPECT_EQ(ChildNames(bar->parentTf), (std::vector<std::string>{std::string(TeamGroupControl::teamCanvasAddPath),
-                                                                    std::string(TeamGroupControl::teamCanvasCheckPath)}));
+    EXPECT_EQ(ChildNames(bar->parentTf),
+              (std::vector<std::string>{std::string(TeamGroupControl::teamCanvasAddPath),
+                                        std::string(TeamGroupControl::teamCanvasCheckPath)}));
     EXPECT_EQ(WorldMapSupport::mapMoveAndScale->destPos, FightTeam::GetCityPos("c_zhuojun"));
     EXPECT_EQ(bar->selectedIndex, -1);
 }
@@ -1143,17 +1185,20 @@ TEST_F(TeamBarTest, ALevelUpShowsBothLevelsUntilTheTeamTravels) {
     Engine::StepSeconds(1.0);
     ASSERT_GT(FightTeam::TeamObj(0)->moveRemainingTime, 0);
     EXPECT_EQ(item->oldTeamLv, 31);
-    EXPECT_TRUE(ShownBelowText(item->PreText_TeamName1).ends_with("Lv31")) << ShownBelowText(item->PreText_TeamName1);
+    EXPECT_TRUE(ShownBelowText(item->PreText_TeamName1).ends_with("Lv31"))
+        << ShownBelowText(item->PreText_TeamName1);
     EXPECT_EQ(ShownBelowText(item->PreText_TeamName1).find("→"), std::string::npos);
     // Every other two seconds of the way the name gives place to the destination.
-    const std::string toward = LanguageCFG::GetText("qianwang") + RCurMapInfo::GetCityName(FightTeam::TeamObj(0)->destCityID) + "Lv31";
+    const std::string toward = LanguageCFG::GetText("qianwang") +
+                               RCurMapInfo::GetCityName(FightTeam::TeamObj(0)->destCityID) + "Lv31";
     std::vector<std::string> names;
     for (int i = 0; i < 6 && FightTeam::TeamObj(0)->moveRemainingTime > 0; ++i) {
         names.push_back(ShownBelowText(item->PreText_TeamName1));
         Engine::StepSeconds(1.0);
     }
     EXPECT_NE(std::find(names.begin(), names.end(), toward), names.end()) << testing::PrintToString(names);
-    EXPECT_NE(std::find(names.begin(), names.end(), "刘备队Lv31"), names.end()) << testing::PrintToString(names);
+    EXPECT_NE(std::find(names.begin(), names.end(), "刘备队Lv31"), names.end())
+        << testing::PrintToString(names);
 }
 
 // A busy team counts down to its busy-until time; the power below the smallest cost is red.
@@ -1217,16 +1262,19 @@ TEST_F(TeamBarTest, TheRefillHintShowsForATeamWellBelowItsCapWithAReserve) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RoleDataClass::Instance().DoRootChildOverride(
-            "materials", JsonMapper::ToObject(R"({"gold": 300, "redif": )" + std::to_string(c.reserve) + "}"));
+            "materials",
+            JsonMapper::ToObject(R"({"gold": 300, "redif": )" + std::to_string(c.reserve) + "}"));
         JsonData armys = JsonMapper::ToObject(role["data"]["armys"].ToJson());
         armys["team1"]["teamGens"]["teamGen0"].SetString("id", c.member);
         armys["team1"]["teamGens"]["teamGen0"].SetInt("life", c.life);
         RoleDataClass::Instance().DoRootChildOverride("armys", armys);
-        ASSERT_TRUE(StepUntil([&c] {
-            const TeamControl* item = TeamGroupControl::teamControls[1];
-            return item != nullptr && RFightTeams::GetTeamLeaderGenId(item->teamData.get()) == c.member &&
-                   RFightTeams::GetTeamLife(item->teamData.get()) == c.life;
-        }, 5));
+        ASSERT_TRUE(StepUntil(
+            [&c] {
+                const TeamControl* item = TeamGroupControl::teamControls[1];
+                return item != nullptr && RFightTeams::GetTeamLeaderGenId(item->teamData.get()) == c.member &&
+                       RFightTeams::GetTeamLife(item->teamData.get()) == c.life;
+            },
+            5));
         TeamControl* item = TeamGroupControl::teamControls[1];
         ASSERT_TRUE(item->isSelected);
         EXPECT_EQ(item->GetObjByName("Canvas_Particle")->ActiveSelf(), c.hint);
@@ -1302,7 +1350,8 @@ TEST_F(WorldMapPVEModTest, TheMissionButtonOpensTheMissionListWhenTapped) {
     EXPECT_TRUE(button->ButMission->RedPointPolling());
     ASSERT_TRUE(StepUntil([this] { return !UIClass::ModOpening() && UIClass::pendingModList.empty(); }, 5));
     ASSERT_GE(StepUntilCurtainDown(200), 0);
-    EXPECT_EQ(button->PreText_MissInfo->Object()->GetComponentInChildren<TextControl>(true)->textKey, "查看其他任务");
+    EXPECT_EQ(button->PreText_MissInfo->Object()->GetComponentInChildren<TextControl>(true)->textKey,
+              "查看其他任务");
     for (const char* part : {"ButMissionInfoBack", "ButMissionRed"}) {
         SCOPED_TRACE(part);
         Click("GameCanvas/" + mod->Object()->Name() + "/ButMissionUI/" + part);
@@ -1324,10 +1373,12 @@ TEST_F(WorldMapPVEModTest, TheMissionButtonOpensTheMissionListWhenTapped) {
     skip->area = "AREA_P_Pve";
     skip->missId = "skipToChapter1";
     UIClass::OpenUIMod(SkipToChapter1Mod::kModName, skip, "test");
-    ASSERT_TRUE(StepUntil([] { return ModManage::GetModBaseByName(SkipToChapter1Mod::kModName) != nullptr; }, 10));
+    ASSERT_TRUE(
+        StepUntil([] { return ModManage::GetModBaseByName(SkipToChapter1Mod::kModName) != nullptr; }, 10));
     EXPECT_GT(button->modChgTime, before) << "the opening restarted the wait";
     ModManage::GetModBaseByName(SkipToChapter1Mod::kModName)->ReleaseMe(true, true);
-    ASSERT_TRUE(StepUntil([] { return ModManage::GetModBaseByName(SkipToChapter1Mod::kModName) == nullptr; }, 60));
+    ASSERT_TRUE(
+        StepUntil([] { return ModManage::GetModBaseByName(SkipToChapter1Mod::kModName) == nullptr; }, 60));
     StepFor(0.1);
     EXPECT_FALSE(button->ShiningParticle->ActiveSelf());
     StepFor(ButMissionUIControl::SHINING_DELAY - 1);

@@ -201,7 +201,9 @@ void WorldMapPVEScene::GoPVE() {
     GoNowMod();
 }
 
-void WorldMapPVEScene::ClickEscapeKeyBoardC() { Logger::Warning(kEscapeWarning); }
+void WorldMapPVEScene::ClickEscapeKeyBoardC() {
+    Logger::Warning(kEscapeWarning);
+}
 
 void WorldMapPVEScene::OnApplicationFocus(bool focused) {
     const bool returned = focused && !focusStatus;

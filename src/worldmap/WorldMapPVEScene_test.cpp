@@ -32,10 +32,10 @@
 #include "platform/scene/Scenes.h"
 #include "roledata/RoleDataClass.h"
 #include "teams/base/RFightTeams.h"
-#include "tests/support/ReConnectLog.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReConnectLog.h"
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/TezModBase.h"
@@ -58,7 +58,9 @@ using TezJson::JsonMapper;
 constexpr const char* kEmpty = "战斗数据为空，强制进入大地图。";
 constexpr const char* kBad = "战斗数据解析出错，强制进入大地图。";
 
-std::string Packed(const std::string& json) { return ByteArray::GetCompressString(json); }
+std::string Packed(const std::string& json) {
+    return ByteArray::GetCompressString(json);
+}
 
 class WorldMapPVESceneTest : public ::testing::Test {
   protected:
@@ -120,7 +122,8 @@ class WorldMapPVESceneTest : public ::testing::Test {
     }
     static std::shared_ptr<ModPar_WorldMapPVEMod> MapRecord() {
         for (const auto& p : UIClass::pendingModList) {
-            if (p->modName == "WorldMapPVEMod") return std::dynamic_pointer_cast<ModPar_WorldMapPVEMod>(p->modPar);
+            if (p->modName == "WorldMapPVEMod")
+                return std::dynamic_pointer_cast<ModPar_WorldMapPVEMod>(p->modPar);
         }
         return nullptr;
     }
@@ -153,14 +156,44 @@ TEST_F(WorldMapPVESceneTest, TheRuleTableChoosesTheBottomWindow) {
         {"a running battle with data", false, false, 1, battle, false, {"WarChessMod"}, nullptr, false},
         {"a running battle without data", false, false, 1, "", false, {"WorldMapPVEMod"}, kEmpty, false},
         {"a running battle, data not base64", false, false, 1, "%%%", false, {"WorldMapPVEMod"}, kBad, false},
-        {"a running battle, data not zlib", false, false, 1, "aGVsbG8=", false, {"WorldMapPVEMod"}, kBad, false},
-        {"a running battle, data not JSON", false, false, 1, Packed("{\"stageID\":"), false, {"WorldMapPVEMod"}, kBad,
+        {"a running battle, data not zlib",
+         false,
+         false,
+         1,
+         "aGVsbG8=",
+         false,
+         {"WorldMapPVEMod"},
+         kBad,
          false},
-        {"forced map over a running battle", false, true, 1, battle, false, {"WorldMapPVEMod"}, nullptr, false},
+        {"a running battle, data not JSON",
+         false,
+         false,
+         1,
+         Packed("{\"stageID\":"),
+         false,
+         {"WorldMapPVEMod"},
+         kBad,
+         false},
+        {"forced map over a running battle",
+         false,
+         true,
+         1,
+         battle,
+         false,
+         {"WorldMapPVEMod"},
+         nullptr,
+         false},
         {"PVP without a battle", true, false, 0, battle, false, {"WorldMapPVPMod"}, nullptr, false},
         {"PVP with a running battle", true, false, 1, battle, false, {"WarChessMod"}, nullptr, false},
         {"PVP forced map stays forced", true, true, 1, battle, false, {"WorldMapPVPMod"}, nullptr, true},
-        {"PVP without data: the PVP map, still forced", true, false, 1, "", false, {"WorldMapPVPMod"}, kEmpty,
+        {"PVP without data: the PVP map, still forced",
+         true,
+         false,
+         1,
+         "",
+         false,
+         {"WorldMapPVPMod"},
+         kEmpty,
          true},
         {"a replay in PVP", true, false, 0, battle, true, {"WarChessMod"}, nullptr, false},
         {"a replay without data", false, false, 0, "", true, {"WorldMapPVEMod"}, kEmpty, false},
@@ -296,7 +329,7 @@ TEST_F(WorldMapPVESceneTest, WindowsOverTheMapComeBackAfterTheBattle) {
 
     WorldMapPVEScene::GoNowMod();
     EXPECT_EQ(Requests(), (std::vector<std::string>{"WorldMapPVEMod", "MissionListMod", "CityResPointListMod",
-                                                     "RwdListWindowMod"}));
+                                                    "RwdListWindowMod"}));
     ASSERT_NE(MapRecord(), nullptr);
     EXPECT_FALSE(MapRecord()->isFirstOpen);
     EXPECT_EQ(UIClass::pendingModList[1]->opener, "WorldMapPVEMod");
@@ -319,7 +352,8 @@ TEST_F(WorldMapPVESceneTest, TheMapPreloadWaitsASecondAndRefusesIdsThatLeaveTheC
     // The program's asset bridge.
     BridgingClass::Install(std::make_shared<BridgingActual>());
     const auto asked = [](const std::string& path) {
-        return std::find(UIClass::resLoading.begin(), UIClass::resLoading.end(), path) != UIClass::resLoading.end();
+        return std::find(UIClass::resLoading.begin(), UIClass::resLoading.end(), path) !=
+               UIClass::resLoading.end();
     };
     LogCapture log;
     WorldMapPVEScene::PretreatmentWorldMap("root0");

@@ -13,7 +13,8 @@ namespace tez {
 class WorldMapPVPMod : public TezModBase {
   public:
     static constexpr const char* kModName = "WorldMapPVPMod";
-    static constexpr std::string_view cityTipChildStylePVPPath = "Prefab/Main/WorldMapPVE/CityTipChildStylePVP.prefab";
+    static constexpr std::string_view cityTipChildStylePVPPath =
+        "Prefab/Main/WorldMapPVE/CityTipChildStylePVP.prefab";
     WorldMapPVPMod() : TezModBase(kModName) {}
 
     void JoinCity(const std::string& /*cityID*/, int /*teamIndex*/) {}

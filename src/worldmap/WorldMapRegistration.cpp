@@ -6,9 +6,10 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/engine/BattleServices.h"
-#include "battle/ui/WarChessFtTeamTipControl.h"
+#include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/ui/GameOverMod.h"
 #include "battle/ui/RFighting.h"
+#include "battle/ui/WarChessFtTeamTipControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
@@ -24,25 +25,25 @@
 #include "story/StoryPlayer.h"
 #include "story/WorldCityDialogueMod.h"
 #include "teams/base/RFightTeams.h"
+#include "ui/controls/GridEquipBaseControl.h"
+#include "ui/controls/RawImageControl.h"
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
 #include "worldmap/AnimationNumControl.h"
-#include "worldmap/CityDialogueBubbleControl.h"
-#include "ui/controls/GridEquipBaseControl.h"
-#include "ui/controls/RawImageControl.h"
 #include "worldmap/ButMissionUIControl.h"
+#include "worldmap/CityDialogueBubbleControl.h"
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/CityTipChildAtvCardListUIControl.h"
-#include "worldmap/CityTipChildGenIconListUIControl.h"
-#include "worldmap/CityTipMissItemControl.h"
-#include "worldmap/GenCircleIconControl.h"
 #include "worldmap/CityTipChildButRankControl.h"
 #include "worldmap/CityTipChildControlStyle0.h"
 #include "worldmap/CityTipChildControlStylePVP.h"
+#include "worldmap/CityTipChildGenIconListUIControl.h"
 #include "worldmap/CityTipFlagNameLvControl.h"
 #include "worldmap/CityTipMissBubbleBaseUIControl.h"
+#include "worldmap/CityTipMissItemControl.h"
 #include "worldmap/FightTeam.h"
+#include "worldmap/GenCircleIconControl.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/ItemTipControl.h"
 #include "worldmap/MGExtendAtvListUIControlStyle0.h"
@@ -51,15 +52,14 @@
 #include "worldmap/NotBuiltYet.h"
 #include "worldmap/ObjShowOrHideControl.h"
 #include "worldmap/RCurMapInfoActions.h"
+#include "worldmap/ResPointsActions.h"
 #include "worldmap/SetFlag.h"
 #include "worldmap/TeamControl.h"
 #include "worldmap/TerrainChunkMeshExport.h"
+#include "worldmap/WorldFtTeamTipControl.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapPVEScene.h"
-#include "worldmap/WorldFtTeamTipControl.h"
 #include "worldmap/WorldMapSupport.h"
-#include "battle/scene3d/MapMoveAndScale.h"
-#include "worldmap/ResPointsActions.h"
 #include "worldmap/WorldMapUI_MoreBtnListUIControl.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapBasicRes.h"
@@ -83,7 +83,8 @@ void InstallCurMapInfo() {
                                       StpKeys::GetKeys("custom_city_info", key, "def_gen_id"), "");
     });
     RCurMapInfo::rebelKingID0.Install(&IndexMapListCFG::GetRebelKingID0);
-    RCurMapInfo::genKnown.Install([](const std::string& genID) { return GenCFG::GetGenCFG(genID) != nullptr; });
+    RCurMapInfo::genKnown.Install(
+        [](const std::string& genID) { return GenCFG::GetGenCFG(genID) != nullptr; });
     RCurMapInfo::genName.Install([](const std::string& genID) { return GenCFG::GetGenName(genID); });
     RCurMapInfo::getText.Install([](const std::string& key) { return LanguageCFG::GetText(key); });
     RCurMapInfo::addIndexColor.Install(
@@ -136,8 +137,7 @@ void RegisterWorldMap() {
     MapLogic::setClickRectScale.Install([](platform::Vector3 scale) { ItemObjDicInfo::scale = scale; });
     // the unit tips: refreshed by the board and the HUD, reached by the battle window's bubbles
     SkillShowGridFunction::refFightTeamTip.Install([](const GenData& gen, bool afterAct) {
-        if (gen.itemDicObj != nullptr)
-            Info(gen.itemDicObj.get())->RefFightTeamTip(gen, afterAct);
+        if (gen.itemDicObj != nullptr) Info(gen.itemDicObj.get())->RefFightTeamTip(gen, afterAct);
     });
     ItemObjDicInfo::setFtTeamTip.Install([](platform::SceneObject* tip, const GenData& gen, bool afterAct) {
         if (auto* ctrl = tip->GetComponent<WarChessFtTeamTipControl>()) ctrl->SetFtTeamTip(gen, afterAct);
@@ -162,8 +162,9 @@ void RegisterWorldMap() {
         ItemObjDicInfo::mapRootTr = root != nullptr ? root->Handle() : std::weak_ptr<platform::SceneObject>();
     });
     // the map building: city widgets refreshed by the records, the terrain chunks of map templates
-    ItemObjDicInfo::refshCityTipUI.Install(
-        [](const std::string& cityID, bool isMapMove) { WorldMapSupport::RefshCityTipUI(cityID, isMapMove); });
+    ItemObjDicInfo::refshCityTipUI.Install([](const std::string& cityID, bool isMapMove) {
+        WorldMapSupport::RefshCityTipUI(cityID, isMapMove);
+    });
     platform::ComponentTypes::RegisterOnce<TerrainChunkMeshExport>(TerrainChunkMeshExport::ClassName);
     ItemObjDicInfo::clickCanvas.Install([]() -> platform::SceneObject* {
         WarChessMod* mod = WarChessMod::warChessMod;
@@ -181,9 +182,8 @@ void RegisterWorldMap() {
     WarChessMod::backToMainMap.Install([] { RFightTeams::BackToMainMapMod(true); });
     // the battle result window's replay and the replay's way back
     GameOverMod::rePlayFight.Install(&WorldMapPVEScene::RePlayFight);
-    GameOverMod::recordModState.Install([](const std::vector<std::string>& except) {
-        WorldMapPVEScene::RecordModState(&except);
-    });
+    GameOverMod::recordModState.Install(
+        [](const std::vector<std::string>& except) { WorldMapPVEScene::RecordModState(&except); });
     GameOverMod::goNowMod.Install(&WorldMapPVEScene::GoNowMod);
     // the fight watcher's way into a battle and its replay of a stored one
     RFightTeams::recordModState.Install([] { WorldMapPVEScene::RecordModState(nullptr); });
@@ -202,8 +202,9 @@ void RegisterWorldMap() {
     StoryPlayer::worldMapTeamMove.Install([](const StoryPlayer::TeamMovePm& pm) {
         WorldFtTeamTipControl::AddDialogueCache(pm.genID, pm.msg, static_cast<float>(pm.dialogue_waitingSec),
                                                 static_cast<float>(pm.dialogue_waitingSec_pre), pm.genName);
-        FightTeam::ShowTeamMove(pm.genID, 0, pm.start, pm.end, WorldMapPVEMod::instance, -1, true, true, pm.done,
-                                static_cast<float>(pm.waitingSec), true, static_cast<float>(pm.moveDurScale));
+        FightTeam::ShowTeamMove(pm.genID, 0, pm.start, pm.end, WorldMapPVEMod::instance, -1, true, true,
+                                pm.done, static_cast<float>(pm.waitingSec), true,
+                                static_cast<float>(pm.moveDurScale));
     });
     WorldCityDialogueMod::showCityBubbleDia.Install([](const TezJson::JsonData& diaJs) {
         if (WorldMapPVEMod::instance == nullptr) return false;
@@ -240,7 +241,8 @@ void RegisterWorldMap() {
     });
     WorldMapSupport::getNowSelStayCityID.Install(&FightTeam::GetNowSelStayCityID);
     WorldMapSupport::isStayCity.Install(&FightTeam::IsStayCity);
-    WorldMapSupport::goToCity.Install([](const std::string& cityID, const WorldMapSupport::JoinCityFun& JoinCity,
+    WorldMapSupport::goToCity.Install([](const std::string& cityID,
+                                         const WorldMapSupport::JoinCityFun& JoinCity,
                                          const WorldMapSupport::MovingDoneFun& MovingDone) {
         return FightTeam::GoToCity(cityID, JoinCity, MovingDone);
     });
@@ -249,7 +251,8 @@ void RegisterWorldMap() {
     platform::ComponentTypes::RegisterOnce<TeamControl>(TeamControl::NAME);
     platform::ComponentTypes::RegisterOnce<AnimationNumControl>(AnimationNumControl::NAME);
     if (ModPar::FindClass("ModPar_TeamMod") == nullptr) ModPar::Register<ModPar_TeamMod>("ModPar_TeamMod");
-    if (ModPar::FindClass("ModPar_GenLifeMod") == nullptr) ModPar::Register<ModPar_GenLifeMod>("ModPar_GenLifeMod");
+    if (ModPar::FindClass("ModPar_GenLifeMod") == nullptr)
+        ModPar::Register<ModPar_GenLifeMod>("ModPar_GenLifeMod");
     RFightTeams::isTeamMoving.Install([](int index) {
         const ItemObjDicInfo* team = FightTeam::TeamObj(index);
         return team != nullptr && team->moveRemainingTime > 0;
@@ -279,14 +282,14 @@ void RegisterWorldMap() {
         });
     // the mission button
     ComponentTypes::RegisterOnce<ButMissionUIControl>(ButMissionUIControl::NAME);
-    ItemObjDicInfo::addCityItemUIControl.Install(
-        [](platform::SceneObject* rect, int playType, const TezJson::JsonData& cityData,
-           bool isSelfCity) -> platform::Component* {
-            auto* item = rect->GetComponent<CityItemUIControl>();
-            if (item == nullptr) item = rect->AddComponent<CityItemUIControl>();
-            item->SetPlayType(playType, cityData, isSelfCity);
-            return item;
-        });
+    ItemObjDicInfo::addCityItemUIControl.Install([](platform::SceneObject* rect, int playType,
+                                                    const TezJson::JsonData& cityData,
+                                                    bool isSelfCity) -> platform::Component* {
+        auto* item = rect->GetComponent<CityItemUIControl>();
+        if (item == nullptr) item = rect->AddComponent<CityItemUIControl>();
+        item->SetPlayType(playType, cityData, isSelfCity);
+        return item;
+    });
     // the minimap, the element visibility, the city flags and the small widgets
     ComponentTypes::RegisterOnce<MiniMapTexture>(MiniMapTexture::NAME);
     ComponentTypes::RegisterOnce<ObjShowOrHideControl>(ObjShowOrHideControl::NAME);
@@ -307,10 +310,11 @@ void RegisterWorldMap() {
     ComponentTypes::RegisterOnce<WorldMapUI_MoreBtnListUIControl>(WorldMapUI_MoreBtnListUIControl::NAME);
     ComponentTypes::RegisterOnce<WorldMapUI_ButMiCaiSearchControl>(WorldMapUI_ButMiCaiSearchControl::NAME);
     ComponentTypes::RegisterOnce<WorldMapUI_ButMiCaiVisitControl>(WorldMapUI_ButMiCaiVisitControl::NAME);
-    ItemObjDicInfo::refTeamTip.Install([](platform::SceneObject* tip, int tIndex, const std::string& genID,
-                                          int64_t rid) {
-        if (auto* ctrl = tip->GetComponent<WorldFtTeamTipControl>()) ctrl->SetFtTeamTip(tIndex, genID, "", rid);
-    });
+    ItemObjDicInfo::refTeamTip.Install(
+        [](platform::SceneObject* tip, int tIndex, const std::string& genID, int64_t rid) {
+            if (auto* ctrl = tip->GetComponent<WorldFtTeamTipControl>())
+                ctrl->SetFtTeamTip(tIndex, genID, "", rid);
+        });
     RegisterMapActions();
     RegisterResPoints();
 }

@@ -38,7 +38,8 @@ template <size_t N>
 std::array<std::string, N> CityPaths(std::string_view type, std::string_view owner) {
     std::array<std::string, N> paths;
     for (size_t i = 0; i < N; ++i)
-        paths[i] = "Prefab/CityPvE/cityT" + std::string(type) + "_" + std::to_string(i) + std::string(owner) + ".prefab";
+        paths[i] = "Prefab/CityPvE/cityT" + std::string(type) + "_" + std::to_string(i) + std::string(owner) +
+                   ".prefab";
     return paths;
 }
 
@@ -109,8 +110,8 @@ const std::string& Clamped(const std::array<std::string, N>& paths, int type, in
     const int last = static_cast<int>(N) - 1;
     const int held = std::clamp(lv, 0, last);
     if (held != lv && (type != 1 || lv < 0) && levelLogged.insert({type, lv}).second)
-        Logger::Warning("WorldMapSupport: a city of type {0} has no template of level {1}; level {2} is used", type,
-                        lv, held);
+        Logger::Warning("WorldMapSupport: a city of type {0} has no template of level {1}; level {2} is used",
+                        type, lv, held);
     return paths[static_cast<size_t>(held)];
 }
 
@@ -131,7 +132,8 @@ platform::Routine WorldMapSupport::InitMap(TezJson::JsonData mapData, std::strin
         platform::SceneObject* root =
             UIClass::GetUIComp_Buff(std::string(worldMapPVERootPath), UIClass::object3DRoot());
         if (root == nullptr) {
-            Logger::Error("WorldMapSupport: the map root \"{0}\" is not loaded", std::string(worldMapPVERootPath));
+            Logger::Error("WorldMapSupport: the map root \"{0}\" is not loaded",
+                          std::string(worldMapPVERootPath));
             co_return;
         }
         worldMapPVERootObj = root->Handle();
@@ -159,7 +161,8 @@ platform::Routine WorldMapSupport::InitMap(TezJson::JsonData mapData, std::strin
     pan->fingerScaleSpeed = WarBasicCfg::mapFingerScaleSpeed;
     platform::SceneObject* mapRoot = pan->Object()->FindChild("MapRoot");
     if (mapRoot == nullptr) {
-        Logger::Error("WorldMapSupport: the map root \"{0}\" has no \"MapRoot\"", std::string(worldMapPVERootPath));
+        Logger::Error("WorldMapSupport: the map root \"{0}\" has no \"MapRoot\"",
+                      std::string(worldMapPVERootPath));
         co_return;
     }
     mapRootTr = mapRoot->Handle();
@@ -206,8 +209,8 @@ platform::Routine WorldMapSupport::InitMap(TezJson::JsonData mapData, std::strin
     SetMapVertexCount();
     MapLogic::SetPostProcessInfo(mapID);
     if (platform::SceneObject* map = Alive(mapObj)) {
-        const TezJson::JsonData pos = IsObj(mapData) && mapData.ContainsKey("mapPos") ? mapData["mapPos"]
-                                                                                        : TezJson::JsonData(nullptr);
+        const TezJson::JsonData pos =
+            IsObj(mapData) && mapData.ContainsKey("mapPos") ? mapData["mapPos"] : TezJson::JsonData(nullptr);
         map->GetTransform().SetLocalPosition({Element(pos, 0), Element(pos, 1), Element(pos, 2)});
     }
     float maxX = 0;
@@ -233,7 +236,8 @@ void WorldMapSupport::DisMapObj() {
 void WorldMapSupport::SetMapVertexCount() {
     platform::SceneObject* map = Alive(mapObj);
     if (map == nullptr) return;
-    const std::vector<TerrainChunkMeshExport*> chunks = map->GetComponentsInChildren<TerrainChunkMeshExport>(true);
+    const std::vector<TerrainChunkMeshExport*> chunks =
+        map->GetComponentsInChildren<TerrainChunkMeshExport>(true);
     if (chunks.empty()) return;
     const auto& counts = WarBasicCfg::mapVertexCountArr;
     const int quality = std::clamp(TezModBase::renderQualityNow, 0, static_cast<int>(counts.size()) - 1);
@@ -281,7 +285,8 @@ std::vector<std::string> WorldMapSupport::GetResPathListBasic() {
     for (const std::string& path : city2PathArr) add(path);
     for (const auto* group : {&city0APathArr, &city0SPathArr})
         for (const std::string& path : *group) add(path);
-    for (std::string_view mod : kPreloadMods) list.push_back(BridgingClass::Current().GetModPrefabPath(std::string(mod)));
+    for (std::string_view mod : kPreloadMods)
+        list.push_back(BridgingClass::Current().GetModPrefabPath(std::string(mod)));
     for (std::string_view path : kAtvPaths) add(path);
     // A map id the catalogue refuses gives no path (URLManager logs it).
     if (std::string map = URLManager::GetMapTemplateURL(RCurMapInfo::GetMapID()); !map.empty())
@@ -297,7 +302,8 @@ void WorldMapSupport::RefClickRect(platform::Vector3 scale) {
         WizardPlayClass::StartMaskAni();
     }
     platform::SceneObject* canvas = Alive(ItemObjDicInfo::cityClickCanvasTr);
-    const float canvasY = canvas != nullptr ? platform::RectTransform::Of(*canvas).AnchoredPosition().y : 0.0f;
+    const float canvasY =
+        canvas != nullptr ? platform::RectTransform::Of(*canvas).AnchoredPosition().y : 0.0f;
     const float parentMoveY = canvasY + static_cast<float>(TezSceneBase::bottomVal);
     ItemObjDicInfo::scale = scale;
     for (const auto& [id, city] : cityObjDic)
@@ -345,7 +351,8 @@ void WorldMapSupport::RefshCityTipUI(const std::string& cityID, const std::strin
 
 void WorldMapSupport::RefshNearSelCityTipUI(bool force, bool isMapMove) {
     if (!force && WizardPlayClass::isWizarding &&
-        (WizardPlayClass::nowShowWizardInfo == nullptr || WizardPlayClass::nowShowWizardInfo->canfaultTolerant == 0))
+        (WizardPlayClass::nowShowWizardInfo == nullptr ||
+         WizardPlayClass::nowShowWizardInfo->canfaultTolerant == 0))
         return;
     RefshCityTipUI(nearJoinCityID, isMapMove);
 }

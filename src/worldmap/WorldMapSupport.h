@@ -82,7 +82,8 @@ class WorldMapSupport {
     static void SetSibling(platform::SceneObject* parentTr);
     static void RefshCityTipUI(const std::string& cityID, bool isMapMove);
     // Style 1 for the selected team's stay city, else 0.
-    static void RefshCityTipUI(const std::string& cityID, const std::string& nowSelStayCityID, bool isMapMove);
+    static void RefshCityTipUI(const std::string& cityID, const std::string& nowSelStayCityID,
+                               bool isMapMove);
     static void RefshNearSelCityTipUI(bool force, bool isMapMove);
 
     // A city click: the selected resting team standing in the city is sent, else the city's
@@ -115,8 +116,8 @@ class WorldMapSupport {
     // no teams to move (logged once).
     static inline ServiceHook<std::string(const std::string& cityID, const JoinCityFun& JoinCity,
                                           const MovingDoneFun& MovingDone)>
-        goToCity{"WorldMapSupport.goToCity",
-                 [](const std::string&, const JoinCityFun&, const MovingDoneFun&) { return NoTeamMovement(); }};
+        goToCity{"WorldMapSupport.goToCity", [](const std::string&, const JoinCityFun&,
+                                                const MovingDoneFun&) { return NoTeamMovement(); }};
     // CityItemUIControl.ShowCityUI(style, 0, 0, 0, isMapMove) on a city's widget. Default: no
     // city widgets, nothing.
     static inline ServiceHook<void(platform::Component* cityItemCtrl, int style, bool isMapMove)> showCityUI{

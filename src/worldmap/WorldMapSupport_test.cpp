@@ -12,17 +12,17 @@
 
 #include "battle/board/GenModelTestFixture.h"
 #include "battle/board/ZRPathData.h"
+#include "battle/engine/BasicDataLogic.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "core/json/JsonMapper.h"
-#include "battle/engine/BasicDataLogic.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
-#include "platform/scene/Screen.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/Renderer.h"
+#include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
 #include "platform/terrain/TerrainMeshKit.h"
 #include "platform/ui/Canvas.h"
@@ -44,7 +44,9 @@ using platform::LogType;
 using platform::SceneObject;
 using platform::Vector3;
 
-TezJson::JsonData Json(const std::string& text) { return TezJson::JsonMapper::ToObject(text); }
+TezJson::JsonData Json(const std::string& text) {
+    return TezJson::JsonMapper::ToObject(text);
+}
 
 constexpr const char* kMap0 = "RootMap/root0Map.prefab";
 constexpr const char* kMap1 = "RootMap/root1Map.prefab";
@@ -71,8 +73,9 @@ struct WorldMapSupportTest : GenModelTest {
 
     // Runs the map build to its end (at most two seconds).
     bool Build(const TezJson::JsonData& mapData, const std::string& mapPath, int* cleanUps = nullptr) {
-        auto routine = UIClass::StartRoutine(WorldMapSupport::InitMap(
-            mapData, mapPath, "root0", [cleanUps] { if (cleanUps != nullptr) ++*cleanUps; }));
+        auto routine = UIClass::StartRoutine(WorldMapSupport::InitMap(mapData, mapPath, "root0", [cleanUps] {
+            if (cleanUps != nullptr) ++*cleanUps;
+        }));
         return StepUntil([&routine] { return !routine.IsRunning(); }, 2);
     }
 
@@ -106,12 +109,18 @@ TEST_F(WorldMapSupportTest, CityTemplatesFollowTypeLevelAndOwner) {
         EXPECT_EQ(log.Count(LogType::Warning, "has no template") - before, c.warned ? 1 : 0);
     }
     // Every template of the five lists is in the sample folder.
-    for (const auto& paths : {std::vector<std::string>(WorldMapSupport::city0SPathArr.begin(), WorldMapSupport::city0SPathArr.end()),
-                              std::vector<std::string>(WorldMapSupport::city0APathArr.begin(), WorldMapSupport::city0APathArr.end()),
-                              std::vector<std::string>(WorldMapSupport::city1SPathArr.begin(), WorldMapSupport::city1SPathArr.end()),
-                              std::vector<std::string>(WorldMapSupport::city1APathArr.begin(), WorldMapSupport::city1APathArr.end()),
-                              std::vector<std::string>(WorldMapSupport::city2PathArr.begin(), WorldMapSupport::city2PathArr.end())})
-        for (const std::string& path : paths) EXPECT_TRUE(std::filesystem::exists(std::string(TEZ_SAMPLE_UI) + "/" + path)) << path;
+    for (const auto& paths : {std::vector<std::string>(WorldMapSupport::city0SPathArr.begin(),
+                                                       WorldMapSupport::city0SPathArr.end()),
+                              std::vector<std::string>(WorldMapSupport::city0APathArr.begin(),
+                                                       WorldMapSupport::city0APathArr.end()),
+                              std::vector<std::string>(WorldMapSupport::city1SPathArr.begin(),
+                                                       WorldMapSupport::city1SPathArr.end()),
+                              std::vector<std::string>(WorldMapSupport::city1APathArr.begin(),
+                                                       WorldMapSupport::city1APathArr.end()),
+                              std::vector<std::string>(WorldMapSupport::city2PathArr.begin(),
+                                                       WorldMapSupport::city2PathArr.end())})
+        for (const std::string& path : paths)
+            EXPECT_TRUE(std::filesystem::exists(std::string(TEZ_SAMPLE_UI) + "/" + path)) << path;
 }
 
 TEST_F(WorldMapSupportTest, ThePreloadListHoldsTheNinetyOneThenTheItemTemplates) {
@@ -208,7 +217,8 @@ TEST_F(WorldMapSupportTest, AChapterIsBuiltFromItsConfiguration) {
     EXPECT_FALSE(UIClass::uiPrefabList.contains(kMap0));
     SceneObject* map1 = AliveObject(WorldMapSupport::mapObj);
     ASSERT_NE(map1, nullptr);
-    EXPECT_EQ(map1->Name().find("root1Map") != std::string::npos || map1->Name() == kMap1, true) << map1->Name();
+    EXPECT_EQ(map1->Name().find("root1Map") != std::string::npos || map1->Name() == kMap1, true)
+        << map1->Name();
     EXPECT_EQ(WorldMapSupport::mapPathTmp, kMap1);
     EXPECT_EQ(pan->maxDisL, -10);
     EXPECT_EQ(pan->maxDisB, -13);
@@ -280,7 +290,8 @@ TEST_F(WorldMapSupportTest, AClickOnTheTeamsOwnCitySendsItAnyOtherShowsTheMove) 
     // (in place of the city widgets, to see what they are asked)
     WorldMapSupport::showCityUI.ResetForTests();
     WorldMapSupport::showCityUI.Install([&](platform::Component* widget, int style, bool isMapMove) {
-        calls.push_back("show " + widget->Object()->Name() + " " + std::to_string(style) + (isMapMove ? " moving" : ""));
+        calls.push_back("show " + widget->Object()->Name() + " " + std::to_string(style) +
+                        (isMapMove ? " moving" : ""));
     });
     // Two cities with widgets.
     for (const char* id : {"c_zhuojun", "c_start"}) {
@@ -288,7 +299,9 @@ TEST_F(WorldMapSupportTest, AClickOnTheTeamsOwnCitySendsItAnyOtherShowsTheMove) 
         info->cityItemCtrl = SceneObject::Create(id)->AddComponent<platform::Canvas>();
         WorldMapSupport::cityObjDic[id] = info;
     }
-    const auto join = [&](const std::string& city, int sel) { calls.push_back("join " + city + " " + std::to_string(sel)); };
+    const auto join = [&](const std::string& city, int sel) {
+        calls.push_back("join " + city + " " + std::to_string(sel));
+    };
 
     WorldMapSupport::nowClickCityID = "c_old";
     auto click = UIClass::StartRoutine(WorldMapSupport::CityClickIE("c_zhuojun", nullptr, join, nullptr));
@@ -330,9 +343,8 @@ TEST_F(WorldMapSupportTest, APanPlacesEveryRectangleAndRefreshesTheNearCity) {
     WorldMapSupport::forEachTeamObj.Install([&](const std::function<void(ItemObjDicInfo&)>&) { ++teams; });
     std::vector<int> shown;
     WorldMapSupport::showCityUI.ResetForTests();
-    WorldMapSupport::showCityUI.Install([&](platform::Component*, int style, bool isMapMove) {
-        shown.push_back(isMapMove ? style : -1);
-    });
+    WorldMapSupport::showCityUI.Install(
+        [&](platform::Component*, int style, bool isMapMove) { shown.push_back(isMapMove ? style : -1); });
     WorldMapSupport::nearJoinCityID = "c_ye";
 
     WorldMapSupport::RefClickRect({2, 2, 2});
@@ -369,9 +381,10 @@ TEST_F(WorldMapSupportTest, AChunkBecomesAMeshWithItsBaseMaps) {
         bool holes;
         const char* shader;
     };
-    for (const Case& c : std::vector<Case>{{platform::RenderPipeline::None, false, "TerrainKit/Diffuse"},
-                                           {platform::RenderPipeline::Universal, true, "TerrainKit/UniversalLit"},
-                                           {platform::RenderPipeline::HighDefinition, true, "TerrainKit/HighDefinitionLit"}}) {
+    for (const Case& c : std::vector<Case>{
+             {platform::RenderPipeline::None, false, "TerrainKit/Diffuse"},
+             {platform::RenderPipeline::Universal, true, "TerrainKit/UniversalLit"},
+             {platform::RenderPipeline::HighDefinition, true, "TerrainKit/HighDefinitionLit"}}) {
         SCOPED_TRACE(c.shader);
         platform::TerrainMeshKit::SetCurrentPipeline(c.pipeline);
         SceneObject* obj = SceneObject::Create("chunk");

@@ -137,21 +137,30 @@ void WorldMapUI_ButMiCaiBadgeControl::RefreshCoundDownUI() {
     Relayout(CountDownContainer);
 }
 
-int64_t WorldMapUI_ButMiCaiSearchControl::SecondsLeft() const { return RAtvMiCai::GetSearchCD(); }
+int64_t WorldMapUI_ButMiCaiSearchControl::SecondsLeft() const {
+    return RAtvMiCai::GetSearchCD();
+}
 
 std::unique_ptr<DataSyncListener> WorldMapUI_ButMiCaiSearchControl::NewListener() {
     return std::make_unique<DataSyncListener>("ints", "LastSearchTsChanged", 0.5f, nullptr, false, this);
 }
 
-void WorldMapUI_ButMiCaiSearchControl::LastSearchTsChanged(const DataValue&) { rfNextFrame = true; }
+void WorldMapUI_ButMiCaiSearchControl::LastSearchTsChanged(const DataValue&) {
+    rfNextFrame = true;
+}
 
-void WorldMapUI_ButMiCaiSearchControl::BindListenerFuns(ListenerFunTable<WorldMapUI_ButMiCaiSearchControl>& t) {
+void WorldMapUI_ButMiCaiSearchControl::BindListenerFuns(
+    ListenerFunTable<WorldMapUI_ButMiCaiSearchControl>& t) {
     t.Class(NAME).Fun("LastSearchTsChanged", &WorldMapUI_ButMiCaiSearchControl::LastSearchTsChanged);
 }
 
-int64_t WorldMapUI_ButMiCaiVisitControl::SecondsLeft() const { return RAtvMiCai::GetVisitShowingCD(); }
+int64_t WorldMapUI_ButMiCaiVisitControl::SecondsLeft() const {
+    return RAtvMiCai::GetVisitShowingCD();
+}
 
-void WorldMapUI_ButMiCaiVisitControl::OnCountDownEnd() { AreaMissions::SetRefreshGroupMissStateNextFrame(); }
+void WorldMapUI_ButMiCaiVisitControl::OnCountDownEnd() {
+    AreaMissions::SetRefreshGroupMissStateNextFrame();
+}
 
 std::unique_ptr<DataSyncListener> WorldMapUI_ButMiCaiVisitControl::NewListener() {
     // The campaign missions' root ("pve_miss").
@@ -159,7 +168,9 @@ std::unique_ptr<DataSyncListener> WorldMapUI_ButMiCaiVisitControl::NewListener()
     return std::make_unique<DataSyncListener>(root, "PveVisitMissChgEvt", 0.3f, nullptr, false, this);
 }
 
-void WorldMapUI_ButMiCaiVisitControl::PveVisitMissChgEvt(const DataValue&) { rfNextFrame = true; }
+void WorldMapUI_ButMiCaiVisitControl::PveVisitMissChgEvt(const DataValue&) {
+    rfNextFrame = true;
+}
 
 void WorldMapUI_ButMiCaiVisitControl::BindListenerFuns(ListenerFunTable<WorldMapUI_ButMiCaiVisitControl>& t) {
     t.Class(NAME).Fun("PveVisitMissChgEvt", &WorldMapUI_ButMiCaiVisitControl::PveVisitMissChgEvt);

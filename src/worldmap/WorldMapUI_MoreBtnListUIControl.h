@@ -36,7 +36,9 @@ class WorldMapUI_MoreBtnListUIControl : public TezCtrlExtend {
     void BtnVisit_ClickFun(const std::any& eventData, const std::string& par);
     void BtnSearch_ClickFun(const std::any& eventData, const std::string& par);
     static void BindClickFuns(ClickFunBinder<WorldMapUI_MoreBtnListUIControl>& t);
-    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<WorldMapUI_MoreBtnListUIControl>(); }
+    const ClickFunTable& ClickFuns() const override {
+        return ClickFunTable::Of<WorldMapUI_MoreBtnListUIControl>();
+    }
     template <class Table>
     static void BindJsonFields(Table&) {}
 

@@ -32,8 +32,10 @@ class HostileWebSocketPeer {
         }
         upgradeBytes_ = request.size();
         const std::string key = HeaderValue(request, "sec-websocket-key");
-        tcp_.Send(BytesOf("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                          "Sec-WebSocket-Accept: " + AcceptOf(key) + "\r\n\r\n"));
+        tcp_.Send(
+            BytesOf("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                    "Sec-WebSocket-Accept: " +
+                    AcceptOf(key) + "\r\n\r\n"));
         return true;
     }
 
@@ -63,7 +65,8 @@ class HostileWebSocketPeer {
   private:
     static std::string HeaderValue(const std::string& request, const std::string& lowerName) {
         std::string lower;
-        for (char c : request) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        for (char c : request)
+            lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
         const size_t at = lower.find("\r\n" + lowerName + ":");
         if (at == std::string::npos) return {};
         size_t start = at + 3 + lowerName.size();

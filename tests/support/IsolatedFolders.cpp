@@ -25,7 +25,9 @@ std::string& RootPath() {
 
 }  // namespace
 
-const std::string& IsolatedFolders::Root() { return RootPath(); }
+const std::string& IsolatedFolders::Root() {
+    return RootPath();
+}
 
 void IsolatedFolders::SetUp() {
     namespace fs = std::filesystem;

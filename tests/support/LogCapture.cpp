@@ -5,7 +5,9 @@ namespace tez::test {
 LogCapture::LogCapture() : consoleWas_(platform::EngineLog::ConsoleEnabled()) {
     platform::EngineLog::SetConsoleEnabled(false);
     id_ = platform::EngineLog::AddLogMessageReceived(
-        [this](const std::string& m, const std::string& s, platform::LogType t) { messages_.push_back({m, s, t}); });
+        [this](const std::string& m, const std::string& s, platform::LogType t) {
+            messages_.push_back({m, s, t});
+        });
 }
 
 LogCapture::~LogCapture() {
@@ -17,7 +19,9 @@ void LogCapture::Reattach() {
     platform::EngineLog::RemoveLogMessageReceived(id_);
     platform::EngineLog::SetConsoleEnabled(false);
     id_ = platform::EngineLog::AddLogMessageReceived(
-        [this](const std::string& m, const std::string& s, platform::LogType t) { messages_.push_back({m, s, t}); });
+        [this](const std::string& m, const std::string& s, platform::LogType t) {
+            messages_.push_back({m, s, t});
+        });
 }
 
 int LogCapture::Count(platform::LogType type, const std::string& containing) const {

@@ -15,7 +15,7 @@ struct LoggedMessage {
 };
 
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -30,7 +30,7 @@ public:
     // recorded is kept.
     void Reattach();
 
-private:
+  private:
     std::vector<LoggedMessage> messages_;
     platform::EngineLog::HandlerId id_;
     bool consoleWas_;

@@ -47,10 +47,16 @@ LoopbackSocketPeer::~LoopbackSocketPeer() {
     thread_.join();
 }
 
-std::string LoopbackSocketPeer::TcpAddress() const { return "127.0.0.1:" + std::to_string(tcpPort_); }
-std::string LoopbackSocketPeer::UdpAddress() const { return "127.0.0.1:" + std::to_string(udpPort_); }
+std::string LoopbackSocketPeer::TcpAddress() const {
+    return "127.0.0.1:" + std::to_string(tcpPort_);
+}
+std::string LoopbackSocketPeer::UdpAddress() const {
+    return "127.0.0.1:" + std::to_string(udpPort_);
+}
 
-void LoopbackSocketPeer::Notify() { changed_.notify_all(); }
+void LoopbackSocketPeer::Notify() {
+    changed_.notify_all();
+}
 
 void LoopbackSocketPeer::StartAccept() {
     rt_->acceptor.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
@@ -77,8 +83,9 @@ void LoopbackSocketPeer::StartRead(uint64_t connection) {
                                 {
                                     std::lock_guard lock(mutex_);
                                     if (current && n > 0)
-                                        received_.insert(received_.end(), rt_->readBuffer.begin(),
-                                                         rt_->readBuffer.begin() + static_cast<std::ptrdiff_t>(n));
+                                        received_.insert(
+                                            received_.end(), rt_->readBuffer.begin(),
+                                            rt_->readBuffer.begin() + static_cast<std::ptrdiff_t>(n));
                                     if (current && ec) peerEnded_ = true;
                                 }
                                 Notify();
@@ -88,7 +95,8 @@ void LoopbackSocketPeer::StartRead(uint64_t connection) {
 
 void LoopbackSocketPeer::StartReceiveDatagram() {
     rt_->datagrams.async_receive_from(
-        asio::buffer(rt_->datagramBuffer), rt_->from, [this](const boost::system::error_code& ec, std::size_t n) {
+        asio::buffer(rt_->datagramBuffer), rt_->from,
+        [this](const boost::system::error_code& ec, std::size_t n) {
             if (ec == asio::error::operation_aborted) return;
             if (!ec) {
                 rt_->lastSender = rt_->from;
@@ -157,7 +165,8 @@ void LoopbackSocketPeer::SendDatagram(Bytes bytes) {
     });
 }
 
-bool LoopbackSocketPeer::WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) const {
+bool LoopbackSocketPeer::WaitFor(const std::function<bool()>& condition,
+                                 std::chrono::milliseconds limit) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, limit, condition);
 }
@@ -213,8 +222,12 @@ StalledTcpListener::StalledTcpListener() : rt_(std::make_unique<Runtime>()) {
 
 StalledTcpListener::~StalledTcpListener() = default;
 
-uint16_t StalledTcpListener::Port() const { return rt_->acceptor.local_endpoint().port(); }
+uint16_t StalledTcpListener::Port() const {
+    return rt_->acceptor.local_endpoint().port();
+}
 
-std::string StalledTcpListener::Address() const { return "127.0.0.1:" + std::to_string(Port()); }
+std::string StalledTcpListener::Address() const {
+    return "127.0.0.1:" + std::to_string(Port());
+}
 
 }  // namespace tez::test

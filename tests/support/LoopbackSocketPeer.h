@@ -97,6 +97,8 @@ class StalledTcpListener {
 };
 
 // The bytes of a text, for tests that speak bytes.
-inline std::vector<uint8_t> BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+inline std::vector<uint8_t> BytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 }  // namespace tez::test

@@ -15,7 +15,8 @@ namespace tez::test {
 inline void OverrideRoleMap(int mapIndex, std::string_view mapID, std::string_view cityValues = "{}") {
     RoleDataClass& root = RoleDataClass::Instance();
     root.Init();
-    TezJson::JsonData mapInfo = TezJson::JsonMapper::ToObject(std::string(cityValues.empty() ? "{}" : cityValues));
+    TezJson::JsonData mapInfo =
+        TezJson::JsonMapper::ToObject(std::string(cityValues.empty() ? "{}" : cityValues));
     TezJson::JsonData node = TezJson::JsonData::NewObject();
     node.SetString("map_id", mapID);
     node.SetInt("map_index", mapIndex);

@@ -6,7 +6,7 @@
 namespace tez::test {
 
 class TempDir : public standin::ScratchFolder {
-public:
+  public:
     TempDir() : ScratchFolder("tez-test") {}
 };
 

@@ -1,7 +1,7 @@
 // Drives the UI as a player would, through injected input and real frames: press, release,
 // click, long-press and drag an element by path ("Root/child/grandchild", the first name a root
-// of the scene), type into a field, step until a condition holds. Each action steps the frames it needs, so the
-// event system sees the same press and release edges as on a device. Uses the mouse pointer.
+// of the scene), type into a field, step until a condition holds. Each action steps the frames it needs, so
+// the event system sees the same press and release edges as on a device. Uses the mouse pointer.
 #pragma once
 
 #include <functional>
@@ -65,14 +65,18 @@ inline void Release() {
     platform::Engine::Step();
 }
 
-inline void Press(std::string_view path) { PressAt(ScreenCentre(ObjectAt(path))); }
+inline void Press(std::string_view path) {
+    PressAt(ScreenCentre(ObjectAt(path)));
+}
 
 inline void ClickAt(platform::Vector2 point) {
     PressAt(point);
     Release();
 }
 
-inline void Click(std::string_view path) { ClickAt(ScreenCentre(ObjectAt(path))); }
+inline void Click(std::string_view path) {
+    ClickAt(ScreenCentre(ObjectAt(path)));
+}
 
 // Holds the press for the seconds (one frame of that length), then releases.
 inline void LongPress(std::string_view path, double seconds) {
@@ -85,7 +89,8 @@ inline void LongPress(std::string_view path, double seconds) {
 inline void Drag(std::string_view path, platform::Vector2 offset, int steps = 5) {
     const platform::Vector2 from = ScreenCentre(ObjectAt(path));
     PressAt(from);
-    for (int i = 1; i <= steps; ++i) MoveTo(from + offset * (static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+        MoveTo(from + offset * (static_cast<float>(i) / static_cast<float>(steps)));
     Release();
 }
 

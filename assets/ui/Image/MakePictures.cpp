@@ -1,6 +1,7 @@
 // Draws the sample templates' pictures: the atlas sheets of Image/UI (panels, buttons, boxes,
 // item frames, tabs) and their descriptions. Self-contained; run from the repo's root:
-//     c++ -std=c++20 -O2 assets/ui/Image/MakePictures.cpp -o /tmp/make_pictures && /tmp/make_pictures assets/ui/Image
+//     c++ -std=c++20 -O2 assets/ui/Image/MakePictures.cpp -o /tmp/make_pictures && /tmp/make_pictures
+//     assets/ui/Image
 // and look at the pictures before committing them.
 #include <algorithm>
 #include <array>
@@ -21,7 +22,9 @@ struct Rgba {
     uint8_t r, g, b, a;
 };
 
-Rgba Hex(uint32_t rgb, uint8_t a = 255) { return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), a}; }
+Rgba Hex(uint32_t rgb, uint8_t a = 255) {
+    return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), a};
+}
 
 Rgba Mix(Rgba x, Rgba y, float t) {
     auto m = [t](uint8_t p, uint8_t q) { return uint8_t(std::lround(p + (q - p) * t)); };
@@ -110,10 +113,12 @@ struct Atlas {
     int x = 0;  // the next free column; sprites sit in one row from the bottom
 
     // A sprite of w x h drawn by `at(x, y)` (from its bottom-left), with an optional border.
-    void Add(const std::string& sprite, int w, int h, const std::function<Rgba(int, int)>& at, int border = 0) {
+    void Add(const std::string& sprite, int w, int h, const std::function<Rgba(int, int)>& at,
+             int border = 0) {
         for (int y = 0; y < h; ++y)
             for (int i = 0; i < w; ++i) sheet.Set(x + i, y, at(i, y));
-        text += "sprite " + sprite + " " + std::to_string(x) + " 0 " + std::to_string(w) + " " + std::to_string(h);
+        text += "sprite " + sprite + " " + std::to_string(x) + " 0 " + std::to_string(w) + " " +
+                std::to_string(h);
         if (border > 0) {
             const std::string b = std::to_string(border);
             text += " border " + b + " " + b + " " + b + " " + b;
@@ -125,12 +130,15 @@ struct Atlas {
     bool Write(const std::string& folder) const {
         if (!sheet.Write(folder + "/" + name + ".png")) return false;
         std::ofstream out(folder + "/" + name);
-        out << "# Drawn by MakePictures.cpp\ntexture " << name.substr(name.rfind('/') + 1) << ".png\n" << text;
+        out << "# Drawn by MakePictures.cpp\ntexture " << name.substr(name.rfind('/') + 1) << ".png\n"
+            << text;
         return bool(out);
     }
 };
 
-int Edge(int x, int y, int w, int h) { return std::min(std::min(x, y), std::min(w - 1 - x, h - 1 - y)); }
+int Edge(int x, int y, int w, int h) {
+    return std::min(std::min(x, y), std::min(w - 1 - x, h - 1 - y));
+}
 
 // A framed panel: a light rim, a darker band inside and a vertical shade, sliced by `border`.
 std::function<Rgba(int, int)> Frame(int w, int h, Rgba rim, Rgba fill, int border) {
@@ -171,9 +179,8 @@ int main(int argc, char** argv) {
     common.Add("title", 32, 32, Frame(32, 32, Hex(0xf0d890), Hex(0x8a2b1f), 8), 8);
     common.Add("btn_yellow", 40, 24, Button(40, 24, Hex(0xd8a030)), 10);
     common.Add("btn_gray", 40, 24, Button(40, 24, Hex(0x707880)), 10);
-    common.Add("chk_off", 24, 24, [](int x, int y) {
-        return Edge(x, y, 24, 24) < 3 ? Hex(0xe8c878) : Hex(0x241a12);
-    });
+    common.Add("chk_off", 24, 24,
+               [](int x, int y) { return Edge(x, y, 24, 24) < 3 ? Hex(0xe8c878) : Hex(0x241a12); });
     common.Add("chk_on", 24, 24, [](int x, int y) {
         if (Edge(x, y, 24, 24) < 3) return Hex(0xe8c878);
         // A tick: the short stroke down to (9, 6), the long one up to (19, 18).
@@ -184,7 +191,8 @@ int main(int argc, char** argv) {
     common.Add("close", 24, 24, [](int x, int y) {
         const float dx = x - 11.5f, dy = y - 11.5f;
         if (dx * dx + dy * dy > 132) return Rgba{0, 0, 0, 0};
-        return std::abs(std::abs(dx) - std::abs(dy)) < 2.2f && std::abs(dx) < 7 ? Hex(0xffffff) : Hex(0xb03020);
+        return std::abs(std::abs(dx) - std::abs(dy)) < 2.2f && std::abs(dx) < 7 ? Hex(0xffffff)
+                                                                                : Hex(0xb03020);
     });
     // Skill quality D to S (skill entries, the skill detail popup, the skill banner): a diamond
     // coloured by quality.
@@ -216,18 +224,26 @@ int main(int argc, char** argv) {
     common.Add("blood_bar_0", 40, 24, Button(40, 24, Hex(0x48a040)), 10);
     common.Add("blood_bar_02", 40, 24, Button(40, 24, Hex(0xc06030)), 10);
     // The generals' quality frames (a ring over a clear middle), by quality colour.
-    const std::pair<const char*, uint32_t> headFrames[] = {{"headback_green", 0x50b050}, {"headback_blue", 0x4080e0},
-                                                          {"headback_purple", 0xa050e0}, {"headback_gold", 0xe0b040},
-                                                          {"headback_red", 0xd04030}};
+    const std::pair<const char*, uint32_t> headFrames[] = {{"headback_green", 0x50b050},
+                                                           {"headback_blue", 0x4080e0},
+                                                           {"headback_purple", 0xa050e0},
+                                                           {"headback_gold", 0xe0b040},
+                                                           {"headback_red", 0xd04030}};
     for (const auto& [name, rgb] : headFrames)
-        common.Add(name, 40, 40, [rgb = rgb](int x, int y) { return Edge(x, y, 40, 40) < 4 ? Hex(rgb) : Rgba{0, 0, 0, 0}; }, 8);
+        common.Add(
+            name, 40, 40,
+            [rgb = rgb](int x, int y) {
+                return Edge(x, y, 40, 40) < 4 ? Hex(rgb) : Rgba{0, 0, 0, 0};
+            },
+            8);
     // The city flag's level digits 1 to 5: a dark badge with as many gold pips as the level.
     for (int lv = 1; lv <= 5; ++lv) {
         common.Add("nb_" + std::to_string(lv), 20, 24, [lv](int x, int y) {
             if (Edge(x, y, 20, 24) < 2) return Hex(0xf0d890);
             // pips stacked from the bottom, two to a row
             const int row = (y - 3) / 4, col = x < 10 ? 0 : 1;
-            const bool pip = (y - 3) % 4 < 2 && row >= 0 && row * 2 + col < lv && (x % 10 >= 3 && x % 10 <= 6);
+            const bool pip =
+                (y - 3) % 4 < 2 && row >= 0 && row * 2 + col < lv && (x % 10 >= 3 && x % 10 <= 6);
             return pip ? Hex(0xf0c040) : Hex(0x5a2a1a);
         });
     }
@@ -247,10 +263,10 @@ int main(int argc, char** argv) {
 
     // The generals' head backs, one per kind of general (age, post, camp), a shaded square each.
     Atlas genBack{"UI/Other/GenBack", Sheet(1200, 48), ""};
-    std::vector<std::string> backs = {"gender1_ageType0", "gender0_ageType0", "doctor_quality4", "doctor_qualityN",
-                                      "affair_gender1", "affair_gender0_roleType1", "affair_gender0_roleType0",
-                                      "kingSign_quality34", "kingSign_qualityN", "gender1_ageType3",
-                                      "gender1_roleType1", "gender1_roleType0"};
+    std::vector<std::string> backs = {
+        "gender1_ageType0",  "gender0_ageType0",         "doctor_quality4",          "doctor_qualityN",
+        "affair_gender1",    "affair_gender0_roleType1", "affair_gender0_roleType0", "kingSign_quality34",
+        "kingSign_qualityN", "gender1_ageType3",         "gender1_roleType1",        "gender1_roleType0"};
     for (int camp = 0; camp <= 3; ++camp)
         for (const char* tail : {"ageType3", "roleType1", "roleType0"})
             backs.push_back("camp" + std::to_string(camp) + "_" + tail);
@@ -274,7 +290,8 @@ int main(int argc, char** argv) {
         login.Add(open ? "eye_open" : "eye_closed", 28, 28, [open](int x, int y) {
             const float dx = (x - 13.5f) / 12.5f, dy = (y - 13.5f) / 7.5f;
             const float r = dx * dx + dy * dy;
-            if (!open && std::abs((x - 13.5f) + (y - 13.5f)) < 1.8f && std::abs(x - 13.5f) < 12) return Hex(0xf0e0b0);
+            if (!open && std::abs((x - 13.5f) + (y - 13.5f)) < 1.8f && std::abs(x - 13.5f) < 12)
+                return Hex(0xf0e0b0);
             if (r > 1) return Rgba{0, 0, 0, 0};
             if (r > 0.7f) return Hex(0xf0e0b0);
             const float px = x - 13.5f, py = y - 13.5f;
@@ -297,11 +314,14 @@ int main(int argc, char** argv) {
                 if (x >= 40) return face;
                 bool sign = false;
                 if (k == 'w')  // a flag on a pole
-                    sign = ((x == 12 || x == 13) && y > 6 && y < 34) || (x > 13 && x < 30 && y > 22 && y < 33);
+                    sign =
+                        ((x == 12 || x == 13) && y > 6 && y < 34) || (x > 13 && x < 30 && y > 22 && y < 33);
                 else if (k == 'b')  // a bag with its tie
-                    sign = std::hypot(x - 20.0f, y - 16.0f) < 10 || (std::abs(x - 20) < 4 && y > 24 && y < 31);
+                    sign =
+                        std::hypot(x - 20.0f, y - 16.0f) < 10 || (std::abs(x - 20) < 4 && y > 24 && y < 31);
                 else  // a helmet: a dome over a brim, a plume on top
-                    sign = (y >= 14 && y < 28 && std::hypot(x - 20.0f, y - 14.0f) < 12) || (y >= 10 && y < 14 && x > 5 && x < 35) ||
+                    sign = (y >= 14 && y < 28 && std::hypot(x - 20.0f, y - 14.0f) < 12) ||
+                           (y >= 10 && y < 14 && x > 5 && x < 35) ||
                            (std::abs(x - 20) < 2 && y >= 26 && y < 34);
                 return sign ? mark : face;
             });
@@ -316,10 +336,11 @@ int main(int argc, char** argv) {
         {"red", 0xd04030}, {"blue", 0x3070d0}, {"green", 0x40a040}, {"lightgreen", 0x90d060}};
     for (const auto& [name, rgb] : bars) {
         const Rgba bright = Hex(rgb), dim = Mix(Hex(rgb), Hex(0x000000), 0.55f);
-        battle.Add(std::string("bar_") + name + "1", 12, 12, [=](int, int) { return dim; }, 3);
-        battle.Add(std::string("bar_") + name + "2", 12, 12, [=](int, int y) {
-            return y > 7 ? Mix(bright, Hex(0xffffff), 0.3f) : bright;
-        }, 3);
+        battle.Add(
+            std::string("bar_") + name + "1", 12, 12, [=](int, int) { return dim; }, 3);
+        battle.Add(
+            std::string("bar_") + name + "2", 12, 12,
+            [=](int, int y) { return y > 7 ? Mix(bright, Hex(0xffffff), 0.3f) : bright; }, 3);
     }
     // States: an up arrow (attack up), a down arrow (defence down), a drop (poison), a star (stun).
     const std::pair<const char*, uint32_t> states[] = {
@@ -330,10 +351,14 @@ int main(int argc, char** argv) {
             if (Edge(x, y, 32, 32) < 2) return Hex(0xe8c878);
             const float dx = x - 15.5f, dy = y - 15.5f;
             bool mark = false;
-            if (k == 'a') mark = (std::abs(dx) < 3 && dy < 8) || (dy >= 2 && dy < 11 && std::abs(dx) < 11 - dy);
-            else if (k == 'd') mark = (std::abs(dx) < 3 && dy > -8) || (dy <= -2 && dy > -11 && std::abs(dx) < 11 + dy);
-            else if (k == 'p') mark = std::hypot(dx, dy + 3) < 8 || (dy >= 0 && std::abs(dx) < 8 - dy * 0.7f && dy < 11);
-            else mark = std::abs(std::abs(dx) - std::abs(dy)) < 2.5f && std::hypot(dx, dy) < 12;
+            if (k == 'a')
+                mark = (std::abs(dx) < 3 && dy < 8) || (dy >= 2 && dy < 11 && std::abs(dx) < 11 - dy);
+            else if (k == 'd')
+                mark = (std::abs(dx) < 3 && dy > -8) || (dy <= -2 && dy > -11 && std::abs(dx) < 11 + dy);
+            else if (k == 'p')
+                mark = std::hypot(dx, dy + 3) < 8 || (dy >= 0 && std::abs(dx) < 8 - dy * 0.7f && dy < 11);
+            else
+                mark = std::abs(std::abs(dx) - std::abs(dy)) < 2.5f && std::hypot(dx, dy) < 12;
             return mark ? Hex(0xffffff) : Hex(rgb);
         });
     }
@@ -349,30 +374,32 @@ int main(int argc, char** argv) {
             return bar ? Hex(0xffffff) : Hex(kinds[a]);
         });
     }
-    battle.Add("sign_none", 32, 32, [](int x, int y) {
-        return Edge(x, y, 32, 32) < 2 ? Hex(0x807060) : Hex(0x302820, 160);
-    });
+    battle.Add("sign_none", 32, 32,
+               [](int x, int y) { return Edge(x, y, 32, 32) < 2 ? Hex(0x807060) : Hex(0x302820, 160); });
     battle.Add("sign_king", 32, 32, [](int x, int y) {  // a crown
         if (Edge(x, y, 32, 32) < 2) return Hex(0xe8c878);
-        const bool crown = (y > 6 && y < 14 && x > 5 && x < 27) ||
-                           (y >= 14 && y < 25 && (std::abs(x - 8) < 3 || std::abs(x - 16) < 3 || std::abs(x - 24) < 3));
+        const bool crown =
+            (y > 6 && y < 14 && x > 5 && x < 27) ||
+            (y >= 14 && y < 25 && (std::abs(x - 8) < 3 || std::abs(x - 16) < 3 || std::abs(x - 24) < 3));
         return crown ? Hex(0xf0c030) : Hex(0x6a2018);
     });
     battle.Add("sign_doctor", 32, 32, [](int x, int y) {  // a cross
         if (Edge(x, y, 32, 32) < 2) return Hex(0xe8c878);
-        const bool cross = (std::abs(x - 16) < 4 && y > 5 && y < 27) || (std::abs(y - 16) < 4 && x > 5 && x < 27);
+        const bool cross =
+            (std::abs(x - 16) < 4 && y > 5 && y < 27) || (std::abs(y - 16) < 4 && x > 5 && x < 27);
         return cross ? Hex(0xf04040) : Hex(0xf0f0e0);
     });
     battle.Add("arrow", 24, 24, [](int x, int y) {  // points down; turned half round it points up
         const float dx = std::abs(x - 11.5f);
         return y > 5 && y < 19 && dx < (y - 5) * 0.8f ? Hex(0xffe0a0) : Rgba{0, 0, 0, 0};
     });
-    battle.Add("empty", 32, 32, [](int x, int y) {
-        return Edge(x, y, 32, 32) < 2 ? Hex(0x807060) : Hex(0x201812, 180);
-    });
+    battle.Add("empty", 32, 32,
+               [](int x, int y) { return Edge(x, y, 32, 32) < 2 ? Hex(0x807060) : Hex(0x201812, 180); });
     // Skill buttons' frames: a plain skill, a skill of the stronger modes, cooling down, stand by.
-    const std::pair<const char*, uint32_t> skillFrames[] = {
-        {"skill_frame0", 0x8a5a2a}, {"skill_frame1", 0x6a3a8a}, {"skill_frame2", 0x505050}, {"skill_frame3", 0x3a7a4a}};
+    const std::pair<const char*, uint32_t> skillFrames[] = {{"skill_frame0", 0x8a5a2a},
+                                                            {"skill_frame1", 0x6a3a8a},
+                                                            {"skill_frame2", 0x505050},
+                                                            {"skill_frame3", 0x3a7a4a}};
     for (const auto& [name, rgb] : skillFrames)
         battle.Add(name, 40, 28, Frame(40, 28, Hex(0xe8c878), Hex(rgb), 8), 8);
     // The type signs (a blade for an active skill, a ring for a passive one) and the lock.
@@ -403,7 +430,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, uint32_t> areaCells[] = {
         {"area_sel", 0x3a8ad0}, {"area_run", 0xd04a30}, {"area_self", 0xf0c030}};
     for (const auto& [name, rgb] : areaCells)
-        battle.Add(name, 16, 16, [=](int x, int y) { return Edge(x, y, 16, 16) < 1 ? Hex(0xffffff, 200) : Hex(rgb); });
+        battle.Add(name, 16, 16,
+                   [=](int x, int y) { return Edge(x, y, 16, 16) < 1 ? Hex(0xffffff, 200) : Hex(rgb); });
     // Skill quality C to S of the review build: a disc coloured by quality.
     const std::pair<const char*, uint32_t> reviewQualities[] = {
         {"BH_C", 0x40a040}, {"BH_B", 0x3070d0}, {"BH_A", 0xa040d0}, {"BH_S", 0xe08020}};
@@ -425,7 +453,8 @@ int main(int argc, char** argv) {
         return mark ? Hex(0x7090b0) : Rgba{0, 0, 0, 0};
     });
     // The danger-area button, off (grey) and on (red): a warning triangle.
-    const std::pair<const char*, uint32_t> dangerBtns[] = {{"btn_weixian0", 0x707070}, {"btn_weixian1", 0xd03020}};
+    const std::pair<const char*, uint32_t> dangerBtns[] = {{"btn_weixian0", 0x707070},
+                                                           {"btn_weixian1", 0xd03020}};
     for (const auto& [name, rgb] : dangerBtns)
         battle.Add(name, 24, 24, [=](int x, int y) {
             const float dx = std::abs(x - 11.5f);
@@ -479,7 +508,8 @@ int main(int argc, char** argv) {
     // green for 16+, orange for 18+.
     // (the server list's state marks join the same sheet below)
     Atlas loginOther{"UI/Other/Login", Sheet(240, 96), ""};
-    for (const auto& [name, fill, bars] : {std::tuple{"16+", 0x3a9a48u, 5}, std::tuple{"18+", 0xd07a20u, 6}}) {
+    for (const auto& [name, fill, bars] :
+         {std::tuple{"16+", 0x3a9a48u, 5}, std::tuple{"18+", 0xd07a20u, 6}}) {
         const auto plate = Frame(72, 92, Hex(0xf4f0e0), Hex(fill), 5);
         loginOther.Add(name, 72, 92, [plate, bars = bars](int x, int y) {
             const int slot = (x - 14) / 8;
@@ -491,8 +521,8 @@ int main(int argc, char** argv) {
     // Sample head icons of the battle's panels: a face under a coloured cap on a plain ground.
     // (the sample table's generals, and the ids of the HUD tests' own)
     const std::pair<const char*, uint32_t> heads[] = {
-        {"liubei", 0x30a050},   {"guanyu", 0xb03020}, {"zhangfei", 0x303030},  {"zhugeliang", 0xe0e0d0},
-        {"caocao", 0x3050b0},   {"xiahoudun", 0x6a40a0}, {"zhangjiao", 0xd0b020}, {"gy", 0xb03020}};
+        {"liubei", 0x30a050}, {"guanyu", 0xb03020},    {"zhangfei", 0x303030},  {"zhugeliang", 0xe0e0d0},
+        {"caocao", 0x3050b0}, {"xiahoudun", 0x6a40a0}, {"zhangjiao", 0xd0b020}, {"gy", 0xb03020}};
     for (const auto& [name, cap] : heads) {
         Sheet head(64, 64);
         for (int y = 0; y < 64; ++y) {
@@ -502,7 +532,8 @@ int main(int argc, char** argv) {
                 const float face = std::hypot((x - 32) / 14.0f, (y - 32) / 17.0f);
                 if (y < 14 && std::abs(x - 32) < 26) c = Hex(cap);
                 if (face < 1) c = Hex(0xe8c8a0);
-                if (face < 1 && y > 33 && y < 38 && (std::abs(x - 26) < 3 || std::abs(x - 38) < 3)) c = Hex(0x302018);
+                if (face < 1 && y > 33 && y < 38 && (std::abs(x - 26) < 3 || std::abs(x - 38) < 3))
+                    c = Hex(0x302018);
                 if (face < 1 && y > 21 && y < 24 && std::abs(x - 32) < 5) c = Hex(0x902020);
                 if (y > 44 && y < 58 && std::abs(x - 32) < 18 - (y - 44) / 2) c = Hex(cap);
                 head.Set(x, y, c);
@@ -513,8 +544,10 @@ int main(int argc, char** argv) {
         Sheet mini(32, 32);
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x)
-                mini.Set(x, y, std::hypot(x - 15.5f, y - 15.5f) < 16 ? head.px[size_t(63 - y * 2) * 64 + size_t(x * 2)]
-                                                                    : Rgba{0, 0, 0, 0});
+                mini.Set(x, y,
+                         std::hypot(x - 15.5f, y - 15.5f) < 16
+                             ? head.px[size_t(63 - y * 2) * 64 + size_t(x * 2)]
+                             : Rgba{0, 0, 0, 0});
         ok = mini.Write(root + "/GenIconMini/" + name + ".png") && ok;
         // The sample roles' player icons (icon ids "1" and "2" of the stand-in's roles).
         if (std::string(name) == "liubei") ok = head.Write(root + "/PlayerIcon/1.png") && ok;
@@ -535,7 +568,8 @@ int main(int argc, char** argv) {
                 const float face = std::hypot((x - 32) / 14.0f, (y - 32) / 17.0f);
                 if (y < 14 && std::abs(x - 32) < 26) c = Hex(cap);
                 if (face < 1) c = Hex(n >= 10 ? 0xf0d8c0 : 0xe8c8a0);
-                if (face < 1 && y > 33 && y < 38 && (std::abs(x - 26) < 3 || std::abs(x - 38) < 3)) c = Hex(0x302018);
+                if (face < 1 && y > 33 && y < 38 && (std::abs(x - 26) < 3 || std::abs(x - 38) < 3))
+                    c = Hex(0x302018);
                 if (face < 1 && y > 21 && y < 24 && std::abs(x - 32) < 5) c = Hex(0x902020);
                 if (y > 44 && y < 58 && std::abs(x - 32) < 18 - (y - 44) / 2) c = Hex(cap);
                 head123.Set(x, y, c);
@@ -545,7 +579,8 @@ int main(int argc, char** argv) {
     }
 
     // The server list's state marks: 0 open (green), 1 normal (yellow), 2 under maintenance (gray).
-    const std::pair<const char*, uint32_t> srvStates[] = {{"srv_state0", 0x40c050}, {"srv_state1", 0xe0b030}, {"srv_state2", 0x8a8a8a}};
+    const std::pair<const char*, uint32_t> srvStates[] = {
+        {"srv_state0", 0x40c050}, {"srv_state1", 0xe0b030}, {"srv_state2", 0x8a8a8a}};
     for (const auto& [name, rgb] : srvStates) {
         loginOther.Add(name, 24, 24, [=](int x, int y) {
             const float d = std::hypot(x - 11.5f, y - 11.5f);
@@ -573,7 +608,8 @@ int main(int argc, char** argv) {
             return on ? Hex(0xf8d048) : Rgba{0, 0, 0, 0};
         });
     }
-    for (const auto& [name, rgb] : {std::pair{"bar_x_tiao0", 0x707880u}, std::pair{"bar_y_tiao0", 0xe0a830u}}) {
+    for (const auto& [name, rgb] :
+         {std::pair{"bar_x_tiao0", 0x707880u}, std::pair{"bar_y_tiao0", 0xe0a830u}}) {
         roleOther.Add(name, 40, 16, Frame(40, 16, Hex(0x241a12), Hex(rgb), 5), 5);
     }
     for (const auto& [name, rgb] : {std::pair{"bar_x_dian", 0x9aa0a8u}, std::pair{"bar_y_dian", 0xf8d048u}}) {
@@ -591,7 +627,8 @@ int main(int argc, char** argv) {
         for (int x = 0; x < 64; ++x) {
             const float low = std::hypot(x - 32.0f, y - 22.0f), high = std::hypot(x - 32.0f, y - 44.0f);
             Rgba c{0, 0, 0, 0};
-            if (low < 17 || high < 11) c = Mix(Hex(0xe0b050), Hex(0x805020), std::clamp((x - 20) / 30.0f, 0.0f, 1.0f));
+            if (low < 17 || high < 11)
+                c = Mix(Hex(0xe0b050), Hex(0x805020), std::clamp((x - 20) / 30.0f, 0.0f, 1.0f));
             if (std::abs(y - 35) < 2 && std::abs(x - 32) < 9) c = Hex(0xc02020);
             if (y >= 54 && y < 60 && std::abs(x - 32) < 3) c = Hex(0x604020);
             gourd.Set(x, y, c);
@@ -607,7 +644,8 @@ int main(int argc, char** argv) {
             Rgba c{0, 0, 0, 0};
             if (d < 26) c = Mix(Hex(0xf8d048), Hex(0xa07018), std::clamp((x + y - 24) / 80.0f, 0.0f, 1.0f));
             if (d >= 22 && d < 26) c = Hex(0x805810);
-            if (std::abs(x - 31.5f) < 7 && std::abs(y - 31.5f) < 7) c = std::abs(x - 31.5f) < 5 && std::abs(y - 31.5f) < 5 ? Rgba{0, 0, 0, 0} : Hex(0x805810);
+            if (std::abs(x - 31.5f) < 7 && std::abs(y - 31.5f) < 7)
+                c = std::abs(x - 31.5f) < 5 && std::abs(y - 31.5f) < 5 ? Rgba{0, 0, 0, 0} : Hex(0x805810);
             coin.Set(x, y, c);
         }
     }
@@ -615,7 +653,8 @@ int main(int argc, char** argv) {
 
     // The loading screen's backgrounds: dusk over layered mountains, a river under them, one
     // hue each, drawn top down. Small, as the screen stretches them; tall, for a phone held upright.
-    const Rgba skies[3][2] = {{Hex(0x2a1e3a), Hex(0xd08050)}, {Hex(0x16283a), Hex(0x7aa0b0)}, {Hex(0x301810), Hex(0xc0a060)}};
+    const Rgba skies[3][2] = {
+        {Hex(0x2a1e3a), Hex(0xd08050)}, {Hex(0x16283a), Hex(0x7aa0b0)}, {Hex(0x301810), Hex(0xc0a060)}};
     for (int n = 0; n < 3; ++n) {
         Sheet back(90, 160);
         for (int y = 0; y < 160; ++y) {
@@ -626,7 +665,8 @@ int main(int argc, char** argv) {
                 if (y > far) c = Mix(skies[n][0], skies[n][1], 0.35f);
                 if (y > near) c = Mix(skies[n][0], Hex(0x000000), 0.45f);
                 // The river, with short bright ripples.
-                if (y > 128) c = Mix(Hex(0x203040), skies[n][1], (y % 5 == 0 && (x + 3 * y) % 13 < 4) ? 0.45f : 0.15f);
+                if (y > 128)
+                    c = Mix(Hex(0x203040), skies[n][1], (y % 5 == 0 && (x + 3 * y) % 13 < 4) ? 0.45f : 0.15f);
                 back.Set(x, 159 - y, c);
             }
         }

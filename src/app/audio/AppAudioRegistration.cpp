@@ -10,6 +10,8 @@ namespace tez {
 
 void RegisterAppAudio() {}
 
-void ResetAppAudioForTests() { AudioManager::ResetForTests(); }
+void ResetAppAudioForTests() {
+    AudioManager::ResetForTests();
+}
 
 }  // namespace tez

@@ -16,12 +16,16 @@ using TezJson::JsonData;
 namespace {
 
 // A JSON object; none or any other kind is no entry.
-bool IsEntry(const JsonData& v) { return !v.IsNull() && v.IsObject(); }
+bool IsEntry(const JsonData& v) {
+    return !v.IsNull() && v.IsObject();
+}
 
 constexpr float kSegmentFade = 1.8f;
 
 // The store keeps the volume the player chose (0.4), not the float's binary neighbour.
-double Stored(float volume) { return std::stod(TextFormat::FloatToText(volume)); }
+double Stored(float volume) {
+    return std::stod(TextFormat::FloatToText(volume));
+}
 
 }  // namespace
 
@@ -105,9 +109,13 @@ JsonData AudioManager::GetAudioCfg(const std::string& id) {
     return IsEntry(entry) ? entry : JsonData(nullptr);
 }
 
-bool AudioManager::IsAudioExist(const std::string& id) { return !GetAudioCfg(id).IsNull(); }
+bool AudioManager::IsAudioExist(const std::string& id) {
+    return !GetAudioCfg(id).IsNull();
+}
 
-void AudioManager::StopClipCor() { playClipCor.Stop(); }
+void AudioManager::StopClipCor() {
+    playClipCor.Stop();
+}
 
 void AudioManager::PlayBG(const std::string& id) {
     PlayBG(id.empty() ? bg_id_last.value_or("") : id, nullptr, 1, 2, true);
@@ -117,8 +125,8 @@ void AudioManager::StartTrack(const JsonData& entry, bool loop, float fadeInTime
     playerBG->Play(entry, _volume * fadeoutVolume, loop, fadeInTime, bgCallbackFun, speed, 0);
 }
 
-platform::Routine AudioManager::ChangeBGIE(std::weak_ptr<AudioManager*> self, std::string id, JsonData entry, bool loop,
-                                           float fadeInTime, float speed) {
+platform::Routine AudioManager::ChangeBGIE(std::weak_ptr<AudioManager*> self, std::string id, JsonData entry,
+                                           bool loop, float fadeInTime, float speed) {
     co_await platform::WaitSeconds(0.05);
     const auto owner = self.lock();
     if (owner == nullptr) co_return;
@@ -134,7 +142,8 @@ platform::Routine AudioManager::ChangeBGIE(std::weak_ptr<AudioManager*> self, st
     });
 }
 
-void AudioManager::PlayBG(const std::string& id, Callback callbackFun, float speed, float fadeInTime, bool loop) {
+void AudioManager::PlayBG(const std::string& id, Callback callbackFun, float speed, float fadeInTime,
+                          bool loop) {
     bg_id_last = id;
     StopClipCor();
     bgCallbackFun = std::move(callbackFun);
@@ -158,10 +167,12 @@ void AudioManager::PlayBG(const std::string& id, Callback callbackFun, float spe
         return;
     }
     playBGCor.Stop();
-    playBGCor = platform::RoutineHost::OnObject(Object()).Start(ChangeBGIE(self_, id, entry, loop, fadeInTime, speed));
+    playBGCor = platform::RoutineHost::OnObject(Object()).Start(
+        ChangeBGIE(self_, id, entry, loop, fadeInTime, speed));
 }
 
-platform::Routine AudioManager::PlayClipIE(std::weak_ptr<AudioManager*> self, float startTime, float endTime) {
+platform::Routine AudioManager::PlayClipIE(std::weak_ptr<AudioManager*> self, float startTime,
+                                           float endTime) {
     for (;;) {
         const auto owner = self.lock();
         if (owner == nullptr) co_return;
@@ -273,7 +284,9 @@ void AudioManager::Click(const std::string& id) {
     playerClick->PlayUI(entry, volumeUI);
 }
 
-AudioPlayer* AudioManager::GetAudioPlayer() { return NewPlayer(); }
+AudioPlayer* AudioManager::GetAudioPlayer() {
+    return NewPlayer();
+}
 
 void AudioManager::PlayAudioPlayer(AudioPlayer* player, const std::string& id) {
     if (player == nullptr) return;

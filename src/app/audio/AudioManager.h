@@ -93,8 +93,8 @@ class AudioManager : public SingletonComponent<AudioManager> {
     AudioPlayer* NewPlayer();
     void StopClipCor();
     void StartTrack(const TezJson::JsonData& entry, bool loop, float fadeInTime, float speed);
-    static platform::Routine ChangeBGIE(std::weak_ptr<AudioManager*> self, std::string id, TezJson::JsonData entry,
-                                        bool loop, float fadeInTime, float speed);
+    static platform::Routine ChangeBGIE(std::weak_ptr<AudioManager*> self, std::string id,
+                                        TezJson::JsonData entry, bool loop, float fadeInTime, float speed);
     static platform::Routine PlayClipIE(std::weak_ptr<AudioManager*> self, float startTime, float endTime);
 
     std::vector<std::unique_ptr<AudioPlayer>> extraPlayers_;

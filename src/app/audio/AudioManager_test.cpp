@@ -61,7 +61,9 @@ TEST_F(AudioManagerTest, UnknownIdsAreLoggedOnlyWhileTheirSwitchIsOn) {
         bool soundOn;
         int logged;
     };
-    const Case cases[] = {{"both on", true, true, 3}, {"music off", false, true, 1}, {"sound off", true, false, 2},
+    const Case cases[] = {{"both on", true, true, 3},
+                          {"music off", false, true, 1},
+                          {"sound off", true, false, 2},
                           {"both off", false, false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +86,8 @@ TEST_F(AudioManagerTest, TracksChangeWithACrossFadeOnTheSteppedClock) {
     AudioManager& m = M();
     m.SetBGVolume(0.5f);
     int started = 0;
-    m.PlayBG("map0", [&started] { ++started; }, 1, 2, true);
+    m.PlayBG(
+        "map0", [&started] { ++started; }, 1, 2, true);
     // 0.05 s of game time, then the clip's load: playing two frames later, fading in over 2 s.
     Engine::Step(2);
     EXPECT_EQ(m.bgId, "map0");
@@ -124,7 +127,8 @@ TEST_F(AudioManagerTest, TracksChangeWithACrossFadeOnTheSteppedClock) {
     // Replaying the track that plays: no restart, the callback one frame later.
     const auto plays = AudioSource::Plays().size();
     int replayed = 0;
-    m.PlayBG("map1", [&replayed] { ++replayed; }, 1, 2, true);
+    m.PlayBG(
+        "map1", [&replayed] { ++replayed; }, 1, 2, true);
     EXPECT_EQ(replayed, 0);
     Engine::Step(1);
     EXPECT_EQ(replayed, 1);

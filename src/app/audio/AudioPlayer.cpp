@@ -14,7 +14,9 @@ using TezJson::JsonData;
 namespace {
 
 // A JSON object; none or any other kind is no entry.
-bool IsEntry(const JsonData& v) { return !v.IsNull() && v.IsObject(); }
+bool IsEntry(const JsonData& v) {
+    return !v.IsNull() && v.IsObject();
+}
 
 std::string Res(const JsonData& cfg) {
     return IsEntry(cfg) && cfg.ContainsKey("res") ? TezJson::JsonReads::TextForm(cfg["res"]) : std::string();
@@ -27,7 +29,9 @@ float EntryVolume(const JsonData& cfg) {
     return v.IsInt() || v.IsLong() || v.IsDouble() ? v.ToFloat() : 1;
 }
 
-float Now() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+float Now() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 }  // namespace
 
@@ -57,18 +61,20 @@ void AudioPlayer::PutClip(const std::shared_ptr<AudioClipAsset>& clip) {
     source->SetClip(clip->clip);
 }
 
-void AudioPlayer::LoadClip(const std::string& path,
-                           std::function<void(AudioPlayer&, const std::shared_ptr<AudioClipAsset>&)> arrived) {
+void AudioPlayer::LoadClip(
+    const std::string& path,
+    std::function<void(AudioPlayer&, const std::shared_ptr<AudioClipAsset>&)> arrived) {
     std::weak_ptr<AudioPlayer*> self = self_;
-    ResManager::LoadAssetAsync(path, AssetType::AudioClip, [self, arrived = std::move(arrived)](const ResManager::Asset& a) {
-        const auto clip = platform::AssetAs<AudioClipAsset>(a);
-        const auto owner = self.lock();
-        if (owner == nullptr) {
-            if (clip != nullptr) ResManager::Release(clip);
-            return;
-        }
-        arrived(**owner, clip);
-    });
+    ResManager::LoadAssetAsync(path, AssetType::AudioClip,
+                               [self, arrived = std::move(arrived)](const ResManager::Asset& a) {
+                                   const auto clip = platform::AssetAs<AudioClipAsset>(a);
+                                   const auto owner = self.lock();
+                                   if (owner == nullptr) {
+                                       if (clip != nullptr) ResManager::Release(clip);
+                                       return;
+                                   }
+                                   arrived(**owner, clip);
+                               });
 }
 
 std::string AudioPlayer::Prepare(const JsonData& audioCfg, float volume, bool loop) {
@@ -94,8 +100,8 @@ bool AudioPlayer::Stale(const std::string& path, const std::shared_ptr<AudioClip
     return true;
 }
 
-void AudioPlayer::Play(const JsonData& audioCfg, float volume, bool loop, float fadeInTime, Callback callbackFun,
-                       float speed, float startTime) {
+void AudioPlayer::Play(const JsonData& audioCfg, float volume, bool loop, float fadeInTime,
+                       Callback callbackFun, float speed, float startTime) {
     if (!IsEntry(audioCfg)) return;
     const std::string path = Prepare(audioCfg, volume, loop);
     if (path == resPath) {
@@ -106,8 +112,8 @@ void AudioPlayer::Play(const JsonData& audioCfg, float volume, bool loop, float 
         return;
     }
     if (!Ask(path)) return;
-    LoadClip(path, [path, volume, fadeInTime, callbackFun, speed, startTime](AudioPlayer& p,
-                                                                           const std::shared_ptr<AudioClipAsset>& clip) {
+    LoadClip(path, [path, volume, fadeInTime, callbackFun, speed, startTime](
+                       AudioPlayer& p, const std::shared_ptr<AudioClipAsset>& clip) {
         if (p.Stale(path, clip)) return;
         const bool wasLoading = p.isLoading;
         p.isLoading = false;

@@ -38,8 +38,8 @@ class AudioPlayer {
     void SetVolume(float value);
     void SetTimeScale(float speed) { source->SetPitch(speed); }
 
-    void Play(const TezJson::JsonData& audioCfg, float volume, bool loop, float fadeInTime, Callback callbackFun,
-              float speed, float startTime);
+    void Play(const TezJson::JsonData& audioCfg, float volume, bool loop, float fadeInTime,
+              Callback callbackFun, float speed, float startTime);
     void Load(const TezJson::JsonData& audioCfg, Callback callbackFun);
     void PlayUI(const TezJson::JsonData& audioCfg, float volume);
     // Resumes (or starts) the clip on the source at `speed`; nothing without a clip.
@@ -73,7 +73,9 @@ class AudioPlayer {
     // A clip that arrives for a path no longer asked for is given back.
     bool Stale(const std::string& path, const std::shared_ptr<platform::AudioClipAsset>& clip) const;
     void PutClip(const std::shared_ptr<platform::AudioClipAsset>& clip);
-    void LoadClip(const std::string& path, std::function<void(AudioPlayer&, const std::shared_ptr<platform::AudioClipAsset>&)> arrived);
+    void LoadClip(
+        const std::string& path,
+        std::function<void(AudioPlayer&, const std::shared_ptr<platform::AudioClipAsset>&)> arrived);
 
     // The clip on the source, whose use this player holds.
     std::shared_ptr<platform::AudioClipAsset> clipAsset_;

@@ -33,9 +33,17 @@ class AudioTest : public ::testing::Test {
     AudioTest() {
         platform::AppPaths::SetPersistentDataPath(data_.Path());
         Reset();
-        for (const auto& [file, length] : {std::pair{"fight0.mp3", 60}, {"fight1.mp3", 60}, {"fight2.mp3", 60},
-                                           {"fight3.mp3", 60}, {"map0.mp3", 60}, {"map1.mp3", 60}, {"map2.mp3", 60},
-                                           {"login.mp3", 60}, {"song.mp3", 10}, {"click.mp3", 1}, {"ding.mp3", 2}})
+        for (const auto& [file, length] : {std::pair{"fight0.mp3", 60},
+                                           {"fight1.mp3", 60},
+                                           {"fight2.mp3", 60},
+                                           {"fight3.mp3", 60},
+                                           {"map0.mp3", 60},
+                                           {"map1.mp3", 60},
+                                           {"map2.mp3", 60},
+                                           {"login.mp3", 60},
+                                           {"song.mp3", 10},
+                                           {"click.mp3", 1},
+                                           {"ding.mp3", 2}})
             WriteSound(file, length);
         platform::AssetCatalogue::SetRoot(assets_.Path());
         GameCFG::SetConfigForTests("audio", TezJson::JsonMapper::ToObject(R"({

@@ -40,10 +40,16 @@ void RU3BG::PlayBGAuto(std::string modName) {
     }
 }
 
-void RU3BG::PlayFightBG() { AudioManager::instance()->PlayBG("fight" + std::to_string(Pick(4))); }
+void RU3BG::PlayFightBG() {
+    AudioManager::instance()->PlayBG("fight" + std::to_string(Pick(4)));
+}
 
-void RU3BG::PlayMapBG() { AudioManager::instance()->PlayBG("map" + std::to_string(Pick(3))); }
+void RU3BG::PlayMapBG() {
+    AudioManager::instance()->PlayBG("map" + std::to_string(Pick(3)));
+}
 
-void RU3BG::StopBG() { AudioManager::instance()->StopBG(); }
+void RU3BG::StopBG() {
+    AudioManager::instance()->StopBG();
+}
 
 }  // namespace tez

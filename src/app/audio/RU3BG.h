@@ -13,7 +13,7 @@ class RU3BG {
     // Whether the window of that name is open (ModManage.GetModBaseByName); default: none is, as
     // before the window framework is up.
     static inline ServiceHook<bool(const std::string&)> isModOpen{"RU3BG.isModOpen",
-                                                                   [](const std::string&) { return false; }};
+                                                                  [](const std::string&) { return false; }};
 
     // An empty name takes the first open of "WarChessMod", "WorldMapPVEMod", "LoginMainbtnListMod".
     static void PlayBGAuto(std::string modName = {});

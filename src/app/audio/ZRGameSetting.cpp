@@ -25,12 +25,18 @@ namespace {
 
 constexpr const char* kWindow = "ZRGameSetting";
 
-AudioManager& Audio() { return *AudioManager::instance(); }
+AudioManager& Audio() {
+    return *AudioManager::instance();
+}
 
 }  // namespace
 
-bool ZRGameSetting::CaseBG() { return Audio().CaseBG(); }
-bool ZRGameSetting::CaseSound() { return Audio().CaseSou(); }
+bool ZRGameSetting::CaseBG() {
+    return Audio().CaseBG();
+}
+bool ZRGameSetting::CaseSound() {
+    return Audio().CaseSou();
+}
 
 void ZRGameSetting::SetBGSwitch(bool bol) {
     if (bol == CaseBG()) return;
@@ -42,13 +48,25 @@ void ZRGameSetting::SetBGSwitch(bool bol) {
     }
 }
 
-void ZRGameSetting::SetSoundSwitch(bool bol) { Audio().SetSouSwitch(bol); }
-float ZRGameSetting::GetBGVolume() { return Audio().GetBGVolume(); }
-void ZRGameSetting::SetBGVolume(float v) { Audio().SetBGVolume(v); }
-float ZRGameSetting::GetSoundVolume() { return Audio().volumeUI; }
-void ZRGameSetting::SetSoundVolume(float v) { Audio().SetUIVolume(v); }
+void ZRGameSetting::SetSoundSwitch(bool bol) {
+    Audio().SetSouSwitch(bol);
+}
+float ZRGameSetting::GetBGVolume() {
+    return Audio().GetBGVolume();
+}
+void ZRGameSetting::SetBGVolume(float v) {
+    Audio().SetBGVolume(v);
+}
+float ZRGameSetting::GetSoundVolume() {
+    return Audio().volumeUI;
+}
+void ZRGameSetting::SetSoundVolume(float v) {
+    Audio().SetUIVolume(v);
+}
 
-void ZRGameSetting::SetPlaySpeedIndex(int val) { CookieUtils::SetAccountVal("playSpeedScaleIndex", val); }
+void ZRGameSetting::SetPlaySpeedIndex(int val) {
+    CookieUtils::SetAccountVal("playSpeedScaleIndex", val);
+}
 
 int ZRGameSetting::GetPlaySpeedIndex() {
     const int index = CookieUtils::GetAccountInt("playSpeedScaleIndex", 0);
@@ -66,9 +84,13 @@ int ZRGameSetting::GetPlaySpeedShow(int cookieIndex) {
     return (cookieIndex == -1 ? GetPlaySpeedIndex() : cookieIndex) + 1;
 }
 
-bool ZRGameSetting::CanWarChessAuto(bool msgIfNot) { return canModOpen(kWindow, "autoFight", msgIfNot, false); }
+bool ZRGameSetting::CanWarChessAuto(bool msgIfNot) {
+    return canModOpen(kWindow, "autoFight", msgIfNot, false);
+}
 
-int ZRGameSetting::GetRenderQuality() { return CookieUtils::GetAccountInt("RenderQuality", 3); }
+int ZRGameSetting::GetRenderQuality() {
+    return CookieUtils::GetAccountInt("RenderQuality", 3);
+}
 
 void ZRGameSetting::SetRenderQuality(int level) {
     if (level == -1) level = GetRenderQuality();
@@ -87,7 +109,9 @@ void ZRGameSetting::SetRenderQuality(int level) {
     setPostProcess();
 }
 
-bool ZRGameSetting::CaseSECLow() { return CookieUtils::GetAccountInt("SEClevelv0", 0) == 1; }
+bool ZRGameSetting::CaseSECLow() {
+    return CookieUtils::GetAccountInt("SEClevelv0", 0) == 1;
+}
 
 void ZRGameSetting::SetSECLow(bool low) {
     CookieUtils::SetAccountVal("SEClevelv0", low ? 1 : 0);
@@ -123,7 +147,8 @@ void ZRGameSetting::SetResolution(int level) {
 
 void ZRGameSetting::SetRenderingPath(bool val) {
     if (Camera* camera = Camera::main())
-        camera->SetRenderingPath(val ? platform::RenderingPath::UsePlayerSettings : platform::RenderingPath::DeferredShading);
+        camera->SetRenderingPath(val ? platform::RenderingPath::UsePlayerSettings
+                                     : platform::RenderingPath::DeferredShading);
 }
 
 int ZRGameSetting::GetRenderOri() {
@@ -131,11 +156,21 @@ int ZRGameSetting::GetRenderOri() {
     return GameInfoBase().GetCookieOri();
 }
 
-void ZRGameSetting::SetRenderOri(int checkBoxOri) { GameInfoBase::SetScreenOri(checkBoxOri); }
+void ZRGameSetting::SetRenderOri(int checkBoxOri) {
+    GameInfoBase::SetScreenOri(checkBoxOri);
+}
 
-bool ZRGameSetting::GetSkipEnemyAnimator() { return CookieUtils::GetRoleInt("skipEnemyAnimator", -1) == 1; }
-void ZRGameSetting::SetSkipEnemyAnimator(bool skip) { CookieUtils::SetRoleVal("skipEnemyAnimator", skip ? 1 : 0); }
-bool ZRGameSetting::GetSkipMasterAdvice() { return CookieUtils::GetRoleInt("skipMasterAdvice", -1) == 1; }
-void ZRGameSetting::SetSkipMasterAdvice(bool skip) { CookieUtils::SetRoleVal("skipMasterAdvice", skip ? 1 : 0); }
+bool ZRGameSetting::GetSkipEnemyAnimator() {
+    return CookieUtils::GetRoleInt("skipEnemyAnimator", -1) == 1;
+}
+void ZRGameSetting::SetSkipEnemyAnimator(bool skip) {
+    CookieUtils::SetRoleVal("skipEnemyAnimator", skip ? 1 : 0);
+}
+bool ZRGameSetting::GetSkipMasterAdvice() {
+    return CookieUtils::GetRoleInt("skipMasterAdvice", -1) == 1;
+}
+void ZRGameSetting::SetSkipMasterAdvice(bool skip) {
+    CookieUtils::SetRoleVal("skipMasterAdvice", skip ? 1 : 0);
+}
 
 }  // namespace tez

@@ -14,12 +14,15 @@ class ZRGameSetting {
   public:
     // An unlock by its mission (ModOpen.CanModOpen); default: unlocked, as before a game-server
     // login.
-    static inline ServiceHook<bool(const std::string& modName, const std::string& actID, bool msgIfNot, bool a)>
-        canModOpen{"ZRGameSetting.canModOpen", [](const std::string&, const std::string&, bool, bool) { return true; }};
+    static inline ServiceHook<bool(const std::string& modName, const std::string& actID, bool msgIfNot,
+                                   bool a)>
+        canModOpen{"ZRGameSetting.canModOpen",
+                   [](const std::string&, const std::string&, bool, bool) { return true; }};
     // The window framework's frame-rate rule (TezModBase.SetFPS); default: nothing.
     static inline ServiceHook<void(int type)> setFPS{"ZRGameSetting.setFPS", [](int) {}};
     // The level in force for the window framework (TezModBase.renderQualityNow); default: nothing.
-    static inline ServiceHook<void(int level)> setRenderQualityNow{"ZRGameSetting.setRenderQualityNow", [](int) {}};
+    static inline ServiceHook<void(int level)> setRenderQualityNow{"ZRGameSetting.setRenderQualityNow",
+                                                                   [](int) {}};
     // The board's real shadows (MapLogic.showShadows, then MapLogic.SetLightShadows); default:
     // nothing, no board.
     static inline ServiceHook<void(bool on)> setShowShadows{"ZRGameSetting.setShowShadows", [](bool) {}};
@@ -27,7 +30,8 @@ class ZRGameSetting {
     // 2), after the level is in force; default: nothing, no board.
     static inline ServiceHook<void()> setPostProcess{"ZRGameSetting.setPostProcess", [] {}};
     // Whether the battle window is open (WarChessMod.warChessMod); default: no.
-    static inline ServiceHook<bool()> battleWindowOpen{"ZRGameSetting.battleWindowOpen", [] { return false; }};
+    static inline ServiceHook<bool()> battleWindowOpen{"ZRGameSetting.battleWindowOpen",
+                                                       [] { return false; }};
     // For every general on the board with a scene object: the board's shaders (MapLogic.SetShader)
     // and its blob shadow (WarGenCon.CaseShadow); default: nothing, no board.
     static inline ServiceHook<void()> caseGenShadows{"ZRGameSetting.caseGenShadows", [] {}};

@@ -152,18 +152,22 @@ TEST_F(ZRGameSettingTest, LowQualityScalesTheResolutionAndTheUiDensity) {
 
 TEST_F(ZRGameSettingTest, ASpeedIndexNoLongerUnlockedFallsBackToZero) {
     std::vector<std::string> asked;
-    ZRGameSetting::canModOpen.Install([&asked](const std::string& mod, const std::string& act, bool msg, bool) {
-        asked.push_back(mod + "/" + act + (msg ? "!" : ""));
-        return act == "speed_2x";
-    });
+    ZRGameSetting::canModOpen.Install(
+        [&asked](const std::string& mod, const std::string& act, bool msg, bool) {
+            asked.push_back(mod + "/" + act + (msg ? "!" : ""));
+            return act == "speed_2x";
+        });
     struct Case {
         int index;
         bool msgIfNot;
         bool allowed;
         const char* asked;  // "" for no unlock check
     };
-    const Case cases[] = {{-3, true, true, ""}, {0, true, true, ""}, {1, true, true, "ZRGameSetting/speed_2x!"},
-                          {2, false, false, "ZRGameSetting/speed_3x"}, {5, true, false, "ZRGameSetting/speed_3x!"}};
+    const Case cases[] = {{-3, true, true, ""},
+                          {0, true, true, ""},
+                          {1, true, true, "ZRGameSetting/speed_2x!"},
+                          {2, false, false, "ZRGameSetting/speed_3x"},
+                          {5, true, false, "ZRGameSetting/speed_3x!"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         asked.clear();
@@ -184,8 +188,8 @@ TEST_F(ZRGameSettingTest, MusicSwitchedOnPlaysTheTrackOfTheOpenScreen) {
         const char* open;
         const char* prefix;  // of the track that plays; "" for none
     };
-    const Case cases[] = {{"WarChessMod", "fight"}, {"WorldMapPVEMod", "map"}, {"LoginMainbtnListMod", "login"},
-                          {"", ""}};
+    const Case cases[] = {
+        {"WarChessMod", "fight"}, {"WorldMapPVEMod", "map"}, {"LoginMainbtnListMod", "login"}, {"", ""}};
     std::string open;
     RU3BG::isModOpen.Install([&open](const std::string& name) { return name == open; });
     for (const Case& c : cases) {

@@ -12,14 +12,14 @@
 #include "config/LanguageCFG.h"
 #include "login/base/SDKManager.h"
 #include "net/requests/ReqGen.h"
-#include "ui/framework/base/TezSceneBase.h"
 #include "roledata/RDicValues.h"
 #include "roledata/RLogin.h"
 #include "roledata/readers/RBasic.h"
 #include "roledata/readers/RMaterials.h"
 #include "roledata/readers/RWealthExt.h"
-#include "ui/framework/UIClass.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/base/TezSceneBase.h"
 #include "ui/framework/base/UiConfig.h"
 
 namespace tez {
@@ -27,8 +27,12 @@ namespace tez {
 namespace {
 
 SdkRoleFacts SdkRoleFactsNow() {
-    return SdkRoleFacts{RLogin::reg_timestamp(), RBasic::GetNick(),         RDicValues::GetInt("allPower", 0),
-                        RMaterials::GetGold(),   RWealthExt::GetTypeIDNum(9, "gold"), GameTime::GetTimestamp()};
+    return SdkRoleFacts{RLogin::reg_timestamp(),
+                        RBasic::GetNick(),
+                        RDicValues::GetInt("allPower", 0),
+                        RMaterials::GetGold(),
+                        RWealthExt::GetTypeIDNum(9, "gold"),
+                        GameTime::GetTimestamp()};
 }
 
 }  // namespace
@@ -44,13 +48,16 @@ void RegisterAppLaunch() {
     ApplicationEvent::tryQuitToMini.Install(&RU3CommonFunc::TryQuitToMini);
     SDKManager::tryQuit.Install(&RU3CommonFunc::TryQuit);
     SDKManager::confirmQuit.Install([](const std::string& textKey, std::function<void()> onConfirm) {
-        MessageManager::ShowConfirmMsg(RU3CommonFunc::NAME, LanguageCFG::GetText(textKey), std::move(onConfirm));
+        MessageManager::ShowConfirmMsg(RU3CommonFunc::NAME, LanguageCFG::GetText(textKey),
+                                       std::move(onConfirm));
     });
     // the SDK switch: messages, the logout, the role's values, windows by name
-    SDKManager::showMsg.Install([](const std::string& text) { MessageManager::ShowMsg(RU3CommonFunc::NAME, text); });
+    SDKManager::showMsg.Install(
+        [](const std::string& text) { MessageManager::ShowMsg(RU3CommonFunc::NAME, text); });
     SDKManager::logoutToUidLogin.Install(&ApplicationLogout::LogoutToUIDLogin);
     SDKManager::roleFacts.Install(&SdkRoleFactsNow);
-    SDKManager::openMod.Install([](const std::string& modName) { UIClass::OpenUIMod(modName, nullptr, "SDKManager"); });
+    SDKManager::openMod.Install(
+        [](const std::string& modName) { UIClass::OpenUIMod(modName, nullptr, "SDKManager"); });
 }
 
 void ResetAppLaunchForTests() {

@@ -26,8 +26,8 @@ void AppRepair::DoRepair() {
 void AppRepair::ForceDoRepair() {
     if (forceRepairRunning) return;
     forceRepairRunning = true;
-    MessageManager::ShowMsg(NAME, LanguageCFG::GetText("client_repair_forceRunning"), &RepairAndQuit, "提示", "",
-                            MessageManager::WindowType::Strong);
+    MessageManager::ShowMsg(NAME, LanguageCFG::GetText("client_repair_forceRunning"), &RepairAndQuit, "提示",
+                            "", MessageManager::WindowType::Strong);
 }
 
 void AppRepair::RepairClient() {

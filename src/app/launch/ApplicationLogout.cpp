@@ -79,10 +79,14 @@ void ApplicationLogout::WorldMapSceneOnLeave(const std::string&, const std::any&
 
 std::string_view ApplicationLogout::KickOutTextKey(int32_t code) {
     switch (code) {
-        case 0: return "logout_force_info";
-        case 1: return "login_banned_ask_kf";
-        case 2: return "login_lianfu_comp_reLogin";
-        default: return {};
+        case 0:
+            return "logout_force_info";
+        case 1:
+            return "login_banned_ask_kf";
+        case 2:
+            return "login_lianfu_comp_reLogin";
+        default:
+            return {};
     }
 }
 

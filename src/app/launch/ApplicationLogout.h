@@ -37,12 +37,11 @@ class ApplicationLogout {
 
     // Loads the scene with the loading window "GameLoadingMod" (GameSceneManager.LoadScene with a
     // fresh ModPar_GameLoadingMod). Default: the platform's scenes, see PlatformSceneLoad.h.
-    static inline ServiceHook<void(const std::string& sceneName, const std::string& loadingModName)> loadScene{
-        "ApplicationLogout.loadScene", &internal::LoadSceneByPlatform};
+    static inline ServiceHook<void(const std::string& sceneName, const std::string& loadingModName)>
+        loadScene{"ApplicationLogout.loadScene", &internal::LoadSceneByPlatform};
     // A scene is loading (GameSceneManager.loadingSceneName not empty). Default: the platform's.
-    static inline ServiceHook<bool()> isSceneLoading{"ApplicationLogout.isSceneLoading", [] {
-                                                         return platform::Scenes::IsLoading();
-                                                     }};
+    static inline ServiceHook<bool()> isSceneLoading{"ApplicationLogout.isSceneLoading",
+                                                     [] { return platform::Scenes::IsLoading(); }};
     // ChatRoomLongConnectionManager.ClearChatRoom. Default: nothing (no chat connection).
     static inline ServiceHook<void()> clearChatRoom{"ApplicationLogout.clearChatRoom", [] {}};
 

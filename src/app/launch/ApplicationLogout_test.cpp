@@ -13,8 +13,8 @@
 #include "app/LaunchTestFixture.h"
 #include "app/launch/AppLaunchRegistration.h"
 #include "core/Notice.h"
-#include "login/base/LoginManager.h"
 #include "login/base/LoginConfig.h"
+#include "login/base/LoginManager.h"
 #include "login/base/SDKLoginCheck.h"
 #include "net/Launch.h"
 #include "platform/scene/SceneObject.h"
@@ -44,10 +44,8 @@ class ApplicationLogoutTest : public LaunchTest {
         ApplicationLogout::clearChatRoom.Install([this] { seen.push_back("chat cleared"); });
         // The token renewal's post, held unanswered.
         LoginConfig::loginSrvHost.Install([] { return std::string("https://login.example"); });
-        SDKLoginCheck::postJson.Install(
-            [this](const std::string& url, const std::string&, SDKLoginCheck::PostCallback) {
-                tokenPosts.push_back(url);
-            });
+        SDKLoginCheck::postJson.Install([this](const std::string& url, const std::string&,
+                                               SDKLoginCheck::PostCallback) { tokenPosts.push_back(url); });
         Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Events::On>(&events), 0);
         Notice::AddListener("SceneLoadCompleted", NoticeCallback::Of<&Events::On>(&events), 0);
         LoginManager::needReConnect = true;
@@ -136,8 +134,10 @@ TEST_F(ApplicationLogoutTest, BothLogoutsWaitForALoadThenLoadLoginAndDisposeAfte
         EXPECT_FALSE(Launch::isInGame);
         EXPECT_TRUE(UIClass::cacheModDic.empty()) << "the window cache goes once the login scene is in";
         EXPECT_FALSE(GameTime::running || RDataSystem::running || SrvGameDtSystem::running);
-        EXPECT_EQ(seen, (std::vector<std::string>{"ApplicationEvent_LOGOUT", "chat cleared", "SceneLoadCompleted"}));
-        EXPECT_EQ(ApplicationState::state, ApplicationState::STATE_CHANGING) << "until the login screen moves on";
+        EXPECT_EQ(seen, (std::vector<std::string>{"ApplicationEvent_LOGOUT", "chat cleared",
+                                                  "SceneLoadCompleted"}));
+        EXPECT_EQ(ApplicationState::state, ApplicationState::STATE_CHANGING)
+            << "until the login screen moves on";
 
         // The disposal listens for one load only.
         ASSERT_FALSE(Scenes::IsLoading());

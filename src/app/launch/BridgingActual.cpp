@@ -43,7 +43,9 @@ platform::Routine WaitFor(platform::AssetLoadHandle load) {
 
 }  // namespace
 
-BridgingActual::BridgingActual() { GameInfoBase::gameInfo = std::make_shared<GameInfo>(); }
+BridgingActual::BridgingActual() {
+    GameInfoBase::gameInfo = std::make_shared<GameInfo>();
+}
 
 void BridgingActual::ReleaseGameStarPreload() {
     for (const platform::AssetLoadHandle& load : m_GameStartHandle) platform::AssetCatalogue::Release(load);
@@ -55,12 +57,14 @@ void BridgingActual::AudioManagerClick(const std::string& id) {
 }
 
 BridgingClass::Template BridgingActual::TryGetUICompAsset(const std::string& path) {
-    if (const auto com = UIClass::comList.find(path); com != UIClass::comList.end() && com->second != nullptr) {
+    if (const auto com = UIClass::comList.find(path);
+        com != UIClass::comList.end() && com->second != nullptr) {
         return com->second;
     }
     const auto loaded = UIClass::uiPrefabList.find(path);
     if (loaded == UIClass::uiPrefabList.end() || loaded->second == nullptr) return nullptr;
-    if (UIClass::comList.contains(path)) Logger::Error("comList为空，说明之前已经释放了，需要再次赋值 " + path);
+    if (UIClass::comList.contains(path))
+        Logger::Error("comList为空，说明之前已经释放了，需要再次赋值 " + path);
     UIClass::comList[path] = loaded->second;
     return loaded->second;
 }
@@ -69,7 +73,9 @@ void BridgingActual::SetBGVolumeLower(bool lower) {
     if (AudioManager* audio = AudioManager::instance()) audio->SetBGVolumeLower(lower);
 }
 
-void BridgingActual::Release(const Asset& asset) { ResManager::Release(asset); }
+void BridgingActual::Release(const Asset& asset) {
+    ResManager::Release(asset);
+}
 
 void BridgingActual::LoadAssetAsync(const std::string& key, AssetType type, AssetCallback callback,
                                     bool caseRepResPath) {
@@ -94,7 +100,9 @@ void BridgingActual::PreLoadInstantiateAsync(const std::string& key, std::functi
     ResManager::PreLoadInstantiateAsync(key, std::move(callback));
 }
 
-void BridgingActual::CatalogRelease(const Asset& asset) { platform::AssetCatalogue::Release(asset); }
+void BridgingActual::CatalogRelease(const Asset& asset) {
+    platform::AssetCatalogue::Release(asset);
+}
 
 platform::Routine BridgingActual::CoPreLoadUICompAsync(std::string path) {
     if (UIClass::TryGetUICompAsset(path) != nullptr) co_return;
@@ -130,8 +138,9 @@ platform::Routine BridgingActual::LoadWizard() {
     if (load->Status() != platform::AssetLoadStatus::Succeeded) co_return;
     const std::vector<Asset>& results = load->Results();
     if (results.size() != kWizardPaths.size()) {
-        Logger::Error("预加载出错了！！！加载返回数量不对头！！！ list.Count:" + std::to_string(kWizardPaths.size()) +
-                      ", goHandle.Result.Count:" + std::to_string(results.size()));
+        Logger::Error(
+            "预加载出错了！！！加载返回数量不对头！！！ list.Count:" + std::to_string(kWizardPaths.size()) +
+            ", goHandle.Result.Count:" + std::to_string(results.size()));
     }
     StoreBatchByName(kWizardPaths, results, [](const std::string& key) { return key; });
 }
@@ -141,8 +150,9 @@ platform::Routine BridgingActual::PreloadRes() {
     const TezJson::JsonData cfg = PreResLoadCFG::GetPreResInfoCFG();
     // No table, or one without "Start": nothing to preload, which is not a failure.
     if (cfg.IsNull()) {
-        Logger::Warning("PreloadRes: nothing to preload, the table " + std::string(PreResLoadCFG::PRELOAD_RES) +
-                        " has no " + std::string(PreResLoadCFG::preResVersion));
+        Logger::Warning("PreloadRes: nothing to preload, the table " +
+                        std::string(PreResLoadCFG::PRELOAD_RES) + " has no " +
+                        std::string(PreResLoadCFG::preResVersion));
     } else if (cfg.IsObject() && cfg.ContainsKey("Start") && cfg["Start"].IsArray()) {
         for (const TezJson::JsonData& each : cfg["Start"].Elements()) {
             if (each.IsString()) paths.push_back(each.ToString());
@@ -165,8 +175,8 @@ platform::Routine BridgingActual::PreloadRes() {
             co_return;
         }
         error = load != nullptr ? load->Error() : std::string("no load was started");
-        Logger::Error("PreloadRes: the start-up templates did not load, attempt " + std::to_string(attempt + 1) +
-                      ": " + error);
+        Logger::Error("PreloadRes: the start-up templates did not load, attempt " +
+                      std::to_string(attempt + 1) + ": " + error);
     }
     UIClass::preloadResError = error;
     UIClass::preloadResFailed = true;
@@ -199,10 +209,18 @@ void BridgingActual::ResCacheManagerClearAll() {
     if (ResCacheManager* cache = ResCacheManager::instance()) cache->ClearAll();
 }
 
-std::string BridgingActual::GetAccountClsUid() { return AccountCls::openid; }
-std::string BridgingActual::GetAccountClsRoleid() { return AccountCls::current_role_id; }
-int32_t BridgingActual::GetAccountClsSrvIndex() { return AccountCls::current_srv_index; }
-int64_t BridgingActual::GetTimestamp() { return GameTime::GetTimestamp(); }
+std::string BridgingActual::GetAccountClsUid() {
+    return AccountCls::openid;
+}
+std::string BridgingActual::GetAccountClsRoleid() {
+    return AccountCls::current_role_id;
+}
+int32_t BridgingActual::GetAccountClsSrvIndex() {
+    return AccountCls::current_srv_index;
+}
+int64_t BridgingActual::GetTimestamp() {
+    return GameTime::GetTimestamp();
+}
 
 }  // namespace tez
 

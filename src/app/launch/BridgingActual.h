@@ -41,8 +41,8 @@ class BridgingActual : public BridgingClass {
     const ExtendTypes::Type* GetType(const std::string& typeName) override;
     void LoadAssetAsync(const std::string& key, AssetType type, AssetCallback callback,
                         bool caseRepResPath = true) override;
-    platform::Routine LoadSceneAsync(const std::string& key, platform::LoadSceneMode mode, bool activateOnLoad,
-                                     int priority) override;
+    platform::Routine LoadSceneAsync(const std::string& key, platform::LoadSceneMode mode,
+                                     bool activateOnLoad, int priority) override;
     void LoadAssetsAsync(const std::string& key, AssetType type,
                          std::function<void(const std::vector<Asset>&)> callback) override;
     void PreLoadAssetsAsync(const std::string& key, std::function<void(bool)> callback) override;

@@ -19,12 +19,12 @@
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
 #include "platform/graphics/ImageCodec.h"
-#include "ui/controls/TextStyleFormat.h"
-#include "ui/framework/TezModBase.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "ui/controls/TextStyleFormat.h"
+#include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 
@@ -93,8 +93,8 @@ TEST_F(Bridging, TheBareBridgeIsHarmless) {
     RunToEnd(bare.PreloadRes());
     EXPECT_FALSE(UIClass::preloadResDone) << "the bare bridge preloads nothing";
     // Window paths still resolve through the window table.
-    GameCFG::SetConfigForTests("prefabInfo",
-                               TezJson::JsonMapper::ToObject(R"({"ver": 1, "BagMod": {"dir": "Prefab/Main/Bag/"}})"));
+    GameCFG::SetConfigForTests(
+        "prefabInfo", TezJson::JsonMapper::ToObject(R"({"ver": 1, "BagMod": {"dir": "Prefab/Main/Bag/"}})"));
     EXPECT_EQ(bare.GetModPrefabPath("BagMod"), "Prefab/Main/Bag/BagMod.prefab");
     EXPECT_EQ(bare.GetModPrefabPath("Absent"), "");
 }
@@ -199,8 +199,8 @@ TEST_F(Bridging, ThePreloadMarksItselfDoneOrGivesUpAfterItsRetries) {
         {"no version0", R"({"ver": 1})", false, true, false, 0},
         {"no Start key", R"({"version0": {}})", false, true, false, 0},
         {"empty list", R"({"version0": {"Start": []}})", false, true, false, 0},
-        {"loaded", R"({"version0": {"Start": ["Prefab/UI/AMod.prefab", "Prefab/Control/B.prefab"]}})", true, true,
-         false, 0},
+        {"loaded", R"({"version0": {"Start": ["Prefab/UI/AMod.prefab", "Prefab/Control/B.prefab"]}})", true,
+         true, false, 0},
         {"missing", R"({"version0": {"Start": ["Prefab/UI/Gone.prefab"]}})", false, false, true,
          1 + BridgingActual::kPreloadRetries},
     };
@@ -212,7 +212,8 @@ TEST_F(Bridging, ThePreloadMarksItselfDoneOrGivesUpAfterItsRetries) {
             WriteTemplate("Prefab/UI/AMod.prefab", "AMod");
             WriteTemplate("Prefab/Control/B.prefab", "B");
         }
-        if (c.table != nullptr) GameCFG::SetConfigForTests("preloadRes", TezJson::JsonMapper::ToObject(c.table));
+        if (c.table != nullptr)
+            GameCFG::SetConfigForTests("preloadRes", TezJson::JsonMapper::ToObject(c.table));
         LogCapture log;
         BridgingActual bridge;
         RunToEnd(bridge.PreloadRes());
@@ -238,7 +239,9 @@ TEST_F(Bridging, TheTransitionTextureIsLoadedOncePerPathAndTheOldOneGivenBack) {
         std::ofstream(assets.Path() + "/Image/Tran/" + name, std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
-    const auto uses = [](const char* key) { return platform::AssetCatalogue::UseCount(key, platform::AssetType::Texture); };
+    const auto uses = [](const char* key) {
+        return platform::AssetCatalogue::UseCount(key, platform::AssetType::Texture);
+    };
     BridgingActual bridge;
     RunToEnd(bridge.PreLoadTranTexture("Image/Tran/a.png"));
     const auto first = TezModBase::DefaultTranTexture;
@@ -270,7 +273,8 @@ TEST_F(Bridging, AccountAndClockAnswersComeFromTheirServices) {
 
 TEST_F(Bridging, FontsComeFromTheTextStylesCaches) {
     auto plain = std::make_shared<platform::FontData>(platform::AssetType::Font, "Font/Main.ttf", "Main");
-    auto sdf = std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "Font/Main SDF.asset", "Main SDF");
+    auto sdf = std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "Font/Main SDF.asset",
+                                                    "Main SDF");
     TextStyleFormat::InitFont({plain, sdf});
     BridgingActual bridge;
     LogCapture log;

@@ -22,7 +22,9 @@ void DialogManager::OnDialogResult(const std::string& result) {
     }
 }
 
-void DialogManager::OpenURL(const std::string& url) { platform::Application::OpenURL(url); }
+void DialogManager::OpenURL(const std::string& url) {
+    platform::Application::OpenURL(url);
+}
 
 bool DialogManager::OnNativeMessage(std::string_view method, const std::string& text) {
     if (method != "OnDialogResult") return false;

@@ -119,8 +119,9 @@ bool DownloadManager::WebClientDownloadInstallerFile(const std::string& url, con
             length = GetContentLength(head);
             // Appending is sound only onto a 206 that starts exactly where our file ends; any
             // other answer begins the file again.
-            const bool append = resume && head.status == 206 &&
-                                HttpDownload::ContentRangeStart(head.Header("content-range").value_or("")) == partial;
+            const bool append =
+                resume && head.status == 206 &&
+                HttpDownload::ContentRangeStart(head.Header("content-range").value_or("")) == partial;
             if (head.status == 206 && !append) {
                 restart = resume;
                 return false;
@@ -135,7 +136,8 @@ bool DownloadManager::WebClientDownloadInstallerFile(const std::string& url, con
                 cancelled = true;
                 return false;
             }
-            const int64_t bound = expectedSize_ > 0 ? std::min(expectedSize_, kMaxPackageBytes) : kMaxPackageBytes;
+            const int64_t bound =
+                expectedSize_ > 0 ? std::min(expectedSize_, kMaxPackageBytes) : kMaxPackageBytes;
             if (partial + read + static_cast<int64_t>(bytes.size()) > bound) {
                 tooLong = true;
                 return false;
@@ -149,8 +151,9 @@ bool DownloadManager::WebClientDownloadInstallerFile(const std::string& url, con
                 const double already = static_cast<double>(fileFullSize) - length;
                 double progress = length > 0 ? (already + static_cast<double>(read)) / (length + already) : 0;
                 if (progress > 1) progress = 1;
-                DownloadInfo info{static_cast<int32_t>(progress * 100),
-                                  std::to_string(read) + "/" + std::to_string(static_cast<int64_t>(length + already))};
+                DownloadInfo info{
+                    static_cast<int32_t>(progress * 100),
+                    std::to_string(read) + "/" + std::to_string(static_cast<int64_t>(length + already))};
                 DownloadingStatusChanged(&info);
             }
             return true;
@@ -181,8 +184,7 @@ bool DownloadManager::WebClientDownloadInstallerFile(const std::string& url, con
         break;
     }
     if (!result) return false;
-    if (expectedSize_ > 0 &&
-        (FileLength(temp) != expectedSize_ || Sha256OfFile(temp) != expectedSha256_)) {
+    if (expectedSize_ > 0 && (FileLength(temp) != expectedSize_ || Sha256OfFile(temp) != expectedSha256_)) {
         std::error_code ec;
         fs::remove(temp, ec);
         DownloadInfo info{0, DownloadInfo::kMismatch};
@@ -227,7 +229,8 @@ std::string DownloadManager::Sha256OfFile(const std::string& path) {
     std::vector<char> buffer(1 << 16);
     while (in) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        if (in.gcount() > 0 && EVP_DigestUpdate(ctx.get(), buffer.data(), static_cast<size_t>(in.gcount())) != 1)
+        if (in.gcount() > 0 &&
+            EVP_DigestUpdate(ctx.get(), buffer.data(), static_cast<size_t>(in.gcount())) != 1)
             return "";
     }
     if (in.bad()) return "";

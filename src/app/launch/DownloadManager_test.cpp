@@ -32,7 +32,9 @@ struct DownloadRun {
 
     DownloadRun() {
         worker.WorkerReportsProgress = true;
-        worker.ProgressChanged = [this](const std::any& r) { reports.push_back(std::any_cast<DownloadInfo>(r)); };
+        worker.ProgressChanged = [this](const std::any& r) {
+            reports.push_back(std::any_cast<DownloadInfo>(r));
+        };
     }
     bool Download(const std::string& url, const std::string& file) {
         bool result = manager.DownloadFile(url, file);
@@ -60,10 +62,16 @@ TEST(DownloadManager, ResumesOnlyWhatTheServerContinues) {
         {"partial without tag file: from the start", {body}, Partial::TempOnly, {""}, "\"v1\""},
         {"Accept-Ranges none: never resumed", {body, "\"v1\"", "none"}, Partial::SameTag, {""}, "\"v1\""},
         {"no ETag: no tag file", {body, std::nullopt}, Partial::None, {""}, nullptr},
-        {"200 to a ranged GET: rewritten, not appended", {body, "\"v1\"", "bytes", PackageServing::Range::Ignore},
-         Partial::SameTag, {"bytes=40000-"}, "\"v1\""},
-        {"206 from elsewhere: asked again whole", {body, "\"v1\"", "bytes", PackageServing::Range::WrongStart},
-         Partial::SameTag, {"bytes=40000-", ""}, "\"v1\""},
+        {"200 to a ranged GET: rewritten, not appended",
+         {body, "\"v1\"", "bytes", PackageServing::Range::Ignore},
+         Partial::SameTag,
+         {"bytes=40000-"},
+         "\"v1\""},
+        {"206 from elsewhere: asked again whole",
+         {body, "\"v1\"", "bytes", PackageServing::Range::WrongStart},
+         Partial::SameTag,
+         {"bytes=40000-", ""},
+         "\"v1\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,12 +114,28 @@ TEST(DownloadManager, FailuresKeepOrDropThePartialFileAsTheyShould) {
         bool tempGone;
     };
     const Case cases[] = {
-        {"404: nothing saved, nothing reported", {body, "\"v1\"", "bytes", PackageServing::Range::Honour, 404},
-         Twist::None, true, "", true, false},
+        {"404: nothing saved, nothing reported",
+         {body, "\"v1\"", "bytes", PackageServing::Range::Honour, 404},
+         Twist::None,
+         true,
+         "",
+         true,
+         false},
         {"cancelled: partial file kept", {body}, Twist::Cancel, true, DownloadInfo::kCancelled, true, false},
-        {"past the published size: deleted", {body}, Twist::SmallerSize, true, DownloadInfo::kMismatch, false, true},
+        {"past the published size: deleted",
+         {body},
+         Twist::SmallerSize,
+         true,
+         DownloadInfo::kMismatch,
+         false,
+         true},
         {"another digest: deleted", {body}, Twist::OtherDigest, true, DownloadInfo::kMismatch, false, true},
-        {"the move fails: downloadErr, data kept", {body}, Twist::TargetIsFolder, false, DownloadInfo::kFailed, false,
+        {"the move fails: downloadErr, data kept",
+         {body},
+         Twist::TargetIsFolder,
+         false,
+         DownloadInfo::kFailed,
+         false,
          false},
     };
     for (const Case& c : cases) {
@@ -167,7 +191,8 @@ TEST(DownloadManager, Sha256OfFileAndBytes) {
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(DownloadManager::Sha256OfFile(dir / "missing"), "");
     EXPECT_EQ(DownloadManager::Sha256Of("abc"), DownloadManager::Sha256OfFile(dir / "abc"));
-    EXPECT_EQ(DownloadManager::Sha256Of(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(DownloadManager::Sha256Of(""),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST_F(GameIds, GameIdSetsTheLanguageSuffixAndIsStored) {
         const char* gameId;
         const char* suffix;
     };
-    const Case cases[] = {{"Velmora3_tw", "_tw"}, {"_en", "_en"}, {"Velmora3", ""}, {"xVelmora3yVelmora3", "xy"}};
+    const Case cases[] = {
+        {"Velmora3_tw", "_tw"}, {"_en", "_en"}, {"Velmora3", ""}, {"xVelmora3yVelmora3", "xy"}};
     GameInfo info;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gameId);
@@ -43,8 +44,9 @@ TEST_F(GameIds, IdsOfTheBasicTable) {
     EXPECT_EQ(GameInfo::GetGameIDIndex("Velmora3_tw"), -1);
     EXPECT_FALSE(GameInfo::CaseGameIDLegal("Velmora3_tw"));
     GameCFG::SetConfigForTests(
-        "basic", TezJson::JsonMapper::ToObject(
-                     R"({"public":{"gameIDArr":["Velmora3","Velmora3_tw","Velmora3_tw"],"gameLangArr":["cn","tw"]}})"));
+        "basic",
+        TezJson::JsonMapper::ToObject(
+            R"({"public":{"gameIDArr":["Velmora3","Velmora3_tw","Velmora3_tw"],"gameLangArr":["cn","tw"]}})"));
     EXPECT_EQ(GameInfo::GetGameIDIndex("Velmora3_tw"), 1) << "the first of two";
     EXPECT_TRUE(GameInfo::CaseGameIDLegal("Velmora3"));
     EXPECT_FALSE(GameInfo::CaseGameIDLegal("velmora3"));
@@ -66,14 +68,16 @@ TEST_F(GameIds, StartUpOrientation) {
                           {"landscape left", 1, ScreenOrientation::LandscapeLeft},
                           {"landscape right", 5, ScreenOrientation::LandscapeRight}};
     constexpr ScreenOrientation kAll[] = {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
-                                          ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight};
+                                          ScreenOrientation::LandscapeLeft,
+                                          ScreenOrientation::LandscapeRight};
     // The screen's turns, through the shell's registration: the one asked for, and the device's
     // own turning stopped.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (ScreenOrientation o : kAll) Screen::SetAutoRotateTo(o, true);
         const size_t before = Screen::OrientationRequests().size();
-        CookieUtils::SetBaseVal("orientation", c.stored ? TezJson::JsonData(*c.stored) : TezJson::JsonData(nullptr));
+        CookieUtils::SetBaseVal("orientation",
+                                c.stored ? TezJson::JsonData(*c.stored) : TezJson::JsonData(nullptr));
         GameInfo().CaseOri();
         for (ScreenOrientation o : kAll) EXPECT_FALSE(Screen::AutoRotateTo(o));
         ASSERT_EQ(Screen::OrientationRequests().size(), before + 1);

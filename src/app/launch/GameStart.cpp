@@ -51,11 +51,13 @@ std::string SecondsSince(double since) {
 }
 
 void LogConfig(std::string_view prefix) {
-    if (LaunchManager::config) Logger::Info(std::string(prefix) + TezJson::JsonMapper::ToJson(*LaunchManager::config));
+    if (LaunchManager::config)
+        Logger::Info(std::string(prefix) + TezJson::JsonMapper::ToJson(*LaunchManager::config));
 }
 
 void DestroyNamed(std::string_view name) {
-    if (platform::SceneObject* object = platform::SceneObject::Find(name)) platform::SceneObject::Destroy(object);
+    if (platform::SceneObject* object = platform::SceneObject::Find(name))
+        platform::SceneObject::Destroy(object);
 }
 
 }  // namespace

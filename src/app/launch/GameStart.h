@@ -52,8 +52,8 @@ class GameStart : public TezSceneBase {
     // Loads the scene with the loading window (GameSceneManager.LoadScene with the descriptor of
     // GameSceneManager.LoadingMod for "GameLoadingMod"). Default: the platform's scenes, see
     // PlatformSceneLoad.h.
-    static inline ServiceHook<void(const std::string& sceneName, const std::string& loadingModName)> loadScene{
-        "GameStart.loadScene", &internal::LoadSceneByPlatform};
+    static inline ServiceHook<void(const std::string& sceneName, const std::string& loadingModName)>
+        loadScene{"GameStart.loadScene", &internal::LoadSceneByPlatform};
 
     // "ResolutionChangeEvent": re-lays out the game canvas with its children.
     static void ResolutionChange(const std::string& eventType, const std::any& data);

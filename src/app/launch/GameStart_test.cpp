@@ -43,8 +43,9 @@ using platform::Scenes;
 
 std::string AppInfoReply(const std::string& host, bool reporter) {
     return R"({"result":0,"initInfo":{"cfg_srv_host":")" + host + R"(","login_srv_host":")" + host +
-           R"(","notice_srv_host":")" + host + R"(/notice","chat_srv_host":")" + host + R"(","redirect_srv_host":")" +
-           host + R"(","update_resource":0,"reporter":)" + std::string(reporter ? "1" : "0") + R"(,"bugly":0,"phpObj":{"get_cfg_php":"/cfg"}}})";
+           R"(","notice_srv_host":")" + host + R"(/notice","chat_srv_host":")" + host +
+           R"(","redirect_srv_host":")" + host + R"(","update_resource":0,"reporter":)" +
+           std::string(reporter ? "1" : "0") + R"(,"bugly":0,"phpObj":{"get_cfg_php":"/cfg"}}})";
 }
 
 // From scene 0 to the login load, with the loopback server as init, configuration and notice
@@ -69,10 +70,12 @@ class StartUpRun : public LaunchTest {
     void ScriptSdk() {
         NativeBridge::Script(std::string(SDK_Object::kMetaDataClass), "GetMetaData",
                              [this](const auto&) { return packageSource; });
-        NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod), [](const auto& args) {
-            NativeBridge::SendMessage("SDK_Object", "CallBackFromAndroid", R"({"funName":")" + args.at(0) + R"(","code":"0"})");
-            return std::string();
-        });
+        NativeBridge::Script(
+            std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod), [](const auto& args) {
+                NativeBridge::SendMessage("SDK_Object", "CallBackFromAndroid",
+                                          R"({"funName":")" + args.at(0) + R"(","code":"0"})");
+                return std::string();
+            });
     }
     static void ResetHere() {
         GameStart::loadScene.ResetForTests();
@@ -90,8 +93,10 @@ class StartUpRun : public LaunchTest {
         server.SetHandler([this, cfgServerUp, reporter](const HttpExchange& ex) {
             if (ex.target.starts_with("/init")) return HttpAnswer{200, AppInfoReply(Host(), reporter)};
             if (ex.target.find("/cfg") != std::string::npos) {
-                return cfgServerUp ? HttpAnswer{200, R"({"result":1,"returndata":{"updateListCfgs":{},"overrideCfgs":{}}})"}
-                                   : HttpAnswer{503, "down"};
+                return cfgServerUp
+                           ? HttpAnswer{200,
+                                        R"({"result":1,"returndata":{"updateListCfgs":{},"overrideCfgs":{}}})"}
+                           : HttpAnswer{503, "down"};
             }
             return HttpAnswer{404, ""};
         });
@@ -99,8 +104,8 @@ class StartUpRun : public LaunchTest {
         std::filesystem::create_directories(package.Path() + "/Cfgs/simplified");
         std::filesystem::copy_file(std::string(TEZ_SAMPLE_ASSET_DIR) + "/Cfgs/simplified/allcfg",
                                    package.Path() + "/Cfgs/simplified/allcfg");
-        WriteLaunchFile(R"({"appVersion":"1.0.0","source":"config_channel","initPhp0":")" + server.Url("/init") +
-                        R"(","logoType":)" + std::to_string(logoType) + "}");
+        WriteLaunchFile(R"({"appVersion":"1.0.0","source":"config_channel","initPhp0":")" +
+                        server.Url("/init") + R"(","logoType":)" + std::to_string(logoType) + "}");
         (void)Scenes::LoadAsync(LaunchScenes::kLaunch);
     }
     std::string Host() const {
@@ -115,7 +120,8 @@ class StartUpRun : public LaunchTest {
     bool RunToLogin() {
         return test::PumpFramesUntil(
             [this] {
-                if (slideshowAt < 0 && log.Contains("配置化启动参数start0：")) slideshowAt = Engine::RealtimeSinceStartup();
+                if (slideshowAt < 0 && log.Contains("配置化启动参数start0："))
+                    slideshowAt = Engine::RealtimeSinceStartup();
                 if (ApplicationEvent::running && eventsInitFrame < 0) eventsInitFrame = Engine::FrameCount();
                 return Scenes::ActiveSceneName() == LaunchScenes::kLogin;
             },
@@ -169,10 +175,11 @@ TEST_P(StartUpRuns, FromSceneZeroToTheLoginLoad) {
         EXPECT_TRUE(eventsInitBeforeLoad);
         EXPECT_EQ(loginAsked, std::vector<std::string>{"Login<GameLoadingMod"});
         int at = -1;
-        for (const char* step : {"GameStart Awake ", "配置化启动参数start0：", "配置化启动参数start1：",
-                                 "[初始化] CookieUtils.初始化", "InitEnterGamePreparing 0 Time: ",
-                                 "[初始化] Configures.InitBuffConfigures初始化", " check UIClass.preloadResDone",
-                                 "InitEnterGamePreparing 2 Time: ", "InitEnterGamePreparing 4 Time: "}) {
+        for (const char* step :
+             {"GameStart Awake ", "配置化启动参数start0：", "配置化启动参数start1：",
+              "[初始化] CookieUtils.初始化", "InitEnterGamePreparing 0 Time: ",
+              "[初始化] Configures.InitBuffConfigures初始化", " check UIClass.preloadResDone",
+              "InitEnterGamePreparing 2 Time: ", "InitEnterGamePreparing 4 Time: "}) {
             SCOPED_TRACE(step);
             int found = -1;
             for (size_t i = 0; i < log.Messages().size(); ++i) {
@@ -188,7 +195,8 @@ TEST_P(StartUpRuns, FromSceneZeroToTheLoginLoad) {
         if (c.logoType == 0) {
             EXPECT_GE(loginAskedAt - slideshowAt, 2.4 - 1e-6) << "the slideshow runs its 2.4 s";
         } else {
-            EXPECT_EQ(loginAskedFrame, eventsInitFrame) << "the login follows the last step in the same frame";
+            EXPECT_EQ(loginAskedFrame, eventsInitFrame)
+                << "the login follows the last step in the same frame";
         }
 
         // The fonts load once, after the login load was asked for; "cover" goes a second later.
@@ -198,14 +206,14 @@ TEST_P(StartUpRuns, FromSceneZeroToTheLoginLoad) {
         platform::RoutineHost::Persistent().Start(LaunchManager::InitFont()).Detach();
         Engine::Step(3);
         EXPECT_EQ(log.Count(platform::LogType::Log, "开始加载字体"), 1) << "fonts once per process";
-
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LogoAndConfigurationServer, StartUpRuns,
-                         ::testing::Values(RunCase{"slideshow, configuration server up", 0, true, false},
-                                           RunCase{"no slideshow, configuration server down", 1, false, true}),
-                         [](const auto& info) { return info.param.logoType == 0 ? "Slideshow" : "NoSlideshow"; });
+INSTANTIATE_TEST_SUITE_P(
+    LogoAndConfigurationServer, StartUpRuns,
+    ::testing::Values(RunCase{"slideshow, configuration server up", 0, true, false},
+                      RunCase{"no slideshow, configuration server down", 1, false, true}),
+    [](const auto& info) { return info.param.logoType == 0 ? "Slideshow" : "NoSlideshow"; });
 
 TEST(GameStart, PackageChannelReplacesTheSourceUnlessEmptyOrTheSdkMarker) {
     struct Case {

@@ -75,7 +75,8 @@ platform::Routine LaunchManager::InitFont() {
     Logger::Info("开始加载字体 " + std::to_string(startedAt));
     std::vector<std::string> keys;
     if (GameInfoBase::gameInfo) keys = GameInfoBase::gameInfo->fontList;
-    const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAllAsync(keys, platform::AssetType::Font);
+    const platform::AssetLoadHandle load =
+        platform::AssetCatalogue::LoadAllAsync(keys, platform::AssetType::Font);
     while (!load->IsDone()) co_await platform::NextFrame();
     Logger::Info("加载字体完成，耗时：" + Seconds(startedAt));
     if (load->Status() != platform::AssetLoadStatus::Succeeded) {
@@ -84,7 +85,8 @@ platform::Routine LaunchManager::InitFont() {
         initFontDone = true;
         co_return;
     }
-    std::vector<std::shared_ptr<const platform::AssetObject>> fonts(load->Results().begin(), load->Results().end());
+    std::vector<std::shared_ptr<const platform::AssetObject>> fonts(load->Results().begin(),
+                                                                    load->Results().end());
     TextStyleFormat::InitFont(fonts);
     RichTextControl::InitTextimgeGray();
     Logger::Info("[初始化] 字体准备总消耗（秒）：" + Seconds(startedAt));

@@ -44,7 +44,8 @@ void BuildSceneObjects() {
     platform::RectTransform& rect = platform::RectTransform::Of(*canvas);
     rect.SetAnchors({0, 1});
     rect.SetPivot({0, 1});
-    rect.SetSizeDelta({static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())});
+    rect.SetSizeDelta(
+        {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())});
     platform::SceneObject::Create("EventSystem");
     platform::SceneObject* camera = platform::SceneObject::Create("UICamera");
     camera->SetLayer(kUILayer);
@@ -58,7 +59,8 @@ void BuildGameStart() {
     platform::SceneObject::Create("LogoImg")->AddComponent<platform::RawImage>();
     // The in-game log console outlives the scene, unless the app information removes it.
     platform::SceneObject::DontDestroyOnLoad(platform::SceneObject::Create("Reporter"));
-    UpdateLoadingMod* loading = platform::SceneObject::Create("UpdateLoadingMod")->AddComponent<UpdateLoadingMod>();
+    UpdateLoadingMod* loading =
+        platform::SceneObject::Create("UpdateLoadingMod")->AddComponent<UpdateLoadingMod>();
     // The root last: it finds the others when it wakes.
     platform::SceneObject::Create("GameStart")->AddComponent<GameStart>()->loading = loading;
 }
@@ -71,8 +73,12 @@ void RegisterOnce(std::string_view name, const std::function<void()>& builder) {
 
 }  // namespace
 
-void LaunchScenes::BuildBareLogin() { platform::SceneObject::Create(std::string(kLogin)); }
-void LaunchScenes::BuildBareWorldMap() { platform::SceneObject::Create(std::string(kWorldMap)); }
+void LaunchScenes::BuildBareLogin() {
+    platform::SceneObject::Create(std::string(kLogin));
+}
+void LaunchScenes::BuildBareWorldMap() {
+    platform::SceneObject::Create(std::string(kWorldMap));
+}
 
 void LaunchScenes::Register() {
     RegisterOnce(kLaunch, &BuildLaunch);

@@ -71,7 +71,8 @@ std::optional<int64_t> VersionValue(const std::string& ver) {
     }
 }
 
-platform::Routine GetWebRequestPost(std::string verUrl, std::string address, std::function<void()> caseUpdateRun) {
+platform::Routine GetWebRequestPost(std::string verUrl, std::string address,
+                                    std::function<void()> caseUpdateRun) {
     std::shared_ptr<platform::HttpRequest> uwr = platform::HttpRequest::Get(address);
     uwr->Send();
     while (!uwr->IsDone()) co_await platform::NextFrame();
@@ -79,8 +80,9 @@ platform::Routine GetWebRequestPost(std::string verUrl, std::string address, std
         Logger::Warning("uwr = " + uwr->Description());
         Logger::Warning("uwr.error = " + uwr->Error());
         Logger::Warning("uwr.responseCode = " + std::to_string(uwr->ResponseCode()));
-        MessageManager::ShowMsg(kOpener, verUrl + "\n网络链接失败，无法获取基础版本信息，请检查网络后重新运行！\n" + uwr->Error(),
-                                {}, "错误", "", MessageManager::WindowType::Common);
+        MessageManager::ShowMsg(
+            kOpener, verUrl + "\n网络链接失败，无法获取基础版本信息，请检查网络后重新运行！\n" + uwr->Error(),
+            {}, "错误", "", MessageManager::WindowType::Common);
         co_return;
     }
     Logger::Warning("update Text: " + Logger::Excerpt(uwr->Text(), 4096));
@@ -95,7 +97,9 @@ platform::BackgroundWorker& OnlineUpdates::_BGWorker() {
     return worker;
 }
 
-void OnlineUpdates::StartCaseUpdate() { CaseAndroidUpdate(); }
+void OnlineUpdates::StartCaseUpdate() {
+    CaseAndroidUpdate();
+}
 
 bool OnlineUpdates::Busy() {
     return request_.IsRunning() || _BGWorker().IsBusy();
@@ -129,8 +133,10 @@ void OnlineUpdates::GetWebRequest(const std::string& _verUrl, std::function<void
     if (!Reachable(_verUrl, "the version file")) return;
     static std::minstd_rand random{std::random_device{}()};
     // The query defeats caches on the way.
-    std::string address = _verUrl + "?" + std::to_string(std::uniform_int_distribution<int>(1000, 99999)(random));
-    request_ = UIClass::StartRoutine(GetWebRequestPost(_verUrl, std::move(address), std::move(_caseUpdateRun)));
+    std::string address =
+        _verUrl + "?" + std::to_string(std::uniform_int_distribution<int>(1000, 99999)(random));
+    request_ =
+        UIClass::StartRoutine(GetWebRequestPost(_verUrl, std::move(address), std::move(_caseUpdateRun)));
 }
 
 void OnlineUpdates::CaseAndroidUpdate() {
@@ -164,7 +170,8 @@ bool OnlineUpdates::ReadPackageDigest(std::string_view line, std::string& sha256
     std::string_view bytes = Trim(line.substr(65));
     int64_t value = 0;
     auto [end, ec] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-    if (!AllDigits(bytes) || ec != std::errc() || end != bytes.data() + bytes.size() || value <= 0) return false;
+    if (!AllDigits(bytes) || ec != std::errc() || end != bytes.data() + bytes.size() || value <= 0)
+        return false;
     sha256 = std::move(hex);
     size = value;
     return true;
@@ -183,13 +190,16 @@ bool OnlineUpdates::ReadVersionFile(std::string_view text) {
     netGameVer = std::string(Trim(lines[0]));
     gameDownUrl = std::string(Trim(lines[1]));
     JsonData channels = AndUpdateInfo();
-    if (!channels.IsNull() && channels.ContainsKey(source)) gameDownUrl = JsonReads::TextForm(channels, source);
+    if (!channels.IsNull() && channels.ContainsKey(source))
+        gameDownUrl = JsonReads::TextForm(channels, source);
     isForceUpdate = Trim(lines[2]) != "0";
     if (lines.size() > 3) {
         std::string_view number = Trim(lines[3]);
         int32_t value = 0;
         auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-        netUpdateVer = AllDigits(number) && ec == std::errc() && end == number.data() + number.size() ? value : updateVer;
+        netUpdateVer = AllDigits(number) && ec == std::errc() && end == number.data() + number.size()
+                           ? value
+                           : updateVer;
     }
     netVerJson = JsonData(nullptr);
     if (lines.size() > 4) {
@@ -206,14 +216,16 @@ bool OnlineUpdates::ReadVersionFile(std::string_view text) {
         netPackageSha256.clear();
         netPackageSize = 0;
     }
-    if (!netVerJson.IsNull() && netVerJson.IsObject() && netVerJson.ContainsKey(source)) netGameVer = JsonReads::TextForm(netVerJson, source);
+    if (!netVerJson.IsNull() && netVerJson.IsObject() && netVerJson.ContainsKey(source))
+        netGameVer = JsonReads::TextForm(netVerJson, source);
     return true;
 }
 
 void OnlineUpdates::CaseAndroidUpdateRun() {
     // Only a plain version enters the package's file name and the comparison.
     if (!IsPlainVersion(netGameVer)) {
-        Logger::Error("[OnlineUpdates] the published version \"" + netGameVer + "\" is not dotted numbers: no update");
+        Logger::Error("[OnlineUpdates] the published version \"" + netGameVer +
+                      "\" is not dotted numbers: no update");
         return;
     }
     bool due = false;
@@ -251,23 +263,26 @@ bool OnlineUpdates::PackageMatches(const std::string& path) {
 void OnlineUpdates::ShowUpdatePrompt(std::function<void()> confirm) {
     const std::string version = netGameVer + "(" + std::to_string(netUpdateVer) + ")";
     if (isForceUpdate) {
-        MessageManager::ShowMsg(kOpener, "发现重大更新版本 " + version + "，点击确定后立即安装更新！", std::move(confirm),
-                                "游戏更新", "", MessageManager::WindowType::Strong);
+        MessageManager::ShowMsg(kOpener, "发现重大更新版本 " + version + "，点击确定后立即安装更新！",
+                                std::move(confirm), "游戏更新", "", MessageManager::WindowType::Strong);
     } else {
-        MessageManager::ShowConfirmMsg(kOpener, "发现最新版本 " + version + "，需要安装更新吗？", std::move(confirm), {},
-                                       "游戏更新", "", "", {}, MessageManager::WindowType::Strong);
+        MessageManager::ShowConfirmMsg(kOpener, "发现最新版本 " + version + "，需要安装更新吗？",
+                                       std::move(confirm), {}, "游戏更新", "", "", {},
+                                       MessageManager::WindowType::Strong);
     }
 }
 
 void OnlineUpdates::UpdateRun() {
     gameDownSavePath =
-        (fs::path(userAppDataPath) / ("game_" + netGameVer + "_" + std::to_string(netUpdateVer) + ".apk")).generic_string();
+        (fs::path(userAppDataPath) / ("game_" + netGameVer + "_" + std::to_string(netUpdateVer) + ".apk"))
+            .generic_string();
     Logger::Warning("gameDownSavePath：" + gameDownSavePath);
     std::error_code ec;
     if (fs::exists(gameDownSavePath, ec) && !PackageMatches(gameDownSavePath)) {
         // Not what is published (an older upload of the same name, a damaged file): fetch it again.
-        Logger::Error("[OnlineUpdates] the package differs from the version file's size or SHA-256: deleted " +
-                      gameDownSavePath);
+        Logger::Error(
+            "[OnlineUpdates] the package differs from the version file's size or SHA-256: deleted " +
+            gameDownSavePath);
         fs::remove(gameDownSavePath, ec);
     }
     if (!fs::exists(gameDownSavePath, ec)) {
@@ -315,12 +330,15 @@ void OnlineUpdates::_BGWorker_ProgressChanged(const std::any& report) {
     } else if (info->Message == DownloadInfo::kFailed) {
         Logger::Warning("下载失败");
     } else if (info->Message == DownloadInfo::kMismatch) {
-        Logger::Error("[OnlineUpdates] the downloaded package differs from the version file's size or SHA-256: "
-                      "deleted");
+        Logger::Error(
+            "[OnlineUpdates] the downloaded package differs from the version file's size or SHA-256: "
+            "deleted");
     }
 }
 
-void OnlineUpdates::_BGWorker_RunWorkerCompleted() { UpdateRun(); }
+void OnlineUpdates::_BGWorker_RunWorkerCompleted() {
+    UpdateRun();
+}
 
 void OnlineUpdates::InstallApps() {
     try {
@@ -333,7 +351,8 @@ void OnlineUpdates::InstallApps() {
     }
     // The file may have changed since the prompt: only the published package is handed over.
     if (!PackageMatches(gameDownSavePath)) {
-        Logger::Error("[OnlineUpdates] the package differs from the version file's size or SHA-256: not installed");
+        Logger::Error(
+            "[OnlineUpdates] the package differs from the version file's size or SHA-256: not installed");
         std::error_code ec;
         fs::remove(gameDownSavePath, ec);
         return;
@@ -364,7 +383,8 @@ void OnlineUpdates::CaseIOSUpdate() {
 
 void OnlineUpdates::CaseIOSUpdateRun() {
     if (!IsPlainVersion(netGameVer)) {
-        Logger::Error("[OnlineUpdates] the published version \"" + netGameVer + "\" is not dotted numbers: no update");
+        Logger::Error("[OnlineUpdates] the published version \"" + netGameVer +
+                      "\" is not dotted numbers: no update");
         return;
     }
     if (gameVer != netGameVer) {

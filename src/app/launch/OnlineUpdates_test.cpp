@@ -58,7 +58,8 @@ class OnlineUpdatesTest : public test::LaunchTest {
     }
 
     static void SetBasic(const std::string& andUpdateInfo) {
-        GameCFG::SetConfigForTests("basic", TezJson::JsonMapper::ToObject(R"({"andUpdateInfo":)" + andUpdateInfo + "}"));
+        GameCFG::SetConfigForTests(
+            "basic", TezJson::JsonMapper::ToObject(R"({"andUpdateInfo":)" + andUpdateInfo + "}"));
     }
     std::string Folder() const { return FileDir::PERSISTENT_DATA_PATH_DIR() + "updates/"; }
     // The version file, check, and the frames until the check and any download are over (or
@@ -67,8 +68,8 @@ class OnlineUpdatesTest : public test::LaunchTest {
         server.SetVersionFile(versionFile);
         OnlineUpdates::StartCaseUpdate();
         EXPECT_TRUE(test::PumpFramesUntil([&] {
-            return !OnlineUpdates::Busy() || !MessageManager::shown.empty() || !MessageManager::shownConfirm.empty() ||
-                   log.Contains("如果已经在下载中了");
+            return !OnlineUpdates::Busy() || !MessageManager::shown.empty() ||
+                   !MessageManager::shownConfirm.empty() || log.Contains("如果已经在下载中了");
         }));
     }
 
@@ -90,13 +91,13 @@ TEST_F(OnlineUpdatesTest, ReadsTheVersionFileLineByLine) {
     };
     const std::string d = DigestLine();
     const Case cases[] = {
-        {"markup lines skipped", "<html>\n<body>\n1.2.4\nhttps://h/p.apk\n0\n7\n{}\n" + d + "\n</body>", true, "1.2.4",
-         "https://h/p.apk", false, 7, true, true},
-        {"\\r\\n ends, forced", " 1.2.4 \r\nhttps://h/p.apk\r\n1\r\n", true, "1.2.4", "https://h/p.apk", true, 0, false,
-         false},
+        {"markup lines skipped", "<html>\n<body>\n1.2.4\nhttps://h/p.apk\n0\n7\n{}\n" + d + "\n</body>", true,
+         "1.2.4", "https://h/p.apk", false, 7, true, true},
+        {"\\r\\n ends, forced", " 1.2.4 \r\nhttps://h/p.apk\r\n1\r\n", true, "1.2.4", "https://h/p.apk", true,
+         0, false, false},
         {"unparsable line 3 keeps updateVer", "1.2.4\nu\n0\nabc", true, "1.2.4", "u", false, 0, false, false},
-        {"line 4 by channel", "1.2.4\nu\n0\n3\n{\"and_cn\":\"1.3.0\",\"ios\":\"9\"}", true, "1.3.0", "u", false, 3,
-         true, false},
+        {"line 4 by channel", "1.2.4\nu\n0\n3\n{\"and_cn\":\"1.3.0\",\"ios\":\"9\"}", true, "1.3.0", "u",
+         false, 3, true, false},
         {"broken JSON line", "1.2.4\nu\n0\n3\n{oops", true, "1.2.4", "u", false, 3, false, false},
         {"malformed digest", "1.2.4\nu\n0\n3\n{}\nabc 12", true, "1.2.4", "u", false, 3, true, false},
         {"two lines", "1.2.4\nu", false, "", "", false, 0, false, false},
@@ -139,8 +140,8 @@ TEST_F(OnlineUpdatesTest, OnlyPlainVersionsAndDigestsRead) {
     EXPECT_TRUE(OnlineUpdates::ReadPackageDigest(hex + " 1234", sha, size));
     EXPECT_EQ(sha, std::string(64, 'a'));
     EXPECT_EQ(size, 1234);
-    for (std::string bad : {hex + " 0", hex + " -5", hex + " 12x", hex.substr(1) + " 12", "g" + hex.substr(1) + " 12",
-                            hex + "12", hex + " "}) {
+    for (std::string bad : {hex + " 0", hex + " -5", hex + " 12x", hex.substr(1) + " 12",
+                            "g" + hex.substr(1) + " 12", hex + "12", hex + " "}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(OnlineUpdates::ReadPackageDigest(bad, sha, size));
     }
@@ -212,7 +213,8 @@ TEST_F(OnlineUpdatesTest, InstallerAnswers) {
         size_t calls;
     };
     const Case cases[] = {
-        {Native::Refuses, "安装失败，请检查是否权限问题！或联系客服解决。", MessageManager::WindowType::Common, 1},
+        {Native::Refuses, "安装失败，请检查是否权限问题！或联系客服解决。",
+         MessageManager::WindowType::Common, 1},
         {Native::Raises, "调用失败 javaClass 失败：denied", MessageManager::WindowType::Common, 1},
         {Native::NoClass, "创建 AndroidJavaClass 失败：ClassNotFound", MessageManager::WindowType::Strong, 0},
         {Native::FileChanged, nullptr, MessageManager::WindowType::Common, 0},
@@ -224,7 +226,8 @@ TEST_F(OnlineUpdatesTest, InstallerAnswers) {
         NativeBridge::ResetForTests();
         AppInstaller::ResetForTests();
         OnlineUpdates::Init();
-        ASSERT_TRUE(OnlineUpdates::ReadVersionFile("1.2.4\n" + server.PackageUrl() + "\n0\n7\n{}\n" + DigestLine()));
+        ASSERT_TRUE(
+            OnlineUpdates::ReadVersionFile("1.2.4\n" + server.PackageUrl() + "\n0\n7\n{}\n" + DigestLine()));
         OnlineUpdates::gameDownSavePath = Folder() + "game_1.2.4_7.apk";
         WriteFileText(OnlineUpdates::gameDownSavePath, c.native == Native::FileChanged ? kBody + "!" : kBody);
         if (c.native == Native::Refuses)
@@ -234,7 +237,8 @@ TEST_F(OnlineUpdatesTest, InstallerAnswers) {
             NativeBridge::ScriptError(AppInstaller::kClassName, AppInstaller::kInstallMethod, "denied");
         if (c.native == Native::NoClass) AppInstaller::SetClassMissing("ClassNotFound");
         OnlineUpdates::InstallApps();
-        EXPECT_EQ(NativeBridge::CallsOf(AppInstaller::kClassName, AppInstaller::kInstallMethod).size(), c.calls);
+        EXPECT_EQ(NativeBridge::CallsOf(AppInstaller::kClassName, AppInstaller::kInstallMethod).size(),
+                  c.calls);
         if (c.msg == nullptr) {
             EXPECT_TRUE(MessageManager::shown.empty());
             EXPECT_FALSE(fs::exists(OnlineUpdates::gameDownSavePath));
@@ -289,7 +293,8 @@ TEST_F(OnlineUpdatesTest, WhatIsRefusedOrOpenedInstead) {
     const Case cases[] = {
         {"openurl", ver, "1.2.4\nopenurl:https://store.example/app\n0", nullptr, "https://store.example/app"},
         {"openurl over http", ver, "1.2.4\nopenurl:http://store.example/app\n0", "not https", nullptr},
-        {"no line 5: no download", ver, "1.2.4\n" + server.PackageUrl() + "\n0\n7\n{}", "no package digest", nullptr},
+        {"no line 5: no download", ver, "1.2.4\n" + server.PackageUrl() + "\n0\n7\n{}", "no package digest",
+         nullptr},
         {"package over http", ver, "1.2.4\nhttp://cdn.example/p.apk\n0\n7\n{}\n" + DigestLine(), "not https",
          nullptr},
         {"version with a path", ver, "../../x\n" + server.PackageUrl() + "\n0\n7\n{}\n" + DigestLine(),
@@ -329,7 +334,8 @@ TEST_F(OnlineUpdatesTest, AnUnreachableVersionFileShowsTheErrorBox) {
     const auto& box = MessageManager::shown[0];
     EXPECT_EQ(box.opener, "OnlineUpdates");
     EXPECT_EQ(box.title, "错误");
-    EXPECT_EQ(box.msg.rfind(server.Http().Url("/missing.txt") + "\n网络链接失败，无法获取基础版本信息，请检查网络后重新运行！\n",
+    EXPECT_EQ(box.msg.rfind(server.Http().Url("/missing.txt") +
+                                "\n网络链接失败，无法获取基础版本信息，请检查网络后重新运行！\n",
                             0),
               0u);
     EXPECT_TRUE(log.Contains("uwr.responseCode = 404"));

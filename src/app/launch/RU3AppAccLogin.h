@@ -23,9 +23,11 @@ class RU3AppAccLogin {
 
     // RunMissionManager.TryRunMissionNormalDirect(opener, area, missId) without extra parameters.
     // Default: no story player, false.
-    static inline ServiceHook<bool(const std::string& opener, const std::string& area, const std::string& missId)>
-        tryRunMissionNormalDirect{"RU3AppAccLogin.tryRunMissionNormalDirect",
-                                  [](const std::string&, const std::string&, const std::string&) { return false; }};
+    static inline ServiceHook<bool(const std::string& opener, const std::string& area,
+                                   const std::string& missId)>
+        tryRunMissionNormalDirect{
+            "RU3AppAccLogin.tryRunMissionNormalDirect",
+            [](const std::string&, const std::string&, const std::string&) { return false; }};
 
     static void TryPreActionAndAccLogin();
     // "LoginStartMod", single, layer 1.

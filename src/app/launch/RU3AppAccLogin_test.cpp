@@ -36,9 +36,9 @@ TEST_F(RU3AppAccLoginTest, FirstLoginWindow) {
         const char* name;
         bool autoLogin;
         const char* preStory;
-        const char* mod;       // the window asked for, or none
+        const char* mod;  // the window asked for, or none
         int layer;
-        const char* story;     // the story played, or none
+        const char* story;  // the story played, or none
     };
     const Case cases[] = {
         {"after a logout to the server selection", true, "m1", "LoginMainbtnListMod", 2, nullptr},

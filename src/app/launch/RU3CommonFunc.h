@@ -28,10 +28,12 @@ class RU3CommonFunc {
     static void ReportModNotOpenPleaseWaitStory(const std::string& mid);
     // RunMissionManager.TryRunMission(opener, area, missId, defStoryIndex, parIndex, forcePlay).
     // Default: no story player, false.
-    static inline ServiceHook<bool(const std::string& opener, const std::string& area, const std::string& missId,
-                                   int defStoryIndex, int parIndex, bool forcePlay)>
-        tryRunMission{"RU3CommonFunc.tryRunMission",
-                      [](const std::string&, const std::string&, const std::string&, int, int, bool) { return false; }};
+    static inline ServiceHook<bool(const std::string& opener, const std::string& area,
+                                   const std::string& missId, int defStoryIndex, int parIndex,
+                                   bool forcePlay)>
+        tryRunMission{
+            "RU3CommonFunc.tryRunMission",
+            [](const std::string&, const std::string&, const std::string&, int, int, bool) { return false; }};
 
     // --- quitting
     // The platform's exit path (SDKManager.OnExit(false)).

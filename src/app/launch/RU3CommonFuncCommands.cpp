@@ -94,8 +94,9 @@ void RU3CommonFunc::ConfirmQuit() {
 }
 
 void RU3CommonFunc::GetNoticeMsg() {
-    HttpNetworkManager::Instance()->Post(ApplicationConfigure::NOTICE_SRV_HOST() + ApplicationConfigure::GET_NOTICE_PHP,
-                                         ApplicationConfigure::GetAppInfoPm(), &RU3CommonFunc::OnNoticeReply);
+    HttpNetworkManager::Instance()->Post(
+        ApplicationConfigure::NOTICE_SRV_HOST() + ApplicationConfigure::GET_NOTICE_PHP,
+        ApplicationConfigure::GetAppInfoPm(), &RU3CommonFunc::OnNoticeReply);
 }
 
 void RU3CommonFunc::OnNoticeReply(bool isError, const std::string& text) {

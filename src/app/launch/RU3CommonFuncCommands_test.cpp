@@ -84,7 +84,8 @@ TEST_F(RU3CommonFuncTest, GetNoticeMsgPostsTheAppInformationToTheNoticeServer) {
         return HttpAnswer{200, R"({"result":0,"msg":"hello","title":"t"})"};
     });
     ApplicationConfigure::notice_srv_host = server.Url("");
-    if (ApplicationConfigure::notice_srv_host.ends_with("/")) ApplicationConfigure::notice_srv_host.pop_back();
+    if (ApplicationConfigure::notice_srv_host.ends_with("/"))
+        ApplicationConfigure::notice_srv_host.pop_back();
     RU3CommonFunc::GetNoticeMsg();
     ASSERT_TRUE(test::PumpFramesUntil([] { return !MessageManager::shown.empty(); }));
     EXPECT_EQ(MessageManager::shown[0].msg, "hello");
@@ -95,7 +96,8 @@ TEST_F(RU3CommonFuncTest, GetNoticeMsgPostsTheAppInformationToTheNoticeServer) {
     MessageManager::ResetForTests();
     server.SetHandler([](const HttpExchange&) { return HttpAnswer{500, "down"}; });
     RU3CommonFunc::GetNoticeMsg();
-    ASSERT_TRUE(test::PumpFramesUntil([&] { return log.Count(platform::LogType::Error, "get notice msg err") > 0; }));
+    ASSERT_TRUE(
+        test::PumpFramesUntil([&] { return log.Count(platform::LogType::Error, "get notice msg err") > 0; }));
     EXPECT_TRUE(MessageManager::shown.empty());
 }
 
@@ -176,8 +178,8 @@ TEST_F(RU3CommonFuncTest, QuitsAndNotices) {
     std::vector<std::string> stories;
     RU3CommonFunc::tryRunMission.Install([&](const std::string& opener, const std::string& area,
                                              const std::string& mid, int story, int par, bool force) {
-        stories.push_back(opener + "|" + area + "|" + mid + "|" + std::to_string(story) + std::to_string(par) +
-                          (force ? "|forced" : ""));
+        stories.push_back(opener + "|" + area + "|" + mid + "|" + std::to_string(story) +
+                          std::to_string(par) + (force ? "|forced" : ""));
         return true;
     });
     RU3CommonFunc::ReportModNotOpenPleaseWaitStory("lock7");
@@ -191,9 +193,10 @@ TEST_F(RU3CommonFuncTest, AppInfoTextListsItsSectionsInOrder) {
     EXPECT_TRUE(text.starts_with(" 设备信息:\n"));
     EXPECT_TRUE(text.ends_with(" end"));
     size_t at = 0;
-    for (const char* line : {"CLIENT_VER = ", "Screen.dpi = ", "batteryLevel = ", "safeArea.xMin = ", " 初始Info \n",
-                             "LOGIN_SRV_HOST = https://login\n", "UPDATE_RESOURCE = ",
-                             "now BangsInfo.LEFT = 44\n", "now BangsInfo.SCREEN_HEIGHT = "}) {
+    for (const char* line :
+         {"CLIENT_VER = ", "Screen.dpi = ", "batteryLevel = ", "safeArea.xMin = ", " 初始Info \n",
+          "LOGIN_SRV_HOST = https://login\n", "UPDATE_RESOURCE = ", "now BangsInfo.LEFT = 44\n",
+          "now BangsInfo.SCREEN_HEIGHT = "}) {
         SCOPED_TRACE(line);
         const size_t next = text.find(line, at);
         ASSERT_NE(next, std::string::npos);

@@ -7,8 +7,8 @@
 #include "login/base/LoginManager.h"
 #include "net/LongConnectionManager.h"
 #include "net/requests/ReqGen.h"
-#include "tests/support/ReConnectLog.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReConnectLog.h"
 
 namespace tez {
 namespace {

@@ -27,10 +27,12 @@ class Scene0 : public test::LaunchTest {
         ResetAppLaunchForTests();
         platform::Scenes::Register("Launch", [] {});
         platform::Scenes::Register("GameStart", [] {});
-        NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod), [](const auto& args) {
-            NativeBridge::SendMessage("SDK_Object", "CallBackFromAndroid", R"({"funName":")" + args.at(0) + R"(","code":"0"})");
-            return std::string();
-        });
+        NativeBridge::Script(
+            std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod), [](const auto& args) {
+                NativeBridge::SendMessage("SDK_Object", "CallBackFromAndroid",
+                                          R"({"funName":")" + args.at(0) + R"(","code":"0"})");
+                return std::string();
+            });
         NativeBridge::Script(std::string(DialogManager::kDialogClass), "showDialog",
                              [](const auto&) { return std::string(); });
         CookieUtils::ForceInitDataList(nullptr);
@@ -83,7 +85,8 @@ TEST_F(Scene0, ConsentSteps) {
         CookieUtils::SetBaseVal("xieyi", c.stored);
         WriteLaunchFile(c.file);
         StartScene();
-        StepUntil([] { return NativeBridge::CallsOf(DialogManager::kDialogClass, "showDialog").size() == 1; }, 30);
+        StepUntil([] { return NativeBridge::CallsOf(DialogManager::kDialogClass, "showDialog").size() == 1; },
+                  30);
         for (const char* answer : c.answers) {
             NativeBridge::SendMessage("SDK_Object", "OnDialogResult", answer);
             StepUntil([] { return false; }, 5);
@@ -117,10 +120,12 @@ TEST_F(Scene0, BothPrivacyPromptsAskTheSdkTwice) {
 }
 
 TEST_F(Scene0, ARefusedSdkPromptQuitsAndClearsTheConsent) {
-    NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod), [](const auto& args) {
-        NativeBridge::SendMessage("SDK_Object", "CallBackFromAndroid", R"({"funName":")" + args.at(0) + R"(","code":"1"})");
-        return std::string();
-    });
+    NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod),
+                         [](const auto& args) {
+                             NativeBridge::SendMessage("SDK_Object", "CallBackFromAndroid",
+                                                       R"({"funName":")" + args.at(0) + R"(","code":"1"})");
+                             return std::string();
+                         });
     CookieUtils::SetBaseVal("xieyi", 1);
     WriteLaunchFile(R"({"sdkType":"android_common","sdkPrivace":true})");
     StartScene();

@@ -56,7 +56,8 @@ std::set<std::string> UpdateManager::ReadFilesRecord(std::string_view text, int*
 platform::Routine UpdateManager::InitStreamingAssetsFilesRecord() {
     if (streamingAssetsFileRecord) co_return;
     // The package's streaming folder is a local folder here: read, not requested.
-    std::optional<std::string> text = FileOpUtils::SafeReadAllText(Join(LaunchManager::localLoadPath, fileRecordName));
+    std::optional<std::string> text =
+        FileOpUtils::SafeReadAllText(Join(LaunchManager::localLoadPath, fileRecordName));
     if (!text) {
         streamingAssetsFileRecord.emplace();
         Logger::Error("[Update]File Record Failed");
@@ -65,7 +66,8 @@ platform::Routine UpdateManager::InitStreamingAssetsFilesRecord() {
     int dropped = 0;
     streamingAssetsFileRecord = ReadFilesRecord(*text, &dropped);
     if (dropped > 0)
-        Logger::Error("[Update] " + std::to_string(dropped) + " carried-content entries are no plain keys: left out");
+        Logger::Error("[Update] " + std::to_string(dropped) +
+                      " carried-content entries are no plain keys: left out");
     Logger::Info("[Update]File Record Success");
 }
 
@@ -109,18 +111,21 @@ void UpdateManager::CheckClearCache() {
     const std::string target = LaunchManager::config ? LaunchManager::config->appVersion : std::string();
     const std::string path = FileDir::PERSISTENT_DATA_PATH_DIR() + "version.bytes";
     const std::string source = FileOpUtils::SafeReadAllText(path).value_or("");
-    Logger::Info("------------------------------persistentAppVersionPath:--------------------------------" + path);
+    Logger::Info("------------------------------persistentAppVersionPath:--------------------------------" +
+                 path);
     Logger::Info("[Update] streamingAppVersion = " + target + ", persistentAppVersion = " + source);
     bool newer = false;
     if (!source.empty()) {
         newer = CheckIsNewVersion(source, target);
-        Logger::Info(std::string("------------------------------init check 0000--------------------------------") +
-                     (newer ? "True" : "False"));
+        Logger::Info(
+            std::string("------------------------------init check 0000--------------------------------") +
+            (newer ? "True" : "False"));
     }
     if (source.empty() || newer) {
         FileOpUtils::SafeWriteAllText(path, target);
         FileOpUtils::SafeDeleteDir(FileDir::PERSISTENT_DATA_PATH_DIR() + catalogFolder);
-        Logger::Info("------------------------------init check catalogJsonName--------------------------------");
+        Logger::Info(
+            "------------------------------init check catalogJsonName--------------------------------");
     }
 }
 
@@ -140,7 +145,9 @@ platform::Routine UpdateManager::CheckForUpdate(UpdateLoadingMod* loading) {
     };
     platform::Stopwatch watch;
     watch.Start();
-    auto timed = [&watch](const std::string& line) { Logger::Info(line + std::to_string(watch.ElapsedMilliseconds())); };
+    auto timed = [&watch](const std::string& line) {
+        Logger::Info(line + std::to_string(watch.ElapsedMilliseconds()));
+    };
 
     CheckClearCache();
     if (!ApplicationConfigure::redirect_srv_host.empty()) {
@@ -157,8 +164,8 @@ platform::Routine UpdateManager::CheckForUpdate(UpdateLoadingMod* loading) {
     if (ApplicationConfigure::UPDATE_RESOURCE) {
         CatalogueOp check = CatalogueUpdates::CheckForCatalogUpdates();
         while (!check->IsDone()) co_await platform::NextFrame();
-        for (int attempt = 1; attempt <= 3 && check->status != platform::CatalogueOperation::Status::Succeeded;
-             ++attempt) {
+        for (int attempt = 1;
+             attempt <= 3 && check->status != platform::CatalogueOperation::Status::Succeeded; ++attempt) {
             timed("[Update]CheckForCatalogUpdates" + std::to_string(attempt) + ":");
             CatalogueUpdates::Release(check);
             check = CatalogueUpdates::CheckForCatalogUpdates();
@@ -187,7 +194,8 @@ platform::Routine UpdateManager::CheckForUpdate(UpdateLoadingMod* loading) {
                     const std::vector<std::string> keys = catalogues[static_cast<size_t>(index)]->Keys();
                     CatalogueOp size = CatalogueUpdates::GetDownloadSize(keys);
                     while (!size->IsDone()) co_await platform::NextFrame();
-                    Logger::Info("[Update]下载大小为:{0} KB {1}", size->downloadSize / 1000, watch.ElapsedMilliseconds());
+                    Logger::Info("[Update]下载大小为:{0} KB {1}", size->downloadSize / 1000,
+                                 watch.ElapsedMilliseconds());
                     if (size->downloadSize < 1) continue;
                     withScreen([](UpdateLoadingMod& m) {
                         m.SetText("开始更新");

@@ -86,9 +86,11 @@ TEST_F(UpdateManagerTest, CheckIsNewVersion) {
         bool parseError;
     };
     const Case cases[] = {
-        {"1.2.3", "1.2.4", true, false},   {"1.2.4", "1.2.3", false, false}, {"1.2", "1.3.0", false, false},
-        {"1.2.3", "1.2.3", false, false},  {"1.9.9", "2.0.0", true, false},  {"1.2.3.9", "1.2.3.1", false, false},
-        {"1.2.3", "1.2.10", true, false},  {"1.x.3", "1.2.4", false, true},  {"1.2.3", "1..4", false, true},
+        {"1.2.3", "1.2.4", true, false},  {"1.2.4", "1.2.3", false, false},
+        {"1.2", "1.3.0", false, false},   {"1.2.3", "1.2.3", false, false},
+        {"1.9.9", "2.0.0", true, false},  {"1.2.3.9", "1.2.3.1", false, false},
+        {"1.2.3", "1.2.10", true, false}, {"1.x.3", "1.2.4", false, true},
+        {"1.2.3", "1..4", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.source) + " -> " + c.target);
@@ -105,7 +107,8 @@ TEST_F(UpdateManagerTest, CheckClearCacheWhenTheVersionMovesForward) {
         const char* record;  // nullptr: no record yet
         bool cleared;
     };
-    const Case cases[] = {{nullptr, true}, {"1.2.3", true}, {"1.2.4", false}, {"1.2.5", false}, {"1.2", false}};
+    const Case cases[] = {
+        {nullptr, true}, {"1.2.3", true}, {"1.2.4", false}, {"1.2.5", false}, {"1.2", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record ? c.record : "none");
         fs::remove(Record());
@@ -135,15 +138,28 @@ TEST_F(UpdateManagerTest, TheAddressRule) {
     };
     const Case cases[] = {
         {"local stays", true, {"/pkg/x.bundle", "x.bundle"}, "/pkg/x.bundle"},
-        {"carried key from the package", true, {"https://cdn/ui_all.bundle", "ui_all.bundle"}, local + "ui_all.bundle"},
-        {"carried key, backslash read as slash", false, {"https://cdn/maps/a.bundle", "maps/a.bundle"},
+        {"carried key from the package",
+         true,
+         {"https://cdn/ui_all.bundle", "ui_all.bundle"},
+         local + "ui_all.bundle"},
+        {"carried key, backslash read as slash",
+         false,
+         {"https://cdn/maps/a.bundle", "maps/a.bundle"},
          local + "maps/a.bundle"},
         {"no redirect", false, {"https://cdn/b.bundle", "b.bundle"}, "https://cdn/b.bundle"},
         {"redirected", true, {"https://cdn/b.bundle", "b.bundle"}, "https://mirror/res/b.bundle"},
-        {"hash under its fixed name", true, {"https://cdn/deep/path/catalog_1.0.000.hash", "remote_hash"},
+        {"hash under its fixed name",
+         true,
+         {"https://cdn/deep/path/catalog_1.0.000.hash", "remote_hash"},
          "https://mirror/res/catalog_1.0.000.hash"},
-        {"JSON under its fixed name", true, {"https://cdn/x/catalog_1.0.000.json", "k"}, "https://mirror/res/catalog_1.0.000.json"},
-        {"a key leaving the folder is not redirected", true, {"https://cdn/b.bundle", "../b.bundle"}, "https://cdn/b.bundle"},
+        {"JSON under its fixed name",
+         true,
+         {"https://cdn/x/catalog_1.0.000.json", "k"},
+         "https://mirror/res/catalog_1.0.000.json"},
+        {"a key leaving the folder is not redirected",
+         true,
+         {"https://cdn/b.bundle", "../b.bundle"},
+         "https://cdn/b.bundle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,15 +208,16 @@ TEST_F(UpdateManagerTest, CarriedContentListIsReadOnceAndKeepsToPlainKeys) {
 TEST_F(UpdateManagerTest, TwoCataloguesDriveTheBarInHalves) {
     test::CatalogueServer server;
     server.Publish("first", {{"a.bundle", std::string(4000, 'a')}}, "h1");
-    server.Publish("second", {{"b.bundle", std::string(2000, 'b')}, {"c.bundle", std::string(2000, 'c')}}, "h1");
+    server.Publish("second", {{"b.bundle", std::string(2000, 'b')}, {"c.bundle", std::string(2000, 'c')}},
+                   "h1");
     Screen screen = MakeScreen();
     Run(screen);
     EXPECT_TRUE(fs::exists(CatalogueUpdates::ContentPath("a.bundle")));
     EXPECT_TRUE(fs::exists(CatalogueUpdates::ContentPath("c.bundle")));
     // First catalogue: 0 to 50; second: 0, then 50 + its half, to 100; then done. The bar is read
     // once a frame, so both files of the second may land within one frame and skip the 75.
-    EXPECT_THAT(screen.progress, ::testing::AnyOf(::testing::ElementsAre(50, 0, 75, 100),
-                                                  ::testing::ElementsAre(50, 0, 100)));
+    EXPECT_THAT(screen.progress,
+                ::testing::AnyOf(::testing::ElementsAre(50, 0, 75, 100), ::testing::ElementsAre(50, 0, 100)));
     EXPECT_EQ(screen.text->originText()->text(), "更新完成");
     EXPECT_TRUE(screen.slider->Object()->ActiveSelf());
     EXPECT_TRUE(log.Contains("[Update]下载大小为:4 KB"));
@@ -226,8 +243,9 @@ TEST_F(UpdateManagerTest, ChecksFourTimesThenGoesOn) {
     server.Put("/cdn/first.hash", "", 503);
     Screen screen = MakeScreen();
     Run(screen);
-    for (const char* line : {"[Update]CheckForCatalogUpdates1:", "[Update]CheckForCatalogUpdates2:",
-                             "[Update]CheckForCatalogUpdates3:", "[Update]Check catalog update failed:Failed"})
+    for (const char* line :
+         {"[Update]CheckForCatalogUpdates1:", "[Update]CheckForCatalogUpdates2:",
+          "[Update]CheckForCatalogUpdates3:", "[Update]Check catalog update failed:Failed"})
         EXPECT_TRUE(log.Contains(line)) << line;
     int hashGets = 0;
     for (const std::string& t : server.Targets()) hashGets += t == "/cdn/first.hash";

@@ -24,8 +24,7 @@ struct PackageServing {
 
 class UpdateTestServer {
   public:
-    UpdateTestServer()
-        : server_([this](const HttpExchange& ex) { return Answer(ex); }) {}
+    UpdateTestServer() : server_([this](const HttpExchange& ex) { return Answer(ex); }) {}
 
     void Serve(PackageServing serving) {
         std::lock_guard lock(mutex_);
@@ -43,7 +42,8 @@ class UpdateTestServer {
     std::vector<std::string> PackageRanges() const {
         std::vector<std::string> out;
         for (const HttpExchange& ex : server_.Received())
-            if (ex.target == "/pkg/game.apk") out.push_back(ex.headers.count("range") ? ex.headers.at("range") : "");
+            if (ex.target == "/pkg/game.apk")
+                out.push_back(ex.headers.count("range") ? ex.headers.at("range") : "");
         return out;
     }
 

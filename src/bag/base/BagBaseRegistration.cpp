@@ -8,7 +8,7 @@ namespace tez {
 using Step = RDataSystem::Step;
 
 void RegisterBagBase() {
-    RDataSystem::FillSlot(RShopList::NAME, Step::Init,    [] { RShopList::instance().Init(); });
+    RDataSystem::FillSlot(RShopList::NAME, Step::Init, [] { RShopList::instance().Init(); });
     RDataSystem::FillSlot(RShopList::NAME, Step::Dispose, [] { RShopList::instance().Dispose(); });
 }
 

@@ -48,7 +48,8 @@ void AlphaInGrid::StopAni() {
     Rebuild();
 }
 
-platform::Routine AlphaInGrid::ShowIE(LiveComponent<AlphaInGrid> self, float delayTime, int xMove, int zMove) {
+platform::Routine AlphaInGrid::ShowIE(LiveComponent<AlphaInGrid> self, float delayTime, int xMove,
+                                      int zMove) {
     AlphaInGrid* me = self.Get();
     if (me == nullptr) co_return;
     platform::Transform& tr = me->Object()->GetTransform();
@@ -67,8 +68,9 @@ platform::Routine AlphaInGrid::ShowIE(LiveComponent<AlphaInGrid> self, float del
         const float t = elapsed / showTime;
         me->SetAlpha(0.5f + 0.5f * t);
         me->SetSize(t * *me->defSize);
-        me->Object()->GetTransform().SetLocalPosition(
-            d + Vector3{(1 - t) * move * static_cast<float>(xMove), 0, (1 - t) * move * static_cast<float>(zMove)});
+        me->Object()->GetTransform().SetLocalPosition(d +
+                                                      Vector3{(1 - t) * move * static_cast<float>(xMove), 0,
+                                                              (1 - t) * move * static_cast<float>(zMove)});
         me->Rebuild();
         co_await platform::NextFrame();
     }

@@ -36,9 +36,7 @@ struct AlphaInGridTest : ::testing::Test {
         fade = marker->AddComponent<AlphaInGrid>();
         fade->basicH = 0.5f;
     }
-    ~AlphaInGridTest() override {
-        UIClass::ResetForTests();
-    }
+    ~AlphaInGridTest() override { UIClass::ResetForTests(); }
     float Alpha() const { return fade->material->GetColor("_Color").a; }
     float Size() const { return marker->GetTransform().LocalScale().x; }
     // Steps of 10 ms until `seconds` of real time have passed since the test's start.

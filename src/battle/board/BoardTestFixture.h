@@ -21,7 +21,9 @@ struct Answer {
     MapLogic::ActionCallback Callback() const {
         return [got = got](bool ok) { got->push_back(ok); };
     }
-    std::optional<bool> Last() const { return got->empty() ? std::nullopt : std::optional<bool>(got->back()); }
+    std::optional<bool> Last() const {
+        return got->empty() ? std::nullopt : std::optional<bool>(got->back());
+    }
     size_t Count() const { return got->size(); }
 };
 

@@ -53,7 +53,8 @@ void HeadlessBoardView::CreatGenObj(const std::shared_ptr<GenData>& genPtr, bool
         root = platform::SceneObject::Create("MapRoot")->Handle().lock();
         root_ = root;
     }
-    platform::SceneObject* object = platform::SceneObject::Create(std::string(ZRPathData::itemsPath), root.get());
+    platform::SceneObject* object =
+        platform::SceneObject::Create(std::string(ZRPathData::itemsPath), root.get());
     gen.itemObj = object->Handle();
     created_.push_back(gen.hash);
     if (showFx) joinFx_.push_back(gen.hash);

@@ -27,7 +27,8 @@ class BoardWindow {
   public:
     // Whether the battle window exists (WarChessMod.warChessMod).
     static inline ServiceHook<bool()> exists{"BoardWindow.exists", [] { return false; }};
-    static inline ServiceHook<platform::Routine(TezJson::JsonData)> startGame{"BoardWindow.startGame", Nothing};
+    static inline ServiceHook<platform::Routine(TezJson::JsonData)> startGame{"BoardWindow.startGame",
+                                                                              Nothing};
     static inline ServiceHook<void(const TezJson::JsonData&)> initGame{"BoardWindow.initGame",
                                                                        [](const TezJson::JsonData&) {}};
     static inline ServiceHook<void(const TezJson::JsonData&)> entranceDone{"BoardWindow.entranceDone",
@@ -44,20 +45,24 @@ class BoardWindow {
     static inline ServiceHook<void(bool)> startGameCase{"BoardWindow.startGameCase", [](bool) {}};
     // The stage's battle plays and the round banner; without a window the pause ends at once.
     static inline ServiceHook<void(int, int, const std::any&)> caseStory{"BoardWindow.caseStory", EndPause};
-    static inline ServiceHook<void(int, int, const std::any&)> casePlayRound{"BoardWindow.casePlayRound", EndPause};
+    static inline ServiceHook<void(int, int, const std::any&)> casePlayRound{"BoardWindow.casePlayRound",
+                                                                             EndPause};
     // The invisible input lock while orders run.
     static inline ServiceHook<void(float alpha, const std::string& text)> lockLoading{
         "BoardWindow.lockLoading", [](float, const std::string&) {}};
     static inline ServiceHook<void()> unLockLoading{"BoardWindow.unLockLoading", [] {}};
     // Turns the camera by the angle over the time.
-    static inline ServiceHook<void(float angle, float time)> rotAngle{"BoardWindow.rotAngle", [](float, float) {}};
+    static inline ServiceHook<void(float angle, float time)> rotAngle{"BoardWindow.rotAngle",
+                                                                      [](float, float) {}};
     // Shakes the window's camera rig (CameraFollow.LensJitter).
     static inline ServiceHook<void(float time, float amplitude)> lensJitter{"BoardWindow.lensJitter",
                                                                             [](float, float) {}};
-    static inline ServiceHook<void(const GenDataPtr&, const std::string&, const SkillGenMap&)> creatShowActiveSkill{
-        "BoardWindow.creatShowActiveSkill", [](const GenDataPtr&, const std::string&, const SkillGenMap&) {}};
-    static inline ServiceHook<void(const GenDataPtr&, const std::string&, const SkillGenMap&)> clearLightChange{
-        "BoardWindow.clearLightChange", [](const GenDataPtr&, const std::string&, const SkillGenMap&) {}};
+    static inline ServiceHook<void(const GenDataPtr&, const std::string&, const SkillGenMap&)>
+        creatShowActiveSkill{"BoardWindow.creatShowActiveSkill",
+                             [](const GenDataPtr&, const std::string&, const SkillGenMap&) {}};
+    static inline ServiceHook<void(const GenDataPtr&, const std::string&, const SkillGenMap&)>
+        clearLightChange{"BoardWindow.clearLightChange",
+                         [](const GenDataPtr&, const std::string&, const SkillGenMap&) {}};
     static inline ServiceHook<void(const GenDataPtr&, const std::string&)> lifeHighlight{
         "BoardWindow.lifeHighlight", [](const GenDataPtr&, const std::string&) {}};
     static inline ServiceHook<void(const GenDataPtr&, const std::string&)> clearLifeHighlight{

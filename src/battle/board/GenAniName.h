@@ -26,9 +26,9 @@ class GenAniName {
     static constexpr std::string_view RATK = "ratk";
     static constexpr std::string_view RATK_READY = "ratk_ready";
 
-    static constexpr std::array<std::string_view, 16> all{READY, READY_H, WALK,      WALK_H, RUN,     RUN_H,
-                                                          ATK,   ATK_READY, ATS,     ATS_READY, BEATEN, DIE,
-                                                          VERTIGO, WIN,   RATK,      RATK_READY};
+    static constexpr std::array<std::string_view, 16> all{READY,   READY_H,   WALK, WALK_H,    RUN,    RUN_H,
+                                                          ATK,     ATK_READY, ATS,  ATS_READY, BEATEN, DIE,
+                                                          VERTIGO, WIN,       RATK, RATK_READY};
 
     static constexpr bool IsBasicAni(std::string_view clip) {
         for (std::string_view name : all)

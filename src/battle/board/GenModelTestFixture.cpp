@@ -7,19 +7,19 @@
 
 #include "app/CookieUtils.h"
 #include "app/audio/AudioManager.h"
-#include "core/SingletonComponent.h"
-#include "platform/graphics/GameShaders.h"
-#include "platform/graphics/Shader.h"
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/board/ZRPathData.h"
 #include "battle/scene3d/BattleScene3dRegistration.h"
 #include "battle/scene3d/TezAnimatorControl.h"
 #include "config/GameCFG.h"
 #include "config/tables/GenCFG.h"
+#include "core/SingletonComponent.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/frame/Engine.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/Shader.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -63,11 +63,13 @@ void GenModelTest::SetUp() {
     platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
     BridgingClass::Install(bridge);
     GameCFG::SetConfigForTests("genCon", Parse(std::string(kGenerals)));
-    GameCFG::SetConfigForTests("genModel", Parse(ReadFile(std::string(TEZ_SAMPLE_TABLES) + "/genModel.json")));
+    GameCFG::SetConfigForTests("genModel",
+                               Parse(ReadFile(std::string(TEZ_SAMPLE_TABLES) + "/genModel.json")));
     GenCFG::ClearCache();
     CookieUtils::SetAccountVal("RenderQuality", TezJson::JsonData(3));
 
-    if (platform::Shader::Find(platform::GameShaders::kUiDefault) == nullptr) platform::GameShaders::Register();
+    if (platform::Shader::Find(platform::GameShaders::kUiDefault) == nullptr)
+        platform::GameShaders::Register();
     // The managers' host, which the program makes at start (the sounds' manager lives there).
     AudioManager::ResetForTests();
     platform::SceneObject::Create(std::string(SingletonComponentHost::HostName));
@@ -89,12 +91,14 @@ void GenModelTest::SetUp() {
     MapLogic::showShadows = true;
 
     // What the battle window preloads of the sample folder.
-    std::vector<std::string> paths{std::string(ZRPathData::shadowPath), std::string(ZRPathData::increaseLifePath),
-                                   std::string(ZRPathData::reduceLifePath), std::string(ZRPathData::negativeNamePath),
-                                   std::string(ZRPathData::gainNamePath), "FX/fxZhuoShao.prefab"};
+    std::vector<std::string> paths{
+        std::string(ZRPathData::shadowPath),     std::string(ZRPathData::increaseLifePath),
+        std::string(ZRPathData::reduceLifePath), std::string(ZRPathData::negativeNamePath),
+        std::string(ZRPathData::gainNamePath),   "FX/fxZhuoShao.prefab"};
     for (const ZRPathData::Pair& weapon :
-         {ZRPathData::weaponPath_0_0, ZRPathData::weaponPath_0_1, ZRPathData::weaponPath_1_0, ZRPathData::weaponPath_1_1,
-          ZRPathData::weaponPath_2_0, ZRPathData::weaponPath_3_0, ZRPathData::weaponPath_4_0})
+         {ZRPathData::weaponPath_0_0, ZRPathData::weaponPath_0_1, ZRPathData::weaponPath_1_0,
+          ZRPathData::weaponPath_1_1, ZRPathData::weaponPath_2_0, ZRPathData::weaponPath_3_0,
+          ZRPathData::weaponPath_4_0})
         for (std::string_view path : weapon) paths.emplace_back(path);
     for (std::string_view path : ZRPathData::weaponHorsePath) paths.emplace_back(path);
     for (std::string_view path : ZRPathData::weaponHorsePath_pvp) paths.emplace_back(path);

@@ -26,7 +26,8 @@ std::unordered_map<int64_t, float>& HeightCache() {
 }
 
 std::shared_ptr<platform::Material> LoadBuiltinMaterial(std::string_view path) {
-    auto asset = platform::BuiltinResources::Load<platform::MaterialAsset>(path, platform::AssetType::Material);
+    auto asset =
+        platform::BuiltinResources::Load<platform::MaterialAsset>(path, platform::AssetType::Material);
     if (asset == nullptr) {
         Logger::Error("[MapLogic] no built-in material \"{0}\"", std::string(path));
         return nullptr;
@@ -245,13 +246,34 @@ void MapLogic::ResetForTests() {
     aiInit.ResetForTests();
     skipEnemyAnimator.ResetForTests();
     windowCalls.clear();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &setSkillButVisable, &showGenInfo, &showOKTipButWindow, &disOKTipButWindow, &setAttAreaBtnType,
-             &showSkillVideo, &cancelSkillAreaBut, &showSkillDetail, &aiTryRun, &aiCaseAtTheEndSkill, &aiCaseAI,
-             &setTestInfo, &caseStory, &isWizarding, &focusWizardPoint, &startMaskAni, &initFightTeamTip,
-             &refWarChessClickRect, &disFightTeamTip, &setClickRectScale, &setDisableMouseEventVal, &caseRetreat,
-             &openWarChessMod, &tipCanvasTr, &playFullScreenVideo, &playCoverVideoClose,
-             &setTipLayerAlpha, &setStoryPlayerGlobalMask})
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{&setSkillButVisable,
+                                                                         &showGenInfo,
+                                                                         &showOKTipButWindow,
+                                                                         &disOKTipButWindow,
+                                                                         &setAttAreaBtnType,
+                                                                         &showSkillVideo,
+                                                                         &cancelSkillAreaBut,
+                                                                         &showSkillDetail,
+                                                                         &aiTryRun,
+                                                                         &aiCaseAtTheEndSkill,
+                                                                         &aiCaseAI,
+                                                                         &setTestInfo,
+                                                                         &caseStory,
+                                                                         &isWizarding,
+                                                                         &focusWizardPoint,
+                                                                         &startMaskAni,
+                                                                         &initFightTeamTip,
+                                                                         &refWarChessClickRect,
+                                                                         &disFightTeamTip,
+                                                                         &setClickRectScale,
+                                                                         &setDisableMouseEventVal,
+                                                                         &caseRetreat,
+                                                                         &openWarChessMod,
+                                                                         &tipCanvasTr,
+                                                                         &playFullScreenVideo,
+                                                                         &playCoverVideoClose,
+                                                                         &setTipLayerAlpha,
+                                                                         &setStoryPlayerGlobalMask})
         hook->ResetForTests();
     view_ = nullptr;
     HeightCache().clear();

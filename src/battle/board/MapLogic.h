@@ -42,13 +42,13 @@
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
-#include "platform/scene/LiveComponent.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "core/Logger.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
+#include "platform/scene/LiveComponent.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Vector.h"
 
@@ -62,7 +62,6 @@ class Texture;
 }  // namespace tez::platform
 
 namespace tez {
-
 
 class MapLogic {
   public:
@@ -148,9 +147,9 @@ class MapLogic {
     static inline std::map<size_t, std::vector<std::shared_ptr<platform::Material>>> rayAlphaMatsDic;
     static inline std::map<size_t, std::vector<std::shared_ptr<platform::Material>>> rayAlphaMinMatsDic;
     // The pause after a played move, by play-speed step: fightMoveDoneTime x 1, x 0.5, x 0.333.
-    static inline const std::array<float, 3> fightMoveDoneTimeWFS{
-        WarBasicCfg::fightMoveDoneTime * 1.0f, WarBasicCfg::fightMoveDoneTime * 0.5f,
-        WarBasicCfg::fightMoveDoneTime * 0.333f};
+    static inline const std::array<float, 3> fightMoveDoneTimeWFS{WarBasicCfg::fightMoveDoneTime * 1.0f,
+                                                                  WarBasicCfg::fightMoveDoneTime * 0.5f,
+                                                                  WarBasicCfg::fightMoveDoneTime * 0.333f};
     // Pending darkening of the generals that have acted.
     static inline platform::RoutineHandle caseGenDarkenDelayCor;
     // Deployment: the cell markers, the picked cell, its effect, and whether a drag started.
@@ -339,12 +338,13 @@ class MapLogic {
     // Moves the view onto the object, offsetY of the screen's height above it (NaN: the
     // configured offset), at once or over moveTime (NaN: the controller's own); false without an
     // object, a pan and zoom controller or a main camera.
-    static bool SetPosToCenter(platform::SceneObject* node, bool isNow, std::function<void()> callBack = nullptr,
-                               float offsetY = NAN, float moveTime = NAN);
+    static bool SetPosToCenter(platform::SceneObject* node, bool isNow,
+                               std::function<void()> callBack = nullptr, float offsetY = NAN,
+                               float moveTime = NAN);
     // TezModBase.SetDisableMouseEventVal(delta) of the battle window: its pointer-block counter.
     // Default: no battle window, nothing.
     static inline ServiceHook<void(int delta)> setDisableMouseEventVal{"MapLogic.setDisableMouseEventVal",
-                                                                      [](int) {}};
+                                                                       [](int) {}};
 
     // ---- general objects, reinforcements, result log (MapLogicGens.cpp)
     // Makes the board objects of the generals that have none, in team and list order.
@@ -548,7 +548,8 @@ class MapLogic {
     static void ReLoadGame();
     static platform::Routine ReLoadGameIE();
     // The stage-script kind "ReEntranceGrid": "entranceGrid" "x,y|x,y" replaces the entrance cells.
-    static void ReEntranceGrid_WarChessAction(const JsonData& action, const std::function<void(bool)>& callback);
+    static void ReEntranceGrid_WarChessAction(const JsonData& action,
+                                              const std::function<void(bool)>& callback);
 
     // ---- pointer, see-through, click rectangles, tutorial cells (MapLogicInput.cpp)
     // The world point where the pointer's ray (layer 3, within 2000) meets a click cell, else the
@@ -638,10 +639,11 @@ class MapLogic {
     // UIClass.OpenUIMod("WarChessMod", a ModPar_WarChessMod of the stage, "MapLogic", ...): the
     // battle window reopened. Default: no battle window to open, recorded.
     static inline ServiceHook<void(const std::string& stageID)> openWarChessMod{
-        "MapLogic.openWarChessMod", [](const std::string& stageID) { RecordWindowCall("OpenWarChessMod " + stageID); }};
+        "MapLogic.openWarChessMod",
+        [](const std::string& stageID) { RecordWindowCall("OpenWarChessMod " + stageID); }};
     // WarChessMod.tipCanvasTr: the canvas of the on-board confirm button. Default: no window, none.
-    static inline ServiceHook<platform::SceneObject*()> tipCanvasTr{"MapLogic.tipCanvasTr",
-                                                                    []() -> platform::SceneObject* { return nullptr; }};
+    static inline ServiceHook<platform::SceneObject*()> tipCanvasTr{
+        "MapLogic.tipCanvasTr", []() -> platform::SceneObject* { return nullptr; }};
     // WarChessAI.TryRun(battle, x, y, out result), installed by the AI: the selected general's
     // orders to (x, y) run on a copy. Default: no preview (result none).
     static inline ServiceHook<void(const WarDataPtr& war, int x, int y, WarDataPtr& result)> aiTryRun{
@@ -684,7 +686,8 @@ class MapLogic {
                          }};
     static inline ServiceHook<void(void* itemDicObj, int adapt)> refWarChessClickRect{
         "MapLogic.refWarChessClickRect", [](void*, int) {}};
-    static inline ServiceHook<void(void* itemDicObj)> disFightTeamTip{"MapLogic.disFightTeamTip", [](void*) {}};
+    static inline ServiceHook<void(void* itemDicObj)> disFightTeamTip{"MapLogic.disFightTeamTip",
+                                                                      [](void*) {}};
     static inline ServiceHook<void(platform::Vector3 scale)> setClickRectScale{"MapLogic.setClickRectScale",
                                                                                [](platform::Vector3) {}};
 
@@ -721,8 +724,8 @@ class MapLogic {
     static platform::Routine ChangeCamInfoIE(float time, platform::Vector3 start, platform::Vector3 end);
     static void ChangeCamInfoBasic_WarChessAction(const JsonData& action, const ActionCallback& callback);
     static platform::Routine ChangeCamInfoBasicIE(float time, platform::Vector3 posS, platform::Vector3 posD,
-                                                  platform::Vector3 rotS, platform::Vector3 rotD, float fovFrom,
-                                                  float fovTo);
+                                                  platform::Vector3 rotS, platform::Vector3 rotD,
+                                                  float fovFrom, float fovTo);
     static void ChangeCamDisLimit_WarChessAction(const JsonData& action, const ActionCallback& callback);
     static void LensJitter_WarChessAction(const JsonData& action, const ActionCallback& callback);
     // Presentation kinds.
@@ -737,7 +740,8 @@ class MapLogic {
     static void SetUI_WarChessAction(const JsonData& action, const ActionCallback& callback);
     static void SetSkillAni_WarChessAction(const JsonData& action, const ActionCallback& callback);
     static void CreatGenNoCam_WarChessAction(const JsonData& action, const ActionCallback& callback);
-    static void SetStoryPlayerGlobalMask_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void SetStoryPlayerGlobalMask_WarChessAction(const JsonData& action,
+                                                        const ActionCallback& callback);
     // Kinds of generals (MapLogicActionGen.cpp). "CreatGen" batches its record in
     // creatGenListJson; the engine creates the batch, then CreatGenWaitDoneIE plays the "joinGen"
     // results and waits until each created general is on the board with its model loaded (or
@@ -765,7 +769,7 @@ class MapLogic {
     static void ClearDieList_WarChessAction(const JsonData& action, const ActionCallback& callback);
     // Special objects and battle values.
     static constexpr std::array<std::string_view, 18> specialObjectTypes{
-        "fog0", "fog1", "portal",  "huodui", "smoke",    "box",       "tipTxt",     "snow",     "rain",
+        "fog0", "fog1", "portal",  "huodui", "smoke",   "box",       "tipTxt",     "snow",     "rain",
         "fire", "juma", "zhaohuo", "rwdObj", "redgrid", "greengrid", "orangegrid", "quanquan", "liba"};
     static void SpecialObjectCreat_WarChessAction(const JsonData& action, const ActionCallback& callback);
     static void SpecialObjectRef_WarChessAction(const JsonData& action, const ActionCallback& callback);
@@ -784,7 +788,8 @@ class MapLogic {
                                                           [] { RecordWindowCall("PlayCoverVideoClose"); }};
     // The opacity of the battle window's layer of tips over the board. Default: no window, recorded.
     static inline ServiceHook<void(float alpha)> setTipLayerAlpha{
-        "MapLogic.setTipLayerAlpha", [](float alpha) { RecordWindowCall("SetTipLayerAlpha " + std::to_string(alpha)); }};
+        "MapLogic.setTipLayerAlpha",
+        [](float alpha) { RecordWindowCall("SetTipLayerAlpha " + std::to_string(alpha)); }};
     // StoryPlayer.globalMask = true, installed by the story player. Default: no story player, nothing.
     static inline ServiceHook<void()> setStoryPlayerGlobalMask{"MapLogic.setStoryPlayerGlobalMask", [] {}};
 

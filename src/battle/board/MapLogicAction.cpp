@@ -11,15 +11,42 @@ namespace tez {
 
 using TezJson::JsonReads;
 
-const std::array<std::string_view, 36> MapLogic::warChessActionKinds{
-    "ChangeCamDisLimit", "ChangeCamInfo",  "ChangeCamInfoBasic", "ChangeGen",          "ChangeGenSkill",
-    "ClearDieList",      "ClearEnemy",     "CreatGen",           "CreatGenNoCam",      "Delay",
-    "GenCanAni",         "GenDoAct",       "GenHideWeapon",      "LensJitter",         "MoveCam",
-    "MoveGen",           "PlaySound",      "PlaySoundFX",        "PlayVideo",          "PostEff",
-    "PosToGen",          "ReEntranceGrid", "ReLight",            "ReTeamName",         "SelGen",
-    "SetAI",             "SetGenCameraFollow", "SetGenDest",     "SetSkillAni",        "SetStoryPlayerGlobalMask",
-    "SetUI",             "SetWarVal",      "ShowFX",             "SpecialObjectCreat", "SpecialObjectRef",
-    "Toward"};
+const std::array<std::string_view, 36> MapLogic::warChessActionKinds{"ChangeCamDisLimit",
+                                                                     "ChangeCamInfo",
+                                                                     "ChangeCamInfoBasic",
+                                                                     "ChangeGen",
+                                                                     "ChangeGenSkill",
+                                                                     "ClearDieList",
+                                                                     "ClearEnemy",
+                                                                     "CreatGen",
+                                                                     "CreatGenNoCam",
+                                                                     "Delay",
+                                                                     "GenCanAni",
+                                                                     "GenDoAct",
+                                                                     "GenHideWeapon",
+                                                                     "LensJitter",
+                                                                     "MoveCam",
+                                                                     "MoveGen",
+                                                                     "PlaySound",
+                                                                     "PlaySoundFX",
+                                                                     "PlayVideo",
+                                                                     "PostEff",
+                                                                     "PosToGen",
+                                                                     "ReEntranceGrid",
+                                                                     "ReLight",
+                                                                     "ReTeamName",
+                                                                     "SelGen",
+                                                                     "SetAI",
+                                                                     "SetGenCameraFollow",
+                                                                     "SetGenDest",
+                                                                     "SetSkillAni",
+                                                                     "SetStoryPlayerGlobalMask",
+                                                                     "SetUI",
+                                                                     "SetWarVal",
+                                                                     "ShowFX",
+                                                                     "SpecialObjectCreat",
+                                                                     "SpecialObjectRef",
+                                                                     "Toward"};
 
 namespace {
 
@@ -81,7 +108,8 @@ std::map<std::string_view, MapLogic::WarChessActionFun> MapLogic::BuildWarChessA
 }
 
 const std::map<std::string_view, MapLogic::WarChessActionFun>& MapLogic::WarChessActionTable() {
-    static const std::map<std::string_view, WarChessActionFun> table = BuildWarChessActionTable(kWarChessActions);
+    static const std::map<std::string_view, WarChessActionFun> table =
+        BuildWarChessActionTable(kWarChessActions);
     return table;
 }
 
@@ -131,7 +159,8 @@ void MapLogic::WarChessAction(const JsonData& action, const ActionCallback& call
     try {
         found->second(action, once);
     } catch (const std::exception& e) {
-        Logger::Error("[MapLogic] WarChessAction {0} 脚本错误（{1}）：{2}", kind, e.what(), ActionText(action));
+        Logger::Error("[MapLogic] WarChessAction {0} 脚本错误（{1}）：{2}", kind, e.what(),
+                      ActionText(action));
         if (!*reported) report(false);
     }
 }
@@ -145,7 +174,8 @@ void MapLogic::WarChessActionArr(const JsonData& records, const ActionCallback& 
 
 void MapLogic::WarChessActionArrCB(bool) {
     const JsonData& list = warChessActionArrJson;
-    if (list && !list.IsArray()) Logger::Error("[MapLogic] WarChessActionArr 不是数组：{0}", ActionText(list));
+    if (list && !list.IsArray())
+        Logger::Error("[MapLogic] WarChessActionArr 不是数组：{0}", ActionText(list));
     const int count = list && list.IsArray() ? list.Count() : 0;
     while (++warChessActionArrIndex < count) {
         const JsonData record = list[warChessActionArrIndex];

@@ -50,9 +50,13 @@ float FloatOr(const TezJson::JsonData& action, std::string_view key, float fallb
     return action.ContainsKey(key) ? action[key].ToFloat() : fallback;
 }
 
-double RealNow() { return platform::Engine::RealtimeSinceStartup(); }
+double RealNow() {
+    return platform::Engine::RealtimeSinceStartup();
+}
 
-Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
@@ -82,7 +86,9 @@ void MapLogic::MoveCam_WarChessAction(const JsonData& action, const ActionCallba
     pan->SetPosToCenter(GetGridPos(dX, dY), &MapLogic::MoveCam_WarChessActionCB, time);
 }
 
-void MapLogic::MoveCam_WarChessActionCB() { Complete(moveCam_WarChessAction_CallBack, true); }
+void MapLogic::MoveCam_WarChessActionCB() {
+    Complete(moveCam_WarChessAction_CallBack, true);
+}
 
 void MapLogic::PosToGen_WarChessAction(const JsonData& action, const ActionCallback& callback) {
     const int teamIndex = action["teamIndex"].ToInt();
@@ -102,7 +108,9 @@ void MapLogic::PosToGen_WarChessAction(const JsonData& action, const ActionCallb
         PosToGen_CallBack();  // no model or no view: nothing to move
 }
 
-void MapLogic::PosToGen_CallBack() { Complete(posToGenCallBack, true); }
+void MapLogic::PosToGen_CallBack() {
+    Complete(posToGenCallBack, true);
+}
 
 void MapLogic::ChangeCamInfo_WarChessAction(const JsonData& action, const ActionCallback& callback) {
     const float time = action["time"].ToFloat();
@@ -146,7 +154,8 @@ void MapLogic::ChangeCamInfoBasic_WarChessAction(const JsonData& action, const A
     if (rigObj != nullptr) {
         const Vector3 pos = rigObj->GetTransform().LocalPosition();
         const Vector3 rot = rigObj->GetTransform().LocalEulerAngles();
-        const Vector3 posS{FloatOr(action, "xS", pos.x), FloatOr(action, "yS", pos.y), FloatOr(action, "zS", pos.z)};
+        const Vector3 posS{FloatOr(action, "xS", pos.x), FloatOr(action, "yS", pos.y),
+                           FloatOr(action, "zS", pos.z)};
         const Vector3 posD{FloatOr(action, "xD", posS.x), FloatOr(action, "yD", posS.y),
                            FloatOr(action, "zD", posS.z)};
         const Vector3 rotS{FloatOr(action, "rotXS", rot.x), FloatOr(action, "rotYS", rot.y), rot.z};
@@ -171,7 +180,8 @@ platform::Routine MapLogic::ChangeCamInfoBasicIE(float time, Vector3 posS, Vecto
         if (obj == nullptr) return;
         obj->GetTransform().SetLocalPosition(Lerp(posS, posD, t));
         obj->GetTransform().SetLocalEulerAngles(Lerp(rotS, rotD, t));
-        if (platform::Camera* camera = r->GameCamera()) camera->SetFieldOfView(fovFrom + t * (fovTo - fovFrom));
+        if (platform::Camera* camera = r->GameCamera())
+            camera->SetFieldOfView(fovFrom + t * (fovTo - fovFrom));
         if (pan) pan->CallBack();
     };
     if (pan) pan->SetSwitch(false);
@@ -231,8 +241,10 @@ void MapLogic::ShowFX_WarChessAction(const JsonData& action, const ActionCallbac
         y = action["y"].ToInt();
     }
     // A name the asset rules refuse, or a missing effect, is logged by PlayEff and shows nothing.
-    if (platform::SceneObject* obj = SkillShowGridFunction::PlayEff(owner.get(), fx, angle, x, y, cellMode ? 1 : 0))
-        UIClass::StartRoutine(DelayDisFX(obj->Handle(), SkillShowGridFunction::GetParticleDuration(obj))).Detach();
+    if (platform::SceneObject* obj =
+            SkillShowGridFunction::PlayEff(owner.get(), fx, angle, x, y, cellMode ? 1 : 0))
+        UIClass::StartRoutine(DelayDisFX(obj->Handle(), SkillShowGridFunction::GetParticleDuration(obj)))
+            .Detach();
     Report(callback, true);
 }
 

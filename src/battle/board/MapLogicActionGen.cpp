@@ -38,7 +38,9 @@ WarData* EngineCopy() {
     return engine && engine != MapLogic::warData ? engine.get() : nullptr;
 }
 
-TeamData* BoardTeam(int teamIndex) { return MapLogic::warData ? MapLogic::warData->TeamAt(teamIndex) : nullptr; }
+TeamData* BoardTeam(int teamIndex) {
+    return MapLogic::warData ? MapLogic::warData->TeamAt(teamIndex) : nullptr;
+}
 
 TeamData* EngineTeam(int teamIndex) {
     WarData* engine = EngineCopy();
@@ -109,7 +111,8 @@ std::vector<std::string> SplitIds(const std::string& text) {
 // The general has joined the board's copy with its model built, or its model failed to load (it
 // is then shown without one: the creation still ends).
 bool JoinedAndLoaded(const JsonData& record) {
-    if (!record || !record.IsObject() || !JsonReads::IsNumber(record.ContainsKey("hash") ? record["hash"] : JsonData()))
+    if (!record || !record.IsObject() ||
+        !JsonReads::IsNumber(record.ContainsKey("hash") ? record["hash"] : JsonData()))
         return true;  // not created by the engine (another round or side): nothing to wait for
     const WarDataPtr war = MapLogic::warData;
     const GenDataPtr gen = war ? BasicDataLogic::GetGenData(record["hash"].ToInt(), *war) : nullptr;
@@ -254,8 +257,10 @@ void MapLogic::MoveGen_WarChessAction(const JsonData& action, const ActionCallba
     }
     const GenDataPtr gen = team->genList[index];
     const WarData& w = *warData;
-    const GridCell s{JsonReads::ToIntIfPresent(action, "sX", gen->XY.x), JsonReads::ToIntIfPresent(action, "sY", gen->XY.y)};
-    const GridCell d{JsonReads::ToIntIfPresent(action, "dX", s.x), JsonReads::ToIntIfPresent(action, "dY", s.y)};
+    const GridCell s{JsonReads::ToIntIfPresent(action, "sX", gen->XY.x),
+                     JsonReads::ToIntIfPresent(action, "sY", gen->XY.y)};
+    const GridCell d{JsonReads::ToIntIfPresent(action, "dX", s.x),
+                     JsonReads::ToIntIfPresent(action, "dY", s.y)};
     if (d == gen->XY) {
         Report(callback, true);
         return;
@@ -451,8 +456,9 @@ void MapLogic::SetGenDest_WarChessAction(const JsonData& action, const ActionCal
     const int teamIndex = action["teamIndex"].ToInt();
     const std::string id = action["id"].ToText();
     const std::optional<GridCell> dest =
-        action.ContainsKey("dX") ? std::optional<GridCell>(GridCell{action["dX"].ToInt(), action["dY"].ToInt()})
-                                 : std::nullopt;
+        action.ContainsKey("dX")
+            ? std::optional<GridCell>(GridCell{action["dX"].ToInt(), action["dY"].ToInt()})
+            : std::nullopt;
     const bool found = FirstIndex(BoardTeam(teamIndex), id) >= 0;
     if (found) {
         SetDest(BoardTeam(teamIndex), id, dest);
@@ -463,7 +469,8 @@ void MapLogic::SetGenDest_WarChessAction(const JsonData& action, const ActionCal
 
 void MapLogic::SetGenCameraFollow_WarChessAction(const JsonData& action, const ActionCallback& callback) {
     const int val = action["val"].ToInt();
-    const std::vector<GenDataPtr> gens = GensWithId(BoardTeam(action["teamIndex"].ToInt()), action["id"].ToText());
+    const std::vector<GenDataPtr> gens =
+        GensWithId(BoardTeam(action["teamIndex"].ToInt()), action["id"].ToText());
     for (const GenDataPtr& gen : gens) WithTwin(gen, [val](GenData& g) { g.cfol = val; });
     Report(callback, !gens.empty());
 }
@@ -568,7 +575,8 @@ void MapLogic::SpecialObjectCreat_WarChessAction(const JsonData& action, const A
     const std::string objType = action["objType"].ToText();
     const int x = action["x"].ToInt();
     const int y = action["y"].ToInt();
-    if (std::find(specialObjectTypes.begin(), specialObjectTypes.end(), objType) == specialObjectTypes.end()) {
+    if (std::find(specialObjectTypes.begin(), specialObjectTypes.end(), objType) ==
+        specialObjectTypes.end()) {
         Logger::Error("暂不支持创建此类物体：{0}", Logger::Excerpt(objType));
         Report(callback, true);
         return;
@@ -579,7 +587,8 @@ void MapLogic::SpecialObjectCreat_WarChessAction(const JsonData& action, const A
     if (action.ContainsKey("missId")) data.SetString("caseId", action["missId"].ToText());
     if (!action.ContainsKey("vis")) data.SetInt("vis", 1);
     const bool visible = data["vis"].ToInt() != 0;
-    const int canMove = SpecialObjectInfo::SpecialObjectCreat(data, true, JsonReads::ToIntIfPresent(action, "canMove", 0));
+    const int canMove =
+        SpecialObjectInfo::SpecialObjectCreat(data, true, JsonReads::ToIntIfPresent(action, "canMove", 0));
     if (visible && canMove == 0 && warData) {
         const WarData& w = *warData;
         std::vector<GenDataPtr> standing;
@@ -598,7 +607,8 @@ void MapLogic::SpecialObjectCreat_WarChessAction(const JsonData& action, const A
                 }
             }
             if (!free) {
-                Logger::Error("创建禁行物体，正好上面有人，找了两圈，周围不是禁行就是有人，没法儿移动武将了啊！");
+                Logger::Error(
+                    "创建禁行物体，正好上面有人，找了两圈，周围不是禁行就是有人，没法儿移动武将了啊！");
                 continue;
             }
             WithTwin(gen, [&free](GenData& g) { g.XY = *free; });
@@ -630,7 +640,8 @@ void MapLogic::SetWarVal_WarChessAction(const JsonData& action, const ActionCall
         for (WarData* war : {warData.get(), EngineCopy()})
             if (war != nullptr) (key == "win" ? war->winVal : war->failVal) += val;
     } else {
-        Logger::Error("SetWarVal_WarChessAction 节点错误，key 必须是 win 或者 fail，现在是：{0}", Logger::Excerpt(key));
+        Logger::Error("SetWarVal_WarChessAction 节点错误，key 必须是 win 或者 fail，现在是：{0}",
+                      Logger::Excerpt(key));
     }
     Report(callback, true);
     // The engine judges the battle's end with the new values at once.

@@ -71,7 +71,8 @@ void ExpectCopiesAgree(const WarData& board, const WarData& engine) {
             EXPECT_EQ(x.aiType, y.aiType) << x.id;
         }
         ASSERT_EQ(b->dieGenList.size(), e->dieGenList.size());
-        for (size_t i = 0; i < b->dieGenList.size(); ++i) EXPECT_EQ(b->dieGenList[i]->hash, e->dieGenList[i]->hash);
+        for (size_t i = 0; i < b->dieGenList.size(); ++i)
+            EXPECT_EQ(b->dieGenList[i]->hash, e->dieGenList[i]->hash);
     }
 }
 
@@ -135,11 +136,11 @@ TEST_F(MapLogicActionGenTest, AWalkWithoutAModelEndsAtOnceWithBothCopiesAtTheDes
     engine = war->Clone(true);
     ServerLogic::warData = engine;  // no board objects: every step at once
     std::vector<GridCell> seen;
-    MapLogic::WarChessAction(Parse(R"({"t": "MoveGen", "teamIndex": 0, "id": "a", "dX": 3, "dY": 1, "dir": 1})"),
-                             [&](bool ok) {
-                                 EXPECT_TRUE(ok);
-                                 seen = {a->XY, Twin(a)->XY, {a->toward, Twin(a)->toward}};
-                             });
+    MapLogic::WarChessAction(
+        Parse(R"({"t": "MoveGen", "teamIndex": 0, "id": "a", "dX": 3, "dY": 1, "dir": 1})"), [&](bool ok) {
+            EXPECT_TRUE(ok);
+            seen = {a->XY, Twin(a)->XY, {a->toward, Twin(a)->toward}};
+        });
     EXPECT_EQ(seen, (std::vector<GridCell>{{3, 1}, {3, 1}, {1, 1}}));
 }
 
@@ -155,8 +156,13 @@ TEST_F(MapLogicActionGenTest, MoveGenPathsFollowTheRoutingGridOrTheStraightLShap
         Path path;
     } cases[] = {
         {"routed, neighbours in order x-1, x+1, y-1, y+1", {2, 2}, true, {{2, 2}, {1, 2}, {1, 1}}},
-        {"routing off: the destination's row, then the start column", {2, 2}, false, {{2, 2}, {1, 2}, {1, 2}, {1, 1}}},
-        {"unreachable: the straight path, the corner twice", {5, 2}, true,
+        {"routing off: the destination's row, then the start column",
+         {2, 2},
+         false,
+         {{2, 2}, {1, 2}, {1, 2}, {1, 1}}},
+        {"unreachable: the straight path, the corner twice",
+         {5, 2},
+         true,
          {{5, 2}, {4, 2}, {3, 2}, {2, 2}, {1, 2}, {1, 2}, {1, 1}}},
         {"back along the row", {0, 0}, false, {{0, 0}, {1, 0}, {1, 0}, {1, 1}}},
     };
@@ -203,12 +209,15 @@ TEST_F(MapLogicActionGenTest, MoveGenFindsItsGeneralByIdOrCellOrFailsWithItsErro
         const char* json;
         const char* error;
     } cases[] = {
-        {R"({"t": "MoveGen", "teamIndex": 0, "dX": 3, "dY": 3})", "MoveGen_WarChessAction 没有武将信息id或genX、genY节点"},
+        {R"({"t": "MoveGen", "teamIndex": 0, "dX": 3, "dY": 3})",
+         "MoveGen_WarChessAction 没有武将信息id或genX、genY节点"},
         {R"({"t": "MoveGen", "teamIndex": 0, "genX": 4, "genY": 4, "dX": 3, "dY": 3})",
          "MoveGen_WarChessAction 根据genX、genY没有能找到武将"},
-        {R"({"t": "MoveGen", "teamIndex": 0, "id": "zz", "dX": 3, "dY": 3})", "MoveGen_WarChessAction 没有找到武将id：zz"},
+        {R"({"t": "MoveGen", "teamIndex": 0, "id": "zz", "dX": 3, "dY": 3})",
+         "MoveGen_WarChessAction 没有找到武将id：zz"},
         // A side the battle does not have finds nobody.
-        {R"({"t": "MoveGen", "teamIndex": 7, "id": "a", "dX": 3, "dY": 3})", "MoveGen_WarChessAction 没有找到武将id：a"},
+        {R"({"t": "MoveGen", "teamIndex": 7, "id": "a", "dX": 3, "dY": 3})",
+         "MoveGen_WarChessAction 没有找到武将id：a"},
         {R"({"t": "MoveGen", "teamIndex": -1, "genX": 1, "genY": 1, "dX": 3, "dY": 3})",
          "MoveGen_WarChessAction 根据genX、genY没有能找到武将"},
     };
@@ -223,7 +232,9 @@ TEST_F(MapLogicActionGenTest, MoveGenFindsItsGeneralByIdOrCellOrFailsWithItsErro
     RunSeconds(1);
     EXPECT_EQ(still.Last(), true);
     // By its cell, placed with "imm".
-    EXPECT_EQ(Run(R"({"t": "MoveGen", "teamIndex": 0, "genX": 2, "genY": 1, "dX": 2, "dY": 3, "imm": 1})").Last(), true);
+    EXPECT_EQ(
+        Run(R"({"t": "MoveGen", "teamIndex": 0, "genX": 2, "genY": 1, "dX": 2, "dY": 3, "imm": 1})").Last(),
+        true);
     EXPECT_EQ(war->teamList[0]->genList[1]->XY, (GridCell{2, 3}));
     EXPECT_EQ(engine->teamList[0]->genList[1]->XY, (GridCell{2, 3}));
 }
@@ -268,12 +279,14 @@ TEST_F(MapLogicActionGenTest, DelayedCreationsWaitForTheNextAndAllJoinBothCopies
     EXPECT_TRUE(View().JoinFx().empty());
     // A side the battle does not have creates nothing.
     log.Clear();
-    EXPECT_EQ(Run(R"({"t": "CreatGen", "teamIndex": 4, "id": "g1", "diff": 1, "x": 1, "y": 1})").Last(), false);
+    EXPECT_EQ(Run(R"({"t": "CreatGen", "teamIndex": 4, "id": "g1", "diff": 1, "x": 1, "y": 1})").Last(),
+              false);
     EXPECT_EQ(Errors("CreatGen_WarChessAction 没有这个阵营：4"), 1);
     EXPECT_TRUE(MapLogic::creatGenListJson.IsNull());
     // Without the engine's battle nothing creates the general: reported false, not done.
     ServerLogic::warData = nullptr;
-    EXPECT_EQ(Run(R"({"t": "CreatGen", "teamIndex": 1, "id": "g1", "diff": 1, "x": 1, "y": 1})").Last(), false);
+    EXPECT_EQ(Run(R"({"t": "CreatGen", "teamIndex": 1, "id": "g1", "diff": 1, "x": 1, "y": 1})").Last(),
+              false);
     EXPECT_EQ(Errors("CreatGen_WarChessAction 没有战斗数据，无法创建武将：g1"), 1);
     EXPECT_TRUE(MapLogic::creatGenListJson.IsNull());
 }
@@ -319,7 +332,9 @@ TEST_F(MapLogicActionGenTest, SmallKindsWriteBothCopiesAndReportWhetherTheyFound
     int topBars = 0;
     BoardWindow::refUI.Install([&topBars](bool full) { topBars += full; });
 
-    EXPECT_EQ(Run(R"({"t": "ChangeGenSkill", "teamIndex": 0, "id": "a", "skill": "cd", "skillIndex": 2})").Last(), true);
+    EXPECT_EQ(
+        Run(R"({"t": "ChangeGenSkill", "teamIndex": 0, "id": "a", "skill": "cd", "skillIndex": 2})").Last(),
+        true);
     EXPECT_EQ(Run(R"({"t": "SetGenCameraFollow", "teamIndex": 0, "id": "a", "val": 0})").Last(), true);
     EXPECT_EQ(Run(R"({"t": "SetAI", "teamIndex": 1, "id": "e", "ai": 2})").Last(), true);
     EXPECT_EQ(Run(R"({"t": "SetGenDest", "teamIndex": 1, "id": "e", "dX": 2, "dY": 3})").Last(), true);
@@ -358,15 +373,20 @@ TEST_F(MapLogicActionGenTest, SmallKindsWriteBothCopiesAndReportWhetherTheyFound
          "ChangeGenSkill_WarChessAction 没有找到武将id：zz"},
         {R"({"t": "ChangeGenSkill", "teamIndex": 0, "id": "a", "skill": "cd", "skillIndex": 4})",
          "ChangeGenSkill_WarChessAction 技能位置错误：4"},
-        {R"({"t": "Toward", "teamIndex": 1, "id": "a", "dir": 1})", "Toward_WarChessAction 没有找到武将id：a"},
+        {R"({"t": "Toward", "teamIndex": 1, "id": "a", "dir": 1})",
+         "Toward_WarChessAction 没有找到武将id：a"},
         {R"({"t": "SelGen", "teamIndex": 3, "id": "a"})", "SelGen_WarChessAction 没有找到武将id：a"},
         {R"({"t": "SetGenDest", "teamIndex": 0, "id": "zz", "dX": 1, "dY": 1})", nullptr},
         {R"({"t": "SetGenCameraFollow", "teamIndex": 0, "id": "zz", "val": 1})", nullptr},
         {R"({"t": "SetAI", "teamIndex": 0, "id": "e", "ai": 1})", "SetAI_WarChessAction 没有找到武将id：e"},
-        {R"({"t": "GenDoAct", "teamIndex": 0, "id": "zz", "act": "win"})", "GenDoAct_WarChessAction 没有找到武将id：zz"},
-        {R"({"t": "GenHideWeapon", "teamIndex": 0, "id": "zz", "hide": 1})", "没有找到id为 zz 的武将，无法隐藏武器。"},
-        {R"({"t": "GenCanAni", "teamIndex": 0, "id": "zz", "val": 1})", "GenCanAni_WarChessAction 没有找到武将id：zz"},
-        {R"({"t": "ReTeamName", "teamIndex": 2, "teamName": "x"})", "ReTeamName_WarChessAction 没有这个阵营：2"},
+        {R"({"t": "GenDoAct", "teamIndex": 0, "id": "zz", "act": "win"})",
+         "GenDoAct_WarChessAction 没有找到武将id：zz"},
+        {R"({"t": "GenHideWeapon", "teamIndex": 0, "id": "zz", "hide": 1})",
+         "没有找到id为 zz 的武将，无法隐藏武器。"},
+        {R"({"t": "GenCanAni", "teamIndex": 0, "id": "zz", "val": 1})",
+         "GenCanAni_WarChessAction 没有找到武将id：zz"},
+        {R"({"t": "ReTeamName", "teamIndex": 2, "teamName": "x"})",
+         "ReTeamName_WarChessAction 没有这个阵营：2"},
     };
     for (const auto& c : missing) {
         SCOPED_TRACE(c.json);
@@ -435,7 +455,8 @@ TEST_F(MapLogicActionGenTest, ABlockingObjectOnAGeneralMovesItToTheFirstFreeCell
     const GenDataPtr b = AddGen(1, "b", {5, 5});
     AddGen(1, "c", {6, 5});  // (x + 1, y) of b is taken
     SplitCopies();
-    EXPECT_EQ(Run(R"({"t": "SpecialObjectCreat", "objType": "box", "x": 2, "y": 2, "missId": "m1"})").Last(), true);
+    EXPECT_EQ(Run(R"({"t": "SpecialObjectCreat", "objType": "box", "x": 2, "y": 2, "missId": "m1"})").Last(),
+              true);
     for (const GenData* g : {a.get(), Twin(a).get()}) EXPECT_EQ(g->XY, (GridCell{3, 2}));
     EXPECT_EQ(ModelAt(*a), MapLogic::GetGridPos(3, 2));
     ASSERT_EQ(SpecialObjectInfo::specialObjectInfoList.size(), 1u);
@@ -448,8 +469,10 @@ TEST_F(MapLogicActionGenTest, ABlockingObjectOnAGeneralMovesItToTheFirstFreeCell
     // (1, 0) taken, (0, 1) off the board: (-1, 0).
     for (const GenData* g : {b.get(), Twin(b).get()}) EXPECT_EQ(g->XY, (GridCell{4, 5}));
     // One that may be passed over, or a hidden one, moves nobody.
-    EXPECT_EQ(Run(R"({"t": "SpecialObjectCreat", "objType": "fire", "x": 3, "y": 2, "canMove": 1})").Last(), true);
-    EXPECT_EQ(Run(R"({"t": "SpecialObjectCreat", "objType": "smoke", "x": 3, "y": 2, "vis": 0})").Last(), true);
+    EXPECT_EQ(Run(R"({"t": "SpecialObjectCreat", "objType": "fire", "x": 3, "y": 2, "canMove": 1})").Last(),
+              true);
+    EXPECT_EQ(Run(R"({"t": "SpecialObjectCreat", "objType": "smoke", "x": 3, "y": 2, "vis": 0})").Last(),
+              true);
     EXPECT_EQ(a->XY, (GridCell{3, 2}));
     // Switched off by type, then all shown again.
     EXPECT_EQ(Run(R"({"t": "SpecialObjectRef", "objType": "box", "visible": 0})").Last(), true);
@@ -485,8 +508,9 @@ TEST_F(MapLogicActionGenTest, SetWarValRaisesBothCopiesAndLetsTheEngineJudge) {
     AddGen(0, "a", {1, 1});
     AddGen(1, "e", {5, 5});
     SplitCopies();
-    const char* actions[] = {R"({"t": "SetWarVal", "key": "win", "val": 1})", R"({"t": "SetWarVal", "key": "win", "val": 1})",
-                             R"({"t": "SetWarVal", "key": "fail", "val": 3})", R"({"t": "SetWarVal", "key": "lose", "val": 5})"};
+    const char* actions[] = {
+        R"({"t": "SetWarVal", "key": "win", "val": 1})", R"({"t": "SetWarVal", "key": "win", "val": 1})",
+        R"({"t": "SetWarVal", "key": "fail", "val": 3})", R"({"t": "SetWarVal", "key": "lose", "val": 5})"};
     for (size_t i = 0; i < std::size(actions); ++i) {
         EXPECT_EQ(Run(actions[i]).Last(), true);
         // Each dispatched an empty order array: the engine ran its pass and handed a batch back.
@@ -549,9 +573,10 @@ TEST_F(MapLogicActionSampleTest, TheSampleScriptLeavesBothCopiesAgreeingForTheEn
     ExpectCopiesAgree(*war, *engine);
 
     // A general changes sides in both copies.
-    ASSERT_EQ(Run(R"({"t": "ChangeGen", "teamIndex": 1, "id": "g_xiahoudun", "re_teamIndex": 0, "re_life": 500})")
-                  .Last(),
-              true);
+    ASSERT_EQ(
+        Run(R"({"t": "ChangeGen", "teamIndex": 1, "id": "g_xiahoudun", "re_teamIndex": 0, "re_life": 500})")
+            .Last(),
+        true);
     ASSERT_EQ(war->teamList[0]->genList.size(), 4u);
     ExpectCopiesAgree(*war, *engine);
 
@@ -561,7 +586,8 @@ TEST_F(MapLogicActionSampleTest, TheSampleScriptLeavesBothCopiesAgreeingForTheEn
     const GridCell to{first->XY.x + 1, first->XY.y};
     JsonData orders = TezJson::JsonMapper::ToObject(
         R"([{"t": "move", "nowRound": 0, "teamIndex": 0, "genIndex": 0, "moveRouteList": [{"x": )" +
-        std::to_string(to.x) + R"(, "y": )" + std::to_string(to.y) + R"(}]}, {"t": "roundOver", "nowRound": 0, "teamIndex": 0}])");
+        std::to_string(to.x) + R"(, "y": )" + std::to_string(to.y) +
+        R"(}]}, {"t": "roundOver", "nowRound": 0, "teamIndex": 0}])");
     ServerToClient::DispatchOrders(orders);
     RunSeconds(5);
     EXPECT_EQ(first->XY, to);
@@ -601,11 +627,18 @@ class MapLogicActionModelTest : public GenModelTest {
 TEST_F(MapLogicActionModelTest, CreationEndsOnceEveryModelIsLoadedOrHasFailed) {
     // c3's model has a texture that does not exist: its build fails, the creation still ends.
     JsonData models = Parse(ReadText(std::string(TEZ_SAMPLE_TABLES) + "/genModel.json"));
-    models.SetJsonData("m_nowhere", Parse(R"({"model": "m1001", "texture": "t_missing", "skeleton": "b1002"})"));
+    models.SetJsonData("m_nowhere",
+                       Parse(R"({"model": "m1001", "texture": "t_missing", "skeleton": "b1002"})"));
     GameCFG::SetConfigForTests("genModel", models);
     ServerLogic::warData = war->Clone(true);
-    EXPECT_EQ(Run(R"({"t": "CreatGen", "teamIndex": 1, "id": "g1", "diff": 1, "x": 5, "y": 1, "delayCreat": 1})").Last(), true);
-    EXPECT_EQ(Run(R"({"t": "CreatGen", "teamIndex": 1, "id": "c3", "diff": 1, "x": 5, "y": 2, "delayCreat": 1})").Last(), true);
+    EXPECT_EQ(
+        Run(R"({"t": "CreatGen", "teamIndex": 1, "id": "g1", "diff": 1, "x": 5, "y": 1, "delayCreat": 1})")
+            .Last(),
+        true);
+    EXPECT_EQ(
+        Run(R"({"t": "CreatGen", "teamIndex": 1, "id": "c3", "diff": 1, "x": 5, "y": 2, "delayCreat": 1})")
+            .Last(),
+        true);
     const Answer third = Run(R"({"t": "CreatGen", "teamIndex": 1, "id": "g2", "diff": 1, "x": 5, "y": 3})");
     EXPECT_FALSE(third.Last());
     ASSERT_TRUE(StepUntil([&] { return third.Count() > 0; }, 5)) << LogText();

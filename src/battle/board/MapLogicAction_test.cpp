@@ -14,15 +14,15 @@
 #include "battle/board/BoardTestFixture.h"
 #include "battle/board/GenModelTestFixture.h"
 #include "battle/board/MapLogic.h"
-#include "battle/scene3d/CameraFollow.h"
 #include "battle/engine/SpecialObjectInfo.h"
+#include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "missions/base/MissionCondition.h"
 #include "platform/frame/Engine.h"
-#include "platform/scene/Physics.h"
-#include "platform/scene/Screen.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Physics.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Screen.h"
 #include "tests/support/LogCapture.h"
 #include "ui/controls/VideoControl.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -114,9 +114,9 @@ TEST_F(MapLogicActionTest, AScriptErrorIsLoggedWithItsKindAndReportedFalse) {
         const char* json;
     };
     const Case cases[] = {
-        {R"({"t": "Delay"})"},                          // missing
-        {R"({"t": "Delay", "wait": [1]})"},             // wrong kind
-        {R"({"t": "MoveCam", "dX": 1, "time": 1})"},    // one of several missing
+        {R"({"t": "Delay"})"},                        // missing
+        {R"({"t": "Delay", "wait": [1]})"},           // wrong kind
+        {R"({"t": "MoveCam", "dX": 1, "time": 1})"},  // one of several missing
         {R"({"t": "PosToGen", "id": "a0"})"},
     };
     for (const Case& c : cases) {
@@ -160,7 +160,8 @@ TEST_F(MapLogicActionTest, AListRunsItsActionsInTurnAndEndsTrueEvenAfterFailures
     // Damaged lists: records without "type" are skipped, a non-list is an empty list.
     log.Clear();
     Answer damaged;
-    MapLogic::WarChessActionArr(Parse(R"([{"normalPar": {"t": "Delay", "wait": 0}}, 7])"), damaged.Callback());
+    MapLogic::WarChessActionArr(Parse(R"([{"normalPar": {"t": "Delay", "wait": 0}}, 7])"),
+                                damaged.Callback());
     EXPECT_EQ(damaged.Last(), true);
     EXPECT_EQ(Errors("没有type"), 2);
     Answer notList;
@@ -169,7 +170,8 @@ TEST_F(MapLogicActionTest, AListRunsItsActionsInTurnAndEndsTrueEvenAfterFailures
 }
 
 TEST_F(MapLogicActionTest, TheTableListsEveryKindOnceAndAKindListedTwiceIsRefused) {
-    const std::set<std::string_view> kinds(MapLogic::warChessActionKinds.begin(), MapLogic::warChessActionKinds.end());
+    const std::set<std::string_view> kinds(MapLogic::warChessActionKinds.begin(),
+                                           MapLogic::warChessActionKinds.end());
     EXPECT_EQ(kinds.size(), 36u);
     const auto& table = MapLogic::WarChessActionTable();
     for (const auto& [kind, fun] : table) {
@@ -224,10 +226,11 @@ TEST_F(MapLogicActionTest, AVideoIsPlayedOnlyWhenShippedAndASecondOneEndsTheFirs
     VideoControl::videoListLoaded = true;
     std::vector<std::string> played;
     std::vector<std::function<void()>> dones;
-    MapLogic::playFullScreenVideo.Install([&](const std::string& url, std::function<void()> done, float timeOut) {
-        played.push_back(url + " " + std::to_string(static_cast<int>(timeOut)));
-        dones.push_back(std::move(done));
-    });
+    MapLogic::playFullScreenVideo.Install(
+        [&](const std::string& url, std::function<void()> done, float timeOut) {
+            played.push_back(url + " " + std::to_string(static_cast<int>(timeOut)));
+            dones.push_back(std::move(done));
+        });
     Answer first = Run(R"({"t": "PlayVideo", "url": "intro.mp4"})");
     EXPECT_FALSE(first.Last());
     Answer second = Run(R"({"t": "PlayVideo", "url": "end.mp4", "timeOut": 5})");
@@ -365,7 +368,8 @@ TEST_F(MapLogicCamActionTest, ChangeCamInfoRampsTheRigWithTheControllerOff) {
 TEST_F(MapLogicCamActionTest, ChangeCamInfoBasicStartsTheViewAtItsDestinationKey) {
     SceneObject* rigObj = rig->Object();
     const float roll = rigObj->GetTransform().LocalEulerAngles().z;
-    EXPECT_EQ(Run(R"({"t": "ChangeCamInfoBasic", "time": 1, "fieldOfViewD": 30, "xS": 0, "xD": 10})").Last(), true);
+    EXPECT_EQ(Run(R"({"t": "ChangeCamInfoBasic", "time": 1, "fieldOfViewD": 30, "xS": 0, "xD": 10})").Last(),
+              true);
     EXPECT_FLOAT_EQ(camera->FieldOfView(), 30);  // jumps to the "D" value
     EXPECT_FALSE(rig->Enabled());
     EXPECT_FALSE(map->isEnabled);
@@ -412,11 +416,13 @@ class MapLogicFxActionTest : public GenModelTest {};
 TEST_F(MapLogicFxActionTest, ShowFXOnACellLastsItsParticleLifetimeAndOnAMissingGeneralFails) {
     const auto liveFx = [&] {
         int n = 0;
-        for (const auto& child : mapRoot->Children()) n += !child->IsDestroyed() && child->Name().find("fx1") != std::string::npos;
+        for (const auto& child : mapRoot->Children())
+            n += !child->IsDestroyed() && child->Name().find("fx1") != std::string::npos;
         return n;
     };
     Answer onCell;
-    MapLogic::WarChessAction(Parse(R"({"t": "ShowFX", "fx": "fx1", "x": 2, "y": 3, "time": 9})"), onCell.Callback());
+    MapLogic::WarChessAction(Parse(R"({"t": "ShowFX", "fx": "fx1", "x": 2, "y": 3, "time": 9})"),
+                             onCell.Callback());
     EXPECT_EQ(onCell.Last(), true);
     EXPECT_EQ(liveFx(), 1);
     StepFor(0.7);
@@ -425,14 +431,15 @@ TEST_F(MapLogicFxActionTest, ShowFXOnACellLastsItsParticleLifetimeAndOnAMissingG
     EXPECT_EQ(liveFx(), 0);
 
     Answer missing;
-    MapLogic::WarChessAction(Parse(R"({"t": "ShowFX", "fx": "fx1", "teamIndex": 0, "id": "zz"})"), missing.Callback());
+    MapLogic::WarChessAction(Parse(R"({"t": "ShowFX", "fx": "fx1", "teamIndex": 0, "id": "zz"})"),
+                             missing.Callback());
     EXPECT_EQ(missing.Last(), false);
     EXPECT_TRUE(HasError("ShowFX_WarChessAction 没有找到武将id：zz"));
 
     const GenDataPtr g = AddGen(0, "g1", {1, 1});
     Answer onGen;
-    MapLogic::WarChessAction(Parse(R"({"t": "ShowFX", "fx": "fx1", "teamIndex": 0, "id": "g1", "angle": 90})"),
-                             onGen.Callback());
+    MapLogic::WarChessAction(
+        Parse(R"({"t": "ShowFX", "fx": "fx1", "teamIndex": 0, "id": "g1", "angle": 90})"), onGen.Callback());
     EXPECT_EQ(onGen.Last(), true);
     EXPECT_EQ(liveFx(), 1);
 }

@@ -21,14 +21,14 @@
 #include "platform/scene/LiveComponent.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
-#include "ui/framework/UIClass.h"
 #include "ui/framework/TezModBase.h"
+#include "ui/framework/UIClass.h"
 
 namespace tez {
 
+using board::internal::TeamAt;
 using TezJson::JsonData;
 using TezJson::JsonReads;
-using board::internal::TeamAt;
 
 namespace {
 
@@ -49,9 +49,10 @@ std::vector<EntranceCell> EntranceCells() {
     const JsonData& list = war->entranceGrid;
     for (int i = 0; i < list.Count(); ++i) {
         const JsonData entry = list[i];
-        if (!entry || !entry.IsObject() || !JsonReads::IsNumber(entry["x"]) || !JsonReads::IsNumber(entry["y"])) {
-            Logger::Error("[MapLogic] entrance cell " + std::to_string(i) + " is not a cell: " +
-                          (entry ? entry.ToJson() : std::string("null")));
+        if (!entry || !entry.IsObject() || !JsonReads::IsNumber(entry["x"]) ||
+            !JsonReads::IsNumber(entry["y"])) {
+            Logger::Error("[MapLogic] entrance cell " + std::to_string(i) +
+                          " is not a cell: " + (entry ? entry.ToJson() : std::string("null")));
             continue;
         }
         EntranceCell cell;
@@ -71,7 +72,8 @@ bool Unplaced(const GenData& g) {
 
 bool IsEntranceCell(int x, int y) {
     const std::vector<EntranceCell> cells = EntranceCells();
-    return std::any_of(cells.begin(), cells.end(), [&](const EntranceCell& c) { return c.x == x && c.y == y; });
+    return std::any_of(cells.begin(), cells.end(),
+                       [&](const EntranceCell& c) { return c.x == x && c.y == y; });
 }
 
 TeamDataPtr UserTeam() {
@@ -79,7 +81,8 @@ TeamDataPtr UserTeam() {
 }
 
 void PlaceEffectAt(platform::Vector3 pos) {
-    if (platform::SceneObject* fx = AliveObject(MapLogic::entranceSelFxObj)) fx->GetTransform().SetLocalPosition(pos);
+    if (platform::SceneObject* fx = AliveObject(MapLogic::entranceSelFxObj))
+        fx->GetTransform().SetLocalPosition(pos);
 }
 
 bool ParseCellInt(std::string_view text, int& out) {
@@ -115,8 +118,8 @@ void MapLogic::EntranceRun() {
     // Unplaced NPCs take cells too: a general left without one would go out off the board.
     const int needed = std::max(fighters, unplaced);
     if (cellCount < needed) {
-        Logger::Error("可供布局的格子数量少于队伍部队数量，请检查关卡配置！入场格子数量：" + std::to_string(cellCount) +
-                      "，武将数量：" + std::to_string(needed));
+        Logger::Error("可供布局的格子数量少于队伍部队数量，请检查关卡配置！入场格子数量：" +
+                      std::to_string(cellCount) + "，武将数量：" + std::to_string(needed));
         return;
     }
     Logger::Warning("格子数量：" + std::to_string(cellCount));
@@ -173,13 +176,15 @@ GenDataPtr MapLogic::CaseGen(int x, int y, int teamIndex) {
 }
 
 bool MapLogic::CaseEntrance(int x, int y, bool isMouseUp) {
-    if (!warData || isRePlay || warData->isEntrance != 0 || !BasicDataLogic::CaseInArea(x, y, *warData)) return false;
+    if (!warData || isRePlay || warData->isEntrance != 0 || !BasicDataLogic::CaseInArea(x, y, *warData))
+        return false;
     const int user = warData->userTeamIndex;
     const GenDataPtr occupant = CaseGen(x, y, user);
     if (!IsEntranceCell(x, y)) {
         GenDataOldSelSetPos();
         GenDataPtr shown;
-        for (int t = 0; t < static_cast<int>(warData->teamList.size()) && !shown; ++t) shown = CaseGen(x, y, t);
+        for (int t = 0; t < static_cast<int>(warData->teamList.size()) && !shown; ++t)
+            shown = CaseGen(x, y, t);
         showGenInfo(shown, 2);
         return false;
     }
@@ -206,8 +211,8 @@ bool MapLogic::CaseEntrance(int x, int y, bool isMouseUp) {
     if (occupant) {
         entranceSel = GridCell{x, y};
         ClearEntranceSelFxObj();
-        if (platform::SceneObject* fx =
-                SkillShowGridFunction::PlayEff(occupant.get(), std::string(ZRPathData::EntranceFx), 0, x, y, 0))
+        if (platform::SceneObject* fx = SkillShowGridFunction::PlayEff(
+                occupant.get(), std::string(ZRPathData::EntranceFx), 0, x, y, 0))
             entranceSelFxObj = fx->Handle();
     }
     showGenInfo(occupant, 2);
@@ -242,7 +247,8 @@ void MapLogic::DragGenEntrance() {
         const float k = 0.5f * (1 - t) / std::max(t, 0.05f);
         SetGenPos(*under, platform::Vector3{centre.x - k * dx, centre.y, centre.z - k * dz});
         if (under == nearDragPushGenData) return;
-        if (nearDragPushGenData) SetGenPos(*nearDragPushGenData, nearDragPushGenData->XY.x, nearDragPushGenData->XY.y, 0);
+        if (nearDragPushGenData)
+            SetGenPos(*nearDragPushGenData, nearDragPushGenData->XY.x, nearDragPushGenData->XY.y, 0);
         nearDragPushGenData = under;
         return;
     }
@@ -255,7 +261,8 @@ void MapLogic::GenDataOldSelSetPos() {
     const GenDataPtr picked = CaseGen(entranceSel->x, entranceSel->y, warData->userTeamIndex);
     if (!picked) return;
     SetGenPos(*picked, picked->XY.x, picked->XY.y, 0);
-    if (platform::SceneObject* o = AliveObject(picked->itemObj)) PlaceEffectAt(o->GetTransform().LocalPosition());
+    if (platform::SceneObject* o = AliveObject(picked->itemObj))
+        PlaceEffectAt(o->GetTransform().LocalPosition());
 }
 
 void MapLogic::SetGenMoveToPos(int teamIndex) {
@@ -266,7 +273,8 @@ void MapLogic::SetGenMoveToPos(int teamIndex) {
 }
 
 void MapLogic::DataError() {
-    MessageManager::ShowMsg(NAME, "客户端数据与服务器没有对齐，需要重置关卡。", [] { ReLoadGame(); }, "", "");
+    MessageManager::ShowMsg(
+        NAME, "客户端数据与服务器没有对齐，需要重置关卡。", [] { ReLoadGame(); }, "", "");
 }
 
 void MapLogic::ReLoadGame() {
@@ -282,7 +290,8 @@ platform::Routine MapLogic::ReLoadGameIE() {
     openWarChessMod(std::string(BasicDataLogic::ResumeWarData));
 }
 
-void MapLogic::ReEntranceGrid_WarChessAction(const JsonData& action, const std::function<void(bool)>& callback) {
+void MapLogic::ReEntranceGrid_WarChessAction(const JsonData& action,
+                                             const std::function<void(bool)>& callback) {
     const std::string text = JsonReads::TextIfText(action, "entranceGrid");
     JsonData cells = JsonData::NewArray();
     bool ok = !text.empty();

@@ -38,9 +38,7 @@ class MapLogicEntranceTest : public BoardTest {
         MessageManager::ResetForTests();
         BoardTest::TearDown();
     }
-    void Cells(const std::string& json) {
-        war->entranceGrid = Parse(json);
-    }
+    void Cells(const std::string& json) { war->entranceGrid = Parse(json); }
     void MakeObjects() {
         platform::RoutineHost::Persistent().Start(MapLogic::CreatItem(war->teamList, false, false)).Detach();
     }
@@ -189,11 +187,10 @@ TEST_F(MapLogicEntranceTest, ReEntranceGridReplacesTheCellsAndRefusesADamagedLis
     std::vector<bool> answers;
     auto cb = [&](bool ok) { answers.push_back(ok); };
     MapLogic::ReEntranceGrid_WarChessAction(Parse(R"({"entranceGrid": "3,4|-1,2"})"), cb);
-    EXPECT_EQ(war->entranceGrid.ToJson(),
-              R"([{"teamIndex":0,"x":3,"y":4},{"teamIndex":0,"x":-1,"y":2}])");
+    EXPECT_EQ(war->entranceGrid.ToJson(), R"([{"teamIndex":0,"x":3,"y":4},{"teamIndex":0,"x":-1,"y":2}])");
     LogCapture log;
-    for (const char* bad : {R"({"entranceGrid": "3,4|x,2"})", R"({"entranceGrid": "3"})", R"({"entranceGrid": ""})",
-                            R"({"entranceGrid": "3,4|"})", R"({})"})
+    for (const char* bad : {R"({"entranceGrid": "3,4|x,2"})", R"({"entranceGrid": "3"})",
+                            R"({"entranceGrid": ""})", R"({"entranceGrid": "3,4|"})", R"({})"})
         MapLogic::ReEntranceGrid_WarChessAction(Parse(bad), cb);
     EXPECT_EQ(answers, (std::vector<bool>{true, false, false, false, false, false}));
     EXPECT_EQ(war->entranceGrid.Count(), 2);

@@ -57,9 +57,9 @@ platform::Routine MapLogic::CreatItem(std::vector<TeamDataPtr> teamList, bool se
             if (!gen || !gen->itemObj.expired()) continue;
             View().CreatGenObj(gen, showFx);
             if (platform::SceneObject* object = AliveObject(gen->itemObj))
-                gen->itemDicObj = initFightTeamTip(std::string(ZRPathData::clickRectPath),
-                                                   "fightTeamTip|" + std::to_string(i) + "_" + std::to_string(j),
-                                                   object, *gen);
+                gen->itemDicObj = initFightTeamTip(
+                    std::string(ZRPathData::clickRectPath),
+                    "fightTeamTip|" + std::to_string(i) + "_" + std::to_string(j), object, *gen);
             SetGenPos(*gen, gen->XY.x, gen->XY.y, 0);
             gen->SetToward();
             if (setPosToCenter && !creatGenNoCam) {

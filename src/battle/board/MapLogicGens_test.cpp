@@ -37,7 +37,7 @@ class MapLogicGensTest : public BoardTest {
         for (int i = 0; i < count; ++i) {
             if (i) gens += ",";
             gens += GenText("j" + std::to_string(i), R"("flag":1,"hash":)" + std::to_string(1100 + i) +
-                                                        R"(,"XY":[)" + std::to_string(i) + ",5]");
+                                                         R"(,"XY":[)" + std::to_string(i) + ",5]");
         }
         return Parse(R"({"t":"joinGen","stepByStepCreat":)" + std::string(stepByStep ? "1" : "0") +
                      R"(,"genList":[)" + gens + "]}");
@@ -113,9 +113,11 @@ TEST_F(MapLogicGensTest, ReplayPlaysTheLogFromAfterStartGame) {
         std::vector<const char*> log;
         const char* played;
     } cases[] = {
-        {"starts with startGame", {R"({"t":"startGame"})", R"({"t":"initGame"})", R"({"t":"round"})"},
+        {"starts with startGame",
+         {R"({"t":"startGame"})", R"({"t":"initGame"})", R"({"t":"round"})"},
          R"([{"t":"initGame"},{"t":"round"}])"},
-        {"played whole", {R"({"t":"initGame"})", R"({"t":"startGame"})"},
+        {"played whole",
+         {R"({"t":"initGame"})", R"({"t":"startGame"})"},
          R"([{"t":"initGame"},{"t":"startGame"}])"},
         {"empty log", {}, "[]"},
     };
@@ -141,7 +143,8 @@ TEST_F(MapLogicGensTest, ReplayPlaysTheLogFromAfterStartGame) {
 
 TEST_F(MapLogicGensTest, ReplayListThatIsNotAListOfResultsIsRefused) {
     MapLogic::doStarReplayActList(JsonData(nullptr));
-    EXPECT_EQ(logs.Count(platform::LogType::Error, "[MapLogic] the replay is not a list of results: null"), 1);
+    EXPECT_EQ(logs.Count(platform::LogType::Error, "[MapLogic] the replay is not a list of results: null"),
+              1);
     const char* lists[] = {"{}", R"({"t":"move"})", "[1]", R"([{"t":"move"},[]])", R"([{"t":"move"},null])"};
     for (const char* list : lists) {
         SCOPED_TRACE(list);
@@ -175,8 +178,8 @@ TEST_F(MapLogicGensTest, JoinersArriveWithObjectsAndTheirWaits) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        platform::RoutineHandle join = platform::RoutineHost::Persistent().Start(
-            MapLogic::JoinGen(JoinResult(c.count, c.stepByStep)));
+        platform::RoutineHandle join =
+            platform::RoutineHost::Persistent().Start(MapLogic::JoinGen(JoinResult(c.count, c.stepByStep)));
         EXPECT_EQ(war->teamList[1]->genList.size(), static_cast<size_t>(c.joinedAtOnce));
         EXPECT_EQ(View().Created(), Hashes(1100, c.joinedAtOnce));
         EXPECT_EQ(View().JoinFx(), c.fx ? Hashes(1100, c.joinedAtOnce) : std::vector<int>{});
@@ -207,9 +210,10 @@ TEST_F(MapLogicGensTest, FiveJoinersWaitTheCameraTheFrameAndTheEnd) {
 
 TEST_F(MapLogicGensTest, JoinSkipsWhatCannotJoinAndKeepsTheCameraWhenAsked) {
     AddGen(1, "here", {4, 4});  // hash 1000
-    const JsonData result = Parse(R"({"t":"joinGen","genList":[)" + GenText("same", R"("flag":1,"hash":1000)") +
-                                  "," + GenText("far", R"("flag":5,"hash":5000)") + R"(,{"id":3},)" +
-                                  GenText("ok", R"("flag":0,"hash":7,"XY":[1,2])") + "]}");
+    const JsonData result =
+        Parse(R"({"t":"joinGen","genList":[)" + GenText("same", R"("flag":1,"hash":1000)") + "," +
+              GenText("far", R"("flag":5,"hash":5000)") + R"(,{"id":3},)" +
+              GenText("ok", R"("flag":0,"hash":7,"XY":[1,2])") + "]}");
     MapLogic::creatGenNoCam = true;
     platform::RoutineHandle join = platform::RoutineHost::Persistent().Start(MapLogic::JoinGen(result));
     StepFor(2);
@@ -232,8 +236,8 @@ TEST_F(MapLogicGensTest, PlaybackPlaysJoinGenIntoTheBoardCopy) {
     batch.AddJsonData(Parse(R"({"t":"round","nowRound":2})"));
     batch.AddJsonData(JoinResult(1, false));
     ServerToClient::TakeOrders(batch);
-    ServerToClient::TakeOrders(Parse(R"([{"t":"joinGen","genList":[)" +
-                                     GenText("late", R"("flag":0,"hash":9,"XY":[0,0])") + "]}]"));
+    ServerToClient::TakeOrders(
+        Parse(R"([{"t":"joinGen","genList":[)" + GenText("late", R"("flag":0,"hash":9,"XY":[0,0])") + "]}]"));
     // The second batch waits for the first.
     EXPECT_EQ(ServerToClient::waitRunOrders.size(), 1u);
     ASSERT_EQ(war->teamList[1]->genList.size(), 1u);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "battle/board/MapLogic.h"
-#include "battle/testing/BattleRulesTestFixture.h"
 #include "battle/engine/WarBasicCfg.h"
+#include "battle/testing/BattleRulesTestFixture.h"
 #include "config/GameCFG.h"
 
 namespace tez::test {

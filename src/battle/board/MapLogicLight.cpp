@@ -91,17 +91,23 @@ bool StillOn(const std::weak_ptr<SceneObject>& handle, const platform::Component
 
 // The kept component without a new look-up (and so without its error line); null when it went.
 MobileScreenEffect* KeptMobilePostProcessing() {
-    if (!StillOn(MobilePostProcessingObject(), MapLogic::mobilePostProcessing)) MapLogic::mobilePostProcessing = nullptr;
+    if (!StillOn(MobilePostProcessingObject(), MapLogic::mobilePostProcessing))
+        MapLogic::mobilePostProcessing = nullptr;
     return MapLogic::mobilePostProcessing;
 }
 
-float Lerp(float from, float to, float t) { return from + t * (to - from); }
+float Lerp(float from, float to, float t) {
+    return from + t * (to - from);
+}
 
 // Seconds of real time since `start`.
-double RealSince(double start) { return platform::Engine::RealtimeSinceStartup() - start; }
+double RealSince(double start) {
+    return platform::Engine::RealtimeSinceStartup() - start;
+}
 
 void StopPostEffRoutine(std::string_view key) {
-    if (auto it = MapLogic::postEffCors.find(key); it != MapLogic::postEffCors.end()) MapLogic::postEffCors.erase(it);
+    if (auto it = MapLogic::postEffCors.find(key); it != MapLogic::postEffCors.end())
+        MapLogic::postEffCors.erase(it);
 }
 
 // A new ramp of the key replaces its running one (the handle's assignment stops the old).
@@ -111,11 +117,13 @@ void StartPostEffRoutine(const std::string& key, platform::Routine routine) {
 }
 
 // For each key: its value ramp from the present value when the action has the key, else 0.
-void RampOrZero(const JsonData& action, MobileScreenEffect& effect, std::initializer_list<std::string_view> keys) {
+void RampOrZero(const JsonData& action, MobileScreenEffect& effect,
+                std::initializer_list<std::string_view> keys) {
     for (std::string_view key : keys) {
         if (action.ContainsKey(key)) {
             const float present = effect.settings().*SettingOf(key);
-            StartPostEffRoutine(std::string(key), MapLogic::PostEffChangeIE(action, std::string(key), present));
+            StartPostEffRoutine(std::string(key),
+                                MapLogic::PostEffChangeIE(action, std::string(key), present));
         } else {
             StopPostEffRoutine(key);
             MapLogic::SetMobilePostProcessingVal(key, 0);
@@ -163,7 +171,9 @@ void MapLogic::SetStageLight(SceneObject* lightObject) {
     light = lightObject != nullptr ? lightObject->GetComponent<platform::Light>() : nullptr;
 }
 
-platform::Light* MapLogic::StageLight() { return StillOn(lightTr, light) ? light : nullptr; }
+platform::Light* MapLogic::StageLight() {
+    return StillOn(lightTr, light) ? light : nullptr;
+}
 
 void MapLogic::SetLight(const JsonData& lightData) {
     platform::Light* stageLight = StageLight();
@@ -220,7 +230,8 @@ void MapLogic::SetShader(SceneObject* object) {
 void MapLogic::SetPostProcess() {
     platform::Camera* camera = platform::Camera::main();
     if (camera == nullptr) return;
-    camera->SetPostProcessing(ModManage::GetModByName("WarChessMod") != nullptr && TezModBase::renderQualityNow > 2);
+    camera->SetPostProcessing(ModManage::GetModByName("WarChessMod") != nullptr &&
+                              TezModBase::renderQualityNow > 2);
 }
 
 void MapLogic::SetPostProcessInfo(const std::string& postID) {
@@ -290,7 +301,8 @@ void MapLogic::SetMobilePostProcessingVal(std::string_view key, float value) {
 
 void MapLogic::SetSourceLut(const std::string& name) {
     if (auto it = sourceLutDic.find(name); it != sourceLutDic.end()) {
-        if (MobileScreenEffect* effect = KeptMobilePostProcessing()) effect->settings().sourceLut = it->second;
+        if (MobileScreenEffect* effect = KeptMobilePostProcessing())
+            effect->settings().sourceLut = it->second;
         return;
     }
     const std::string path = "Shader/LUTS/LUT_" + name + ".png";
@@ -310,7 +322,8 @@ void MapLogic::SetSourceLut(const std::string& name) {
                 return;
             }
             sourceLutDic[name] = picture->texture;
-            if (MobileScreenEffect* effect = KeptMobilePostProcessing()) effect->settings().sourceLut = picture->texture;
+            if (MobileScreenEffect* effect = KeptMobilePostProcessing())
+                effect->settings().sourceLut = picture->texture;
         },
         true);
 }
@@ -365,7 +378,8 @@ void MapLogic::PostEff_WarChessAction(const JsonData& action, const std::functio
     const std::string p = JsonReads::TextForm(action, "p");
     if (p == "ColorGrading") {
         // The image-filtering switch stays as it is.
-        RampOrZero(action, *effect, {"saturation", "brightness", "contrast", "exposure", "sharpness", "gamma"});
+        RampOrZero(action, *effect,
+                   {"saturation", "brightness", "contrast", "exposure", "sharpness", "gamma"});
         RampColorOr(action, "cf", s.filterColor, Color::White());
     } else if (p == "Bloom") {
         s.bloom = true;

@@ -106,13 +106,15 @@ TEST_F(MapLogicLightTest, SetLightChangesTheLightOnlyWithAStrength) {
     } cases[] = {
         {"no strength: only the intensity read back", R"({"lRotX":80,"lCR":0,"lIntensity":3})", 1, 10, 30,
          Color::White(), 0.7f},
-        {"the x angle alone keeps the y angle", R"({"lStrength":0.4,"lRotX":50})", 0.4f, 50, 30, Color::White(), 0.7f},
-        {"the y angle alone keeps the x angle", R"({"lStrength":0.4,"lRotY":120})", 0.4f, 10, 120, Color::White(),
-         0.7f},
-        {"everything", R"({"lStrength":0.6,"lRotX":45,"lRotY":200,"lCR":1,"lCG":0.5,"lCB":0.25,"lIntensity":1.2})",
-         0.6f, 45, 200, Color{1, 0.5f, 0.25f, 1}, 1.2f},
-        {"numbers as texts count as missing", R"({"lStrength":"0.5","lIntensity":2})", 1, 10, 30, Color::White(),
-         0.7f},
+        {"the x angle alone keeps the y angle", R"({"lStrength":0.4,"lRotX":50})", 0.4f, 50, 30,
+         Color::White(), 0.7f},
+        {"the y angle alone keeps the x angle", R"({"lStrength":0.4,"lRotY":120})", 0.4f, 10, 120,
+         Color::White(), 0.7f},
+        {"everything",
+         R"({"lStrength":0.6,"lRotX":45,"lRotY":200,"lCR":1,"lCG":0.5,"lCB":0.25,"lIntensity":1.2})", 0.6f,
+         45, 200, Color{1, 0.5f, 0.25f, 1}, 1.2f},
+        {"numbers as texts count as missing", R"({"lStrength":"0.5","lIntensity":2})", 1, 10, 30,
+         Color::White(), 0.7f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,8 +187,9 @@ TEST_F(MapLogicLightTest, TheRenderQualityReachesTheShadowsAndThePostProcessingT
 // ---- shaders
 
 TEST_F(MapLogicLightTest, SetShaderGivesModelsTheBattleShaders) {
-    const auto other = platform::Shader::Find("Test/SceneryLook") ? platform::Shader::Find("Test/SceneryLook")
-                                                                  : platform::Shader::Register("Test/SceneryLook", {});
+    const auto other = platform::Shader::Find("Test/SceneryLook")
+                           ? platform::Shader::Find("Test/SceneryLook")
+                           : platform::Shader::Register("Test/SceneryLook", {});
     const auto lit = platform::Shader::Require(MapLogic::shaderStr[1]);
     const auto unlit = platform::Shader::Require(MapLogic::shaderStr[2]);
     ASSERT_NE(platform::Shader::Find(MapLogic::shaderStr[0]), nullptr);
@@ -262,14 +265,22 @@ TEST_F(MapLogicLightTest, EveryScriptKeyAddressesItsSettingAndNoOtherKeyDoesAnyt
         const char* key;
         const float* setting;
     } cases[] = {
-        {"bloomAmount", &s.bloomAmount},         {"bloomDiffuse", &s.bloomDiffuse},
-        {"bloomThreshold", &s.bloomThreshold},   {"bloomSoftness", &s.bloomSoftness},
-        {"LutAmount", &s.lutAmount},             {"contrast", &s.contrast},
-        {"brightness", &s.brightness},           {"saturation", &s.saturation},
-        {"exposure", &s.exposure},               {"gamma", &s.gamma},
-        {"sharpness", &s.sharpness},             {"Offset", &s.aberrationOffset},
-        {"FishEyeDistortion", &s.fishEyeDistortion}, {"GlitchAmount", &s.glitchAmount},
-        {"LensDistortion", &s.lensDistortion},   {"VignetteAmount", &s.vignetteAmount},
+        {"bloomAmount", &s.bloomAmount},
+        {"bloomDiffuse", &s.bloomDiffuse},
+        {"bloomThreshold", &s.bloomThreshold},
+        {"bloomSoftness", &s.bloomSoftness},
+        {"LutAmount", &s.lutAmount},
+        {"contrast", &s.contrast},
+        {"brightness", &s.brightness},
+        {"saturation", &s.saturation},
+        {"exposure", &s.exposure},
+        {"gamma", &s.gamma},
+        {"sharpness", &s.sharpness},
+        {"Offset", &s.aberrationOffset},
+        {"FishEyeDistortion", &s.fishEyeDistortion},
+        {"GlitchAmount", &s.glitchAmount},
+        {"LensDistortion", &s.lensDistortion},
+        {"VignetteAmount", &s.vignetteAmount},
         {"VignetteSoftness", &s.vignetteSoftness},
     };
     float value = 1;
@@ -280,7 +291,8 @@ TEST_F(MapLogicLightTest, EveryScriptKeyAddressesItsSettingAndNoOtherKeyDoesAnyt
         value += 1;
     }
     const platform::MobileScreenEffectSettings before = s;
-    for (const char* key : {"bloom", "lutAmount", "cf", "vc", "Contrast", ""}) MapLogic::SetMobilePostProcessingVal(key, 99);
+    for (const char* key : {"bloom", "lutAmount", "cf", "vc", "Contrast", ""})
+        MapLogic::SetMobilePostProcessingVal(key, 99);
     for (const auto& c : cases) EXPECT_NE(*c.setting, 99) << c.key;
     EXPECT_EQ(s.filterColor, before.filterColor);
     EXPECT_EQ(s.vignetteColor, before.vignetteColor);
@@ -289,9 +301,10 @@ TEST_F(MapLogicLightTest, EveryScriptKeyAddressesItsSettingAndNoOtherKeyDoesAnyt
 TEST_F(MapLogicLightTest, RecoveryPostSwitchesTheEffectsOffAndKeepsFilterAndLut) {
     platform::MobileScreenEffectSettings& s = effect_->settings();
     s.bloom = s.lut = s.imageFiltering = s.chromaticAberration = s.distortion = s.vignette = true;
-    for (float* f : {&s.bloomAmount, &s.bloomDiffuse, &s.bloomThreshold, &s.bloomSoftness, &s.lutAmount, &s.contrast,
-                     &s.brightness, &s.saturation, &s.exposure, &s.gamma, &s.sharpness, &s.aberrationOffset,
-                     &s.fishEyeDistortion, &s.glitchAmount, &s.lensDistortion, &s.vignetteAmount, &s.vignetteSoftness})
+    for (float* f :
+         {&s.bloomAmount, &s.bloomDiffuse, &s.bloomThreshold, &s.bloomSoftness, &s.lutAmount, &s.contrast,
+          &s.brightness, &s.saturation, &s.exposure, &s.gamma, &s.sharpness, &s.aberrationOffset,
+          &s.fishEyeDistortion, &s.glitchAmount, &s.lensDistortion, &s.vignetteAmount, &s.vignetteSoftness})
         *f = 0.7f;
     const auto lut = platform::Texture2D::Create(16, 16);
     s.sourceLut = lut;

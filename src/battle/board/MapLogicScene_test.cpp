@@ -25,19 +25,19 @@
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
-#include "platform/scene/Camera.h"
-#include "platform/scene/Light.h"
-#include "platform/scene/Physics.h"
-#include "platform/scene/Renderer.h"
-#include "ui/framework/BridgingClass.h"
-#include "ui/framework/UIClass.h"
-#include "ui/framework/UiFrameworkRegistration.h"
-#include "ui/framework/base/TezSceneBase.h"
 #include "platform/input/Input.h"
 #include "platform/render/BoardPainter.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/TextPainter.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Light.h"
+#include "platform/scene/Physics.h"
+#include "platform/scene/Renderer.h"
 #include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/BridgingClass.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/UiFrameworkRegistration.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez::test {
 namespace {
@@ -396,7 +396,6 @@ TEST_F(MapLogicSceneTest, WalkBlocksThePointerForItsRealTime) {
     g->itemObj.reset();
 }
 
-
 // ---- selection, confirm button, route line, danger overlay and deployment on the scene view
 
 // A general with a plain object under the board root, standing on its cell.
@@ -416,8 +415,9 @@ struct MapLogicSceneSelectTest : MapLogicSceneTest {
         for (std::string_view p : ZRPathData::gridsPath) morePaths.emplace_back(p);
         for (std::string_view p : ZRPathData::gridsDangerPath) morePaths.emplace_back(p);
         for (std::string_view p : ZRPathData::okTipButsPath) morePaths.emplace_back(p);
-        morePaths.insert(morePaths.end(), {std::string(ZRPathData::nowSelPath), std::string(ZRPathData::goPointPath),
-                                           "FX/fx0.prefab", "FX/fx3.prefab"});
+        morePaths.insert(morePaths.end(),
+                         {std::string(ZRPathData::nowSelPath), std::string(ZRPathData::goPointPath),
+                          "FX/fx0.prefab", "FX/fx3.prefab"});
         withUiControls = true;  // the confirm buttons' parts
         MapLogicSceneTest::SetUp();
         InstallSkills(SkillTable());
@@ -600,7 +600,8 @@ TEST_F(MapLogicSceneSelectTest, ThePlanOfASelectionWithATargetedEnemyShowsReachA
     for (int y = war->minY; y <= war->maxY; ++y)
         for (int x = war->minX; x <= war->maxX; ++x) plan.cells.push_back({x, y, false});
     for (int side = 0; side < 2; ++side)
-        for (const GenDataPtr& g : war->teamList[side]->genList) plan.generals.push_back({g->XY.x, g->XY.y, side, g->id});
+        for (const GenDataPtr& g : war->teamList[side]->genList)
+            plan.generals.push_back({g->XY.x, g->XY.y, side, g->id});
     bool attack = false;
     for (const BoardView::ShownMarker& m : view->Shown()) {
         plan.markers.push_back({m.x, m.y, m.path});

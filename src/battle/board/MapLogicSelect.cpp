@@ -4,27 +4,27 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <functional>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/board/MapLogic.h"
-#include "battle/scene3d/MapMoveAndScale.h"
-#include "ui/framework/base/TezSceneBase.h"
-#include "ui/framework/TezUIBase.h"
-#include "ui/framework/UIClass.h"
-#include "platform/scene/Camera.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/board/internal/BoardLookups.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/internal/SkillReads.h"
+#include "battle/scene3d/MapMoveAndScale.h"
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
 #include "platform/frame/Engine.h"
+#include "platform/scene/Camera.h"
+#include "ui/framework/TezUIBase.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez {
 
@@ -32,14 +32,13 @@ using TezJson::JsonData;
 
 using board::internal::ComplexWizardHashes;
 using board::internal::GenAt;
-using board::internal::PlaySpeedIndex;
 using board::internal::ObjectOf;
 using board::internal::PlaceFaded;
+using board::internal::PlaySpeedIndex;
 using board::internal::SlotSkill;
 using board::internal::TeamAt;
 
 namespace {
-
 
 int Sign(int v) {
     return (v > 0) - (v < 0);
@@ -223,8 +222,8 @@ void MapLogic::RefCanSel() {
     if (!warData || warData->isEntrance == 0) return;
     const TeamDataPtr user = TeamAt(*warData, warData->userTeamIndex);
     if (!user) return;
-    const bool show = warData->nowRoundStep == warData->userTeamIndex &&
-                      (!nowSelGenData || nowSelGenData->aiType >= 1);
+    const bool show =
+        warData->nowRoundStep == warData->userTeamIndex && (!nowSelGenData || nowSelGenData->aiType >= 1);
     for (const GenDataPtr& g : user->genList) {
         if (!g) continue;
         if (show && !g->isRun && g->aiType <= 0)
@@ -254,7 +253,8 @@ namespace {
 
 // The element names of the confirm buttons by type, as their templates give them: the pool clears
 // an instance's name when it takes it back, and a tip shown again without it answers no press.
-constexpr std::array<const char*, 5> kOkTipButNames{"tipBtn", "tipBtn", "tipBtn|SkillTipBut", "tipBtn", "tipBtn"};
+constexpr std::array<const char*, 5> kOkTipButNames{"tipBtn", "tipBtn", "tipBtn|SkillTipBut", "tipBtn",
+                                                    "tipBtn"};
 static_assert(kOkTipButNames.size() == ZRPathData::okTipButsPath.size());
 
 }  // namespace
@@ -265,7 +265,8 @@ void MapLogic::ShowOKTipBut(int kind, int x, int y) {
     showOKTipButWindow(kind, x, y);
     platform::SceneObject* canvas = tipCanvasTr();
     if (canvas != nullptr && kind >= 0 && kind < static_cast<int>(ZRPathData::okTipButsPath.size()))
-        if (platform::SceneObject* button = UIClass::GetUIComp_Buff(std::string(ZRPathData::okTipButsPath[kind]), canvas)) {
+        if (platform::SceneObject* button =
+                UIClass::GetUIComp_Buff(std::string(ZRPathData::okTipButsPath[kind]), canvas)) {
             okTipButObj = button->Handle();
             if (auto* ui = button->GetComponent<TezUIBase>(); ui != nullptr && ui->objName.empty())
                 ui->SetObjName(kOkTipButNames[kind], false);
@@ -309,7 +310,8 @@ void MapLogic::RefOKTipBut() {
         GetGridPos(okTipButXY.x, okTipButXY.y) * scale + root->GetTransform().Position();
     const platform::Vector3 screen = camera->WorldToScreenPoint(world);
     button->GetTransform().SetLocalPosition({screen.x - static_cast<float>(TezSceneBase::screenWidth) / 2,
-                                             screen.y - static_cast<float>(TezSceneBase::screenHeight) / 2, 0});
+                                             screen.y - static_cast<float>(TezSceneBase::screenHeight) / 2,
+                                             0});
 }
 
 bool MapLogic::IsStand(int x, int y) {
@@ -475,9 +477,9 @@ platform::Routine MapLogic::MoveGenPreviewIE(GenDataPtr gen, std::vector<GridCel
     if (!warData || !gen) co_return;
     const WarDataPtr war = warData;
     const bool hasModel = ObjectOf(*gen) != nullptr;
-    const bool follow = cameraFollow == 1 ||
-                        (cameraFollow == -1 && (gen->flag != war->userTeamIndex || gen->aiType >= 1 || isAuto ||
-                                                isRePlay));
+    const bool follow =
+        cameraFollow == 1 ||
+        (cameraFollow == -1 && (gen->flag != war->userTeamIndex || gen->aiType >= 1 || isAuto || isRePlay));
     // A walk whose model goes away ends false, so a script waiting for it goes on.
     const auto gone = [&callBack] {
         if (callBack) callBack(false);

@@ -17,20 +17,20 @@
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
-#include "platform/ui/RectTransform.h"
 #include "ui/framework/base/TezSceneBase.h"
 
 namespace tez {
 
-using TezJson::JsonData;
-using TezJson::JsonObjectUtils;
 using board::internal::ComplexWizardHashes;
 using board::internal::GenAt;
 using board::internal::ObjectOf;
 using board::internal::SlotSkill;
 using board::internal::TeamAt;
+using TezJson::JsonData;
+using TezJson::JsonObjectUtils;
 
 namespace {
 
@@ -77,7 +77,8 @@ bool OutsideFocusBox(const GenData& gen) {
     platform::Camera* camera = platform::Camera::main();
     if (!object || camera == nullptr) return false;
     const platform::Vector3 p = camera->WorldToScreenPoint(object->GetTransform().Position());
-    const float w = static_cast<float>(TezSceneBase::screenWidth), h = static_cast<float>(TezSceneBase::screenHeight);
+    const float w = static_cast<float>(TezSceneBase::screenWidth),
+                h = static_cast<float>(TezSceneBase::screenHeight);
     return p.x < 0.15f * w || p.x > 0.85f * w || p.y < 0.15f * h || p.y > 0.8f * h;
 }
 
@@ -129,10 +130,18 @@ void MapLogic::CaseClick(int x, int y, int nearVal) {
     }
     int nx = x, ny = y;
     switch (nearVal) {
-        case 1: ++nx; break;
-        case 2: ++ny; break;
-        case 3: --nx; break;
-        case 4: --ny; break;
+        case 1:
+            ++nx;
+            break;
+        case 2:
+            ++ny;
+            break;
+        case 3:
+            --nx;
+            break;
+        case 4:
+            --ny;
+            break;
         default:
             if (!movePreviewCor.IsRunning()) ClearSelect(true);
             return;
@@ -180,14 +189,15 @@ bool MapLogic::ClickEnemy(int tmpGridVal, int x, int y) {
 // ---- skills
 
 bool MapLogic::CaseSkillCD(int slot) {
-    if (!nowSelGenData || !warData || slot < 0 || slot >= static_cast<int>(nowSelGenData->skillRunRound.size()))
+    if (!nowSelGenData || !warData || slot < 0 ||
+        slot >= static_cast<int>(nowSelGenData->skillRunRound.size()))
         return false;
     const JsonData skill = SlotSkill(*nowSelGenData, slot);
     const int MP = WarChessSkillCFG::SkillMP(skill);
     const int r = nowSelGenData->skillRunRound[slot];
     if (MP <= 0 || r + MP < warData->nowRound) return false;
-    Logger::Warning("客户端MapLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}", WarChessSkillCFG::SkillName(skill),
-                    r, warData->nowRound);
+    Logger::Warning("客户端MapLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
+                    WarChessSkillCFG::SkillName(skill), r, warData->nowRound);
     return true;
 }
 
@@ -237,8 +247,8 @@ bool MapLogic::SkillClick(int slot) {
     bool allArea = false;
     nowSelAreaList.clear();
     try {
-        nowSelAreaList = BasicDataLogic::GetAreaArrList(JsonObjectUtils::GetChild(skill, "selAreaID"), g->toward,
-                                                        war, allArea, &g->XY, g->flag);
+        nowSelAreaList = BasicDataLogic::GetAreaArrList(JsonObjectUtils::GetChild(skill, "selAreaID"),
+                                                        g->toward, war, allArea, &g->XY, g->flag);
     } catch (const std::exception& e) {
         Logger::Error("{0}", e.what());
         nowSelAreaList.clear();
@@ -374,16 +384,21 @@ void MapLogic::CancelAttack() {
 }
 
 bool MapLogic::ShowIndexSkillDetail(int slot, const platform::SceneObject* anchor) {
-    if (!nowSelGenData || slot < 0 || slot >= static_cast<int>(nowSelGenData->skillIDArr.size())) return false;
+    if (!nowSelGenData || slot < 0 || slot >= static_cast<int>(nowSelGenData->skillIDArr.size()))
+        return false;
     const GenData& g = *nowSelGenData;
     SkillDetail detail{g.skillIDArr[slot], g.skillLvArr[slot], g.skillRunRound[slot], g.skillAddIDArr[slot],
                        g.skillAddLvArr[slot]};
-    if (anchor != nullptr) detail.tip = UIClass::CreatTopTip(anchor, std::string(skillDetailPath), 0.5f, 0, 0.5f, 0);
+    if (anchor != nullptr)
+        detail.tip = UIClass::CreatTopTip(anchor, std::string(skillDetailPath), 0.5f, 0, 0.5f, 0);
     if (detail.tip != nullptr) {
         // Square, 0.45 of the battle window's width.
         const platform::SceneObject* window = ModManage::GetModByName("WarChessMod");
-        const auto* windowRect = window != nullptr ? dynamic_cast<const platform::RectTransform*>(&window->GetTransform()) : nullptr;
-        if (auto* rect = dynamic_cast<platform::RectTransform*>(&detail.tip->GetTransform()); rect && windowRect) {
+        const auto* windowRect = window != nullptr
+                                     ? dynamic_cast<const platform::RectTransform*>(&window->GetTransform())
+                                     : nullptr;
+        if (auto* rect = dynamic_cast<platform::RectTransform*>(&detail.tip->GetTransform());
+            rect && windowRect) {
             const float side = 0.45f * windowRect->GetRect().width;
             rect->SetSizeDelta({side, side});
         }
@@ -444,10 +459,9 @@ std::vector<int> MapLogic::DefSelectGenList(const TeamData& team, bool caseAI, b
         if (gen == nullptr || gen->isRun || (skip && skip(*gen))) continue;
         const bool playerControlled = gen->aiType == 0 && team.aiType == 0;
         if (playerControlled == caseAI) continue;
-        const bool atTheEnd = isAtTheEnd && std::any_of(gen->skillIDArr.begin(), gen->skillIDArr.end(),
-                                                        [&](const std::string& id) {
-                                                            return !id.empty() && isAtTheEnd(id);
-                                                        });
+        const bool atTheEnd =
+            isAtTheEnd && std::any_of(gen->skillIDArr.begin(), gen->skillIDArr.end(),
+                                      [&](const std::string& id) { return !id.empty() && isAtTheEnd(id); });
         std::vector<int>& group = atTheEnd ? last : first;
         if (static_cast<int>(group.size()) < maxEach) group.push_back(i);
     }
@@ -461,9 +475,9 @@ std::vector<int> MapLogic::DefSelectGenList(const TeamData& team, bool caseAI, b
 
 bool MapLogic::DefSelectGenRun(const TeamData& team, bool caseAI) {
     if (!warData) return false;
-    const std::vector<int> list =
-        DefSelectGenList(team, caseAI, warData->isDemoStage == 0,
-                         [](std::string_view id) { return aiCaseAtTheEndSkill(id); }, nullptr, INT_MAX);
+    const std::vector<int> list = DefSelectGenList(
+        team, caseAI, warData->isDemoStage == 0, [](std::string_view id) { return aiCaseAtTheEndSkill(id); },
+        nullptr, INT_MAX);
     if (list.empty()) return false;
     const int index = list[0];
     const GenDataPtr g = team.genList[index];

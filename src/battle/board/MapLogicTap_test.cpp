@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/board/BoardTestFixture.h"
 #include "app/audio/ZRGameSetting.h"
+#include "battle/board/BoardTestFixture.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -51,9 +51,11 @@ class MapLogicTapTest : public BoardTest {
         war->isEntrance = 1;
         war->gridSize = 1;
         messages.clear();
-        BattleServices::showMsg.Install(
-            [this](const std::string& opener, const std::string& text) { messages.push_back(opener + ":" + text); });
-        BattleServices::addFlyUpText.Install([this](const std::string& text) { messages.push_back("fly:" + text); });
+        BattleServices::showMsg.Install([this](const std::string& opener, const std::string& text) {
+            messages.push_back(opener + ":" + text);
+        });
+        BattleServices::addFlyUpText.Install(
+            [this](const std::string& text) { messages.push_back("fly:" + text); });
     }
     void TearDown() override {
         BattleServices::showMsg.ResetForTests();
@@ -120,13 +122,15 @@ TEST_F(MapLogicTapTest, TapsOffTheBoardOnTheFallenOrDuringAReplayDoNothing) {
     } cases[] = {
         {"cell off the board", [] {}, [] { MapLogic::CaseClick(9, 2, 0); }},
         {"cell far off the board", [] {}, [] { MapLogic::CaseClick(-200000, -200000, 1); }},
-        {"fallen general", [this] { war->teamList[1]->genList[0]->life = 0; }, [] { MapLogic::ClickGen(1, 0, true); }},
+        {"fallen general", [this] { war->teamList[1]->genList[0]->life = 0; },
+         [] { MapLogic::ClickGen(1, 0, true); }},
         {"general off the lists", [] {}, [] { MapLogic::ClickGen(1, 7, true); }},
         {"fallen enemy", [this] { war->teamList[1]->genList[0]->life = 0; },
          [] { MapLogic::ClickEnemy(-100 - 65536, 4, 2); }},
         {"tap during a replay", [] { MapLogic::isRePlay = true; }, [] { MapLogic::CaseClick(4, 2, 0); }},
         {"skill during a replay", [] { MapLogic::isRePlay = true; }, [] { MapLogic::SkillClick(1); }},
-        {"skill cell during a replay", [] { MapLogic::isRePlay = true; }, [] { MapLogic::ClickSkillArea(4, 2); }},
+        {"skill cell during a replay", [] { MapLogic::isRePlay = true; },
+         [] { MapLogic::ClickSkillArea(4, 2); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,14 +235,26 @@ TEST_F(MapLogicTapTest, SkillButtonRefusalsTellThePlayerOrTheLog) {
         std::vector<std::string> messages;
         const char* error;
     } cases[] = {
-        {"passive skill", 1, [](GenData& g) { g.skillIDArr[1] = "passive"; },
-         {"fly:fight_clickPassiveSkillIntro"}, nullptr},
-        {"cooling down", 1, [](GenData& g) { g.skillIDArr[1] = "cd", g.skillRunRound[1] = 1; },
-         {"MapLogic:技能 [冷却技] 正在冷却中，无法使用！"}, nullptr},
-        {"neither active nor passive", 1, [](GenData& g) { g.skillIDArr[1] = "odd"; }, {},
+        {"passive skill",
+         1,
+         [](GenData& g) { g.skillIDArr[1] = "passive"; },
+         {"fly:fight_clickPassiveSkillIntro"},
+         nullptr},
+        {"cooling down",
+         1,
+         [](GenData& g) { g.skillIDArr[1] = "cd", g.skillRunRound[1] = 1; },
+         {"MapLogic:技能 [冷却技] 正在冷却中，无法使用！"},
+         nullptr},
+        {"neither active nor passive",
+         1,
+         [](GenData& g) { g.skillIDArr[1] = "odd"; },
+         {},
          "武将身上技能类型出错，居然不是主动也不是被动：3"},
-        {"only basic attacks allowed", 1, [](GenData& g) { g.skillIDArr[1] = "blast", g.buffIDArr[2] = "buffB_JQ"; },
-         {"MapLogic:skillJQTips"}, nullptr},
+        {"only basic attacks allowed",
+         1,
+         [](GenData& g) { g.skillIDArr[1] = "blast", g.buffIDArr[2] = "buffB_JQ"; },
+         {"MapLogic:skillJQTips"},
+         nullptr},
         {"an empty slot", 3, [](GenData&) {}, {}, "holds no skill"},
     };
     for (const auto& c : cases) {
@@ -369,7 +385,8 @@ TEST_F(MapLogicTapTest, CooldownRoundsLeftCountDownToZero) {
         const char* skill;
         int lastUse, nowRound, left;
     } cases[] = {
-        {"cd", 3, 3, 3}, {"cd", 3, 4, 2}, {"cd", 3, 5, 1}, {"cd", 3, 6, 0}, {"blast", 3, 4, 0}, {"nope", 3, 4, 0},
+        {"cd", 3, 3, 3}, {"cd", 3, 4, 2},    {"cd", 3, 5, 1},
+        {"cd", 3, 6, 0}, {"blast", 3, 4, 0}, {"nope", 3, 4, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.skill << " round " << c.nowRound);
@@ -500,9 +517,9 @@ TEST_F(MapLogicTapTest, DefaultSelectionPrefersThePlayersGeneralsThenTheAIThenEn
         *war->teamList[0], false, false, [](std::string_view id) { return id == "QiXingDeng"; },
         [](const GenData& g) { return g.id == "first"; }, 50);
     for (const GenDataPtr& g : war->teamList[0]->genList) g->isRun = false;
-    EXPECT_EQ(MapLogic::DefSelectGenList(*war->teamList[0], false, false,
-                                         [](std::string_view id) { return id == "QiXingDeng"; },
-                                         [](const GenData& g) { return g.id == "first"; }, 50),
+    EXPECT_EQ(MapLogic::DefSelectGenList(
+                  *war->teamList[0], false, false, [](std::string_view id) { return id == "QiXingDeng"; },
+                  [](const GenData& g) { return g.id == "first"; }, 50),
               (std::vector<int>{0}));
     EXPECT_EQ(MapLogic::DefSelectGenList(*war->teamList[0], true, false, nullptr, nullptr, 50),
               (std::vector<int>{2}));
@@ -713,14 +730,15 @@ TEST_F(MapLogicTapTest, BattlePlayedByTapsGivesTheReplayOfItsOrdersSentAsData) {
         stepEnd();
         if (GameOver(*war)) break;
         const std::string r = std::to_string(war->nowRound);
-        ServerToClient::DispatchOrders(Parse(R"([{"t":"move","nowRound":)" + r +
-                                             R"(,"teamIndex":0,"genIndex":1,"moveRouteList":[]},)"
-                                             R"({"t":"skill","nowRound":)" + r +
-                                             R"(,"teamIndex":0,"genIndex":1,"useSkillIndex":0,"attX":4,"attY":2}])"));
+        ServerToClient::DispatchOrders(
+            Parse(R"([{"t":"move","nowRound":)" + r +
+                  R"(,"teamIndex":0,"genIndex":1,"moveRouteList":[]},)"
+                  R"({"t":"skill","nowRound":)" +
+                  r + R"(,"teamIndex":0,"genIndex":1,"useSkillIndex":0,"attX":4,"attY":2}])"));
         stepEnd();
         if (GameOver(*war)) break;
-        ServerToClient::DispatchOrders(Parse(R"([{"t":"move","nowRound":)" + r +
-                                             R"(,"teamIndex":0,"genIndex":0,"moveRouteList":[]}])"));
+        ServerToClient::DispatchOrders(
+            Parse(R"([{"t":"move","nowRound":)" + r + R"(,"teamIndex":0,"genIndex":0,"moveRouteList":[]}])"));
         stepEnd();
     }
     EXPECT_EQ(LoggedResults(*war), byTaps);

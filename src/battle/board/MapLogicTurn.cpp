@@ -17,11 +17,11 @@
 
 namespace tez {
 
-using TezJson::JsonData;
-using TezJson::JsonReads;
 using board::internal::GenAt;
 using board::internal::PlaySpeedIndex;
 using board::internal::TeamAt;
+using TezJson::JsonData;
+using TezJson::JsonReads;
 
 namespace {
 
@@ -77,8 +77,9 @@ void MapLogic::RoundRun(int nowRound, int nowRoundStep) {
 }
 
 platform::Routine MapLogic::MoveRunIE(JsonData result) {
-    moveRouteList = result && result.IsObject() && result.ContainsKey("moveRouteList") ? result["moveRouteList"]
-                                                                                       : JsonData(nullptr);
+    moveRouteList = result && result.IsObject() && result.ContainsKey("moveRouteList")
+                        ? result["moveRouteList"]
+                        : JsonData(nullptr);
     if (!warData) co_return;
     const int round = JsonReads::IntIfNumber(result, "nowRound", INT_MIN);
     const int teamIndex = JsonReads::IntIfNumber(result, "teamIndex", INT_MIN);
@@ -91,12 +92,14 @@ platform::Routine MapLogic::MoveRunIE(JsonData result) {
     if (!gen) co_return;
     if (moveRouteList && moveRouteList.IsArray() && moveRouteList.Count() > 0) {
         const JsonData dest = moveRouteList[0];
-        const int x = JsonReads::IntIfNumber(dest, "x", INT_MIN), y = JsonReads::IntIfNumber(dest, "y", INT_MIN);
+        const int x = JsonReads::IntIfNumber(dest, "x", INT_MIN),
+                  y = JsonReads::IntIfNumber(dest, "y", INT_MIN);
         if (BasicDataLogic::CaseInArea(x, y, *warData)) {
             gen->XY = GridCell{x, y};
             SetGenPos(*gen, x, y, 0);
         } else {
-            Logger::Error("[MapLogic] move result off the board: " + std::to_string(x) + "," + std::to_string(y));
+            Logger::Error("[MapLogic] move result off the board: " + std::to_string(x) + "," +
+                          std::to_string(y));
         }
     }
     if (!IsFastMode()) co_await platform::WaitSeconds(fightMoveDoneTimeWFS[PlaySpeedIndex()]);

@@ -52,7 +52,8 @@ class MapLogicTurnTest : public BoardTest {
         return platform::RoutineHost::Persistent().Start(std::move(routine));
     }
     static JsonData Round(int r, int s) {
-        return Parse("{\"nowRound\": " + std::to_string(r) + ", \"nowRoundStep\": " + std::to_string(s) + "}");
+        return Parse("{\"nowRound\": " + std::to_string(r) + ", \"nowRoundStep\": " + std::to_string(s) +
+                     "}");
     }
     static int DataErrors() {
         int n = 0;
@@ -86,8 +87,7 @@ TEST_F(MapLogicTurnTest, RoundResultsFollowTheBoardsCopyOrReportADataError) {
         {Round(3, 0), 1, 0, false, true},   // a round skipped
         {Round(0, 1), 1, 0, false, true},   // a round back
         {Round(1, 2), 1, 0, false, true},   // a side that does not exist
-        {Round(2, -1), 1, 0, false, true},
-        {Parse("{}"), 1, 0, false, true},   // nothing readable
+        {Round(2, -1), 1, 0, false, true},      {Parse("{}"), 1, 0, false, true},  // nothing readable
         {JsonData(nullptr), 1, 0, false, true},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -166,8 +166,8 @@ TEST_F(MapLogicTurnTest, AMoveResultPutsTheGeneralAtOnceAndMarksItMovedAfterTheP
         a0->XY = {1, 1};
         a0->isRun = false;
         MapLogic::playSpeedScaleIndex = c.speed;
-        platform::RoutineHandle h = Start(MapLogic::MoveRunIE(
-            Parse("{\"nowRound\": 1, \"teamIndex\": 0, \"genIndex\": 0, \"moveRouteList\": " + c.route + "}")));
+        platform::RoutineHandle h = Start(MapLogic::MoveRunIE(Parse(
+            "{\"nowRound\": 1, \"teamIndex\": 0, \"genIndex\": 0, \"moveRouteList\": " + c.route + "}")));
         EXPECT_EQ(a0->XY, c.at);
         EXPECT_FALSE(a0->isRun);
         platform::Engine::StepSeconds(c.pause - 0.01);
@@ -183,8 +183,8 @@ TEST_F(MapLogicTurnTest, AMoveResultOutOfStepIsADataErrorAndIsNotApplied) {
     for (const char* head : {"\"nowRound\": 2, \"teamIndex\": 0", "\"nowRound\": 1, \"teamIndex\": 1"}) {
         SCOPED_TRACE(head);
         MessageManager::shown.clear();
-        platform::RoutineHandle h = Start(MapLogic::MoveRunIE(
-            Parse(std::string("{") + head + ", \"genIndex\": 0, \"moveRouteList\": [{\"x\": 4, \"y\": 4}]}")));
+        platform::RoutineHandle h = Start(MapLogic::MoveRunIE(Parse(
+            std::string("{") + head + ", \"genIndex\": 0, \"moveRouteList\": [{\"x\": 4, \"y\": 4}]}")));
         RunSeconds(0.5);
         EXPECT_EQ(a0->XY, (GridCell{1, 1}));
         EXPECT_FALSE(a0->isRun);
@@ -192,10 +192,10 @@ TEST_F(MapLogicTurnTest, AMoveResultOutOfStepIsADataErrorAndIsNotApplied) {
     }
     // An unknown general, or a destination off the board, moves nobody.
     for (const char* tail : {"\"genIndex\": 9, \"moveRouteList\": [{\"x\": 4, \"y\": 4}]",
-                                    "\"genIndex\": 1, \"moveRouteList\": [{\"x\": 40, \"y\": 4}]"}) {
+                             "\"genIndex\": 1, \"moveRouteList\": [{\"x\": 40, \"y\": 4}]"}) {
         LogCapture log;
-        platform::RoutineHandle h =
-            Start(MapLogic::MoveRunIE(Parse(std::string("{\"nowRound\": 1, \"teamIndex\": 0, ") + tail + "}")));
+        platform::RoutineHandle h = Start(
+            MapLogic::MoveRunIE(Parse(std::string("{\"nowRound\": 1, \"teamIndex\": 0, ") + tail + "}")));
         RunSeconds(0.5);
         EXPECT_EQ(a1->XY, (GridCell{1, 3}));
     }

@@ -121,7 +121,8 @@ void SceneBoardView::DisGenObj(GenData& gen) {
 }
 
 BoardMarker SceneBoardView::PlayEffect(const GenData& gen, std::string_view name) {
-    platform::SceneObject* fx = SkillShowGridFunction::PlayEff(&gen, std::string(name), 0, gen.XY.x, gen.XY.y, 0);
+    platform::SceneObject* fx =
+        SkillShowGridFunction::PlayEff(&gen, std::string(name), 0, gen.XY.x, gen.XY.y, 0);
     if (fx == nullptr) return 0;
     const BoardMarker id = next_++;
     live_[id] = Marker{std::string(name), fx->Handle(), true};
@@ -136,7 +137,8 @@ std::vector<BoardView::ShownMarker> SceneBoardView::Shown() const {
         platform::SceneObject* o = AliveObject(m.object);
         if (m.effect || o == nullptr || !o->ActiveInHierarchy()) continue;
         const platform::Vector3 p = o->GetTransform().LocalPosition();
-        shown.push_back({m.path, static_cast<int>(std::floor(p.x / cell)), static_cast<int>(std::floor(p.z / cell))});
+        shown.push_back(
+            {m.path, static_cast<int>(std::floor(p.x / cell)), static_cast<int>(std::floor(p.z / cell))});
     }
     return shown;
 }

@@ -4,8 +4,8 @@
 
 #include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
-#include "battle/board/internal/JsonKinds.h"
 #include "battle/board/SkillShow.h"
+#include "battle/board/internal/JsonKinds.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
@@ -19,21 +19,37 @@
 
 namespace tez {
 
+using board::internal::IsArr;
+using board::internal::IsObj;
 using TezJson::JsonData;
 using TezJson::JsonReads;
-using board::internal::IsObj;
-using board::internal::IsArr;
 
 void BoardWindow::EndPause(int, int, const std::any&) {
     ServerToClient::takeOrderPauseBol = true;
 }
 
 void BoardWindow::ResetForTests() {
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{&exists, &startGame, &initGame, &entranceDone,
-                                  &gameOver, &refUI, &defSelectGen, &showJudgeInfo, &submitWarData, &startGameCase,
-                                  &caseStory, &casePlayRound, &lockLoading, &unLockLoading, &rotAngle, &lensJitter,
-                                  &creatShowActiveSkill, &clearLightChange, &lifeHighlight, &clearLifeHighlight,
-                                  &checkWarData})
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{&exists,
+                                                                         &startGame,
+                                                                         &initGame,
+                                                                         &entranceDone,
+                                                                         &gameOver,
+                                                                         &refUI,
+                                                                         &defSelectGen,
+                                                                         &showJudgeInfo,
+                                                                         &submitWarData,
+                                                                         &startGameCase,
+                                                                         &caseStory,
+                                                                         &casePlayRound,
+                                                                         &lockLoading,
+                                                                         &unLockLoading,
+                                                                         &rotAngle,
+                                                                         &lensJitter,
+                                                                         &creatShowActiveSkill,
+                                                                         &clearLightChange,
+                                                                         &lifeHighlight,
+                                                                         &clearLifeHighlight,
+                                                                         &checkWarData})
         hook->ResetForTests();
 }
 
@@ -131,7 +147,8 @@ platform::Routine ServerToClient::TakeOrdersIE(bool _isCreatGen) {
                 co_await TakeOrder(batch[i]);
             }
         } else {
-            Logger::Error("客户端执行缺少t节点，无法获知指令类型: {0}", batch.IsNull() ? "null" : batch.ToJson());
+            Logger::Error("客户端执行缺少t节点，无法获知指令类型: {0}",
+                          batch.IsNull() ? "null" : batch.ToJson());
         }
         if (ScenePaused()) {
             Logger::Info("退到后台啦，等会再说咯");
@@ -180,8 +197,8 @@ platform::Routine PlayMove(JsonData result) {
     const int genIndex = JsonReads::IntIfNumber(result, "genIndex", -1);
     if (InReplay() && hasCells) {
         MapLogic::ClickGen(teamIndex, genIndex, true);
-        MapLogic::CaseGotoGrid(JsonReads::IntIfNumber(route[0], "x", -1), JsonReads::IntIfNumber(route[0], "y", -1),
-                               false, false);
+        MapLogic::CaseGotoGrid(JsonReads::IntIfNumber(route[0], "x", -1),
+                               JsonReads::IntIfNumber(route[0], "y", -1), false, false);
         while (MapLogic::movePreviewCor.IsRunning()) co_await platform::NextFrame();
     }
     co_await MapLogic::MoveRunIE(result);
@@ -251,7 +268,8 @@ platform::Routine ServerToClient::SkillIE(JsonData result) {
             }
             if (g->life < genLifeBack[g->hash]) {
                 // A general without a maximum pauses with 0 percent rather than a division by zero.
-                const int percent = g->maxLife > 0 ? static_cast<int>(static_cast<double>(g->life) / g->maxLife * 100) : 0;
+                const int percent =
+                    g->maxLife > 0 ? static_cast<int>(static_cast<double>(g->life) / g->maxLife * 100) : 0;
                 const std::string id = g->id;
                 co_await TakeOrderPause(8, percent + 1000 * y, std::any(id));
             }
@@ -261,7 +279,8 @@ platform::Routine ServerToClient::SkillIE(JsonData result) {
 
 platform::Routine ServerToClient::TakeOrder(JsonData result) {
     if (!IsObj(result) || !result.ContainsKey("t")) {
-        Logger::Error("客户端执行缺少t节点，无法获知指令类型: {0}", result.IsNull() ? "null" : result.ToJson());
+        Logger::Error("客户端执行缺少t节点，无法获知指令类型: {0}",
+                      result.IsNull() ? "null" : result.ToJson());
         co_return;
     }
     const std::string t = JsonReads::TextForm(result, "t");
@@ -286,8 +305,8 @@ platform::Routine ServerToClient::TakeOrder(JsonData result) {
         } else {
             const WarDataPtr board = MapLogic::warData;
             const WarDataPtr engine = ServerLogic::warData;
-            if (board && engine && !board->teamList.empty() && !engine->teamList.empty() && board->teamList[0] &&
-                engine->teamList[0]) {
+            if (board && engine && !board->teamList.empty() && !engine->teamList.empty() &&
+                board->teamList[0] && engine->teamList[0]) {
                 const auto& from = board->teamList[0]->genList;
                 const auto& to = engine->teamList[0]->genList;
                 for (size_t i = 0; i < from.size() && i < to.size(); ++i)

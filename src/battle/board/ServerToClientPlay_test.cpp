@@ -88,7 +88,8 @@ TEST_F(ServerToClientPlayTest, MoveWithAnEmptyRoutePausesForTheMoversCell) {
     const GenDataPtr g = AddGen(0, "1001", {3, 5});
     war->nowRound = 0;
     war->nowRoundStep = 0;
-    ServerToClient::TakeOrders(Parse(R"([{"t":"move","nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[]}])"));
+    ServerToClient::TakeOrders(
+        Parse(R"([{"t":"move","nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[]}])"));
     PlayOut();
     EXPECT_EQ(pauses, (std::vector<std::string>{"-1 -1 t0_3_5 r0", "-1 -1 1001_t0_3_5 r0"}));
 }
@@ -168,13 +169,17 @@ TEST_F(ServerToClientPlayTest, SkillDeathsPauseNewestFirstAndWoundsPauseWithThei
     z->maxLife = 0;
     auto hash = [](const GenDataPtr& g) { return std::to_string(g->hash); };
     ServerToClient::TakeOrders(Parse(R"([{"t":"skill","nowRound":0,"skillGridList":[{"runList":[)"
-                                     R"({"mode":1,"hash":)" + hash(a) + R"(,"key":"life","val":40},)"
-                                     R"({"mode":1,"hash":)" + hash(z) + R"(,"key":"life","val":10},)"
-                                     R"({"mode":4,"hash":)" + hash(b) + R"(},{"mode":4,"hash":)" + hash(c) +
-                                     R"(}]}]}])"));
+                                     R"({"mode":1,"hash":)" +
+                                     hash(a) +
+                                     R"(,"key":"life","val":40},)"
+                                     R"({"mode":1,"hash":)" +
+                                     hash(z) +
+                                     R"(,"key":"life","val":10},)"
+                                     R"({"mode":4,"hash":)" +
+                                     hash(b) + R"(},{"mode":4,"hash":)" + hash(c) + R"(}]}]}])"));
     PlayOut();
-    EXPECT_EQ(pauses, (std::vector<std::string>{"6 1 4 r0", "5 1 c r0", "6 1 5 r0", "5 1 b r0",
-                                                "8 0 z r0", "8 1040 1001 r0"}));
+    EXPECT_EQ(pauses, (std::vector<std::string>{"6 1 4 r0", "5 1 c r0", "6 1 5 r0", "5 1 b r0", "8 0 z r0",
+                                                "8 1040 1001 r0"}));
     EXPECT_EQ(ServerToClient::genLifeBack[a->hash], 100);
 }
 

@@ -5,10 +5,10 @@
 #include "battle/board/BattleBoardRegistration.h"
 #include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
-#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "platform/frame/Engine.h"
 
 namespace tez::test {
@@ -43,7 +43,8 @@ class ServerToClientTest : public BattleTest {
 TEST_F(ServerToClientTest, DispatchLocksRunsAPassOnTheNextFrameAndPlaysItsResults) {
     std::vector<std::string> calls;
     BoardWindow::exists.Install([] { return true; });
-    BoardWindow::lockLoading.Install([&](float a, const std::string& t) { calls.push_back(t + std::to_string(a)); });
+    BoardWindow::lockLoading.Install(
+        [&](float a, const std::string& t) { calls.push_back(t + std::to_string(a)); });
     BoardWindow::unLockLoading.Install([&] { calls.push_back("unlock"); });
     MapLogic::warData = ServerLogic::warData->Clone(true);
     ServerToClient::DispatchOrders(Parse(R"([{"t":"roundOver","nowRound":0,"teamIndex":0}])"));

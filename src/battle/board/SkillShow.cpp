@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "battle/board/MapLogic.h"
-#include "battle/board/internal/JsonKinds.h"
 #include "battle/board/SkillShowGridFunction.h"
+#include "battle/board/internal/JsonKinds.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/GenDataFields.h"
 #include "battle/engine/WarBasicCfg.h"
@@ -20,11 +20,11 @@
 
 namespace tez {
 
+using board::internal::IsArr;
+using board::internal::IsObj;
+using board::internal::IsStr;
 using TezJson::JsonData;
 using TezJson::JsonReads;
-using board::internal::IsObj;
-using board::internal::IsArr;
-using board::internal::IsStr;
 
 namespace {
 
@@ -116,7 +116,8 @@ void SkillShowGrid::CaseRunListModifyVal(GenData& _genData, const std::string& _
 
 void SkillShowGrid::CaseRunList(const JsonData& _runData) {
     if (!HasInt(_runData, "mode")) {
-        Logger::Error("SkillShowGrid: record without mode {0}", _runData.IsNull() ? "null" : _runData.ToJson());
+        Logger::Error("SkillShowGrid: record without mode {0}",
+                      _runData.IsNull() ? "null" : _runData.ToJson());
         return;
     }
     const int mode = JsonReads::IntIfNumber(_runData, "mode", -1);
@@ -125,7 +126,8 @@ void SkillShowGrid::CaseRunList(const JsonData& _runData) {
     const int hash = JsonReads::IntIfNumber(_runData, "hash", INT_MIN);
     const GenDataPtr gen = war && HasInt(_runData, "hash") ? BasicDataLogic::GetGenData(hash, *war) : nullptr;
     if (!gen) {
-        Logger::Error("err hash: {0}, mode: {1}", HasInt(_runData, "hash") ? std::to_string(hash) : "none", mode);
+        Logger::Error("err hash: {0}, mode: {1}", HasInt(_runData, "hash") ? std::to_string(hash) : "none",
+                      mode);
         return;
     }
     const int index = JsonReads::IntIfNumber(_runData, "index", -1);
@@ -175,8 +177,9 @@ void SkillShowGrid::CaseRunList(const JsonData& _runData) {
         case 3: {
             const int attX = JsonReads::IntIfNumber(_runData, "attX", gen->XY.x);
             const int attY = JsonReads::IntIfNumber(_runData, "attY", gen->XY.y);
-            gen->CaseToward(platform::Vector3{static_cast<float>(gen->XY.x), 0, static_cast<float>(gen->XY.y)},
-                            platform::Vector3{static_cast<float>(attX), 0, static_cast<float>(attY)});
+            gen->CaseToward(
+                platform::Vector3{static_cast<float>(gen->XY.x), 0, static_cast<float>(gen->XY.y)},
+                platform::Vector3{static_cast<float>(attX), 0, static_cast<float>(attY)});
             gen->SetToward();
             break;
         }
@@ -197,7 +200,8 @@ void SkillShowGrid::CaseRunList(const JsonData& _runData) {
                 Logger::Error("SkillShowGrid: jump without a cell {0}", _runData.ToJson());
                 return;
             }
-            const int x = JsonReads::IntIfNumber(_runData, "jumpX", 0), y = JsonReads::IntIfNumber(_runData, "jumpY", 0);
+            const int x = JsonReads::IntIfNumber(_runData, "jumpX", 0),
+                      y = JsonReads::IntIfNumber(_runData, "jumpY", 0);
             gen->SetXYBackup(gen->XY.x, gen->XY.y);
             gen->XY = GridCell{x, y};
             MapLogic::SetGenPos(*gen, x, y, 0);
@@ -245,8 +249,8 @@ void SkillShowGrid::CaseRunListAniFast(const JsonData& _runData, int _mode, cons
     MapLogic::GenDie(it->second, false);
 }
 
-platform::Routine SkillShowGrid::CaseRunListAni(JsonData _runData, std::vector<GenDataPtr>& _attGens, int _mode,
-                                                std::string _key, const SkillGenMap& _allGen) {
+platform::Routine SkillShowGrid::CaseRunListAni(JsonData _runData, std::vector<GenDataPtr>& _attGens,
+                                                int _mode, std::string _key, const SkillGenMap& _allGen) {
     const int hash = JsonReads::IntIfNumber(_runData, "hash", INT_MIN);
     const auto it = _allGen.find(hash);
     if (it == _allGen.end() || !it->second) {
@@ -280,7 +284,8 @@ platform::Routine SkillShowGrid::CaseRunListAni(JsonData _runData, std::vector<G
             break;
         case 14:
             if (!BoardWindow::exists()) break;
-            if (platform::Engine::UnscaledTime() - fightDarkDelayStartTime > 5 * WarBasicCfg::fightDarkDelay) {
+            if (platform::Engine::UnscaledTime() - fightDarkDelayStartTime >
+                5 * WarBasicCfg::fightDarkDelay) {
                 fightDarkDelayStartTime = platform::Engine::UnscaledTime();
                 co_await platform::WaitSeconds(WarBasicCfg::fightDarkDelay);
             }
@@ -298,7 +303,8 @@ platform::Routine SkillShowGrid::CaseRunListAni(JsonData _runData, std::vector<G
     }
 }
 
-platform::Routine SkillShowGrid::CaseRunListAni(GenDataPtr _attGen, std::string _aniName, int _attX, int _attY) {
+platform::Routine SkillShowGrid::CaseRunListAni(GenDataPtr _attGen, std::string _aniName, int _attX,
+                                                int _attY) {
     const JsonData steps = Sequence(_aniName);
     if (!IsArr(steps) || !_attGen) co_return;
     for (const JsonData& step : steps.Elements()) {
@@ -320,13 +326,15 @@ platform::Routine SkillShowGrid::CaseRunListAni(GenDataPtr _attGen, std::string 
             case 5: {
                 const int p = fxModeNum < 0 ? 0 : static_cast<int>(fxModeNum);
                 if (p >= 10) holds = false;
-                const float dx = static_cast<float>(_attX - _attGen->XY.x), dz = static_cast<float>(_attY - _attGen->XY.y);
+                const float dx = static_cast<float>(_attX - _attGen->XY.x),
+                            dz = static_cast<float>(_attY - _attGen->XY.y);
                 const float angle = std::atan2(dx, dz) * 180.0f / static_cast<float>(M_PI);
                 if (const auto known = fxAniTimeDic.find(animPar); known != fxAniTimeDic.end()) {
                     duration = known->second;
                 } else {
                     if (TezModBase::renderQualityNow > 0) {
-                        fx = SkillShowGridFunction::PlayEff(_attGen.get(), animPar, angle, _attX, _attY, p % 10);
+                        fx = SkillShowGridFunction::PlayEff(_attGen.get(), animPar, angle, _attX, _attY,
+                                                            p % 10);
                         duration = SkillShowGridFunction::GetParticleDuration(fx);
                     } else {
                         // Nothing is shown at the lowest quality; the template is only fetched.

@@ -38,8 +38,8 @@ class SkillShowGrid {
     static void CaseRunListAniFast(const TezJson::JsonData& _runData, int _mode, const SkillGenMap& _allGen);
     static void CaseRunListModifyValAni(const GenData& _genData, const std::string& _key, float _val,
                                         float _valRaw);
-    static void CaseRunListModifyValAni(const GenData& _genData, const std::string& _key, const std::string& _val,
-                                        const std::string& _valRaw);
+    static void CaseRunListModifyValAni(const GenData& _genData, const std::string& _key,
+                                        const std::string& _val, const std::string& _valRaw);
 };
 
 class SkillShow {

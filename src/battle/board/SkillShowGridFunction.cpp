@@ -30,9 +30,13 @@ using platform::SceneObject;
 
 namespace {
 
-SceneObject* ObjectOf(const GenData& gen) { return AliveObject(gen.itemObj); }
+SceneObject* ObjectOf(const GenData& gen) {
+    return AliveObject(gen.itemObj);
+}
 
-bool BoardExists() { return AliveObject(MapLogic::mapRootTr) != nullptr; }
+bool BoardExists() {
+    return AliveObject(MapLogic::mapRootTr) != nullptr;
+}
 
 }  // namespace
 
@@ -41,7 +45,9 @@ int SkillShowGridFunction::PlaySpeedIndex() {
     return std::clamp(MapLogic::playSpeedScaleIndex, 0, last);
 }
 
-float SkillShowGridFunction::FightPlaySpeed() { return WarBasicCfg::fightPlaySpeed[PlaySpeedIndex()]; }
+float SkillShowGridFunction::FightPlaySpeed() {
+    return WarBasicCfg::fightPlaySpeed[PlaySpeedIndex()];
+}
 
 SceneObject* SkillShowGridFunction::PlayEff(const GenData* _skillGen, const std::string& _name, float _angle,
                                             int _attX, int _attY, int _fxMode) {
@@ -69,7 +75,8 @@ SceneObject* SkillShowGridFunction::PlayEff(const GenData* _skillGen, const std:
 float SkillShowGridFunction::GetParticleDuration(const SceneObject* _parObj) {
     if (_parObj == nullptr || _parObj->IsDestroyed()) return 0;
     float longest = 0;
-    for (const platform::ParticleSystem* ps : _parObj->GetComponentsInChildren<platform::ParticleSystem>(true))
+    for (const platform::ParticleSystem* ps :
+         _parObj->GetComponentsInChildren<platform::ParticleSystem>(true))
         longest = std::max(longest, ps->startDelay() + ps->startLifetime());
     return longest;
 }
@@ -84,12 +91,13 @@ float SkillShowGridFunction::PlayAni(const GenData* _skillGen, const std::string
                    _crossFadeTime, _times);
 }
 
-float SkillShowGridFunction::PlayAni(TezAnimatorControlBase* _tezAnimatorControl, const std::string& _clipName,
-                                     WarGenCon* _warGenCon, float _speed, float crossFadeTime, int _times) {
+float SkillShowGridFunction::PlayAni(TezAnimatorControlBase* _tezAnimatorControl,
+                                     const std::string& _clipName, WarGenCon* _warGenCon, float _speed,
+                                     float crossFadeTime, int _times) {
     std::string clip = _clipName;
     const bool loop = std::find(loopClip.begin(), loopClip.end(), clip) != loopClip.end();
-    if ((clip == GenAniName::RUN || clip == GenAniName::WALK || clip == GenAniName::READY) && _warGenCon != nullptr &&
-        _warGenCon->horseAnimatorControl)
+    if ((clip == GenAniName::RUN || clip == GenAniName::WALK || clip == GenAniName::READY) &&
+        _warGenCon != nullptr && _warGenCon->horseAnimatorControl)
         clip += "_h";
     int times = _times;
     if (times == -1) times = loop ? 0 : 1;
@@ -196,16 +204,18 @@ void SkillShowGridFunction::ShowReduceLife(int _val, GridCell _XY, int _hash, fl
     StartFlyUp(ZRPathData::reduceLifePath, _XY, std::to_string(_val), _hash, _sizeScale);
 }
 
-void SkillShowGridFunction::ShowGainName(const std::string& _name, GridCell _XY, int _hash, float _sizeScale) {
+void SkillShowGridFunction::ShowGainName(const std::string& _name, GridCell _XY, int _hash,
+                                         float _sizeScale) {
     StartFlyUp(ZRPathData::gainNamePath, _XY, _name, _hash, _sizeScale);
 }
 
-void SkillShowGridFunction::ShowNegativeName(const std::string& _name, GridCell _XY, int _hash, float _sizeScale) {
+void SkillShowGridFunction::ShowNegativeName(const std::string& _name, GridCell _XY, int _hash,
+                                             float _sizeScale) {
     StartFlyUp(ZRPathData::negativeNamePath, _XY, _name, _hash, _sizeScale);
 }
 
-platform::Routine SkillShowGridFunction::FlyUpObj2DInGrid(std::string _path, GridCell _XY, std::string _txt, int _hash,
-                                                          float _sizeScale) {
+platform::Routine SkillShowGridFunction::FlyUpObj2DInGrid(std::string _path, GridCell _XY, std::string _txt,
+                                                          int _hash, float _sizeScale) {
     using platform::Engine;
     const int generation = clearGeneration_;
     // A general's first text waits for nothing (the table's "0" at a start-up long past).
@@ -238,7 +248,8 @@ platform::Routine SkillShowGridFunction::FlyUpObj2DInGrid(std::string _path, Gri
             const float t = elapsed / WarBasicCfg::lifeNumKeepTime;
             const float rise =
                 WarBasicCfg::lifeNumStartY + (WarBasicCfg::lifeNumEndY - WarBasicCfg::lifeNumStartY) * t;
-            const platform::Vector3 world = MapLogic::GetGridWorldPos(_XY.x, _XY.y) + platform::Vector3{0, rise, 0};
+            const platform::Vector3 world =
+                MapLogic::GetGridWorldPos(_XY.x, _XY.y) + platform::Vector3{0, rise, 0};
             const platform::Vector3 screen = camera->WorldToScreenPoint(world);
             text->GetTransform().SetLocalPosition(
                 platform::Vector3{screen.x - static_cast<float>(TezSceneBase::screenWidth) / 2,
@@ -286,7 +297,9 @@ void SkillShowGridFunction::ShowDefAction(GenData& gen) {
     }
 }
 
-void SkillShowGridFunction::RefreshPlaySpeedOf(GenData& gen) { RefreshPlaySpeed(&gen, 1); }
+void SkillShowGridFunction::RefreshPlaySpeedOf(GenData& gen) {
+    RefreshPlaySpeed(&gen, 1);
+}
 
 void SkillShowGridFunction::ResetForTests() {
     Clear();

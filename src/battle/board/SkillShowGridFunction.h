@@ -46,7 +46,8 @@ class SkillShowGridFunction {
     // Starts the dash of the general's model; returns 0 at once.
     static float MoveSprint(const GenData* _skillGen);
     // "life": the change as a floating number, then the life bar.
-    static void ShowModifyValAni(const GenData* _skillGen, const std::string& _key, float _val, float _valRaw);
+    static void ShowModifyValAni(const GenData* _skillGen, const std::string& _key, float _val,
+                                 float _valRaw);
     // "buffIDArr": the buff's name, when it is a gain (mode 5) or a negative buff (mode 6).
     static void ShowModifyValAni(const GenData* _skillGen, const std::string& _key, const std::string& _val,
                                  const std::string& _valRaw);

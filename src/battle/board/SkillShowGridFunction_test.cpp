@@ -118,8 +118,10 @@ TEST_F(SkillShowGridFunctionTest, OneGeneralsNumbersShowAtLeastAnIntervalApartEa
         const std::vector<std::string> shown = Shown();
         for (const std::string& text : shown) {
             auto it = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.text == text; });
-            if (it == seen.end()) seen.push_back(Seen{text, now, now});
-            else it->to = now;
+            if (it == seen.end())
+                seen.push_back(Seen{text, now, now});
+            else
+                it->to = now;
         }
         EXPECT_LE(shown.size(), 2u);
         Engine::StepSeconds(0.02);
@@ -283,14 +285,16 @@ TEST_F(SkillShowGridFunctionTest, AFloatingDamageNumberPicture) {
     const float startY = text->GetTransform().LocalPosition().y;
     EXPECT_GT(startY, ground.y - 480);
     platform::Canvas::ForceUpdateCanvases();
-    const auto startPicture = platform::render::SceneRenderer(platform::render::TextMode::Cells).Draw(540, 960);
+    const auto startPicture =
+        platform::render::SceneRenderer(platform::render::TextMode::Cells).Draw(540, 960);
     StepFor(0.72);
     ASSERT_EQ(text->Parent(), topCanvas);
     EXPECT_GT(text->GetTransform().LocalPosition().y, startY);
     platform::Canvas::ForceUpdateCanvases();
     const auto endPicture = platform::render::SceneRenderer(platform::render::TextMode::Cells).Draw(540, 960);
     const std::string dir = std::string(TEZ_GOLDEN_DIR) + "/pictures/";
-    EXPECT_EQ(platform::render::PictureFile::MatchGolden(startPicture, dir + "floating_damage_start.png"), "");
+    EXPECT_EQ(platform::render::PictureFile::MatchGolden(startPicture, dir + "floating_damage_start.png"),
+              "");
     EXPECT_EQ(platform::render::PictureFile::MatchGolden(endPicture, dir + "floating_damage_end.png"), "");
 }
 

@@ -15,9 +15,9 @@
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarBasicCfg.h"
-#include "ui/framework/TezModBase.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/text/RichText.h"
+#include "ui/framework/TezModBase.h"
 
 namespace tez::test {
 
@@ -30,7 +30,8 @@ class SkillShowTest : public GenModelTest {
     void SetUp() override {
         GenModelTest::SetUp();
         war->nowRound = 0;
-        SetSkillObj(R"({"q4":{"name":"Q","mode":0,"type":0,"quality":4},"b5":{"name":"GainB","mode":5,"type":1}})");
+        SetSkillObj(
+            R"({"q4":{"name":"Q","mode":0,"type":0,"quality":4},"b5":{"name":"GainB","mode":5,"type":1}})");
         BasicDataLogic::aniCfg = Parse(R"({
             "slow":[{"animType":8,"animPar":"0.3,2"},{"animType":99,"delayType":2,"delayPar":0.6}],
             "quick":[{"animType":8,"animPar":"x"},{"animType":99,"delayType":2,"delayPar":0.2}],
@@ -44,7 +45,8 @@ class SkillShowTest : public GenModelTest {
     // Plays a result to its end; the game time it took.
     double Play(const std::string& resultJson) {
         const double start = platform::Engine::Time();
-        platform::RoutineHandle h = platform::RoutineHost::Persistent().Start(SkillShow::SkillShowIE(Parse(resultJson)));
+        platform::RoutineHandle h =
+            platform::RoutineHost::Persistent().Start(SkillShow::SkillShowIE(Parse(resultJson)));
         StepUntil([&] { return !h.IsRunning(); }, 5);
         EXPECT_FALSE(h.IsRunning());
         return platform::Engine::Time() - start;
@@ -102,16 +104,17 @@ TEST_F(SkillShowTest, LifeRecordsFlyUpTheirChangeInTheirStyle) {
 TEST_F(SkillShowTest, TheSameEffectTwiceInOneCellIsSpawnedOnceAndTheSecondWaitsItsTime) {
     const GenDataPtr g = AddGen(0, "g1", {1, 1});
     Build(g);
-    platform::RoutineHandle h = platform::RoutineHost::Persistent().Start(
-        SkillShow::SkillShowIE(Parse(Result(Cell(R"({"mode":0,"hash":0,"key":"twice","attX":1,"attY":2})")))));
+    platform::RoutineHandle h = platform::RoutineHost::Persistent().Start(SkillShow::SkillShowIE(
+        Parse(Result(Cell(R"({"mode":0,"hash":0,"key":"twice","attX":1,"attY":2})")))));
     int most = 0;
     const double start = platform::Engine::Time();
     StepUntil(
         [&] {
             const std::vector<std::string> names = ChildNames(mapRoot.get());
-            most = std::max<int>(most, static_cast<int>(std::count_if(names.begin(), names.end(), [](const std::string& n) {
-                                          return n.find("fx1") != std::string::npos;
-                                      })));
+            most = std::max<int>(
+                most, static_cast<int>(std::count_if(names.begin(), names.end(), [](const std::string& n) {
+                    return n.find("fx1") != std::string::npos;
+                })));
             return !h.IsRunning();
         },
         10);
@@ -174,7 +177,8 @@ TEST_F(SkillShowTest, ActingAgainClearsThePlayersEndOfStepRequestOnly) {
         int aiType;
         bool requestLeft;
     };
-    const Case cases[] = {{"player, idle", false, 0, false}, {"AI, idle", false, 1, true}, {"player, moved", true, 0, false}};
+    const Case cases[] = {
+        {"player, idle", false, 0, false}, {"AI, idle", false, 1, true}, {"player, moved", true, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         war->teamList[0]->genList.clear();
@@ -193,7 +197,8 @@ TEST_F(SkillShowTest, ActingAgainClearsThePlayersEndOfStepRequestOnly) {
 TEST_F(SkillShowTest, JumpTurnAndFastModeDeaths) {
     const GenDataPtr a = AddGen(0, "a", {1, 1});
     const GenDataPtr b = AddGen(1, "b", {3, 3});
-    Play(Result(Cell(R"({"mode":11,"hash":0,"jumpX":2,"jumpY":4},{"mode":3,"hash":1000,"attX":3,"attY":0})")));
+    Play(
+        Result(Cell(R"({"mode":11,"hash":0,"jumpX":2,"jumpY":4},{"mode":3,"hash":1000,"attX":3,"attY":0})")));
     EXPECT_EQ(a->XY, (GridCell{2, 4}));
     EXPECT_EQ(a->GetXYBackup(), (GridCell{1, 1}));
     EXPECT_FALSE(HasError("err hash"));
@@ -203,7 +208,8 @@ TEST_F(SkillShowTest, JumpTurnAndFastModeDeaths) {
     war->nowRoundStep = 1;
     ASSERT_TRUE(MapLogic::IsFastMode());
     // Fast mode shows deaths only, at once: no shake of the attack is asked for.
-    Play(Result(Cell(R"({"mode":0,"hash":1000,"key":"slow","attX":1,"attY":1},{"mode":4,"hash":1000},{"mode":4,"hash":5})")));
+    Play(Result(Cell(
+        R"({"mode":0,"hash":1000,"key":"slow","attX":1,"attY":1},{"mode":4,"hash":1000},{"mode":4,"hash":5})")));
     EXPECT_TRUE(shakes.empty());
     EXPECT_EQ(log.Count(platform::LogType::Warning, "武将死亡"), 1) << LogText();
     EXPECT_TRUE(war->teamList[1]->genList.empty());
@@ -228,7 +234,8 @@ TEST_F(SkillShowTest, QualityFourSkillsTurnTheCameraAboveQualityOneAndSpotlightO
 
     BoardWindow::exists.Install([] { return true; });
     int offs = 0;
-    BoardWindow::clearLightChange.Install([&](const GenDataPtr&, const std::string&, const SkillGenMap&) { ++offs; });
+    BoardWindow::clearLightChange.Install(
+        [&](const GenDataPtr&, const std::string&, const SkillGenMap&) { ++offs; });
     const double first = Play(Result(Cell(R"({"mode":14,"hash":0,"key":"q4"})")));
     EXPECT_GE(first, WarBasicCfg::fightDarkDelay - 1e-6) << "the first waits";
     const double second = Play(Result(Cell(R"({"mode":14,"hash":0,"key":"q4"})")));

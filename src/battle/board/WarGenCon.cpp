@@ -61,7 +61,9 @@ SceneObject* FirstChild(SceneObject* object) {
     return nullptr;
 }
 
-int Side(int flag) { return flag == 1 ? 1 : 0; }
+int Side(int flag) {
+    return flag == 1 ? 1 : 0;
+}
 
 void PlaySound(const std::string& id, float volume) {
     if (AudioManager* audio = AudioManager::instance()) audio->PlayUI(id, volume);
@@ -97,8 +99,8 @@ ModelPaths PathsOf(const std::string& modelID, int roleType, int adaptIndex) {
     p.roleType = roleType;
     p.model = "GenModel/Gen/" + p.modelName + ".prefab";
     p.texture = "GenModel/Texture/" + texture + ".png";
-    p.skeleton = "GenModel/Controller/" + skeleton + "_" + std::to_string(roleType) + std::to_string(adaptIndex) +
-                 ".controller";
+    p.skeleton = "GenModel/Controller/" + skeleton + "_" + std::to_string(roleType) +
+                 std::to_string(adaptIndex) + ".controller";
     if (p.modelName.empty() || texture.empty() || skeleton.empty()) {
         p.refusal = "an empty name";
         return p;
@@ -118,19 +120,20 @@ ModelPaths PathsOf(const std::string& modelID, int roleType, int adaptIndex) {
 template <class T, class Current>
 void LoadPart(const Current& current, const std::string& key, platform::AssetType type,
               std::shared_ptr<platform::AssetObject> WarGenCon::*slot, const char* failure) {
-    BridgingClass::Current().LoadAssetAsync(key, type, [current, key, slot, failure](const BridgingClass::Asset& asset) {
-        WarGenCon* me = current();
-        const bool fits = platform::AssetAs<T>(asset) != nullptr;
-        if (me != nullptr && !fits) {
-            Logger::Error(failure + key);
-            me->loadFailed = true;
-        }
-        if (me == nullptr || !fits) {
-            if (asset != nullptr) ResManager::Release(asset);
-            return;
-        }
-        me->*slot = asset;
-    });
+    BridgingClass::Current().LoadAssetAsync(key, type,
+                                            [current, key, slot, failure](const BridgingClass::Asset& asset) {
+                                                WarGenCon* me = current();
+                                                const bool fits = platform::AssetAs<T>(asset) != nullptr;
+                                                if (me != nullptr && !fits) {
+                                                    Logger::Error(failure + key);
+                                                    me->loadFailed = true;
+                                                }
+                                                if (me == nullptr || !fits) {
+                                                    if (asset != nullptr) ResManager::Release(asset);
+                                                    return;
+                                                }
+                                                me->*slot = asset;
+                                            });
 }
 
 }  // namespace
@@ -165,8 +168,8 @@ void WarGenCon::InitGenByID(const std::string& genID, int role, int adapt, int l
     InitGen(modelID, role, adapt, layerIndex, twoSided, lockSpeed_);
 }
 
-void WarGenCon::InitGen(const std::string& modelID, int roleType, int adaptIndex, int layerIndex, bool twoSided,
-                        bool lockSpeed_) {
+void WarGenCon::InitGen(const std::string& modelID, int roleType, int adaptIndex, int layerIndex,
+                        bool twoSided, bool lockSpeed_) {
     if (isDestroy || Object() == nullptr) return;
     hideWeapon = false;
     lockSpeed = lockSpeed_;
@@ -213,12 +216,14 @@ void WarGenCon::InitGen(const std::string& modelID, int roleType, int adaptIndex
         WarGenCon* me = self.Get();
         return me != nullptr && !me->isDestroy && me->buildGeneration_ == build ? me : nullptr;
     };
-    LoadPart<platform::AnimatorControllerAsset>(current, skeletonPath, platform::AssetType::AnimatorController,
+    LoadPart<platform::AnimatorControllerAsset>(current, skeletonPath,
+                                                platform::AssetType::AnimatorController,
                                                 &WarGenCon::genSkeleton, "动作控制器加载失败：");
-    LoadPart<platform::TextureAsset>(current, texturePath, platform::AssetType::Texture, &WarGenCon::genTexture,
-                                     "贴图加载失败：");
+    LoadPart<platform::TextureAsset>(current, texturePath, platform::AssetType::Texture,
+                                     &WarGenCon::genTexture, "贴图加载失败：");
     if (Object()->ActiveInHierarchy())
-        loadCor_ = platform::RoutineHost::OnObject(Object()).Start(LoadIE(self, layerIndex, twoSidedMat, build));
+        loadCor_ =
+            platform::RoutineHost::OnObject(Object()).Start(LoadIE(self, layerIndex, twoSidedMat, build));
 }
 
 platform::Routine WarGenCon::LoadIE(LiveComponent<WarGenCon> self, int layerIndex, bool twoSided, int build) {
@@ -233,8 +238,8 @@ platform::Routine WarGenCon::LoadIE(LiveComponent<WarGenCon> self, int layerInde
     UIClass::LoadPrefabAsync(path, std::string("WarGenCon"));
     // A failed template load leaves the loading list without being done.
     auto templateIn = [path] {
-        return UIClass::CaseResDone(path) ||
-               std::find(UIClass::resLoading.begin(), UIClass::resLoading.end(), path) == UIClass::resLoading.end();
+        return UIClass::CaseResDone(path) || std::find(UIClass::resLoading.begin(), UIClass::resLoading.end(),
+                                                       path) == UIClass::resLoading.end();
     };
     co_await platform::WaitUntil(templateIn);
     me = self.Get();
@@ -265,8 +270,8 @@ bool WarGenCon::BuildModel(int layerIndex, bool twoSided) {
     const auto texture = platform::AssetAs<platform::TextureAsset>(genTexture);
     std::shared_ptr<platform::Material> twoSidedSource;
     if (twoSided) {
-        if (auto mat = platform::BuiltinResources::Load<platform::MaterialAsset>(kTwoSidedMaterial,
-                                                                                 platform::AssetType::Material))
+        if (auto mat = platform::BuiltinResources::Load<platform::MaterialAsset>(
+                kTwoSidedMaterial, platform::AssetType::Material))
             twoSidedSource = mat->material;
         if (twoSidedSource == nullptr) Logger::Error("双面材质加载失败：" + std::string(kTwoSidedMaterial));
     }
@@ -274,8 +279,9 @@ bool WarGenCon::BuildModel(int layerIndex, bool twoSided) {
         if (mesh->Object()->Name() == "noTexture") continue;
         const std::shared_ptr<platform::Material> own = mesh->sharedMaterial();
         const std::shared_ptr<platform::Material> source = twoSided ? twoSidedSource : own;
-        std::shared_ptr<platform::Material> mat =
-            source != nullptr ? platform::Material::Copy(*source) : platform::Material::Create(MapLogic::shaderStr[1]);
+        std::shared_ptr<platform::Material> mat = source != nullptr
+                                                      ? platform::Material::Copy(*source)
+                                                      : platform::Material::Create(MapLogic::shaderStr[1]);
         if (texture != nullptr) {
             mat->SetTexture("_MainTex", texture->texture);
             mat->SetTexture("_EmissionMap", texture->texture);
@@ -291,9 +297,8 @@ bool WarGenCon::BuildModel(int layerIndex, bool twoSided) {
         Logger::Error("模型上没有找到 Animator 不对头啊：" + modelPath);
         return false;
     }
-    animator->SetRuntimeAnimatorController(
-        std::dynamic_pointer_cast<const platform::AnimatorController>(
-            platform::AssetAs<platform::AnimatorControllerAsset>(genSkeleton)));
+    animator->SetRuntimeAnimatorController(std::dynamic_pointer_cast<const platform::AnimatorController>(
+        platform::AssetAs<platform::AnimatorControllerAsset>(genSkeleton)));
     const GenDataPtr gen = genData.lock();
     TezAnimatorControlBase* wrapper = gen != nullptr ? gen->tezAnimatorControl.Get() : nullptr;
     if (wrapper == nullptr) wrapper = Object()->GetComponent<TezAnimatorControlBase>();
@@ -321,9 +326,13 @@ SceneObject* WarGenCon::Pooled(std::string_view path, SceneObject* parent) {
     return UIClass::GetUIComp_Buff(std::string(path), parent);
 }
 
-SceneObject* WarGenCon::Model() const { return Alive(genItem); }
+SceneObject* WarGenCon::Model() const {
+    return Alive(genItem);
+}
 
-SceneObject* WarGenCon::ModelFirstChild() const { return FirstChild(Model()); }
+SceneObject* WarGenCon::ModelFirstChild() const {
+    return FirstChild(Model());
+}
 
 void WarGenCon::ReturnObject(ObjectHandle& handle) {
     if (SceneObject* o = Alive(handle)) UIClass::DisUIComp_Buff(o);
@@ -403,7 +412,8 @@ void WarGenCon::SetHorse() {
         index = 0;
     }
     const bool arena = !(needWeapon && ZRGameSetting::GetRenderQuality() > 1);
-    const std::string_view path = arena ? ZRPathData::weaponHorsePath_pvp[index] : ZRPathData::weaponHorsePath[index];
+    const std::string_view path =
+        arena ? ZRPathData::weaponHorsePath_pvp[index] : ZRPathData::weaponHorsePath[index];
     SceneObject* model = Model();
     // The rider sits on the old horse: it stays with the component, not with the pool.
     if (model != nullptr && Alive(horseItem) != nullptr) model->SetParent(Object(), false);
@@ -450,21 +460,24 @@ void WarGenCon::PlayAni(const std::string& clipName, int times, float speed) {
 }
 
 void WarGenCon::Play_ready(float speed) {
-    SkillShowGridFunction::PlayAni(tezAnimatorControl.Get(), std::string(GenAniName::READY), this, speed, 0, -1);
+    SkillShowGridFunction::PlayAni(tezAnimatorControl.Get(), std::string(GenAniName::READY), this, speed, 0,
+                                   -1);
 }
 
 void WarGenCon::Play_walk(float speed) {
-    SkillShowGridFunction::PlayAni(tezAnimatorControl.Get(), std::string(GenAniName::WALK), this, speed, 0, -1);
+    SkillShowGridFunction::PlayAni(tezAnimatorControl.Get(), std::string(GenAniName::WALK), this, speed, 0,
+                                   -1);
 }
 
 void WarGenCon::Play_run(float speed) {
-    SkillShowGridFunction::PlayAni(tezAnimatorControl.Get(), std::string(GenAniName::RUN), this, speed, 0, -1);
+    SkillShowGridFunction::PlayAni(tezAnimatorControl.Get(), std::string(GenAniName::RUN), this, speed, 0,
+                                   -1);
 }
 
 void WarGenCon::SetWeaponVis(bool vis) {
     hideWeapon = vis;
-    const bool shown = !hideWeapon && nearClipName != GenAniName::DIE && nearClipName != GenAniName::VERTIGO &&
-                       GenAniName::IsBasicAni(nearClipName);
+    const bool shown = !hideWeapon && nearClipName != GenAniName::DIE &&
+                       nearClipName != GenAniName::VERTIGO && GenAniName::IsBasicAni(nearClipName);
     for (const ObjectHandle* weapon : {&weaponObjL, &weaponObjR})
         if (SceneObject* o = Alive(*weapon)) o->SetActive(shown);
 }
@@ -478,7 +491,8 @@ void WarGenCon::SetColor(int index) {
     nowColorIndex = index;
     if (!skinnedCollected_ && Object() != nullptr) {
         skinnedCollected_ = true;
-        for (platform::SkinnedMeshRenderer* mesh : Object()->GetComponentsInChildren<platform::SkinnedMeshRenderer>(true))
+        for (platform::SkinnedMeshRenderer* mesh :
+             Object()->GetComponentsInChildren<platform::SkinnedMeshRenderer>(true))
             skinnedMeshRenderers.emplace_back(mesh);
     }
     for (const auto& held : skinnedMeshRenderers)
@@ -516,7 +530,9 @@ void WarGenCon::CaseShadow() {
     shadowObj = shadow != nullptr ? shadow->Handle() : ObjectHandle();
 }
 
-void WarGenCon::DisShadow() { ReturnObject(shadowObj); }
+void WarGenCon::DisShadow() {
+    ReturnObject(shadowObj);
+}
 
 platform::Vector3 WarGenCon::GetShadowPos() const {
     if (SceneObject* shadow = Alive(shadowObj)) return shadow->GetTransform().Position();
@@ -541,7 +557,8 @@ void WarGenCon::Release() {
     DisShadow();
     if (genTexture != nullptr) {
         if (SceneObject* model = Model())
-            for (platform::SkinnedMeshRenderer* mesh : model->GetComponentsInChildren<platform::SkinnedMeshRenderer>(true))
+            for (platform::SkinnedMeshRenderer* mesh :
+                 model->GetComponentsInChildren<platform::SkinnedMeshRenderer>(true))
                 if (mesh->Object()->Name() != "noTexture") mesh->SetSharedMaterials({});
         ResManager::Release(genTexture);
         genTexture = nullptr;
@@ -557,10 +574,13 @@ void WarGenCon::Release() {
     DisAllFX();
 }
 
-void WarGenCon::OnDestroy() { Release(); }
+void WarGenCon::OnDestroy() {
+    Release();
+}
 
 void WarGenCon::SetSkill() {
-    if (!BasicDataLogic::skillCfg || !BasicDataLogic::skillCfg.IsObject() || !BasicDataLogic::skillCfg.ContainsKey(skillID)) {
+    if (!BasicDataLogic::skillCfg || !BasicDataLogic::skillCfg.IsObject() ||
+        !BasicDataLogic::skillCfg.ContainsKey(skillID)) {
         Logger::Error("技能id不存在，请检查");
         return;
     }
@@ -597,7 +617,8 @@ void WarGenCon::SetSkill() {
     step.SetInt("fxMode", fxMode);
     TezJson::JsonData steps = TezJson::JsonData::NewArray();
     steps.AddJsonData(step);
-    if (BasicDataLogic::aniCfg && BasicDataLogic::aniCfg.IsObject()) BasicDataLogic::aniCfg.SetJsonData(skillID, steps);
+    if (BasicDataLogic::aniCfg && BasicDataLogic::aniCfg.IsObject())
+        BasicDataLogic::aniCfg.SetJsonData(skillID, steps);
 }
 
 }  // namespace tez

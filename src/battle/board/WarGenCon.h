@@ -106,8 +106,8 @@ class WarGenCon : public platform::Component {
 
     // The battle model of a general: side from its flag, then its id.
     void InitGen(const GenDataPtr& gen);
-    void InitGenByID(const std::string& genID, int role, int adapt, int layerIndex, bool twoSided, bool lockSpeed,
-                     bool showGen);
+    void InitGenByID(const std::string& genID, int role, int adapt, int layerIndex, bool twoSided,
+                     bool lockSpeed, bool showGen);
     void InitGen(const std::string& modelID, int roleType, int adaptIndex, int layerIndex, bool twoSided,
                  bool lockSpeed);
 

@@ -35,7 +35,8 @@ class WarGenConTest : public GenModelTest {
         return o != nullptr && o->Parent() != nullptr ? o->Parent()->Name() : "";
     }
     static std::string StateOf(const SceneObject* object) {
-        const auto* animator = object != nullptr ? object->GetComponentInChildren<platform::Animator>(true) : nullptr;
+        const auto* animator =
+            object != nullptr ? object->GetComponentInChildren<platform::Animator>(true) : nullptr;
         return animator != nullptr ? animator->GetCurrentAnimatorStateInfo(0).name : "<none>";
     }
     GenDataPtr Gen(const std::string& id, int adapt, int flag = 0) {
@@ -45,8 +46,10 @@ class WarGenConTest : public GenModelTest {
         return g;
     }
     void UseModelTable(const std::string& moreEntries) {
-        GameCFG::SetConfigForTests("genModel", Parse(R"({"gm1023": {"model": "m1001", "texture": "t1001", "skeleton": "b1000"},
-            "m_guanyu": {"model": "m1001", "texture": "t1001", "skeleton": "b1002"})" + moreEntries + "}"));
+        GameCFG::SetConfigForTests(
+            "genModel", Parse(R"({"gm1023": {"model": "m1001", "texture": "t1001", "skeleton": "b1000"},
+            "m_guanyu": {"model": "m1001", "texture": "t1001", "skeleton": "b1002"})" +
+                              moreEntries + "}"));
         WarGenCon::ResetForTests();
     }
 };
@@ -63,12 +66,14 @@ TEST_F(WarGenConTest, TroopAndBodyTypesPickWeaponsOfTheSideAndTheHorseOfTheColou
     const Case cases[] = {
         {"bow of body type 0", "g1", 0, 0, "GenModel/Weapon/gong0.prefab", "", ""},
         {"crossbow of body type 1 (skeleton b1001)", "c2", 0, 1, "", "GenModel/Weapon/nu0.prefab", ""},
-        {"saber and shield of side 1", "g1", 1, 1, "GenModel/Weapon/dun1.prefab", "GenModel/Weapon/dao1.prefab", ""},
-        {"cavalry of body type 1: straight sword, own horse colour", "c1", 2, 1, "", "GenModel/Weapon/jian1.prefab",
-         "GenModel/Weapon/ma4.prefab"},
-        {"cavalry without type list: great blade, side colour", "g1", 2, 0, "", "GenModel/Weapon/dadao0.prefab",
+        {"saber and shield of side 1", "g1", 1, 1, "GenModel/Weapon/dun1.prefab",
+         "GenModel/Weapon/dao1.prefab", ""},
+        {"cavalry of body type 1: straight sword, own horse colour", "c1", 2, 1, "",
+         "GenModel/Weapon/jian1.prefab", "GenModel/Weapon/ma4.prefab"},
+        {"cavalry without type list: great blade, side colour", "g1", 2, 0, "",
+         "GenModel/Weapon/dadao0.prefab", "GenModel/Weapon/ma0.prefab"},
+        {"cavalry of type 1: spear", "g2", 2, 0, "", "GenModel/Weapon/qiang0.prefab",
          "GenModel/Weapon/ma0.prefab"},
-        {"cavalry of type 1: spear", "g2", 2, 0, "", "GenModel/Weapon/qiang0.prefab", "GenModel/Weapon/ma0.prefab"},
         {"cavalry of types 1 and 14: great blade", "g3", 2, 0, "", "GenModel/Weapon/dadao0.prefab",
          "GenModel/Weapon/ma0.prefab"},
         {"spearman", "g1", 3, 0, "", "GenModel/Weapon/qiang0.prefab", ""},
@@ -169,7 +174,8 @@ TEST_F(WarGenConTest, TheWorldMapAndStoryFormsOfTheModel) {
         SceneObject* rider = AliveObject(model->genItem);
         EXPECT_EQ(rider->Layer(), 8);
         EXPECT_EQ(rider->FindChild("Body")->Layer(), 8);
-        const auto material = rider->FindChild("Body")->GetComponent<platform::SkinnedMeshRenderer>()->sharedMaterial();
+        const auto material =
+            rider->FindChild("Body")->GetComponent<platform::SkinnedMeshRenderer>()->sharedMaterial();
         ASSERT_NE(material, nullptr);
         EXPECT_EQ(material->shader()->name(), MapLogic::shaderStr[1]);
         // 1 / 2.2 against the board's 2.2: the clip runs at its base speed.
@@ -202,7 +208,10 @@ TEST_F(WarGenConTest, TheActedTintIsSetOncePerChangeAndWhiteComesBack) {
     EXPECT_NE(material->GetTexture("_MainTex"), nullptr);
     EXPECT_EQ(material->GetTexture("_EmissionMap"), material->GetTexture("_MainTex"));
     EXPECT_TRUE(material->IsKeywordEnabled("_EMISSION"));
-    EXPECT_EQ(AliveObject(model->genItem)->FindChild("noTexture")->GetComponent<platform::SkinnedMeshRenderer>()->sharedMaterial(),
+    EXPECT_EQ(AliveObject(model->genItem)
+                  ->FindChild("noTexture")
+                  ->GetComponent<platform::SkinnedMeshRenderer>()
+                  ->sharedMaterial(),
               nullptr);
 
     model->SetColor(1);
@@ -275,14 +284,15 @@ TEST_F(WarGenConTest, RefusedNamesFallBackAndFailedLoadsEndTheBuild) {
         const char* error;
     };
     const Case cases[] = {
-        {"a texture name leaving the folder", R"("m_x": {"model": "m1001", "texture": "../../t", "skeleton": "b1002"})",
-         true, "modelID: m_x 不存在，临时展示别的"},
-        {"a missing texture", R"("m_x": {"model": "m1001", "texture": "missing", "skeleton": "b1002"})", false,
-         "贴图加载失败：GenModel/Texture/missing.png"},
-        {"a missing controller", R"("m_x": {"model": "m1001", "texture": "t1001", "skeleton": "b1009"})", false,
-         "动作控制器加载失败：GenModel/Controller/b1009_03.controller"},
-        {"a missing model template", R"("m_x": {"model": "m9999", "texture": "t1001", "skeleton": "b1002"})", false,
-         "模型加载失败：GenModel/Gen/m9999.prefab"},
+        {"a texture name leaving the folder",
+         R"("m_x": {"model": "m1001", "texture": "../../t", "skeleton": "b1002"})", true,
+         "modelID: m_x 不存在，临时展示别的"},
+        {"a missing texture", R"("m_x": {"model": "m1001", "texture": "missing", "skeleton": "b1002"})",
+         false, "贴图加载失败：GenModel/Texture/missing.png"},
+        {"a missing controller", R"("m_x": {"model": "m1001", "texture": "t1001", "skeleton": "b1009"})",
+         false, "动作控制器加载失败：GenModel/Controller/b1009_03.controller"},
+        {"a missing model template", R"("m_x": {"model": "m9999", "texture": "t1001", "skeleton": "b1002"})",
+         false, "模型加载失败：GenModel/Gen/m9999.prefab"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,7 +330,8 @@ TEST_F(WarGenConTest, ReleaseFreesTheModelAndLaterCallsDoNothing) {
     SceneObject* shadow = AliveObject(model->shadowObj);
     ASSERT_NE(shadow, nullptr);
     EXPECT_NEAR(model->GetShadowPos().x, shadow->GetTransform().Position().x, 1e-5);
-    const WarGenCon::ObjectHandle rider = model->genItem, horse = model->horseItem, weapon = model->weaponObjR;
+    const WarGenCon::ObjectHandle rider = model->genItem, horse = model->horseItem,
+                                  weapon = model->weaponObjR;
 
     model->Release();
     EXPECT_TRUE(model->isDestroy);

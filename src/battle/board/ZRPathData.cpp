@@ -11,8 +11,8 @@ std::vector<std::string> ZRPathData::GetResPathList(std::string_view /*modname*/
         for (Path path : paths)
             if (!path.empty()) list.emplace_back(path);
     };
-    add(std::array{warChessRootPath, goPointPath, nowSelPath, itemsPath, shadowPath, increaseLifePath, reduceLifePath,
-                   negativeNamePath, gainNamePath});
+    add(std::array{warChessRootPath, goPointPath, nowSelPath, itemsPath, shadowPath, increaseLifePath,
+                   reduceLifePath, negativeNamePath, gainNamePath});
     add(showActiveSkill1Arr);
     list.push_back(fxPathDic["buffB_ZS"]);
     for (const Pair& weapon : {weaponPath_0_0, weaponPath_0_1, weaponPath_1_0, weaponPath_1_1, weaponPath_2_0,

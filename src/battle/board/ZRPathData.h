@@ -37,7 +37,8 @@ class ZRPathData {
         "GenModel/Weapon/pvp_ma6.prefab", "GenModel/Weapon/pvp_ma7.prefab", "GenModel/Weapon/pvp_ma8.prefab",
         "GenModel/Weapon/pvp_ma9.prefab"};
     static constexpr Path moveTeamPath = "Prefab/CityPvE/moveTeam.prefab";
-    static constexpr Path CameraPhotoContainerPath = "Prefab/Control/CommonUIComp/Comp/CameraPhotoContainer.prefab";
+    static constexpr Path CameraPhotoContainerPath =
+        "Prefab/Control/CommonUIComp/Comp/CameraPhotoContainer.prefab";
     static constexpr Path shadowPath = "GenModel/Other/shadow.prefab";
     static constexpr Path warChessRootPath = "Prefab/Main/WarChess/WarChessRoot.prefab";
     static constexpr Path goPointPath = "Prefab/Main/WarChess/goPoint.prefab";
@@ -50,11 +51,11 @@ class ZRPathData {
     static constexpr Path clickGridPath = "Prefab/Main/WarChess/ClickGrid.prefab";
     // The cell markers.
     static constexpr std::array<Path, 10> gridsPath{
-        "Prefab/Main/WarChess/P_CanRun.prefab",   "Prefab/Main/WarChess/P_CanAtt.prefab",
-        "Prefab/Main/WarChess/P_CanSkill.prefab", "Prefab/Main/WarChess/P_CanPG.prefab",
-        "Prefab/Main/WarChess/P_Entrance.prefab", "Prefab/Main/WarChess/P_Wizard.prefab",
+        "Prefab/Main/WarChess/P_CanRun.prefab",    "Prefab/Main/WarChess/P_CanAtt.prefab",
+        "Prefab/Main/WarChess/P_CanSkill.prefab",  "Prefab/Main/WarChess/P_CanPG.prefab",
+        "Prefab/Main/WarChess/P_Entrance.prefab",  "Prefab/Main/WarChess/P_Wizard.prefab",
         "Prefab/Main/WarChess/P_WizardSel.prefab", "Prefab/Main/WarChess/P_OurSkill.prefab",
-        "Prefab/Main/WarChess/P_CanSel.prefab",   "Prefab/Main/WarChess/P_CanSkillRun.prefab"};
+        "Prefab/Main/WarChess/P_CanSel.prefab",    "Prefab/Main/WarChess/P_CanSkillRun.prefab"};
     static constexpr std::array<Path, 6> gridsDangerPath{
         "Prefab/Main/WarChess/P_Danger0.prefab", "Prefab/Main/WarChess/P_Danger1.prefab",
         "Prefab/Main/WarChess/P_Danger2.prefab", "Prefab/Main/WarChess/P_Danger3.prefab",

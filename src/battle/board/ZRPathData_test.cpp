@@ -43,7 +43,8 @@ TEST(ZRPathDataTest, BoardReadsItsTemplatesFromTheTable) {
     EXPECT_EQ(MapLogic::P_CanSkillRun, "Prefab/Main/WarChess/P_CanSkillRun.prefab");
     EXPECT_EQ(ZRPathData::gridsPath[4], "Prefab/Main/WarChess/P_Entrance.prefab");
     float angle = 0;
-    const std::set<std::string_view> danger(ZRPathData::gridsDangerPath.begin(), ZRPathData::gridsDangerPath.end());
+    const std::set<std::string_view> danger(ZRPathData::gridsDangerPath.begin(),
+                                            ZRPathData::gridsDangerPath.end());
     EXPECT_TRUE(danger.contains(MapLogic::GetGridDangerPath(0, 0, {}, angle)));
 }
 

@@ -62,7 +62,8 @@ class ActionList {
         open_.clear();
     }
     const TezJson::JsonData& operator[](size_t i) const {
-        return i < blocks_.size() * kBlock ? (*blocks_[i / kBlock])[i % kBlock] : open_[i - blocks_.size() * kBlock];
+        return i < blocks_.size() * kBlock ? (*blocks_[i / kBlock])[i % kBlock]
+                                           : open_[i - blocks_.size() * kBlock];
     }
     const TezJson::JsonData& back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return const_iterator(this, 0); }

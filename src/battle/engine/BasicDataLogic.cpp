@@ -102,7 +102,8 @@ struct SkillFactsCache {
 size_t RecentSlot(std::string_view id) {
     if (id.empty()) return 0;
     return (id.size() * 31u + static_cast<unsigned char>(id.front()) * 7u +
-            static_cast<unsigned char>(id.back())) % 64u;
+            static_cast<unsigned char>(id.back())) %
+           64u;
 }
 
 [[gnu::always_inline]] inline SkillFactsCache& FactsCache() {

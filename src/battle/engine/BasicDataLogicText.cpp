@@ -252,7 +252,7 @@ std::string BasicDataLogic::GetSkillIntro(const std::string& _skillID, int _lv, 
         if (!HasSkill(refID)) {
             // The id is text of the server's tables, shown as typed, never read as markup.
             BattleServices::addFlyUpText("无法找到ID为[" + LanguageCFG::EscapeMarkup(refID) +
-                                              "]的技能，请检查配置！");
+                                         "]的技能，请检查配置！");
             break;
         }
         std::string filled = RepSkillIntroEffArr(s, Member(skillCfg[refID], "effArr"), kReferencedSkill, _lv,

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "battle/engine/BasicDataLogic.h"
 #include "app/GameInfoBase.h"
 #include "app/LaunchManager.h"
+#include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleEngineRegistration.h"
 #include "battle/engine/BattleServices.h"
-#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/BuffID.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/Rep.h"

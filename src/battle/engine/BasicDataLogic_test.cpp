@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BattleServices.h"
-#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "config/GameCFG.h"
 #include "core/CoreExceptions.h"
 #include "platform/scene/SceneObject.h"
@@ -76,9 +76,10 @@ TEST_F(BasicDataLogicTest, SkillFactsFollowTheTable) {
 
     GameCFG::SetConfigForTests(
         "warChessSkill",
-        Parse(R"({"skillObj":{"own1":{"type":1,"MP":4,"mode":5,"effectiveID":"beforeRound"},"own1_PS":{"type":1},)"
-              R"("odd":3},"areaObj":{},"effectObj":{},"effectiveObj":{},"effectivePointObj":{},"aniObj":{},)"
-              R"("summonObj":{}})"));
+        Parse(
+            R"({"skillObj":{"own1":{"type":1,"MP":4,"mode":5,"effectiveID":"beforeRound"},"own1_PS":{"type":1},)"
+            R"("odd":3},"areaObj":{},"effectObj":{},"effectiveObj":{},"effectivePointObj":{},"aniObj":{},)"
+            R"("summonObj":{}})"));
     BasicDataLogic::InitCFG(true);
     const BasicDataLogic::SkillFacts& changed = BasicDataLogic::GetSkillFacts("own1");
     EXPECT_EQ(changed.type, 1);

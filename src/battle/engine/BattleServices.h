@@ -70,17 +70,19 @@ class BattleServices {
         "BattleServices.isMissRunning", [](const std::string&, const std::string&) { return false; }};
     // AreaMissions.GetInt(area, missId, key, def); default def (no record).
     static inline ServiceHook<int64_t(const std::string&, const std::string&, const std::string&, int64_t)>
-        getMissInt{"BattleServices.getMissInt",
-                   [](const std::string&, const std::string&, const std::string&, int64_t def) { return def; }};
+        getMissInt{"BattleServices.getMissInt", [](const std::string&, const std::string&, const std::string&,
+                                                   int64_t def) { return def; }};
     // AreaMissions.GetIntChkDic(area, missId, key, def); default def (no record).
     static inline ServiceHook<int64_t(const std::string&, const std::string&, const std::string&, int64_t)>
-        getMissIntChkDic{"BattleServices.getMissIntChkDic",
-                         [](const std::string&, const std::string&, const std::string&, int64_t def) { return def; }};
+        getMissIntChkDic{
+            "BattleServices.getMissIntChkDic",
+            [](const std::string&, const std::string&, const std::string&, int64_t def) { return def; }};
 
     // AreaMissions.GetShowGenName(area, missId): the name of the general shown with the mission;
     // default "".
     static inline ServiceHook<std::string(const std::string&, const std::string&)> getShowGenName{
-        "BattleServices.getShowGenName", [](const std::string&, const std::string&) { return std::string(); }};
+        "BattleServices.getShowGenName",
+        [](const std::string&, const std::string&) { return std::string(); }};
 
     // ---- story (ModPar_StoryPlayerModExtend)
     // GetRwdObjShowCloneFromExtraJs(extParJs): a copy of its "normalPar" "costObj" as a cost

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "config/GameCFG.h"
 #include "config/tables/GenCFG.h"
 #include "core/MathUtils.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/testing/BattleRulesTestFixture.h"
 #include "battle/engine/EffectRunHandle.h"
 #include "battle/engine/SkillLogic.h"
+#include "battle/testing/BattleRulesTestFixture.h"
 
 namespace tez {
 namespace {

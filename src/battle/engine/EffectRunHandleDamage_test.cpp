@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "battle/testing/BattleRulesTestFixture.h"
 #include "battle/engine/EffectRunHandle.h"
+#include "battle/testing/BattleRulesTestFixture.h"
 
 namespace tez {
 namespace {

@@ -415,7 +415,8 @@ class Dispatch {
         genJson.SetJsonData("XY", xy);
         genJson.SetInt("tid", p->tid);
         genJson.SetInt("flag", p->flag);
-        ServerLogic::creatGenList.push_back(CreatGenSkillData{genJson, JsonReads::TextIfText(entry, "showName")});
+        ServerLogic::creatGenList.push_back(
+            CreatGenSkillData{genJson, JsonReads::TextIfText(entry, "showName")});
     }
 
     void DelBuff(const Special& s) { h_.DelBuff(s.e); }

@@ -133,8 +133,7 @@ JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, SkillR
 void EffectRunHandle::AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, SkillRunMode mode,
                                       std::string_view key, float val, float valRaw, int index, bool force) {
     if (ServerLogic::recordsDropped) return;
-    if (ServerLogic::isAITest && !ServerLogic::creatReviewData && IsPresentationMode(mode))
-        return;
+    if (ServerLogic::isAITest && !ServerLogic::creatReviewData && IsPresentationMode(mode)) return;
     if (!effGenData) return;
     if (IsValueChange(mode) && val == valRaw) return;
     JsonData record = CreatSkillRunData(effGenData, mode, key, val, valRaw, index, force);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/testing/BattleRulesTestFixture.h"
 #include "battle/engine/EffectRunHandle.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/SkillRunHandle.h"
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
+#include "battle/testing/BattleRulesTestFixture.h"
 
 namespace tez {
 namespace {

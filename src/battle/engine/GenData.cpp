@@ -10,15 +10,14 @@
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BoardObjectCache.h"
 #include "battle/engine/WarBasicCfg.h"
+#include "config/tables/EquipCFG.h"
+#include "config/tables/GenCFG.h"
+#include "config/tables/PropCFG.h"
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/ArrayUtils.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
-#include "config/tables/EquipCFG.h"
-#include "config/tables/GenCFG.h"
-#include "config/tables/PropCFG.h"
-#include "config/tables/WarChessSkillCFG.h"
 #include "core/NumberUtils.h"
 #include "core/json/JsonReads.h"
 #include "platform/scene/SceneObject.h"
@@ -827,7 +826,8 @@ inline void TakeSlot(std::optional<std::string>& to, const std::optional<std::st
     }
 }
 
-inline void TakeSlot(std::shared_ptr<const EquipBasicData>& to, const std::shared_ptr<const EquipBasicData>& from) {
+inline void TakeSlot(std::shared_ptr<const EquipBasicData>& to,
+                     const std::shared_ptr<const EquipBasicData>& from) {
     if (to != from) to = from;
 }
 

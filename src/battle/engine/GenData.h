@@ -209,8 +209,8 @@ class GenData : public GenDataValues {
     // the board root: its handle. Default 0: no board, nothing to show.
     static inline ServiceHook<int()> takeCanSelMarker{"GenData.takeCanSelMarker", [] { return 0; }};
     // MapLogic.InitGridObj: places a board marker on cell (x, y). Default: no board, nothing.
-    static inline ServiceHook<void(int marker, int x, int y)> placeBoardMarker{
-        "GenData.placeBoardMarker", [](int, int, int) {}};
+    static inline ServiceHook<void(int marker, int x, int y)> placeBoardMarker{"GenData.placeBoardMarker",
+                                                                               [](int, int, int) {}};
     // UIClass.DisUIComp_Buff: gives a board marker back to its pool. Default: no board, nothing.
     static inline ServiceHook<void(int marker)> returnBoardMarker{"GenData.returnBoardMarker", [](int) {}};
     // SkillShowGridFunction.RefreshPlaySpeed(general, 1) when the battle window exists. Default:

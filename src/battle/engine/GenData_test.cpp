@@ -252,8 +252,9 @@ TEST_F(GenDataTest, PooledRecordComesBackClean) {
 // it is the copy a new record would have been.
 TEST_F(GenDataTest, CloneOverAReusedRecordIsTheCloneOverANewOne) {
     const GenDataPtr busy = GenData::GetGen(
-        Gen("g2", R"("tid":2,"showName":"a name longer than a short text","buffIDArr":["buffB_XY","buffA_DC"],)"
-                  R"("chk_result":4,"skillIDArr":["","own1","s2","s3"])"),
+        Gen("g2",
+            R"("tid":2,"showName":"a name longer than a short text","buffIDArr":["buffB_XY","buffA_DC"],)"
+            R"("chk_result":4,"skillIDArr":["","own1","s2","s3"])"),
         1, 1, 1, 1, 1, 1);
     busy->AddDeBuff("buffA_DC");
     busy->fumoIDArr[0] = "lvFumo";

@@ -21,7 +21,11 @@ TEST(MarkedSlots, MarksEveryNonConstAccessAndNoConstRead) {
     };
     const Case cases[] = {
         {"const slot read", [](Row& r) { (void)std::as_const(r)[1].size(); }, false},
-        {"const loop", [](Row& r) { for (const std::string& s : std::as_const(r)) (void)s.size(); }, false},
+        {"const loop",
+         [](Row& r) {
+             for (const std::string& s : std::as_const(r)) (void)s.size();
+         },
+         false},
         {"const array view",
          [](Row& r) {
              const Row::Array& a = r;
@@ -30,10 +34,18 @@ TEST(MarkedSlots, MarksEveryNonConstAccessAndNoConstRead) {
          false},
         {"slot write", [](Row& r) { r[2] = "x"; }, true},
         {"non-const slot read", [](Row& r) { (void)r[2].size(); }, true},
-        {"loop write", [](Row& r) { for (std::string& s : r) s += "y"; }, true},
+        {"loop write",
+         [](Row& r) {
+             for (std::string& s : r) s += "y";
+         },
+         true},
         {"fill", [](Row& r) { r.fill("z"); }, true},
         {"list assignment", [](Row& r) { r = {"a"}; }, true},
-        {"array assignment", [](Row& r) { r = Row::Array{"a", "b"}; }, true},
+        {"array assignment",
+         [](Row& r) {
+             r = Row::Array{"a", "b"};
+         },
+         true},
         {"edit", [](Row& r) { r.Edit()[0] = "e"; }, true},
     };
     for (const Case& c : cases) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/WarData.h"
+#include "battle/testing/BattleTestFixture.h"
 
 namespace tez::test {
 

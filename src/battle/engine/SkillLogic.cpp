@@ -114,7 +114,8 @@ JsonData SkillLogic::InitGame(const JsonData&) {
 bool SkillLogic::CheckSkill(const JsonData& jsonData) {
     // Each member read once: every try of the AI is checked so.
     std::array<JsonData, std::size(kSkillKeys)> members;
-    for (size_t k = 0; k < members.size(); ++k) members[k] = battle::internal::Member(jsonData, kSkillKeys[k]);
+    for (size_t k = 0; k < members.size(); ++k)
+        members[k] = battle::internal::Member(jsonData, kSkillKeys[k]);
     for (const JsonData& member : members) {
         if (member.IsNull()) {
             Refuse("SkillLogic.CheckSkill 有节点缺失 ", jsonData);
@@ -389,7 +390,8 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
             if (cfg.IsNull()) continue;
             active = WarChessSkillCFG::SkillType(cfg) == 0;
             named = id + "_PS";
-            if (active && !battle::internal::Entry(BasicDataLogic::skillCfg, named).IsNull()) companion = &named;
+            if (active && !battle::internal::Entry(BasicDataLogic::skillCfg, named).IsNull())
+                companion = &named;
         }
         if (active) {
             if (companion)

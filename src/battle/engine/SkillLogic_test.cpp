@@ -7,10 +7,10 @@
 #include <initializer_list>
 #include <string>
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "config/GameCFG.h"
 #include "core/MathUtils.h"
 

@@ -61,7 +61,8 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     WarData& war = *warData;
     // The order was checked (SkillLogic::CheckSkill): its members are read in one pass each.
     const int nowRound = Member(order, "nowRound").GetInt();
-    genDataSelf = war.teamList[Member(order, "teamIndex").GetInt()]->genList[Member(order, "genIndex").GetInt()];
+    genDataSelf =
+        war.teamList[Member(order, "teamIndex").GetInt()]->genList[Member(order, "genIndex").GetInt()];
     const GenDataPtr& self = genDataSelf;
     const int slot = Member(order, "useSkillIndex").GetInt();
     attX = Member(order, "attX").GetInt();

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BattleServices.h"
-#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/BoardObjectCache.h"
 #include "battle/engine/WarData.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "core/CoreExceptions.h"
 #include "platform/scene/SceneObject.h"
 

@@ -74,7 +74,8 @@ void TeamData::DisTeamData(const TeamDataPtr& team) {
     };
     for (GenDataPtr& g : team->genList) release(g);
     for (GenDataPtr& g : team->dieGenList) release(g);
-    for (GenDataPtr* unit : {&team->kingSign, &team->kingSign1, &team->doctor, &team->doctor1}) release(*unit);
+    for (GenDataPtr* unit : {&team->kingSign, &team->kingSign1, &team->doctor, &team->doctor1})
+        release(*unit);
     team->isDis = true;
     if (static_cast<int>(teamDataBuff.size()) > teamDataBuffLen)
         teamDataBuff[teamDataBuffLen] = team;

@@ -3,9 +3,9 @@
 // adjustments.
 #include <charconv>
 
-#include "battle/engine/BasicDataLogic.h"
 #include "app/ApplicationConfigure.h"
 #include "app/CookieUtils.h"
+#include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/internal/JsonKeys.h"

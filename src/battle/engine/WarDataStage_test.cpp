@@ -3,9 +3,9 @@
 #include "app/CookieUtils.h"
 #include "app/LaunchManager.h"
 #include "battle/engine/BattleServices.h"
-#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataAdditional.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "core/CoreExceptions.h"
 #include "core/GZlib.h"
 #include "core/MathUtils.h"
@@ -62,8 +62,8 @@ TEST_F(WarDataStageTest, GridBoundsAndRequiredKeys) {
     struct Size {
         int x, y;
         bool refused;
-    } sizes[] = {{0, 6, false}, {0x4000, 0x8000, false}, {0x4001, 6, true},
-                 {100000, 6, true}, {8, 0x8001, true}, {-5, 6, true}, {8, -1, true}};
+    } sizes[] = {{0, 6, false},     {0x4000, 0x8000, false}, {0x4001, 6, true}, {100000, 6, true},
+                 {8, 0x8001, true}, {-5, 6, true},           {8, -1, true}};
     for (const Size& size : sizes) {
         SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
         JsonData stage = Parse(StageText(TwoSides()));
@@ -308,9 +308,8 @@ TEST_F(BackupTeamTest, AWholePeriodResetsTheCount) {
 
     // A mission that started after the loss drops the loss time, so the period is over.
     EXPECT_EQ(Attack(3000)->additional["reAttTimes"].ToInt(), 2);
-    BattleServices::getMissStartTimestamp.Install([](const std::string&, const std::string&) {
-        return int64_t{1500};
-    });
+    BattleServices::getMissStartTimestamp.Install(
+        [](const std::string&, const std::string&) { return int64_t{1500}; });
     WarDataPtr again = Attack(3000, R"(,"extParObj":{"area":"a","missId":"m"})");
     EXPECT_EQ(again->additional["reAttTimes"].ToInt(), 0);
 }

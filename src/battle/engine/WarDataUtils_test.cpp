@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BattleServices.h"
-#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/EditorFightTeamGenDicCls.h"
 #include "battle/engine/WarData.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/tables/GenCFG.h"

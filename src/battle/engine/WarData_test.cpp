@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "battle/engine/BattleServices.h"
-#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/SpecialObjectInfo.h"
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "core/CoreExceptions.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonWriter.h"
@@ -308,7 +308,8 @@ TEST_F(WarDataTest, ATriedCopyIsPutBackInPlaceOrRefused) {
          true},
         // Rows left clean are trusted only in the place their general was copied to.
         {"two generals swapped places",
-         [](WarData& b, GenDataPtr&) { std::swap(b.teamList[0]->genList[0], b.teamList[0]->genList[1]); }, true},
+         [](WarData& b, GenDataPtr&) { std::swap(b.teamList[0]->genList[0], b.teamList[0]->genList[1]); },
+         true},
         {"a general fell",
          [](WarData& b, GenDataPtr&) {
              TeamData& t = *b.teamList[0];
@@ -316,8 +317,8 @@ TEST_F(WarDataTest, ATriedCopyIsPutBackInPlaceOrRefused) {
              t.genList.pop_back();
          },
          false},
-        {"a general is held elsewhere", [](WarData& b, GenDataPtr& held) { held = b.teamList[1]->genList[0]; },
-         false},
+        {"a general is held elsewhere",
+         [](WarData& b, GenDataPtr& held) { held = b.teamList[1]->genList[0]; }, false},
         {"a general was added",
          [](WarData& b, GenDataPtr&) { b.teamList[1]->genList.push_back(GenData::GetGenData()); }, false},
     };

@@ -10,7 +10,9 @@ namespace tez {
 using platform::EngineRandom;
 using platform::Vector3;
 
-void AIMove::OnStart() { AILogicCor = platform::RoutineHost::OnObject(Object()).Start(AILogicIE(this)); }
+void AIMove::OnStart() {
+    AILogicCor = platform::RoutineHost::OnObject(Object()).Start(AILogicIE(this));
+}
 
 platform::Routine AIMove::AILogicIE(LiveComponent<AIMove> self) {
     for (;;) {

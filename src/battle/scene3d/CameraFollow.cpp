@@ -83,12 +83,15 @@ void CameraFollow::ForceRefresh() {
 
 void CameraFollow::ForceRefreshDelay() {
     if (Object() == nullptr) return;
-    auto refresh = [](std::weak_ptr<SceneObject> object, LiveComponent<CameraFollow> rig) -> platform::Routine {
+    auto refresh = [](std::weak_ptr<SceneObject> object,
+                      LiveComponent<CameraFollow> rig) -> platform::Routine {
         co_await platform::NextFrame();
         if (AliveObject(object) != nullptr)
             if (CameraFollow* live = rig.Get()) live->ForceRefresh();
     };
-    platform::RoutineHost::OnObject(Object()).Start(refresh(Object()->Handle(), LiveComponent<CameraFollow>(this))).Detach();
+    platform::RoutineHost::OnObject(Object())
+        .Start(refresh(Object()->Handle(), LiveComponent<CameraFollow>(this)))
+        .Detach();
 }
 
 void CameraFollow::LensJitter(float keepTime, float amplitude) {
@@ -108,7 +111,8 @@ void CameraFollow::LensJitter(float keepTime, float amplitude) {
             co_await platform::NextFrame();
         }
     };
-    lensJitterCor = platform::RoutineHost::OnObject(Object()).Start(jitter(LiveComponent<CameraFollow>(this), keepTime, amplitude));
+    lensJitterCor = platform::RoutineHost::OnObject(Object()).Start(
+        jitter(LiveComponent<CameraFollow>(this), keepTime, amplitude));
 }
 
 void CameraFollow::ResetProjectionMatrix(const std::string&, const std::any&) {
@@ -138,8 +142,10 @@ void CameraFollow::SetTmpFollowVal(const CameraFollowPar& par, int type) {
     }
     cameraFollowPar_BK = CameraFollowPar::GetVal(*this);
     isTmpVal = true;
-    if (type == 1) CameraFollowPar::SetVal(*this, par);
-    else if (type == 0) CameraFollowPar::AdjVal(*this, par);
+    if (type == 1)
+        CameraFollowPar::SetVal(*this, par);
+    else if (type == 0)
+        CameraFollowPar::AdjVal(*this, par);
 }
 
 void CameraFollow::RecoveryTmpFollowVal() {
@@ -163,7 +169,8 @@ void CameraFollow::Start() {
         camPos = camera->Object()->GetTransform().Position();
     }
     if (!listening_) {
-        Notice::AddListener(kResolutionChangeEvent, NoticeCallback::Of<&CameraFollow::ResetProjectionMatrix>(this), 0);
+        Notice::AddListener(kResolutionChangeEvent,
+                            NoticeCallback::Of<&CameraFollow::ResetProjectionMatrix>(this), 0);
         listening_ = true;
     }
     if (auto* limit = Object()->GetComponent<CameraFollowLimit>()) SetCameraFollowLimit(limit);
@@ -176,11 +183,15 @@ void CameraFollow::OnDisable() {
 }
 
 void CameraFollow::OnDestroy() {
-    if (listening_) Notice::RemoveListener(kResolutionChangeEvent, NoticeCallback::Of<&CameraFollow::ResetProjectionMatrix>(this));
+    if (listening_)
+        Notice::RemoveListener(kResolutionChangeEvent,
+                               NoticeCallback::Of<&CameraFollow::ResetProjectionMatrix>(this));
     listening_ = false;
 }
 
-void CameraFollow::LateUpdate() { Place(); }
+void CameraFollow::LateUpdate() {
+    Place();
+}
 
 void CameraFollow::WarnOnce(bool& warned, const std::string& message) {
     if (warned) return;
@@ -218,7 +229,8 @@ void CameraFollow::Place() {
         cameraObject = camera->Object();
     }
     if (cameraObject == nullptr) {
-        WarnOnce(cameraWarned_, "CameraFollow: no camera to move: " + (Object() != nullptr ? Object()->Name() : std::string()));
+        WarnOnce(cameraWarned_, "CameraFollow: no camera to move: " +
+                                    (Object() != nullptr ? Object()->Name() : std::string()));
         return;
     }
     cameraWarned_ = false;
@@ -251,15 +263,18 @@ void CameraFollow::Place() {
         const double dt = previous == 0 ? 0 : now - previous;
         const float gap = Vector3::Distance(position, camPos);
         const float step = static_cast<float>(dt) * followSpeedVal;
-        if (dt > 0 && gap > 0) tr.SetPosition(step >= gap ? camPos : position + (camPos - position) * (step / gap));
+        if (dt > 0 && gap > 0)
+            tr.SetPosition(step >= gap ? camPos : position + (camPos - position) * (step / gap));
     }
     // 10. look at the target, each angle the short way round
     const Vector3 current = tr.EulerAngles();
     const Vector3 wanted = CameraUtils::CaseAngle(target, tr.Position(), tr.Rotation(), true).EulerAngles();
     auto turn = [](float from, float to) {
         float diff = to - from;
-        if (diff > 180) diff -= 360;
-        else if (diff < -180) diff += 360;
+        if (diff > 180)
+            diff -= 360;
+        else if (diff < -180)
+            diff += 360;
         return from + CameraUtils::ControlAngleVal(diff);
     };
     tr.SetEulerAngles({turn(current.x, wanted.x), turn(current.y, wanted.y), turn(current.z, wanted.z)});

@@ -17,7 +17,9 @@ using platform::Vector3;
 
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
-float Horizontal(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float Horizontal(Vector3 a, Vector3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 struct CameraFollowTest : ::testing::Test {
     test::Scene3dFixture f;
@@ -54,11 +56,14 @@ TEST_F(CameraFollowTest, PlacementDerivesHeightOrAngleAndKeepsTheDistance) {
         float wantHeight, wantAngle;
     };
     const Case cases[] = {
-        {"by angle, ground distance", CameraFollowMode::ByAngle, CameraFollowType::Distance2D, 10, 0, 45, 10, 45},
-        {"by angle, straight distance", CameraFollowMode::ByAngle, CameraFollowType::Distance3D, 10, 0, 30, 5, 30},
-        {"by height, ground distance", CameraFollowMode::ByHeight, CameraFollowType::Distance2D, 12, 12, 0, 12, 45},
-        {"by height, straight distance", CameraFollowMode::ByHeight, CameraFollowType::Distance3D, 35, 12, 0, 12,
-         std::asin(12.0f / 35.0f) * kRadToDeg},
+        {"by angle, ground distance", CameraFollowMode::ByAngle, CameraFollowType::Distance2D, 10, 0, 45, 10,
+         45},
+        {"by angle, straight distance", CameraFollowMode::ByAngle, CameraFollowType::Distance3D, 10, 0, 30, 5,
+         30},
+        {"by height, ground distance", CameraFollowMode::ByHeight, CameraFollowType::Distance2D, 12, 12, 0,
+         12, 45},
+        {"by height, straight distance", CameraFollowMode::ByHeight, CameraFollowType::Distance3D, 35, 12, 0,
+         12, std::asin(12.0f / 35.0f) * kRadToDeg},
     };
     const Vector3 target{3, 1, -2};
     for (const Case& c : cases) {

@@ -29,7 +29,8 @@ std::shared_ptr<platform::Texture2D> DrawColorTextureMap::DrawTexture(platform::
     platform::SceneObject* corner0 = plane->FindChild("x0y0");
     platform::SceneObject* corner1 = plane->FindChild("x1y1");
     auto* renderer = plane->GetComponent<platform::Renderer>();
-    if (corner0 == nullptr || corner1 == nullptr || renderer == nullptr || renderer->sharedMaterial() == nullptr) {
+    if (corner0 == nullptr || corner1 == nullptr || renderer == nullptr ||
+        renderer->sharedMaterial() == nullptr) {
         Logger::Error("[DrawColorTextureMap] DrawTexture 地图平面 {0} 缺少 x0y0、x1y1 或材质", plane->Name());
         return nullptr;
     }
@@ -59,7 +60,8 @@ std::shared_ptr<platform::Texture2D> DrawColorTextureMap::DrawTexture(platform::
     std::vector<platform::Color> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int i = 0; i < w; ++i) {
         for (int j = 0; j < h; ++j) {
-            GetColor(i, j, static_cast<float>(i) / static_cast<float>(w), static_cast<float>(j) / static_cast<float>(h));
+            GetColor(i, j, static_cast<float>(i) / static_cast<float>(w),
+                     static_cast<float>(j) / static_cast<float>(h));
             // Rows run from the bottom, as the texture keeps them.
             pixels[static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)] = temColor;
         }

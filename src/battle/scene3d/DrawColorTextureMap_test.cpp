@@ -34,7 +34,9 @@ class DrawColorTextureMapTest : public ::testing::Test {
         SceneObject::Create("x0y0", plane_)->GetTransform().SetPosition({0, 0, 0});
         SceneObject::Create("x1y1", plane_)->GetTransform().SetPosition({10, 0, 10});
         auto shader = platform::Shader::Find("Test/MapPlane");
-        if (shader == nullptr) shader = platform::Shader::Register("Test/MapPlane", {{"_EmissionMap", platform::ShaderPropertyType::Texture}});
+        if (shader == nullptr)
+            shader = platform::Shader::Register("Test/MapPlane",
+                                                {{"_EmissionMap", platform::ShaderPropertyType::Texture}});
         material_ = std::make_shared<platform::Material>(shader);
         renderer_ = plane_->AddComponent<platform::MeshRenderer>();
         renderer_->SetSharedMaterial(material_);
@@ -45,7 +47,8 @@ class DrawColorTextureMapTest : public ::testing::Test {
         RoleDataClass::ResetForTests();
     }
     std::shared_ptr<platform::Texture2D> Draw(const std::string& cities) {
-        return DrawColorTextureMap::DrawTexture(&plane_->GetTransform(), TezJson::JsonMapper::ToObject(cities), "");
+        return DrawColorTextureMap::DrawTexture(&plane_->GetTransform(),
+                                                TezJson::JsonMapper::ToObject(cities), "");
     }
     // The point of pixel (i, j) on the map.
     static Vector3 PointOf(int i, int j) {
@@ -130,7 +133,8 @@ TEST_F(DrawColorTextureMapTest, NearerCitiesWeighMore) {
     test::OverrideRoleCities(R"({"a":{"value":1}})");
     // A red city, a teal one and a far teal one that weighs nothing.
     ASSERT_NE(Draw(R"({"a":{"positionX":0,"positionZ":0},"b":{"positionX":4,"positionZ":0},
-                       "c":{"positionX":10,"positionZ":10}})"), nullptr);
+                       "c":{"positionX":10,"positionZ":10}})"),
+              nullptr);
     // At (1, 0, 0): d = 1, 3 and sqrt(181); weights (D - 1)^3 and (D - 3)^3.
     DrawColorTextureMap::GetColor(0, 0, 0.1f, 0);
     const float D = std::sqrt(181.0f);

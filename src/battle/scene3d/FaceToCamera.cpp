@@ -26,7 +26,9 @@ CameraFollow* FindRig() {
 
 }  // namespace
 
-void FaceToCamera::OnEnable() { BindRig(); }
+void FaceToCamera::OnEnable() {
+    BindRig();
+}
 
 void FaceToCamera::BindRig() {
     CameraFollow* rig = FindRig();
@@ -36,7 +38,8 @@ void FaceToCamera::BindRig() {
     startY = Object()->GetTransform().LocalPosition().y;
     if (rig == nullptr || !gameCamera) {
         if (!rigWarned_)
-            Logger::Warning(std::string(TypeName()) + ": no camera rig to face, the object stays: " + Object()->Name());
+            Logger::Warning(std::string(TypeName()) +
+                            ": no camera rig to face, the object stays: " + Object()->Name());
         rigWarned_ = true;
     } else {
         rigWarned_ = false;
@@ -68,7 +71,8 @@ void FaceToCamera::FrameStep() {
         eulerAngles = {rig->camAngle, rig->rotAngle - 135, 0};
     } else {
         const Vector3 raw =
-            CameraUtils::CaseAngle(own.Position(), camera->Object()->GetTransform().Position(), own.Rotation(), true)
+            CameraUtils::CaseAngle(own.Position(), camera->Object()->GetTransform().Position(),
+                                   own.Rotation(), true)
                 .EulerAngles();
         const Vector3 adjusted{onlyY ? 0 : raw.x, raw.y + rotAngle, onlyY ? 0 : raw.z};
         eulerAngles = (adjusted + raw) / 2.0f;
@@ -85,19 +89,22 @@ void FaceToCamera::FrameStep() {
     if (SceneObject* bone = AliveObject(boneTr); bindingCoordinates && animator && bone != nullptr) {
         const Vector3 p = bone->GetTransform().Position();
         const Vector3 moved = p - nearBonePos;
-        if (std::abs(moved.x) < 0.2f && std::abs(moved.y) < 0.2f && std::abs(moved.z) < 0.2f) own.SetPosition(p + bindingPos);
+        if (std::abs(moved.x) < 0.2f && std::abs(moved.y) < 0.2f && std::abs(moved.z) < 0.2f)
+            own.SetPosition(p + bindingPos);
         nearBonePos = p;
     }
     // 4. bobbing
     if (moveYValue != 0) {
         Vector3 local = own.LocalPosition();
-        local.y = startY + moveYValue * static_cast<float>(std::sin(4 * platform::Engine::RealtimeSinceStartup()));
+        local.y =
+            startY + moveYValue * static_cast<float>(std::sin(4 * platform::Engine::RealtimeSinceStartup()));
         own.SetLocalPosition(local);
     }
 }
 
 void FaceToCamera::FlyUpDis(float _startY, float _endY, float _time, float _keepTime) {
-    auto fly = [](std::weak_ptr<SceneObject> handle, float from, float to, float time, float keep) -> platform::Routine {
+    auto fly = [](std::weak_ptr<SceneObject> handle, float from, float to, float time,
+                  float keep) -> platform::Routine {
         const double start = platform::Engine::RealtimeSinceStartup();
         while (true) {
             SceneObject* object = AliveObject(handle);
@@ -113,7 +120,8 @@ void FaceToCamera::FlyUpDis(float _startY, float _endY, float _time, float _keep
         co_await platform::WaitSeconds(keep);
         if (SceneObject* object = AliveObject(handle)) UIClass::DisUIComp_Buff(object);
     };
-    flyUp_ = platform::RoutineHost::OnObject(Object()).Start(fly(Object()->Handle(), _startY, _endY, _time, _keepTime));
+    flyUp_ = platform::RoutineHost::OnObject(Object()).Start(
+        fly(Object()->Handle(), _startY, _endY, _time, _keepTime));
 }
 
 void BubbleTips::SetText(const std::string& _text) {

@@ -98,7 +98,8 @@ TEST_F(FaceToCameraTest, BindingWithoutAnimatorLogsTheObjectAndStaysPut) {
     label->SetParent(parent);
     face->bindingCoordinates = true;
     Engine::Step();
-    EXPECT_TRUE(f.log.Contains("FaceToCamera Binding Coordinates开启，但没有设置Animator，请检查物体：Unit - Label"));
+    EXPECT_TRUE(
+        f.log.Contains("FaceToCamera Binding Coordinates开启，但没有设置Animator，请检查物体：Unit - Label"));
     EXPECT_EQ(label->GetTransform().Position(), (Vector3{1, 0, 0}));
 }
 

@@ -20,7 +20,8 @@ void FingerZoomAndMove::Update() {
     touchList.clear();
     for (const platform::Touch& touch : Input::Touches()) {
         const Vector2 p = touch.position;
-        if (p.x >= startXY.x && p.x <= endXY.x && p.y >= startXY.y && p.y <= endXY.y) touchList.push_back(touch);
+        if (p.x >= startXY.x && p.x <= endXY.x && p.y >= startXY.y && p.y <= endXY.y)
+            touchList.push_back(touch);
     }
     if (!touchList.empty()) {
         Vector2 centre = touchList[0].position;

@@ -21,10 +21,14 @@ inline bool TouchMode(int& isTouch) {
 }
 
 // Their timings run on real time.
-inline float RealTime() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+inline float RealTime() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 // A screen point as the stick keeps it: (x, 0, y).
-inline platform::Vector3 StickPos(platform::Vector2 screen) { return {screen.x, 0, screen.y}; }
+inline platform::Vector3 StickPos(platform::Vector2 screen) {
+    return {screen.x, 0, screen.y};
+}
 
 // The press point pulled along the line to the pointer to at most `radius` from it.
 inline void PullToRadius(platform::Vector3& start, platform::Vector3 now, float radius) {

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/BangsInfo.h"
 #include "battle/scene3d/Scene3dTestFixture.h"
 #include "battle/scene3d/TezAnimatorControl.h"
 #include "battle/scene3d/VirtualCameraControl.h"
 #include "battle/scene3d/VirtualJoystickMove.h"
-#include "app/BangsInfo.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/input/Input.h"
 #include "platform/media/Animator.h"
@@ -45,8 +45,9 @@ struct FreeSceneFixture {
         platform::Input::ResetForTests();
         std::filesystem::create_directories(dir / "anim");
         for (const char* name : kNames)
-            WriteFileText(dir / ("anim/" + std::string(name) + ".controller"),
-                          std::string(R"({"states": [{"name": ")") + name + R"(", "length": 1, "loop": true}]})");
+            WriteFileText(
+                dir / ("anim/" + std::string(name) + ".controller"),
+                std::string(R"({"states": [{"name": ")") + name + R"(", "length": 1, "loop": true}]})");
         platform::BuiltinResources::ResetForTests();
         platform::BuiltinResources::SetRoot(dir.Path());
     }
@@ -99,9 +100,12 @@ struct FreeSceneFixture {
     static platform::Vector2 Cm(float x, float y) { return {x * kDpc, y * kDpc}; }
     platform::Vector3 ManPos() const { return man->GetTransform().Position(); }
     std::string Playing() const {
-        return animator->runtimeAnimatorController() != nullptr ? animator->runtimeAnimatorController()->name : "";
+        return animator->runtimeAnimatorController() != nullptr ? animator->runtimeAnimatorController()->name
+                                                                : "";
     }
-    bool BodyShown() const { return man->FindChild("Body")->GetComponent<platform::SkinnedMeshRenderer>()->Enabled(); }
+    bool BodyShown() const {
+        return man->FindChild("Body")->GetComponent<platform::SkinnedMeshRenderer>()->Enabled();
+    }
 
     Scene3dFixture f;
     TempDir dir;

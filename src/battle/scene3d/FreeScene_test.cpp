@@ -112,7 +112,8 @@ TEST_F(FreeScene, TheTemplateCarriesItsValues) {
     ASSERT_NE(root->FindChild("ObjectMover")->GetComponent<ObjectMoveControl>(), nullptr);
     EXPECT_TRUE(root->FindChild("MapParent/Crate")->CompareTag("MoveObj"));
     // The animator wrapper loaded the sample controller of the wait.
-    EXPECT_EQ(man->FindChild("Body")->GetComponent<platform::Animator>()->runtimeAnimatorController()->name, "idle");
+    EXPECT_EQ(man->FindChild("Body")->GetComponent<platform::Animator>()->runtimeAnimatorController()->name,
+              "idle");
     EXPECT_EQ(s.f.log.Count(platform::LogType::Error), 0);
 }
 
@@ -125,8 +126,11 @@ TEST_F(FreeScene, TheStickDuringAThreeCentimetreDragGolden) {
     Input::TouchMove(0, FreeSceneFixture::Cm(3 + 3 * 0.6f, 4 + 3 * 0.8f));
     const Vector3 before = man->GetTransform().Position();
     Engine::Step(3);
-    EXPECT_GT(std::hypot(man->GetTransform().Position().x - before.x, man->GetTransform().Position().z - before.z), 0.05f);
-    EXPECT_EQ(man->FindChild("Body")->GetComponent<platform::Animator>()->runtimeAnimatorController()->name, "run");
+    EXPECT_GT(
+        std::hypot(man->GetTransform().Position().x - before.x, man->GetTransform().Position().z - before.z),
+        0.05f);
+    EXPECT_EQ(man->FindChild("Body")->GetComponent<platform::Animator>()->runtimeAnimatorController()->name,
+              "run");
     SceneObject* shown = Indicator();
     const Vector2 base = platform::RectTransform::Of(*shown).AnchoredPosition();
     const Vector2 knob = platform::RectTransform::Of(*shown->FindChild("vcPoint")).AnchoredPosition();

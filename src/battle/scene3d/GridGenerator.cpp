@@ -100,7 +100,8 @@ void GridGenerator::Build(float defY) {
     // scene 10201 times on the board. Nearest hit first, as the engine's ray cast answers.
     std::vector<GroundPiece> ground;
     for (const platform::Collider* collider : SceneObject::FindObjectsOfType<platform::Collider>())
-        if ((groundLayer >> collider->Object()->Layer() & 1) != 0) ground.push_back(GroundPiece::Of(*collider));
+        if ((groundLayer >> collider->Object()->Layer() & 1) != 0)
+            ground.push_back(GroundPiece::Of(*collider));
     const auto groundBelow = [&](Vector3 origin) -> std::optional<Vector3> {
         const platform::Ray ray{origin, {0, -1, 0}};
         std::optional<float> nearest;
@@ -127,8 +128,9 @@ void GridGenerator::Build(float defY) {
             localPos.y = h;
             const size_t index = static_cast<size_t>(i) * side + static_cast<size_t>(j);
             verticesArr[index] = {localPos.x, h, localPos.z};
-            uvsArr[index] = size > 0 ? platform::Vector2{(localPos.x + half) / size, (localPos.z + half) / size}
-                                     : platform::Vector2{};
+            uvsArr[index] = size > 0
+                                ? platform::Vector2{(localPos.x + half) / size, (localPos.z + half) / size}
+                                : platform::Vector2{};
         }
     }
     size_t t = 0;
@@ -172,7 +174,9 @@ void GridGenerator::OnDestroy() {
 
 namespace {
 
-float RealTime() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+float RealTime() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 }  // namespace
 
@@ -199,7 +203,8 @@ platform::Routine GrassBackground::ShakeIE(LiveComponent<GrassBackground> self) 
         const float r = me->grassShakeTime > 0 ? elapsed / me->grassShakeTime : 1;
         const float lift = r < 0.5f ? r : 1 - r;
         for (const auto& handle : me->grassTr)
-            if (SceneObject* grass = AliveObject(handle)) grass->GetTransform().SetLocalScale({1, 1 + lift, 1});
+            if (SceneObject* grass = AliveObject(handle))
+                grass->GetTransform().SetLocalScale({1, 1 + lift, 1});
         if (elapsed > me->grassShakeTime) co_return;
         co_await platform::NextFrame();
     }

@@ -26,7 +26,9 @@ using platform::Vector3;
 
 namespace {
 
-float RealTime() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+float RealTime() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 std::string RectText(const platform::Rect& r) {
     return "(x:" + std::to_string(r.x) + ", y:" + std::to_string(r.y) + ", width:" + std::to_string(r.width) +
@@ -35,7 +37,9 @@ std::string RectText(const platform::Rect& r) {
 
 }  // namespace
 
-void MapMoveAndScale::OnCreate() { SetCamera(); }
+void MapMoveAndScale::OnCreate() {
+    SetCamera();
+}
 
 void MapMoveAndScale::OnStart() {
     if (auto* root = SceneObject::Find("MapRoot")) mapRootObj = root->Handle();
@@ -52,7 +56,8 @@ void MapMoveAndScale::OnStart() {
 }
 
 void MapMoveAndScale::OnDestroy() {
-    if (auto* t = terrain.Get(); t != nullptr && t->terrainData() != nullptr) t->terrainData()->SetSize(terrainScale);
+    if (auto* t = terrain.Get(); t != nullptr && t->terrainData() != nullptr)
+        t->terrainData()->SetSize(terrainScale);
 }
 
 void MapMoveAndScale::BindCamera(Camera* camera) {
@@ -197,7 +202,8 @@ platform::Routine MapMoveAndScale::MoveToCenterIE(LiveComponent<MapMoveAndScale>
     if (me == nullptr) co_return;
     float ax = 0, az = 0;
     {
-        const Vector3 parent = me->MapParent() != nullptr ? me->MapParent()->GetTransform().Position() : Vector3{};
+        const Vector3 parent =
+            me->MapParent() != nullptr ? me->MapParent()->GetTransform().Position() : Vector3{};
         const Vector3 root = me->MapRoot()->GetTransform().LocalPosition();
         ax = parent.x / -me->nowScale.x - root.x;
         az = parent.z / -me->nowScale.z - root.z;
@@ -252,7 +258,8 @@ Vector3 MapMoveAndScale::GetRayVec(Vector3 _pos) const {
     Camera* camera = mainCamera.Get();
     if (camera == nullptr) return {kNoGround, kNoGround, kNoGround};
     const platform::Ray ray = camera->ScreenPointToRay({_pos.x, _pos.y});
-    for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(ray, kClickRayLength, kClickPlaneMask))
+    for (const platform::RaycastHit& hit :
+         platform::Physics::RaycastAll(ray, kClickRayLength, kClickPlaneMask))
         if (hit.collider != nullptr && hit.collider->Object()->Name() == "ClickPlane") return hit.point;
     return {kNoGround, kNoGround, kNoGround};
 }

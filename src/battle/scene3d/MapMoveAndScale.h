@@ -130,8 +130,8 @@ class MapMoveAndScale : public platform::Component {
     void TouchStep();
     static platform::Routine WaitCameraIE(LiveComponent<MapMoveAndScale> self);
     static platform::Routine CallBackIE(LiveComponent<MapMoveAndScale> self);
-    static platform::Routine MoveToCenterIE(LiveComponent<MapMoveAndScale> self, std::function<void()> _callBack,
-                                            float _moveTime);
+    static platform::Routine MoveToCenterIE(LiveComponent<MapMoveAndScale> self,
+                                            std::function<void()> _callBack, float _moveTime);
 
     platform::RoutineHandle cameraCor_;
     platform::RoutineHandle callBackCor_;

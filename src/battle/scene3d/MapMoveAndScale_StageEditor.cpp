@@ -42,7 +42,8 @@ void MapMoveAndScale_StageEditor::OnCreate() {
 
 void MapMoveAndScale_StageEditor::OnStart() {
     MapMoveAndScale::OnStart();
-    if (SceneObject* entrance = FirstChild("EntranceRoot")) SetPosToCenterNow(entrance->GetTransform().Position());
+    if (SceneObject* entrance = FirstChild("EntranceRoot"))
+        SetPosToCenterNow(entrance->GetTransform().Position());
 }
 
 }  // namespace tez

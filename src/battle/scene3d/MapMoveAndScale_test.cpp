@@ -28,7 +28,9 @@ using platform::SceneObject;
 using platform::Vector3;
 
 int moveEvents = 0;
-void OnMoveEvent(const std::string&, const std::any&) { ++moveEvents; }
+void OnMoveEvent(const std::string&, const std::any&) {
+    ++moveEvents;
+}
 
 // The battle root: "MapParent" with "MapRoot", a "ClickPlane" on layer 3 covering x and z in
 // [-100, 100], and a main camera with the rig looking straight down, orthographic, so that one
@@ -40,7 +42,8 @@ struct MapMoveAndScaleTest : ::testing::Test {
         platform::Screen::SetSize(1000, 1000);
         BangsInfo::caseDesktop = true;
         moveEvents = 0;
-        Notice::AddListener(MapMoveAndScale::MapMoveAndScale_MoveEvent, NoticeCallback::Of<&OnMoveEvent>(), 0);
+        Notice::AddListener(MapMoveAndScale::MapMoveAndScale_MoveEvent, NoticeCallback::Of<&OnMoveEvent>(),
+                            0);
         auto* cam = SceneObject::Create("GameCamera");
         cam->SetTag(platform::Camera::kMainCameraTag);
         camera = cam->AddComponent<platform::Camera>();
@@ -67,9 +70,7 @@ struct MapMoveAndScaleTest : ::testing::Test {
         SceneObject::ResetForTests();
         Notice::ResetForTests();
     }
-    static void Frame() {
-        Engine::Step();
-    }
+    static void Frame() { Engine::Step(); }
     static void Press(float x, float y) {
         Input::SetMousePosition({x, y});
         Input::SetMouseButton(0, true);
@@ -160,7 +161,8 @@ TEST_F(MapMoveAndScaleTest, SetCallBackWaitsForAScaleThenAFrameAndLeavesTheCentr
     EXPECT_EQ(seen.back(), (Vector3{1.5f, 1.5f, 1.5f}));
     // A centre move is not the component's own routine: it goes on.
     int done = 0;
-    map->SetPosToCenter({10, 0, 0}, [&] { ++done; }, 0.3f);
+    map->SetPosToCenter(
+        {10, 0, 0}, [&] { ++done; }, 0.3f);
     map->SetCallBack([&](Vector3 scale) { seen.push_back(scale); });
     Engine::StepSeconds(0.3);
     EXPECT_EQ(done, 1);
@@ -251,7 +253,8 @@ TEST_F(MapMoveAndScaleTest, DragPastTheRightBorderEndsOnIt) {
 
 TEST_F(MapMoveAndScaleTest, SmoothCentringReachesTheTargetOnTimeAndCallsBackOnce) {
     int done = 0;
-    map->SetPosToCenter({10, 0, 20}, [&] { ++done; }, 0.3f);
+    map->SetPosToCenter(
+        {10, 0, 20}, [&] { ++done; }, 0.3f);
     Engine::StepSeconds(0.15);
     EXPECT_EQ(done, 0);
     EXPECT_LT(parent->GetTransform().Position().x, 0);
@@ -266,9 +269,11 @@ TEST_F(MapMoveAndScaleTest, SmoothCentringReachesTheTargetOnTimeAndCallsBackOnce
 
 TEST_F(MapMoveAndScaleTest, SecondCentringCallsItsOwnCallbackAtOnce) {
     int first = 0, second = 0;
-    map->SetPosToCenter({10, 0, 0}, [&] { ++first; }, 0.3f);
+    map->SetPosToCenter(
+        {10, 0, 0}, [&] { ++first; }, 0.3f);
     Frame();
-    map->SetPosToCenter({-20, 0, 0}, [&] { ++second; }, 5);
+    map->SetPosToCenter(
+        {-20, 0, 0}, [&] { ++second; }, 5);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(first, 0);
     Engine::StepSeconds(0.3);
@@ -280,7 +285,8 @@ TEST_F(MapMoveAndScaleTest, SecondCentringCallsItsOwnCallbackAtOnce) {
 TEST_F(MapMoveAndScaleTest, MoveTimeZeroStandsAtTheTargetAtOnce) {
     for (float moveTime : {0.0f, -1.0f}) {
         int done = 0;
-        map->SetPosToCenter({10, 0, 20}, [&] { ++done; }, moveTime);
+        map->SetPosToCenter(
+            {10, 0, 20}, [&] { ++done; }, moveTime);
         EXPECT_EQ(done, 1);
         const Vector3 p = parent->GetTransform().Position();
         EXPECT_FLOAT_EQ(p.x, -10);
@@ -292,7 +298,8 @@ TEST_F(MapMoveAndScaleTest, MoveTimeZeroStandsAtTheTargetAtOnce) {
 TEST_F(MapMoveAndScaleTest, StopNowMoveCallsThePendingCallbackOnce) {
     int done = 0;
     map->StopNowMove();
-    map->SetPosToCenter({10, 0, 0}, [&] { ++done; }, 1);
+    map->SetPosToCenter(
+        {10, 0, 0}, [&] { ++done; }, 1);
     map->StopNowMove();
     EXPECT_EQ(done, 1);
     map->StopNowMove();

@@ -23,9 +23,13 @@ using platform::Transform;
 
 namespace {
 
-const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
-double Now() { return platform::Engine::RealtimeSinceStartup(); }
+double Now() {
+    return platform::Engine::RealtimeSinceStartup();
+}
 
 }  // namespace
 
@@ -42,7 +46,9 @@ ModelFusion::Template ModelFusion::LoadedPart(const std::string& path) {
     return entry != nullptr ? entry->part : nullptr;
 }
 
-void ModelFusion::ReferenceCountAdd(const std::string& path) { ++referenceCount[path]; }
+void ModelFusion::ReferenceCountAdd(const std::string& path) {
+    ++referenceCount[path];
+}
 
 void ModelFusion::ReferenceCountAdd(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) ReferenceCountAdd(path);
@@ -120,7 +126,8 @@ void ModelFusion::ResetForTests() {
 void ModelFusion::Awake() {
     if (SceneObject* body = Object()->FindChild("Body")) boydObj = body->Handle();
     // The template names no component: the wrapper is the character's own.
-    if (!manAnimatorCon.Held()) manAnimatorCon = Object()->GetComponentInChildren<TezAnimatorControlBase>(true);
+    if (!manAnimatorCon.Held())
+        manAnimatorCon = Object()->GetComponentInChildren<TezAnimatorControlBase>(true);
 }
 
 void ModelFusion::OnDestroy() {
@@ -131,9 +138,13 @@ void ModelFusion::OnDestroy() {
     mergeInstances_.clear();
 }
 
-void ModelFusion::DisTex() { newDiffuseTex.reset(); }
+void ModelFusion::DisTex() {
+    newDiffuseTex.reset();
+}
 
-double ModelFusion::ElapsedMs() const { return (Now() - caseTime) * 1000.0; }
+double ModelFusion::ElapsedMs() const {
+    return (Now() - caseTime) * 1000.0;
+}
 
 void ModelFusion::FusionParts(const std::vector<std::string>& _parts, bool _combine, bool _mergeMesh,
                               std::function<void()> _callBackFun, bool pipelineFlag) {
@@ -170,8 +181,10 @@ platform::Routine ModelFusion::FusionPartsIE(LiveComponent<ModelFusion> self, Fu
 
 void ModelFusion::FusionPartsRun(const Fusion& fusion) {
     Logger::Info(std::string("FusionPartsRun _mergeMesh ") + TrueFalse(fusion.mergeMesh));
-    if (fusion.mergeMesh) RunMerged(fusion);
-    else RunUnmerged(fusion);
+    if (fusion.mergeMesh)
+        RunMerged(fusion);
+    else
+        RunUnmerged(fusion);
 }
 
 void ModelFusion::CallBack(const Fusion& fusion) {
@@ -195,7 +208,8 @@ void ModelFusion::RunMerged(const Fusion& fusion) {
             mergeInstances_.push_back(instance->Handle());
             auto& buff = skinnedMeshRenderersBuff[path];
             auto& names = bonesNameBuff[path];
-            for (SkinnedMeshRenderer* renderer : instance->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+            for (SkinnedMeshRenderer* renderer :
+                 instance->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
                 buff.emplace_back(renderer);
                 std::vector<std::string>& boneNames = names.emplace_back();
                 for (Transform* bone : renderer->bones())
@@ -204,7 +218,8 @@ void ModelFusion::RunMerged(const Fusion& fusion) {
         }
         const auto& buff = skinnedMeshRenderersBuff[path];
         const auto& names = bonesNameBuff[path];
-        for (size_t i = 0; i < buff.size() && renderers.size() < static_cast<size_t>(kMaxMergedRenderers); ++i) {
+        for (size_t i = 0; i < buff.size() && renderers.size() < static_cast<size_t>(kMaxMergedRenderers);
+             ++i) {
             SkinnedMeshRenderer* renderer = buff[i].Get();
             if (renderer == nullptr) continue;
             renderers.push_back(renderer);
@@ -224,9 +239,11 @@ void ModelFusion::RunMerged(const Fusion& fusion) {
 
 void ModelFusion::RunUnmerged(const Fusion& fusion) {
     SkinnedMeshRenderer* reference =
-        manAnimatorCon ? manAnimatorCon->Object()->GetComponentInChildren<SkinnedMeshRenderer>(true) : nullptr;
+        manAnimatorCon ? manAnimatorCon->Object()->GetComponentInChildren<SkinnedMeshRenderer>(true)
+                       : nullptr;
     if (reference == nullptr) {
-        Logger::Error("ModelFusion: \"" + Object()->Name() + "\" has no skinned renderer to bind its parts to");
+        Logger::Error("ModelFusion: \"" + Object()->Name() +
+                      "\" has no skinned renderer to bind its parts to");
         return;
     }
     const std::string& referenceName = reference->Object()->Name();
@@ -251,11 +268,14 @@ void ModelFusion::RunUnmerged(const Fusion& fusion) {
                 continue;
             }
             const std::string& name = renderer->Object()->Name();
-            Logger::Error("动作对齐严重出错，骨骼数量不一致（蒙皮骨骼数），" + name + "是" + std::to_string(bones.size()) +
-                          ", " + referenceName + "是" + std::to_string(referenceBones.size()));
-            for (const auto& [owner, list] : {std::pair{&name, &bones}, std::pair{&referenceName, &referenceBones}}) {
+            Logger::Error("动作对齐严重出错，骨骼数量不一致（蒙皮骨骼数），" + name + "是" +
+                          std::to_string(bones.size()) + ", " + referenceName + "是" +
+                          std::to_string(referenceBones.size()));
+            for (const auto& [owner, list] :
+                 {std::pair{&name, &bones}, std::pair{&referenceName, &referenceBones}}) {
                 std::string text = "Name: " + *owner + "\n";
-                for (const Transform* bone : *list) text += (bone != nullptr ? bone->Object()->Name() : "") + "\n";
+                for (const Transform* bone : *list)
+                    text += (bone != nullptr ? bone->Object()->Name() : "") + "\n";
                 Logger::Error(text);
             }
         }
@@ -299,7 +319,8 @@ void ModelFusion::CombineObject(SceneObject& skeleton, const std::vector<Skinned
         const auto& own = renderer.sharedMaterials();
         materials.insert(materials.end(), own.begin(), own.end());
         if (own.size() > 1 && severalMaterialsLogged_.insert(renderer.Object()->Name()).second) {
-            Logger::Warning("CombineObject: " + renderer.Object()->Name() + " has " + std::to_string(own.size()) +
+            Logger::Warning("CombineObject: " + renderer.Object()->Name() + " has " +
+                            std::to_string(own.size()) +
                             " materials; it is merged with its first material's texture");
         }
         const std::shared_ptr<Mesh> mesh = renderer.sharedMesh();
@@ -307,27 +328,30 @@ void ModelFusion::CombineObject(SceneObject& skeleton, const std::vector<Skinned
         mesh->SetTriangles(mesh->triangles());
         entries.push_back(platform::CombineInstance{mesh, 0});
         const auto material = renderer.sharedMaterial();
-        textures.push_back(material != nullptr
-                               ? std::dynamic_pointer_cast<Texture2D>(material->GetTexture(COMBINE_DIFFUSE_TEXTURE))
-                               : nullptr);
+        textures.push_back(material != nullptr ? std::dynamic_pointer_cast<Texture2D>(
+                                                     material->GetTexture(COMBINE_DIFFUSE_TEXTURE))
+                                               : nullptr);
         vertexCount += mesh->vertexCount();
         for (const std::string& name : *bonesNames[i])
             if (Transform* bone = SkeletonBone(name)) bones.push_back(bone);
     }
     if (vertexCount > Mesh::kMaxUInt16Vertices) {
-        Logger::Warning("顶点数（vertexCount），单个mesh上限为65536，当前合并后: " + std::to_string(vertexCount));
+        Logger::Warning("顶点数（vertexCount），单个mesh上限为65536，当前合并后: " +
+                        std::to_string(vertexCount));
     }
 
     std::shared_ptr<platform::Material> combined;
     std::vector<std::vector<platform::Vector2>> savedUV;
     if (_combine) {
-        combined = BridgingClass::Current().GetMaterial(
-            std::string(pipelineFlag ? platform::GameShaders::kCharacterLit : platform::GameShaders::kMobileDiffuse));
-        if (combined == nullptr) Logger::Error("CombineObject: no material for the atlas; the parts keep their own");
+        combined = BridgingClass::Current().GetMaterial(std::string(
+            pipelineFlag ? platform::GameShaders::kCharacterLit : platform::GameShaders::kMobileDiffuse));
+        if (combined == nullptr)
+            Logger::Error("CombineObject: no material for the atlas; the parts keep their own");
     }
     if (combined != nullptr) {
         DisTex();
-        newDiffuseTex = Texture2D::Create(COMBINE_TEXTURE_MAX, COMBINE_TEXTURE_MAX, platform::TextureFormat::RGBA32, true);
+        newDiffuseTex = Texture2D::Create(COMBINE_TEXTURE_MAX, COMBINE_TEXTURE_MAX,
+                                          platform::TextureFormat::RGBA32, true);
         const std::vector<platform::Rect> rects = newDiffuseTex->PackTextures(textures, 0);
         combined->SetTexture(COMBINE_DIFFUSE_TEXTURE, newDiffuseTex);
         savedUV.reserve(entries.size());

@@ -62,7 +62,8 @@ class ModelFusion : public platform::Component {
     double caseTime = 0;
     platform::RoutineHandle fusionPartsCor;
     std::vector<std::weak_ptr<platform::SceneObject>> disObjList;
-    std::unordered_map<std::string, std::vector<LiveComponent<platform::SkinnedMeshRenderer>>> skinnedMeshRenderersBuff;
+    std::unordered_map<std::string, std::vector<LiveComponent<platform::SkinnedMeshRenderer>>>
+        skinnedMeshRenderersBuff;
     std::unordered_map<std::string, std::vector<std::vector<std::string>>> bonesNameBuff;
 
     // Dresses the character with the parts; `_mergeMesh` merges them into one mesh on "Body",
@@ -103,7 +104,8 @@ class ModelFusion : public platform::Component {
     void FusionPartsRun(const Fusion& fusion);
     void RunMerged(const Fusion& fusion);
     void RunUnmerged(const Fusion& fusion);
-    void CombineObject(platform::SceneObject& skeleton, const std::vector<platform::SkinnedMeshRenderer*>& renderers,
+    void CombineObject(platform::SceneObject& skeleton,
+                       const std::vector<platform::SkinnedMeshRenderer*>& renderers,
                        const std::vector<const std::vector<std::string>*>& bonesNames, bool _combine,
                        bool pipelineFlag);
     void CollectTransforms(platform::SceneObject& object);

@@ -21,7 +21,8 @@ using test::ModelFusionFixture;
 using ModelFusionTest = ModelFusionFixture;
 
 // The box's texture coordinates of the sample parts, before and after any merge.
-const std::vector<platform::Vector2> kBoxUV = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 0}, {0, 1}, {1, 1}};
+const std::vector<platform::Vector2> kBoxUV = {{0, 0}, {1, 0}, {0, 1}, {1, 1},
+                                               {0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
 SkinnedMeshRenderer* BodyRenderer(ModelFusion* character) {
     return character->Object()->FindChild("Body")->GetComponent<SkinnedMeshRenderer>();
@@ -38,10 +39,12 @@ TEST_F(ModelFusionTest, FindsItsBodyAndAnimatorWrapperWhenCreated) {
 TEST_F(ModelFusionTest, ASecondCallStopsTheFirstAndCountsOnlyItsList) {
     ModelFusion* character = Character();
     int first = 0, second = 0;
-    character->FusionParts({kHead, kBody}, false, true, [&] { ++first; }, false);
+    character->FusionParts(
+        {kHead, kBody}, false, true, [&] { ++first; }, false);
     EXPECT_TRUE(log.Contains("FusionParts Start: "));
     EXPECT_EQ(log.Count(LogType::Warning, ", False, True"), 1);
-    character->FusionParts({kHead, kCloak}, true, true, [&] { ++second; }, false);
+    character->FusionParts(
+        {kHead, kCloak}, true, true, [&] { ++second; }, false);
     EXPECT_EQ(log.Count(LogType::Warning, ", True, True"), 1);
 
     ASSERT_TRUE(StepUntil([&] { return second == 1; }));
@@ -65,8 +68,10 @@ TEST_F(ModelFusionTest, CachesOnePartPerCheckAndKeepsSharedPartsUntilBothDrop) {
     ModelFusion* a = Character("A");
     ModelFusion* b = Character("B");
     int dressed = 0;
-    a->FusionParts({kHead, kBody}, false, true, [&] { ++dressed; }, false);
-    b->FusionParts({kHead}, false, true, [&] { ++dressed; }, false);
+    a->FusionParts(
+        {kHead, kBody}, false, true, [&] { ++dressed; }, false);
+    b->FusionParts(
+        {kHead}, false, true, [&] { ++dressed; }, false);
     ASSERT_TRUE(StepUntil([&] { return dressed == 2; }));
     // One load per path, whoever asked for it.
     EXPECT_EQ(bridge->loads, (std::vector<std::string>{kHead, kBody}));
@@ -88,11 +93,13 @@ TEST_F(ModelFusionTest, CachesOnePartPerCheckAndKeepsSharedPartsUntilBothDrop) {
 
 TEST_F(ModelFusionTest, APartThatArrivesAfterItsEntryWasClearedIsHandedBack) {
     ModelFusion* character = Character();
-    character->FusionParts({kHead}, false, true, [] {}, false);
+    character->FusionParts(
+        {kHead}, false, true, [] {}, false);
     platform::Engine::Step();
     ASSERT_EQ(bridge->loads, (std::vector<std::string>{kHead}));
     ASSERT_TRUE(ModelFusion::FindCached(kHead)->Loading());
-    character->FusionParts({}, false, true, [] {}, false);
+    character->FusionParts(
+        {}, false, true, [] {}, false);
     ModelFusion::ClearCache();
     EXPECT_EQ(ModelFusion::FindCached(kHead), nullptr);
     ASSERT_TRUE(StepUntil([&] { return !bridge->released.empty(); }));
@@ -116,12 +123,15 @@ TEST_F(ModelFusionTest, AtMostFrameFPMaxFusionsRunAtOneEndOfFrame) {
     // The parts are cached first, so that all three are ready at the same end of frame.
     ModelFusion* warm = Character("Warm");
     bool warmed = false;
-    warm->FusionParts({kHead}, false, true, [&] { warmed = true; }, false);
+    warm->FusionParts(
+        {kHead}, false, true, [&] { warmed = true; }, false);
     ASSERT_TRUE(StepUntil([&] { return warmed; }));
 
     ModelFusion::SetFrameFPMax(2);
     int dressed = 0;
-    for (const char* name : {"A", "B", "C"}) Character(name)->FusionParts({kHead}, false, true, [&] { ++dressed; }, false);
+    for (const char* name : {"A", "B", "C"})
+        Character(name)->FusionParts(
+            {kHead}, false, true, [&] { ++dressed; }, false);
     platform::Engine::Step();
     EXPECT_EQ(dressed, 2);
     platform::Engine::Step();
@@ -132,7 +142,8 @@ TEST_F(ModelFusionTest, UnmergedBindsPartsWithTheSkeletonsBoneCountAndReportsThe
     ModelFusion* character = Character();
     SkinnedMeshRenderer* reference = BodyRenderer(character);
     int dressed = 0;
-    character->FusionParts({kHead, kCloak}, false, false, [&] { ++dressed; }, false);
+    character->FusionParts(
+        {kHead, kCloak}, false, false, [&] { ++dressed; }, false);
     ASSERT_TRUE(StepUntil([&] { return dressed == 1; }));
 
     EXPECT_EQ(log.Count(LogType::Log, "FusionPartsRun skinnedMeshRenderer Body"), 1);
@@ -149,13 +160,15 @@ TEST_F(ModelFusionTest, UnmergedBindsPartsWithTheSkeletonsBoneCountAndReportsThe
     auto* cloakRenderer = cloak->GetComponent<SkinnedMeshRenderer>();
     ASSERT_EQ(cloakRenderer->bones().size(), 3u);
     EXPECT_EQ(cloakRenderer->bones()[0], &cloak->Parent()->FindChild("Hips/Spine")->GetTransform());
-    EXPECT_EQ(log.Count(LogType::Error, "动作对齐严重出错，骨骼数量不一致（蒙皮骨骼数），cloak是3, Body是52"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "动作对齐严重出错，骨骼数量不一致（蒙皮骨骼数），cloak是3, Body是52"),
+              1);
     EXPECT_EQ(log.Count(LogType::Error, "Name: cloak\nSpine\nSpine1\nSpine2\n"), 1);
     EXPECT_EQ(log.Count(LogType::Error, "Name: Body\nHips\nSpine\n"), 1);
     EXPECT_EQ(log.Count(LogType::Error), 3);
 
     // The next fusion takes the previous instances away.
-    character->FusionParts({kHead}, false, false, [&] { ++dressed; }, false);
+    character->FusionParts(
+        {kHead}, false, false, [&] { ++dressed; }, false);
     ASSERT_TRUE(StepUntil([&] { return dressed == 2; }));
     EXPECT_EQ(character->Object()->FindChild("PartCloak"), nullptr);
     ASSERT_NE(character->Object()->FindChild("PartHead"), nullptr);
@@ -180,7 +193,8 @@ TEST_F(ModelFusionTest, MergesIntoBodyWithOrWithoutAnAtlas) {
         SCOPED_TRACE(c.name);
         ModelFusion* character = Character(c.name);
         bool dressed = false;
-        character->FusionParts({kHead, kBody, kCloak}, c.combine, true, [&] { dressed = true; }, c.pipelineFlag);
+        character->FusionParts(
+            {kHead, kBody, kCloak}, c.combine, true, [&] { dressed = true; }, c.pipelineFlag);
         ASSERT_TRUE(StepUntil([&] { return dressed; }));
 
         SceneObject* body = character->Object()->FindChild("Body");
@@ -194,7 +208,8 @@ TEST_F(ModelFusionTest, MergesIntoBodyWithOrWithoutAnAtlas) {
         EXPECT_EQ(mesh->indexCount(), 3 * 36);
         // 52 + 52 + 3 bones, each the character's own of that name.
         ASSERT_EQ(merged->bones().size(), 107u);
-        EXPECT_EQ(merged->bones()[45], &character->Object()->FindChild("Hips/Spine/Spine1/Spine2/Neck/Head")->GetTransform());
+        EXPECT_EQ(merged->bones()[45],
+                  &character->Object()->FindChild("Hips/Spine/Spine1/Spine2/Neck/Head")->GetTransform());
         ASSERT_EQ(merged->sharedMaterials().size(), c.materials);
         EXPECT_EQ(merged->sharedMaterial()->shader()->name(), c.shader);
         if (c.combine) {
@@ -203,7 +218,8 @@ TEST_F(ModelFusionTest, MergesIntoBodyWithOrWithoutAnAtlas) {
             // The head's box drew from its rectangle of the atlas, a part of it.
             const std::vector<platform::Vector2> head(mesh->uv().begin(), mesh->uv().begin() + 8);
             EXPECT_NE(head, kBoxUV);
-            for (const platform::Vector2& p : mesh->uv()) EXPECT_TRUE(p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1);
+            for (const platform::Vector2& p : mesh->uv())
+                EXPECT_TRUE(p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1);
         } else {
             EXPECT_EQ(character->newDiffuseTex, nullptr);
         }
@@ -223,10 +239,12 @@ TEST_F(ModelFusionTest, MergesIntoBodyWithOrWithoutAnAtlas) {
 TEST_F(ModelFusionTest, MergingAgainReusesTheHiddenCopies) {
     ModelFusion* character = Character();
     int dressed = 0;
-    character->FusionParts({kHead, kBody}, true, true, [&] { ++dressed; }, false);
+    character->FusionParts(
+        {kHead, kBody}, true, true, [&] { ++dressed; }, false);
     ASSERT_TRUE(StepUntil([&] { return dressed == 1; }));
     const auto firstAtlas = character->newDiffuseTex;
-    character->FusionParts({kHead}, true, true, [&] { ++dressed; }, false);
+    character->FusionParts(
+        {kHead}, true, true, [&] { ++dressed; }, false);
     ASSERT_TRUE(StepUntil([&] { return dressed == 2; }));
     EXPECT_EQ(cacheRoot->ChildCount(), 2);
     EXPECT_NE(character->newDiffuseTex, firstAtlas);
@@ -239,16 +257,19 @@ TEST_F(ModelFusionTest, APartThatFailsOrIsRefusedIsLeftOutAndTheCharacterStillDr
     platform::AssetCatalogue::SetLoadFailure(kBody, "gone");
     ModelFusion* character = Character();
     int dressed = 0;
-    character->FusionParts({kHead, kBody, "../outside.prefab"}, false, true, [&] { ++dressed; }, false);
+    character->FusionParts(
+        {kHead, kBody, "../outside.prefab"}, false, true, [&] { ++dressed; }, false);
     ASSERT_TRUE(StepUntil([&] { return dressed == 1; }));
     EXPECT_EQ(BodyRenderer(character)->sharedMesh()->vertexCount(), 8);
-    EXPECT_EQ(log.Count(LogType::Error, std::string("ModelFusion: the part \"") + kBody + "\" did not load"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, std::string("ModelFusion: the part \"") + kBody + "\" did not load"),
+              1);
     EXPECT_EQ(log.Count(LogType::Error, "ModelFusion: the part \"../outside.prefab\" is refused"), 1);
     // The refused path never reached a load.
     EXPECT_EQ(bridge->loads, (std::vector<std::string>{kHead, kBody}));
 
     // Failed parts are not tried again until the cache lets them go.
-    character->FusionParts({kBody}, false, false, [&] { ++dressed; }, false);
+    character->FusionParts(
+        {kBody}, false, false, [&] { ++dressed; }, false);
     ASSERT_TRUE(StepUntil([&] { return dressed == 2; }));
     EXPECT_EQ(log.Count(LogType::Error, "did not load"), 1);
 }
@@ -261,9 +282,11 @@ std::shared_ptr<platform::TemplateAsset> WidePart(const std::string& key, int ve
         bi += i ? ",0" : "0";
     }
     return platform::TemplateAsset::Parse(
-        key, R"({"name": "Wide", "children": [{"name": "Hips"}, {"name": "wide", "components": [{"type": "SkinnedMeshRenderer",
-             "fields": {"vertices": [)" + v + R"(], "triangles": [0, 1, 2, 1, 3, 2], "boneIndices": [)" + bi +
-                 R"(], "bones": ["Hips"], "rootBone": "Hips"}}]}]})");
+        key,
+        R"({"name": "Wide", "children": [{"name": "Hips"}, {"name": "wide", "components": [{"type": "SkinnedMeshRenderer",
+             "fields": {"vertices": [)" +
+            v + R"(], "triangles": [0, 1, 2, 1, 3, 2], "boneIndices": [)" + bi +
+            R"(], "bones": ["Hips"], "rootBone": "Hips"}}]}]})");
 }
 
 TEST_F(ModelFusionTest, AMergeAboveSixteenBitIndicesWarnsAndUsesThirtyTwo) {
@@ -271,13 +294,15 @@ TEST_F(ModelFusionTest, AMergeAboveSixteenBitIndicesWarnsAndUsesThirtyTwo) {
     bridge->served["Wide/B"] = WidePart("Wide/B", 35000);
     ModelFusion* character = Character();
     bool dressed = false;
-    character->FusionParts({"Wide/A", "Wide/B"}, false, true, [&] { dressed = true; }, false);
+    character->FusionParts(
+        {"Wide/A", "Wide/B"}, false, true, [&] { dressed = true; }, false);
     ASSERT_TRUE(StepUntil([&] { return dressed; }));
     const auto mesh = BodyRenderer(character)->sharedMesh();
     EXPECT_EQ(mesh->vertexCount(), 70000);
     EXPECT_EQ(mesh->indexFormat(), platform::IndexFormat::UInt32);
     EXPECT_EQ(mesh->GetTriangles(1).back(), 35002);
-    EXPECT_EQ(log.Count(LogType::Warning, "顶点数（vertexCount），单个mesh上限为65536，当前合并后: 70000"), 1);
+    EXPECT_EQ(log.Count(LogType::Warning, "顶点数（vertexCount），单个mesh上限为65536，当前合并后: 70000"),
+              1);
 }
 
 TEST_F(ModelFusionTest, IsATemplateComponentType) {

@@ -10,10 +10,10 @@
 
 namespace tez {
 
+using freescene::RealTime;
 using platform::Input;
 using platform::SceneObject;
 using platform::Vector3;
-using freescene::RealTime;
 
 void ObjectMoveControl::Start() {
     mainCamera = platform::Camera::main();
@@ -37,7 +37,8 @@ void ObjectMoveControl::Press(Vector3 pos) {
     const platform::Ray ray = camera->ScreenPointToRay({pos.x, pos.y});
     SceneObject* candidate = nullptr;
     for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(ray, kRayLength))
-        if (hit.collider != nullptr && hit.collider->Object()->CompareTag(kMoveTag)) candidate = hit.collider->Object();
+        if (hit.collider != nullptr && hit.collider->Object()->CompareTag(kMoveTag))
+            candidate = hit.collider->Object();
     if (candidate == nullptr) return;
     moveObj = candidate->Handle();
     downTime = RealTime();
@@ -77,7 +78,8 @@ void ObjectMoveControl::Hold(Vector3 pos) {
     const float scale = parent != nullptr ? parent->GetTransform().LocalScale().x : 1.0f;
     if (scale == 0 || std::isinf(scale)) return;
     const Vector3 now = tr.LocalPosition();
-    tr.SetLocalPosition(Vector3{moveObjStartPos.x, now.y, moveObjStartPos.z} + (GroundPoint(pos) - moveStartPos) / scale);
+    tr.SetLocalPosition(Vector3{moveObjStartPos.x, now.y, moveObjStartPos.z} +
+                        (GroundPoint(pos) - moveStartPos) / scale);
 }
 
 void ObjectMoveControl::Update() {

@@ -15,7 +15,8 @@ using platform::Vector3;
 
 Vector3 IsRendering::ScreenPoint() const {
     const platform::Camera* main = platform::Camera::main();
-    return main != nullptr ? main->WorldToScreenPoint(Object()->GetTransform().Position()) : Vector3{-1, -1, 0};
+    return main != nullptr ? main->WorldToScreenPoint(Object()->GetTransform().Position())
+                           : Vector3{-1, -1, 0};
 }
 
 void IsRendering::Update() {
@@ -26,8 +27,8 @@ void IsRendering::Update() {
 
 void IsRendering::ShowInfo() const {
     const Vector3 p = ScreenPoint();
-    Logger::Info(Object()->Name() + " screen point " + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
-                 std::to_string(p.z));
+    Logger::Info(Object()->Name() + " screen point " + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                 ", " + std::to_string(p.z));
 }
 
 void LightColorControl::Awake() {
@@ -55,7 +56,8 @@ void LightColorControl::SetRndColor() {
     if (count <= 1) return;
     int index = nowColor;
     while (index == nowColor)
-        index = std::min(count - 1, static_cast<int>(MathUtils::GetRandomFloat() * static_cast<float>(count)));
+        index =
+            std::min(count - 1, static_cast<int>(MathUtils::GetRandomFloat() * static_cast<float>(count)));
     nowColor = index;
     SetColor(colors[static_cast<size_t>(index)]);
 }

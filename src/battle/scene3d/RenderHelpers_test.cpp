@@ -72,7 +72,8 @@ TEST(LockTransformTest, ALockedBoneKeepsItsPlaceWhileItsRotationFollowsTheAnimat
     test::FreshEngine engine{30};
     test::TempDir dir;
     std::filesystem::create_directories(dir / "anim");
-    test::WriteFileText(dir / "anim/ride.controller", R"({"states": [{"name": "run", "length": 1, "loop": true,
+    test::WriteFileText(dir / "anim/ride.controller",
+                        R"({"states": [{"name": "run", "length": 1, "loop": true,
         "curves": {"Bone009:localPosition.y": [[0, 0], [1, 3]], "Bone009:localEulerAngles.x": [[0, 0], [1, 80]]}}]})");
     platform::BuiltinResources::ResetForTests();
     platform::BuiltinResources::SetRoot(dir.Path());

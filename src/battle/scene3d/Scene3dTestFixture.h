@@ -30,7 +30,9 @@ struct Scene3dFixture {
 
     platform::Transform& CameraTr() { return cameraObject->GetTransform(); }
     platform::Vector3 CameraPos() { return CameraTr().Position(); }
-    static bool Finite(platform::Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+    static bool Finite(platform::Vector3 v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    }
 
     FreshEngine engine{30};
     LogCapture log;

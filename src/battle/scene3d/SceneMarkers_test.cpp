@@ -79,8 +79,8 @@ TEST_F(SceneMarkersTest, SlowDisSinksFromTheFirstStartAndGoesBelowMinY) {
 
 TEST_F(SceneMarkersTest, ComponentTypesReadTheirTemplateFields) {
     using platform::ComponentTypes;
-    for (const char* name : {"CameraFollow", "CameraFollowLimit", "CameraFollowInfo", "DirLightInfo", "FaceToCamera",
-                             "BubbleTips", "ByCam", "ByParentRoot", "SlowDis"})
+    for (const char* name : {"CameraFollow", "CameraFollowLimit", "CameraFollowInfo", "DirLightInfo",
+                             "FaceToCamera", "BubbleTips", "ByCam", "ByParentRoot", "SlowDis"})
         EXPECT_NE(ComponentTypes::Find(name), nullptr) << name;
     const platform::ComponentType* rig = ComponentTypes::Find("CameraFollow");
     auto* object = SceneObject::Create("Rig");

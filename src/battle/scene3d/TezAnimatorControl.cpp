@@ -30,13 +30,15 @@ void TezAnimatorControlBase::Bind(Animator* found) {
     });
 }
 
-const std::shared_ptr<const AnimatorController>& TezAnimatorControlBase::Controller(const std::string& actName) {
+const std::shared_ptr<const AnimatorController>& TezAnimatorControlBase::Controller(
+    const std::string& actName) {
     auto it = aniConBuff.find(actName);
     if (it != aniConBuff.end()) return it->second;
     // The built-in resources refuse ".." and absolute paths and log why; a refused or missing
     // controller stays none, so it is asked for (and logged) once.
-    std::shared_ptr<const AnimatorController> loaded = platform::BuiltinResources::Load<platform::AnimatorControllerAsset>(
-        "anim/" + actName, platform::AssetType::AnimatorController);
+    std::shared_ptr<const AnimatorController> loaded =
+        platform::BuiltinResources::Load<platform::AnimatorControllerAsset>(
+            "anim/" + actName, platform::AssetType::AnimatorController);
     return aniConBuff.emplace(actName, std::move(loaded)).first->second;
 }
 
@@ -87,8 +89,8 @@ void TezAnimatorControlBase::SetAnimator(const std::string& actName, float speed
     }
 }
 
-platform::Routine TezAnimatorControlBase::CaseFinishIE(LiveComponent<TezAnimatorControlBase> self, int playTimes,
-                                                       std::string clipName, bool finishStop) {
+platform::Routine TezAnimatorControlBase::CaseFinishIE(LiveComponent<TezAnimatorControlBase> self,
+                                                       int playTimes, std::string clipName, bool finishStop) {
     // One frame on, so the watch reads the new state rather than the one it replaced.
     co_await platform::NextFrame();
     auto* me = self.Get();
@@ -135,7 +137,9 @@ void TezAnimatorControlBase::SetCrossFade(float time) {
     crossFadeTime = time;
 }
 
-void TezAnimatorControlBase::DisCrossFade() { needCrossFade = false; }
+void TezAnimatorControlBase::DisCrossFade() {
+    needCrossFade = false;
+}
 
 float TezAnimatorControlBase::GetAniAllClipTime(const AnimatorController* controller, float speed,
                                                 const std::string& clipName) const {

@@ -62,7 +62,9 @@ class TezAnimatorControlBase : public platform::Component {
     platform::Vector3 GetBoneLocalPosition(platform::HumanBone bone) const;
     // The head bone moved by `offset` in this object's local space, as a world point.
     platform::Vector3 GetBonePositionByLocalOffset(platform::Vector3 offset);
-    void AddBoneLocalRotation(platform::HumanBone bone, platform::Vector3 euler) { animatorBonesRotDic[bone] = euler; }
+    void AddBoneLocalRotation(platform::HumanBone bone, platform::Vector3 euler) {
+        animatorBonesRotDic[bone] = euler;
+    }
     void ClearBoneLocalRotation() { animatorBonesRotDic.clear(); }
     void BoneLocalRotationSwitch(bool val) { boneLocalRotationSwitch = val; }
 

@@ -83,7 +83,7 @@ TEST_F(TezAnimatorControlTest, CountedPlaysFreezeRestoreOrGiveWay) {
         const char* name;
         bool finishStop;
         // A request while the counted "atk" runs: none, endless "die" or counted "die".
-        int secondTimes;  // -1: none
+        int secondTimes;                       // -1: none
         std::vector<std::string> playedAfter;  // states played from the counted "atk" on
         std::string clipAtEnd;
         float speedAtEnd;

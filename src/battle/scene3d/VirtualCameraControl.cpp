@@ -15,11 +15,11 @@
 
 namespace tez {
 
+using freescene::RealTime;
 using platform::Input;
 using platform::RoutineHost;
 using platform::SceneObject;
 using platform::Vector3;
-using freescene::RealTime;
 
 namespace {
 
@@ -64,7 +64,9 @@ platform::Routine VirtualCameraControl::StartIE(LiveComponent<VirtualCameraContr
     me->SetBodyVisible(true);
 }
 
-void VirtualCameraControl::SetBodyVisible(bool visible) const { freescene::SetBodyVisible(AliveObject(manTr), visible); }
+void VirtualCameraControl::SetBodyVisible(bool visible) const {
+    freescene::SetBodyVisible(AliveObject(manTr), visible);
+}
 
 void VirtualCameraControl::OnUpdate() {
     if (!canUpdate) return;

@@ -24,8 +24,9 @@ TEST_F(VirtualCameraControlTest, TheCameraPartOfTheScreen) {
         bool locked;
         bool camera;
     } cases[] = {
-        {{600, 0, 100}, 1, false, true}, {{500, 0, 100}, 1, false, false}, {{100, 0, 1000}, 2, false, true},
-        {{100, 0, 900}, 2, false, false}, {{1000, 0, 1900}, 0, false, false}, {{0, 0, 0}, 0, true, true},
+        {{600, 0, 100}, 1, false, true},    {{500, 0, 100}, 1, false, false},
+        {{100, 0, 1000}, 2, false, true},   {{100, 0, 900}, 2, false, false},
+        {{1000, 0, 1900}, 0, false, false}, {{0, 0, 0}, 0, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.half);
@@ -148,7 +149,8 @@ TEST_F(VirtualCameraControlTest, FirstPersonTurnsWithinThirtyDegreesAndGivesTheV
         Input::TouchMove(0, s.Cm(7, 8 + dragCm));
         for (int i = 0; i < 80; ++i) Engine::Step();
         const float pitch = s.f.CameraTr().EulerAngles().x;
-        EXPECT_NEAR(std::sin(pitch * 3.14159265f / 180), std::sin((dragCm < 0 ? 30 : -30) * 3.14159265f / 180), 1e-3);
+        EXPECT_NEAR(std::sin(pitch * 3.14159265f / 180),
+                    std::sin((dragCm < 0 ? 30 : -30) * 3.14159265f / 180), 1e-3);
         Input::TouchUp(0);
         Engine::Step(2);
     }

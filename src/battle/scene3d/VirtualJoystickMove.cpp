@@ -19,11 +19,11 @@
 
 namespace tez {
 
+using freescene::RealTime;
 using platform::Input;
 using platform::RoutineHost;
 using platform::SceneObject;
 using platform::Vector3;
-using freescene::RealTime;
 
 namespace {
 
@@ -33,7 +33,9 @@ constexpr float kDoubleClickTime = 0.2f;
 constexpr float kSlitherLockTime = 0.8f;
 constexpr float kNetSnapDistance = 2;
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // As the engine prints a vector: two decimals.
 std::string VectorText(Vector3 v) {
@@ -45,7 +47,9 @@ std::string VectorText(Vector3 v) {
     return "(" + one(v.x) + ", " + one(v.y) + ", " + one(v.z) + ")";
 }
 
-platform::SceneObject* Alive(const std::weak_ptr<SceneObject>& handle) { return AliveObject(handle); }
+platform::SceneObject* Alive(const std::weak_ptr<SceneObject>& handle) {
+    return AliveObject(handle);
+}
 
 }  // namespace
 
@@ -54,13 +58,16 @@ SceneObject* VirtualJoystickMove::Man() const {
     return man != nullptr ? man : Object();
 }
 
-VirtualCameraControl* VirtualJoystickMove::CameraControl() const { return Object()->GetComponent<VirtualCameraControl>(); }
+VirtualCameraControl* VirtualJoystickMove::CameraControl() const {
+    return Object()->GetComponent<VirtualCameraControl>();
+}
 
 void VirtualJoystickMove::Awake() {
     dpc = UiConfig::dpc();
     maxMoveStartAndNowDis = UiConfig::TranslateCmToPx(maxMoveStartAndNowDisCM);
     if (Alive(manTr) == nullptr) manTr = Object()->Handle();
-    if (!manAnimatorCon.Held()) manAnimatorCon = Object()->GetComponentInChildren<TezAnimatorControlBase>(true);
+    if (!manAnimatorCon.Held())
+        manAnimatorCon = Object()->GetComponentInChildren<TezAnimatorControlBase>(true);
     if (!manRig.Held()) manRig = Object()->GetComponent<platform::Rigidbody>();
 }
 
@@ -86,10 +93,12 @@ void VirtualJoystickMove::SetNetControl(float _dpc, float _maxMoveStartAndNowDis
 }
 
 void VirtualJoystickMove::OnStart() {
-    if (!isNetControl && !cameraFollow.Held() && UIClass::nowScene != nullptr && UIClass::nowScene->Object() != nullptr)
+    if (!isNetControl && !cameraFollow.Held() && UIClass::nowScene != nullptr &&
+        UIClass::nowScene->Object() != nullptr)
         cameraFollow = UIClass::nowScene->Object()->GetComponent<CameraFollow>();
     // The indicator comes from the pool: its template is loaded ahead of the first press.
-    if (!isNetControl && UIClass::TryGetUICompAsset(vcShowPath) == nullptr) UIClass::LoadPrefabAsync(vcShowPath, std::nullopt);
+    if (!isNetControl && UIClass::TryGetUICompAsset(vcShowPath) == nullptr)
+        UIClass::LoadPrefabAsync(vcShowPath, std::nullopt);
     PlayAnimator(waitControllerName, 1);
     controller_ = Object()->GetComponent<platform::CharacterController>();
     if (dynamicFps) platform::Engine::SetTargetFrameRate(stayFps);
@@ -177,8 +186,9 @@ void VirtualJoystickMove::FollowStep() {
     CameraFollow* rig = cameraFollow.Get();
     if (rig == nullptr) return;
     const float a = camFollowAdjAngle * kDegToRad;
-    const Vector3 point = Man()->GetTransform().Position() +
-                          Vector3{camFollowAdjDis * std::sin(a), posYCorrVal, camFollowAdjDis * std::cos(a)} * 0.5f;
+    const Vector3 point =
+        Man()->GetTransform().Position() +
+        Vector3{camFollowAdjDis * std::sin(a), posYCorrVal, camFollowAdjDis * std::cos(a)} * 0.5f;
     if (SceneObject* follow = Alive(camFollowObj)) follow->GetTransform().SetPosition(point);
     rig->SetPosAB(point, point);
 }
@@ -259,9 +269,9 @@ void VirtualJoystickMove::MovingStart(Vector3 pos) {
     if (isTouch == 1 && !isNetControl) {
         if (fingerID == -1) return;
         VirtualCameraControl* camera = CameraControl();
-        isRotCamera = camera != nullptr &&
-                      (VirtualCameraControl::CaseRotCamera(pos, camera->halfScreenRotCamera, camera->lockControlType) ||
-                       camera->GetFingerID() == fingerID);
+        isRotCamera = camera != nullptr && (VirtualCameraControl::CaseRotCamera(
+                                                pos, camera->halfScreenRotCamera, camera->lockControlType) ||
+                                            camera->GetFingerID() == fingerID);
     }
     if (!isNetControl && !isRotCamera) ShowIndicator();
     movingStartTime = RealTime();
@@ -313,7 +323,8 @@ void VirtualJoystickMove::StickStep() {
         base.SetAnchors({0, 0});
         base.SetAnchoredPosition({startPos.x, startPos.z});
         if (SceneObject* knob = Alive(vcPointTr))
-            platform::RectTransform::Of(*knob).SetAnchoredPosition({nowPos.x - startPos.x, nowPos.z - startPos.z});
+            platform::RectTransform::Of(*knob).SetAnchoredPosition(
+                {nowPos.x - startPos.x, nowPos.z - startPos.z});
         if (SceneObject* ring = Alive(vcBorderTr)) ring->GetTransform().SetLocalEulerAngles({0, 0, -alpha});
     }
     const float beta = (alpha + r + 45 - 180 + camRotYAdj) * kDegToRad;
@@ -337,12 +348,14 @@ void VirtualJoystickMove::Move(float s) {
             platform::Transform& tr = man->GetTransform();
             if (!(nowPosCase == startPos)) {
                 const Vector3 e = tr.EulerAngles();
-                const float yaw = std::atan2(nowPosCase.x - startPos.x, nowPosCase.z - startPos.z) * kRadToDeg + 180;
+                const float yaw =
+                    std::atan2(nowPosCase.x - startPos.x, nowPosCase.z - startPos.z) * kRadToDeg + 180;
                 tr.SetEulerAngles({e.x, yaw, e.z});
             }
             if (s >= walkControllerScale) isRun = true;
             if (s > walkControllerScale)
-                if (TezAnimatorControlBase* animator = manAnimatorCon.Get()) animator->SetCrossFade(0.1f * std::min(s, 1.0f));
+                if (TezAnimatorControlBase* animator = manAnimatorCon.Get())
+                    animator->SetCrossFade(0.1f * std::min(s, 1.0f));
             PlayAnimator(s < walkControllerScale ? walkControllerName : runControllerName, std::min(s, 1.0f));
             Vector3 u = startPos - nowPosCase;
             const float length = std::sqrt(Vector3::Dot(u, u));
@@ -361,9 +374,11 @@ void VirtualJoystickMove::Move(float s) {
                 v.y = 0;
                 backupMove = v;
                 if (!(v == Vector3{})) {
-                    if (platform::CharacterController* controller = controller_.Get()) controller->SimpleMove(v);
+                    if (platform::CharacterController* controller = controller_.Get())
+                        controller->SimpleMove(v);
                     if (isNetControl && manPosGet) {
-                        if (platform::Rigidbody* body = manRig.Get()) body->MoveFractionTowards(manPos, 0.25f);
+                        if (platform::Rigidbody* body = manRig.Get())
+                            body->MoveFractionTowards(manPos, 0.25f);
                         manPosGet = false;
                     }
                 }
@@ -431,7 +446,8 @@ platform::Routine VirtualJoystickMove::SetCanControlIE(LiveComponent<VirtualJoys
 
 void VirtualJoystickMove::NetControl(int _type, Vector3 _pos, Vector3 _manPos, int _p, float _rotAngle) {
     if (!Finite(_pos) || !Finite(_manPos) || !std::isfinite(_rotAngle)) {
-        Logger::Error("NetControl收到的数值不是有限数，已忽略：" + VectorText(_pos) + " " + VectorText(_manPos));
+        Logger::Error("NetControl收到的数值不是有限数，已忽略：" + VectorText(_pos) + " " +
+                      VectorText(_manPos));
         return;
     }
     const Vector3 reported{std::clamp(_manPos.x, netPosLimitMin.x, netPosLimitMax.x),
@@ -465,9 +481,10 @@ void VirtualJoystickMove::NetControl(int _type, Vector3 _pos, Vector3 _manPos, i
 }
 
 void VirtualJoystickMove::ShowInfo() const {
-    Logger::Warning("correctSpeed, backupMove, backupSpeedScale, backupSpeed: " + TextFormat::DoubleToText(correctSpeed) +
-                    ", " + VectorText(backupMove) + ", " + TextFormat::DoubleToText(backupSpeedScale) + ", " +
-                    TextFormat::DoubleToText(backupSpeed));
+    Logger::Warning(
+        "correctSpeed, backupMove, backupSpeedScale, backupSpeed: " + TextFormat::DoubleToText(correctSpeed) +
+        ", " + VectorText(backupMove) + ", " + TextFormat::DoubleToText(backupSpeedScale) + ", " +
+        TextFormat::DoubleToText(backupSpeed));
 }
 
 }  // namespace tez

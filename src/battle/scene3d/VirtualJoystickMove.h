@@ -153,7 +153,8 @@ class VirtualJoystickMove : public platform::Component {
     void SetDoubleClickCallFun(std::function<void()> action) { doubleClickCall_ = std::move(action); }
     // Listeners of the local stick, for walking presses only: the press position, each pointer
     // position, and at release the dash vector with whether it dashed.
-    void SetNetInfoRequest(std::function<void(Vector3)> _movingStartCall, std::function<void(Vector3)> _movingSetCall,
+    void SetNetInfoRequest(std::function<void(Vector3)> _movingStartCall,
+                           std::function<void(Vector3)> _movingSetCall,
                            std::function<void(Vector3, bool)> _movingEnd);
     // A remote-controlled copy: no camera rig, the sender's dots per centimetre and stick radius.
     void SetNetControl(float _dpc, float _maxMoveStartAndNowDis);

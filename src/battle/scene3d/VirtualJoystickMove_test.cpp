@@ -67,7 +67,9 @@ TEST_F(VirtualJoystickMoveTest, AHeldDeflectionWalksAtItsSpeedScaleAndPullsThePr
         EXPECT_EQ(fresh.Playing(), c.animation);
         // The finger stays: the base now 1.5 cm behind it.
         Engine::Step();
-        EXPECT_NEAR(stick->backupSpeedScale, std::max(std::min(1.5f / 1.5f * c.speedScaleAdj, 2.0f), c.scale >= 0.75f ? 0.75f : 0.0f), 1e-5);
+        EXPECT_NEAR(stick->backupSpeedScale,
+                    std::max(std::min(1.5f / 1.5f * c.speedScaleAdj, 2.0f), c.scale >= 0.75f ? 0.75f : 0.0f),
+                    1e-5);
         Input::TouchUp(0);
         Engine::Step(2);
         EXPECT_FALSE(stick->isMoving);
@@ -137,10 +139,8 @@ TEST_F(VirtualJoystickMoveTest, AShortQuickFlickDashes) {
         bool slitherOn;
         bool dash;
     } cases[] = {
-        {"1 cm in 0.2 s", 1, 0.2, true, true},
-        {"1.6 cm", 1.6f, 0.2, true, false},
-        {"held 0.3 s", 1, 0.3, true, false},
-        {"0.1 cm", 0.1f, 0.2, true, false},
+        {"1 cm in 0.2 s", 1, 0.2, true, true}, {"1.6 cm", 1.6f, 0.2, true, false},
+        {"held 0.3 s", 1, 0.3, true, false},   {"0.1 cm", 0.1f, 0.2, true, false},
         {"slither off", 1, 0.2, false, false},
     };
     for (const auto& c : cases) {
@@ -348,7 +348,8 @@ TEST_F(VirtualJoystickMoveTest, ShowInfoLogsTheLastMove) {
     stick->backupSpeedScale = 2;
     stick->backupSpeed = 1.25f;
     stick->ShowInfo();
-    EXPECT_TRUE(s.f.log.Contains("correctSpeed, backupMove, backupSpeedScale, backupSpeed: 1, (0.50, 0.00, -1.00), 2, 1.25"));
+    EXPECT_TRUE(s.f.log.Contains(
+        "correctSpeed, backupMove, backupSpeedScale, backupSpeed: 1, (0.50, 0.00, -1.00), 2, 1.25"));
 }
 
 TEST_F(VirtualJoystickMoveTest, APressedUiElementBlocksTheStick) {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/GenData.h"
 #include "battle/engine/GridCell.h"
 #include "battle/engine/WarData.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "core/json/JsonData.h"
 
 namespace tez::test {

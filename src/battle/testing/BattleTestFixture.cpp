@@ -1,8 +1,8 @@
 #include "battle/testing/BattleTestFixture.h"
 
-#include "battle/engine/BattleEngineRegistration.h"
 #include <fstream>
 #include <sstream>
+#include "battle/engine/BattleEngineRegistration.h"
 
 #include "app/CookieUtils.h"
 #include "app/LaunchManager.h"

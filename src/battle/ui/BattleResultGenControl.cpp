@@ -115,7 +115,8 @@ void BattleResultGenControl::RefreshUI(const JsonData& data) {
     PutIndex(ImG_camp, GenCFG::GetCamp(id));
     PutIndex(ImG_adaptIndex, GenCFG::GetAdaptIndex(id));
     // A shown name is another player's text.
-    PutText(PreText_GenName, !showName.empty() ? LanguageCFG::EscapeMarkup(showName) : GenCFG::GetGenName(id, 0, 0));
+    PutText(PreText_GenName,
+            !showName.empty() ? LanguageCFG::EscapeMarkup(showName) : GenCFG::GetGenName(id, 0, 0));
     const std::string ji = LanguageCFG::GetText("ji");
     if (lv < newLv) {
         Show(Img_lvBk0, false);
@@ -126,8 +127,9 @@ void BattleResultGenControl::RefreshUI(const JsonData& data) {
         Show(Img_lvBk1, false);
         PutText(PreText_Lv0, std::to_string(lv) + ji);
     }
-    PutText(PreText_KillAndLose,
-            LanguageCFG::GetText("team_killAndDie", Rep::GetRep("p0", killNum, "p1", startLife - lifeBK - life)));
+    PutText(
+        PreText_KillAndLose,
+        LanguageCFG::GetText("team_killAndDie", Rep::GetRep("p0", killNum, "p1", startLife - lifeBK - life)));
     ShowProcess(maxLife, startLife, life, lifeBK);
 }
 

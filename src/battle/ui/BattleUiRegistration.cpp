@@ -3,6 +3,27 @@
 #include "app/audio/ZRGameSetting.h"
 #include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
+#include "battle/engine/BattleServices.h"
+#include "battle/ui/BattleResultGenControl.h"
+#include "battle/ui/FightPreviewDownUI0Control.h"
+#include "battle/ui/FightPreviewDownUI1Control.h"
+#include "battle/ui/FightPreviewDownUI2Control.h"
+#include "battle/ui/FightPreviewDownUIContainerControl.h"
+#include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/FightPreviewTrickGenItemUIControl.h"
+#include "battle/ui/FightPreviewTrickItemUIControl.h"
+#include "battle/ui/FightPreviewTrickMod.h"
+#include "battle/ui/FightPreviewTrickResultMod.h"
+#include "battle/ui/GameOverMod.h"
+#include "battle/ui/ModPar_FightPreviewTrickMod.h"
+#include "battle/ui/RFighting.h"
+#include "battle/ui/RTrick.h"
+#include "battle/ui/RankWarControl.h"
+#include "battle/ui/ShowActiveSkill.h"
+#include "battle/ui/SkipWizardStory.h"
+#include "battle/ui/SocialHooks.h"
+#include "battle/ui/TeamPlayerLifeControl.h"
+#include "battle/ui/TrickStoryHooks.h"
 #include "battle/ui/VSBloodBarControl.h"
 #include "battle/ui/VSGenDetailUIControl.h"
 #include "battle/ui/VSGenInfoUIControl.h"
@@ -11,53 +32,31 @@
 #include "battle/ui/VSInfoControl.h"
 #include "battle/ui/VSRoundPlayUIControl.h"
 #include "battle/ui/VSRoundUIControl.h"
-#include "battle/ui/VSStateListUIControl.h"
-#include "battle/ui/ShowActiveSkill.h"
-#include "battle/ui/VSRoundUIControl.h"
 #include "battle/ui/VSSkillAreaUIControl.h"
 #include "battle/ui/VSSkillBtnControl.h"
 #include "battle/ui/VSSkillDetailChildItemControl.h"
 #include "battle/ui/VSSkillDetailUIControl.h"
 #include "battle/ui/VSSkillInfoUIControl.h"
+#include "battle/ui/VSStateListUIControl.h"
 #include "battle/ui/VSTeamInfoUIControl.h"
 #include "battle/ui/VSViceIconListUIControl.h"
-#include "battle/ui/WarChessFtTeamTipControl.h"
-#include "battle/ui/SkipWizardStory.h"
-#include "battle/ui/WarChessDialogs.h"
-#include "battle/ui/BattleResultGenControl.h"
-#include "battle/ui/FightPreviewDownUIContainerControl.h"
-#include "battle/ui/FightPreviewMod.h"
-#include "battle/ui/GameOverMod.h"
-#include "battle/ui/WarChessDataPreViewUIControl.h"
-#include "battle/ui/FightPreviewDownUI0Control.h"
-#include "battle/ui/FightPreviewDownUI1Control.h"
-#include "battle/ui/FightPreviewDownUI2Control.h"
-#include "battle/ui/ModPar_FightPreviewTrickMod.h"
-#include "battle/ui/FightPreviewTrickGenItemUIControl.h"
-#include "battle/ui/FightPreviewTrickItemUIControl.h"
-#include "battle/ui/FightPreviewTrickMod.h"
-#include "battle/ui/FightPreviewTrickResultMod.h"
-#include "battle/ui/RTrick.h"
-#include "battle/ui/TrickStoryHooks.h"
-#include "battle/engine/BattleServices.h"
-#include "battle/ui/RankWarControl.h"
-#include "battle/ui/SocialHooks.h"
 #include "battle/ui/WarChessDataPreViewGenItemUIControl.h"
 #include "battle/ui/WarChessDataPreViewTeamScrollUIControl.h"
-#include "battle/ui/TeamPlayerLifeControl.h"
-#include "battle/ui/WarChessMod.h"
-#include "battle/ui/RFighting.h"
+#include "battle/ui/WarChessDataPreViewUIControl.h"
+#include "battle/ui/WarChessDialogs.h"
+#include "battle/ui/WarChessFtTeamTipControl.h"
 #include "battle/ui/WarChessFullyAutomaticMod.h"
+#include "battle/ui/WarChessMod.h"
 #include "battle/ui/WarJudgeInfoUIControl.h"
 #include "battle/ui/WizardSelGridAni.h"
 #include "platform/assets/ComponentTypes.h"
-#include "ui/framework/TezUIBase.h"
 #include "platform/ui/CanvasGroup.h"
-#include "ui/controls/InfoScrollViewTextControl.h"
-#include "ui/controls/RunRwdListWindow.h"
 #include "roledata/listen/DataSyncListener.h"
 #include "roledata/readers/RDataSystem.h"
 #include "teams/base/RFightTeams.h"
+#include "ui/controls/InfoScrollViewTextControl.h"
+#include "ui/controls/RunRwdListWindow.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
 
@@ -65,7 +64,9 @@ namespace tez {
 
 namespace {
 
-platform::Routine NoWindow(TezJson::JsonData) { co_return; }
+platform::Routine NoWindow(TezJson::JsonData) {
+    co_return;
+}
 
 }  // namespace
 
@@ -140,12 +141,13 @@ void RegisterBattleUi() {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->UnLockLoading();
     });
     // the stage script's full-screen video and layer of over-board tips
-    MapLogic::playFullScreenVideo.Install([](const std::string& url, std::function<void()> done, float timeOut) {
-        if (WarChessMod::warChessMod != nullptr)
-            WarChessMod::warChessMod->PlayFullScreenVideo(url, std::move(done), timeOut);
-        else if (done)
-            done();
-    });
+    MapLogic::playFullScreenVideo.Install(
+        [](const std::string& url, std::function<void()> done, float timeOut) {
+            if (WarChessMod::warChessMod != nullptr)
+                WarChessMod::warChessMod->PlayFullScreenVideo(url, std::move(done), timeOut);
+            else if (done)
+                done();
+        });
     MapLogic::playCoverVideoClose.Install([] {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->PlayCoverVideoClose();
     });
@@ -166,7 +168,8 @@ void RegisterBattleUi() {
     ComponentTypes::RegisterOnce<WarChessFtTeamTipControl>(WarChessFtTeamTipControl::NAME);
     ComponentTypes::RegisterOnce<war_ft_team_tip_display::WarChessFtTeamTipExtraItemControl>(
         war_ft_team_tip_display::WarChessFtTeamTipExtraItemControl::NAME);
-    ComponentTypes::RegisterOnce<WarChessFtDialogueControlKingDoctor>(WarChessFtDialogueControlKingDoctor::NAME);
+    ComponentTypes::RegisterOnce<WarChessFtDialogueControlKingDoctor>(
+        WarChessFtDialogueControlKingDoctor::NAME);
     // battle plays and the presentation the playback asks for; without a window a pause ends at once
     BoardWindow::startGameCase.Install([](bool val) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->StartGameCase(val);
@@ -184,17 +187,21 @@ void RegisterBattleUi() {
             WarChessMod::BatPlayPauseEnd();
     });
     MapLogic::caseStory.Install([](int, int, const std::string& hash) {
-        if (WarChessMod::warChessMod != nullptr) return WarChessMod::warChessMod->CaseStory(-1, -1, std::any(hash));
+        if (WarChessMod::warChessMod != nullptr)
+            return WarChessMod::warChessMod->CaseStory(-1, -1, std::any(hash));
         WarChessMod::BatPlayPauseEnd();
         return false;
     });
     BoardWindow::creatShowActiveSkill.Install(
         [](const GenDataPtr& gen, const std::string& skillID, const SkillGenMap& all) {
-            if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->CreatShowActiveSkill(gen, skillID, all);
+            if (WarChessMod::warChessMod != nullptr)
+                WarChessMod::warChessMod->CreatShowActiveSkill(gen, skillID, all);
         });
-    BoardWindow::clearLightChange.Install([](const GenDataPtr& gen, const std::string& skillID, const SkillGenMap& all) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ClearLightChange(gen, skillID, all);
-    });
+    BoardWindow::clearLightChange.Install(
+        [](const GenDataPtr& gen, const std::string& skillID, const SkillGenMap& all) {
+            if (WarChessMod::warChessMod != nullptr)
+                WarChessMod::warChessMod->ClearLightChange(gen, skillID, all);
+        });
     BoardWindow::lifeHighlight.Install([](const GenDataPtr& gen, const std::string& skillID) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->LifeHighlight(gen, skillID);
     });
@@ -224,7 +231,7 @@ void RegisterBattleUi() {
     });
     MapLogic::caseRetreat.Install([](const WarDataPtr& war) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->CaseRetreat(war);
-    });    // the result window, its rows and side widgets, and the battle window's hand-over to it
+    });  // the result window, its rows and side widgets, and the battle window's hand-over to it
     if (WindowClasses::Find(GameOverMod::kModName) == nullptr)
         WindowClasses::Register<GameOverMod>(GameOverMod::kModName);
     if (WindowClasses::Find(GameOverRePlayMod::kModName) == nullptr)
@@ -242,15 +249,18 @@ void RegisterBattleUi() {
     if (ModPar::FindClass("ModPar_FightPreviewMod") == nullptr)
         ModPar::Register<ModPar_FightPreviewMod>("ModPar_FightPreviewMod");
     ComponentTypes::RegisterOnce<FightPreviewMod>(FightPreviewMod::kModName);
-    ComponentTypes::RegisterOnce<FightPreviewDownUIContainerControl>(FightPreviewDownUIContainerControl::NAME);
+    ComponentTypes::RegisterOnce<FightPreviewDownUIContainerControl>(
+        FightPreviewDownUIContainerControl::NAME);
     ComponentTypes::RegisterOnce<WarChessDataPreViewUIControl>(WarChessDataPreViewUIControl::NAME);
     // the bottom panels, the rank-war tip, the data preview's columns and rows, the stratagem record
     ComponentTypes::RegisterOnce<FightPreviewDownUI0Control>(FightPreviewDownUI0Control::NAME);
     ComponentTypes::RegisterOnce<FightPreviewDownUI1Control>(FightPreviewDownUI1Control::NAME);
     ComponentTypes::RegisterOnce<FightPreviewDownUI2Control>(FightPreviewDownUI2Control::NAME);
     ComponentTypes::RegisterOnce<RankWarControl>(RankWarControl::NAME);
-    ComponentTypes::RegisterOnce<WarChessDataPreViewTeamScrollUIControl>(WarChessDataPreViewTeamScrollUIControl::NAME);
-    ComponentTypes::RegisterOnce<WarChessDataPreViewGenItemUIControl>(WarChessDataPreViewGenItemUIControl::NAME);
+    ComponentTypes::RegisterOnce<WarChessDataPreViewTeamScrollUIControl>(
+        WarChessDataPreViewTeamScrollUIControl::NAME);
+    ComponentTypes::RegisterOnce<WarChessDataPreViewGenItemUIControl>(
+        WarChessDataPreViewGenItemUIControl::NAME);
     if (ModPar::FindClass("ModPar_FightPreviewTrickMod") == nullptr)
         ModPar::Register<ModPar_FightPreviewTrickMod>("ModPar_FightPreviewTrickMod");
     // the city stratagems: their data service, its windows and widgets, the battle builder's reading
@@ -264,7 +274,7 @@ void RegisterBattleUi() {
     ComponentTypes::RegisterOnce<FightPreviewTrickResultMod>(FightPreviewTrickResultMod::kModName);
     ComponentTypes::RegisterOnce<FightPreviewTrickItemUIControl>(FightPreviewTrickItemUIControl::NAME);
     ComponentTypes::RegisterOnce<FightPreviewTrickGenItemUIControl>(FightPreviewTrickGenItemUIControl::NAME);
-    RDataSystem::FillSlot(RTrick::NAME, RDataSystem::Step::Start,   [] { RTrick::instance().Start(); });
+    RDataSystem::FillSlot(RTrick::NAME, RDataSystem::Step::Start, [] { RTrick::instance().Start(); });
     RDataSystem::FillSlot(RTrick::NAME, RDataSystem::Step::Dispose, [] { RTrick::instance().Dispose(); });
     BattleServices::getCityTrickObj.Install(&RTrick::GetCityTrickObj);
     WarChessMod::openGameOver.Install([](const WarChessMod::GameOverCall& call) {
@@ -301,15 +311,17 @@ void RegisterBattleUi() {
             MapLogic::CancelSkillArea();
     });
     // the fight watcher and the fully automatic battle
-    RDataSystem::FillSlot(RFighting::NAME, RDataSystem::Step::Start,   [] { RFighting::instance().Start(); });
-    RDataSystem::FillSlot(RFighting::NAME, RDataSystem::Step::Dispose, [] { RFighting::instance().Dispose(); });
-    DataSyncListener::RegisterClass(std::string(RFighting::NAME),
-                                    {{RFighting::kFightingStateChangeEvt, &RFighting::FightingStateChangeEvt}});
+    RDataSystem::FillSlot(RFighting::NAME, RDataSystem::Step::Start, [] { RFighting::instance().Start(); });
+    RDataSystem::FillSlot(RFighting::NAME, RDataSystem::Step::Dispose,
+                          [] { RFighting::instance().Dispose(); });
+    DataSyncListener::RegisterClass(std::string(RFighting::NAME), {{RFighting::kFightingStateChangeEvt,
+                                                                    &RFighting::FightingStateChangeEvt}});
     InfoScrollViewTextControl::showBase64WarDataPreview.Install(&RFighting::ShowBase64WarDataPreview);
     if (WindowClasses::Find(WarChessFullyAutomaticMod::kModName) == nullptr)
         WindowClasses::Register<WarChessFullyAutomaticMod>(WarChessFullyAutomaticMod::kModName);
     ComponentTypes::RegisterOnce<WarChessFullyAutomaticMod>(WarChessFullyAutomaticMod::kModName);
-    RFightTeams::openFightWarChessModShort.Install([] { WarChessFullyAutomaticMod::StartWarChess("RFightTeams"); });
+    RFightTeams::openFightWarChessModShort.Install(
+        [] { WarChessFullyAutomaticMod::StartWarChess("RFightTeams"); });
     MapLogic::setTestInfo.Install([](const std::string& text) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SetTestInfo(text);
     });
@@ -328,23 +340,42 @@ void ResetBattleUiForTests() {
     MapLogic::setDisableMouseEventVal.ResetForTests();
     MapLogic::openWarChessMod.ResetForTests();
     MapLogic::showSkillDetail.ResetForTests();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &BoardWindow::exists, &BoardWindow::startGame, &BoardWindow::initGame, &BoardWindow::entranceDone,
-             &BoardWindow::refUI, &BoardWindow::lockLoading, &BoardWindow::unLockLoading,
-             &MapLogic::playFullScreenVideo, &MapLogic::playCoverVideoClose, &MapLogic::setTipLayerAlpha,
-             &BoardWindow::startGameCase, &BoardWindow::caseStory, &BoardWindow::casePlayRound, &MapLogic::caseStory,
-             &BoardWindow::creatShowActiveSkill, &BoardWindow::clearLightChange, &BoardWindow::lifeHighlight,
-             &BoardWindow::clearLifeHighlight,
-             &MapLogic::setSkillButVisable, &MapLogic::showGenInfo, &MapLogic::showOKTipButWindow,
-             &MapLogic::disOKTipButWindow, &MapLogic::setAttAreaBtnType, &MapLogic::showSkillVideo,
-             &MapLogic::cancelSkillAreaBut, &MapLogic::setTestInfo, &BoardWindow::defSelectGen,
-             &BoardWindow::rotAngle})
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{&BoardWindow::exists,
+                                                                         &BoardWindow::startGame,
+                                                                         &BoardWindow::initGame,
+                                                                         &BoardWindow::entranceDone,
+                                                                         &BoardWindow::refUI,
+                                                                         &BoardWindow::lockLoading,
+                                                                         &BoardWindow::unLockLoading,
+                                                                         &MapLogic::playFullScreenVideo,
+                                                                         &MapLogic::playCoverVideoClose,
+                                                                         &MapLogic::setTipLayerAlpha,
+                                                                         &BoardWindow::startGameCase,
+                                                                         &BoardWindow::caseStory,
+                                                                         &BoardWindow::casePlayRound,
+                                                                         &MapLogic::caseStory,
+                                                                         &BoardWindow::creatShowActiveSkill,
+                                                                         &BoardWindow::clearLightChange,
+                                                                         &BoardWindow::lifeHighlight,
+                                                                         &BoardWindow::clearLifeHighlight,
+                                                                         &MapLogic::setSkillButVisable,
+                                                                         &MapLogic::showGenInfo,
+                                                                         &MapLogic::showOKTipButWindow,
+                                                                         &MapLogic::disOKTipButWindow,
+                                                                         &MapLogic::setAttAreaBtnType,
+                                                                         &MapLogic::showSkillVideo,
+                                                                         &MapLogic::cancelSkillAreaBut,
+                                                                         &MapLogic::setTestInfo,
+                                                                         &BoardWindow::defSelectGen,
+                                                                         &BoardWindow::rotAngle})
         hook->ResetForTests();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &BoardWindow::submitWarData, &BoardWindow::gameOver, &BoardWindow::showJudgeInfo, &MapLogic::caseRetreat})
+    for (ServiceHookBase* hook :
+         std::initializer_list<ServiceHookBase*>{&BoardWindow::submitWarData, &BoardWindow::gameOver,
+                                                 &BoardWindow::showJudgeInfo, &MapLogic::caseRetreat})
         hook->ResetForTests();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &GameOverMod::tryAttackCity, &GameOverMod::rePlayFight, &GameOverMod::recordModState, &GameOverMod::goNowMod})
+    for (ServiceHookBase* hook :
+         std::initializer_list<ServiceHookBase*>{&GameOverMod::tryAttackCity, &GameOverMod::rePlayFight,
+                                                 &GameOverMod::recordModState, &GameOverMod::goNowMod})
         hook->ResetForTests();
     RFighting::ResetForTests();
     RTrick::ResetForTests();

@@ -4,12 +4,11 @@
 #include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "battle/ui/ModPar_FightPreviewTrickMod.h"
-#include "battle/ui/RankWarControl.h"
 #include "battle/ui/RTrick.h"
+#include "battle/ui/RankWarControl.h"
 #include "battle/ui/SocialHooks.h"
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
-#include "core/json/StpKeys.h"
 #include "config/LanguageCFG.h"
 #include "config/Rep.h"
 #include "config/tables/BasicCFG.h"
@@ -19,6 +18,7 @@
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
+#include "core/json/StpKeys.h"
 #include "platform/scene/LiveComponent.h"
 #include "roledata/RwdPm.h"
 #include "roledata/readers/RProps.h"
@@ -145,18 +145,21 @@ void FightPreviewDownUI0Control::RefreshUi() {
             const int64_t owner = curPar->GetRpOwnerID();
             Show(PreText_RoleNickPre, true);
             Show(PreText_RoleNick, true);
-            SocialHooks::setRoleNick(PreText_RoleNick, owner, LanguageCFG::GetText("ResPointListMod_freeRes"));
+            SocialHooks::setRoleNick(PreText_RoleNick, owner,
+                                     LanguageCFG::GetText("ResPointListMod_freeRes"));
             Show(PreText_RwdOccupyPre, true);
             if (PreText_RwdOccupy != nullptr) {
                 Show(PreText_RwdOccupy->Object(), true);
-                PreText_RwdOccupy->ResetObjListRwd(ResPointCFG::GetRpOccupyRwdDataArr(curPar->id, curPar->lv), 1);
+                PreText_RwdOccupy->ResetObjListRwd(ResPointCFG::GetRpOccupyRwdDataArr(curPar->id, curPar->lv),
+                                                   1);
             }
             Show(PreText_OccupyTime, true);
             TezModBase::SetText(PreText_OccupyTime,
                                 LanguageCFG::GetText("ResPoint_OccupyTime_mh") +
                                     TimeFormatUtils::GetDurFormat(ResPointCFG::GetRpOccupyTime(curPar->lv),
                                                                   "time_dur_cchar_auto_d1"));
-        } else if (CFGUtils::GetStpInt(ExcelCfgInfo::postwar, StpKeys::GetKeys(type, "friendlyUse"), 0) == 1) {
+        } else if (CFGUtils::GetStpInt(ExcelCfgInfo::postwar, StpKeys::GetKeys(type, "friendlyUse"), 0) ==
+                   1) {
             ShowInviteCheck();
         }
     }
@@ -167,7 +170,8 @@ void FightPreviewDownUI0Control::RefreshUi() {
 void FightPreviewDownUI0Control::ShowInviteCheck() {
     if (inviteCheck == nullptr || !curPar) return;
     inviteCheck->Object()->SetActive(true);
-    const int gold = CFGUtils::GetStpInt(ExcelCfgInfo::postwar, StpKeys::GetKeys(curPar->fightType, "friendlyGold"), 0);
+    const int gold =
+        CFGUtils::GetStpInt(ExcelCfgInfo::postwar, StpKeys::GetKeys(curPar->fightType, "friendlyGold"), 0);
     std::string propId = TezJson::JsonReads::TextIfText(BasicCFG::GetCfgJson("public", "invitePropId"));
     if (propId.empty()) propId = "prop161";
     const int64_t n = RProps::GetPropNum(propId);
@@ -213,14 +217,16 @@ void FightPreviewDownUI0Control::OnOpenTrickMod(const std::string&, const std::a
     const std::shared_ptr<ModPar_FightPreviewMod> record = mod->curPar;
     par->trickCompFunc = [preview, record](bool changed) {
         // Set again, the record's battle is built with the new stratagem values and estimated anew.
-        if (FightPreviewMod* m = preview.Get(); changed && m != nullptr && m->curPar == record) m->SetPar(record);
+        if (FightPreviewMod* m = preview.Get(); changed && m != nullptr && m->curPar == record)
+            m->SetPar(record);
         return true;
     };
     UIClass::OpenUIMod(kTrickModName, par, mod->MODNAME, true, false, -1, true, false);
 }
 
 void FightPreviewDownUI0Control::BindClickFuns(ClickFunBinder<FightPreviewDownUI0Control>& t) {
-    t.Class(NAME).Inherit<TezControlBase>().Fun("BtnZhiJi_ClickFun", &FightPreviewDownUI0Control::BtnZhiJi_ClickFun);
+    t.Class(NAME).Inherit<TezControlBase>().Fun("BtnZhiJi_ClickFun",
+                                                &FightPreviewDownUI0Control::BtnZhiJi_ClickFun);
 }
 
 void FightPreviewDownUI0Control::BindListenerFuns(ListenerFunTable<FightPreviewDownUI0Control>& t) {

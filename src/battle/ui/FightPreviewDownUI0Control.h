@@ -52,7 +52,9 @@ class FightPreviewDownUI0Control : public FightPreviewDownUIBaseControl {
     void IntsChgEvt(const DataValue& value);
 
     static void BindClickFuns(ClickFunBinder<FightPreviewDownUI0Control>& t);
-    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<FightPreviewDownUI0Control>(); }
+    const ClickFunTable& ClickFuns() const override {
+        return ClickFunTable::Of<FightPreviewDownUI0Control>();
+    }
     static void BindListenerFuns(ListenerFunTable<FightPreviewDownUI0Control>& t);
     ListenerFun FindListenerFun(std::string_view name) override { return BindListenerFun(*this, name); }
     template <class Table>

@@ -102,7 +102,8 @@ JsonData FightPreviewDownUI1Control::GetOtherjs() {
     return js;
 }
 
-bool FightPreviewDownUI1Control::ChkBox_ShortFight_CheckboxClickFun(const std::any&, const std::string&, int) {
+bool FightPreviewDownUI1Control::ChkBox_ShortFight_CheckboxClickFun(const std::any&, const std::string&,
+                                                                    int) {
     // The box toggles after this answer; its new value is stored on the next fixed step.
     rfChkValueNextFrame = true;
     return true;
@@ -131,7 +132,8 @@ void FightPreviewDownUI1Control::DayAnyChgEvt(const DataValue&) {
 void FightPreviewDownUI1Control::BindClickFuns(ClickFunBinder<FightPreviewDownUI1Control>& t) {
     t.Class(NAME)
         .Inherit<TezControlBase>()
-        .Fun("ChkBox_ShortFight_CheckboxClickFun", &FightPreviewDownUI1Control::ChkBox_ShortFight_CheckboxClickFun)
+        .Fun("ChkBox_ShortFight_CheckboxClickFun",
+             &FightPreviewDownUI1Control::ChkBox_ShortFight_CheckboxClickFun)
         .Fun("Btn_ResetFighTeam_ClickFun", &FightPreviewDownUI1Control::Btn_ResetFighTeam_ClickFun)
         .Fun("Btn_AddAtkTimes_ClickFun", &FightPreviewDownUI1Control::Btn_AddAtkTimes_ClickFun);
 }

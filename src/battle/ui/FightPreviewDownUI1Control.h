@@ -42,7 +42,9 @@ class FightPreviewDownUI1Control : public FightPreviewDownUIBaseControl {
     void DayAnyChgEvt(const DataValue& value);
 
     static void BindClickFuns(ClickFunBinder<FightPreviewDownUI1Control>& t);
-    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<FightPreviewDownUI1Control>(); }
+    const ClickFunTable& ClickFuns() const override {
+        return ClickFunTable::Of<FightPreviewDownUI1Control>();
+    }
     static void BindListenerFuns(ListenerFunTable<FightPreviewDownUI1Control>& t);
     ListenerFun FindListenerFun(std::string_view name) override { return BindListenerFun(*this, name); }
     template <class Table>

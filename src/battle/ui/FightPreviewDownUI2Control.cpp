@@ -35,14 +35,16 @@ void FightPreviewDownUI2Control::IntEvtFunc() {
     FightPreviewDownUIBaseControl::IntEvtFunc();
     if (listening_) return;
     listening_ = true;
-    Notice::AddListener(kPushWorldBoss, NoticeCallback::Of<&FightPreviewDownUI2Control::OnWorldBoss>(this), 0);
+    Notice::AddListener(kPushWorldBoss, NoticeCallback::Of<&FightPreviewDownUI2Control::OnWorldBoss>(this),
+                        0);
 }
 
 void FightPreviewDownUI2Control::DisEvtFunc() {
     FightPreviewDownUIBaseControl::DisEvtFunc();
     if (!listening_) return;
     listening_ = false;
-    Notice::RemoveListener(kPushWorldBoss, NoticeCallback::Of<&FightPreviewDownUI2Control::OnWorldBoss>(this));
+    Notice::RemoveListener(kPushWorldBoss,
+                           NoticeCallback::Of<&FightPreviewDownUI2Control::OnWorldBoss>(this));
 }
 
 void FightPreviewDownUI2Control::RefreshUi() {
@@ -65,7 +67,8 @@ void FightPreviewDownUI2Control::OnWorldBoss(const std::string&, const std::any&
     const JsonData* value = LongCmdDispatchValue::ValueOf(data);
     if (value == nullptr || value->IsNull() || !value->IsObject()) return;
     if (JsonReads::LongIfNumber(*value, "type", -1) != 2) return;
-    if (JsonReads::TextIfText(*value, "area") != area || JsonReads::TextIfText(*value, "miss_id") != missId) return;
+    if (JsonReads::TextIfText(*value, "area") != area || JsonReads::TextIfText(*value, "miss_id") != missId)
+        return;
     FightPreviewMod* mod = FightPreviewMod::fightPreviewMod;
     if (mod == nullptr || !mod->curPar) return;
     const std::shared_ptr<ModPar_FightPreviewMod> record = mod->curPar;
@@ -75,7 +78,8 @@ void FightPreviewDownUI2Control::OnWorldBoss(const std::string&, const std::any&
 }
 
 void FightPreviewDownUI2Control::BindClickFuns(ClickFunBinder<FightPreviewDownUI2Control>& t) {
-    t.Class(NAME).Inherit<TezControlBase>().Fun("BtnSwitchEnemy_ClickFun", &FightPreviewDownUI2Control::BtnSwitchEnemy_ClickFun);
+    t.Class(NAME).Inherit<TezControlBase>().Fun("BtnSwitchEnemy_ClickFun",
+                                                &FightPreviewDownUI2Control::BtnSwitchEnemy_ClickFun);
 }
 
 }  // namespace tez

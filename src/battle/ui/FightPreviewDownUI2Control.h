@@ -30,7 +30,9 @@ class FightPreviewDownUI2Control : public FightPreviewDownUIBaseControl {
     void OnWorldBoss(const std::string& eventType, const std::any& data);
 
     static void BindClickFuns(ClickFunBinder<FightPreviewDownUI2Control>& t);
-    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<FightPreviewDownUI2Control>(); }
+    const ClickFunTable& ClickFuns() const override {
+        return ClickFunTable::Of<FightPreviewDownUI2Control>();
+    }
     template <class Table>
     static void BindJsonFields(Table&) {}
 

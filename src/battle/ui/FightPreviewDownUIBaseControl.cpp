@@ -77,7 +77,8 @@ void FightPreviewDownUIBaseControl::RefreshTitle() {
     bool set = false;
     const JsonData& normal = curPar->normalPar;
     if (!normal.IsNull() && normal.IsObject() && normal.ContainsKey("area") && normal.ContainsKey("missId")) {
-        title = BattleServices::getShowGenName(JsonReads::TextForm(normal, "area"), JsonReads::TextForm(normal, "missId"));
+        title = BattleServices::getShowGenName(JsonReads::TextForm(normal, "area"),
+                                               JsonReads::TextForm(normal, "missId"));
         set = true;
     } else if (curPar->fightType == "res1" || curPar->fightType == "res2") {
         title = LanguageCFG::EscapeMarkup(RCurMapInfo::GetCityName(curPar->city)) + "·" +

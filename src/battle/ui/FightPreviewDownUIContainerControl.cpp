@@ -61,7 +61,8 @@ void FightPreviewDownUIContainerControl::RefreshUi() {
 FightPreviewDownUIBaseControl* FightPreviewDownUIContainerControl::ShownPanel() const {
     const FightPreviewDownUIBaseControl* panels[] = {DownStyle0, DownStyle1, DownStyle2};
     for (const FightPreviewDownUIBaseControl* panel : panels)
-        if (panel != nullptr && panel->Object()->ActiveInHierarchy()) return const_cast<FightPreviewDownUIBaseControl*>(panel);
+        if (panel != nullptr && panel->Object()->ActiveInHierarchy())
+            return const_cast<FightPreviewDownUIBaseControl*>(panel);
     return nullptr;
 }
 

@@ -125,7 +125,8 @@ void FightPreviewMod::StopListeningAdditional() {
 }
 
 std::vector<std::string> FightPreviewMod::GetResPathList(const std::string&) {
-    return {"Prefab/Main/WarChess/Comp/VSGenDetailUI.prefab", "Prefab/Main/WarChess/Comp/WarChessPreGenUI0.prefab",
+    return {"Prefab/Main/WarChess/Comp/VSGenDetailUI.prefab",
+            "Prefab/Main/WarChess/Comp/WarChessPreGenUI0.prefab",
             "Prefab/Main/WarChess/Comp/WarChessPreGenUI1.prefab"};
 }
 
@@ -142,14 +143,16 @@ platform::Routine FightPreviewMod::RefreshIE() {
         LockLoading(1, "加载中...");
         if (!listeningAdditional_) {
             listeningAdditional_ = true;
-            Notice::AddListener(kPushAdditional, NoticeCallback::Of<&FightPreviewMod::OnBattleAdditional>(this), 0);
+            Notice::AddListener(kPushAdditional,
+                                NoticeCallback::Of<&FightPreviewMod::OnBattleAdditional>(this), 0);
         }
         if (reqAddJs.IsNull()) reqAddJs = JsonData::NewObject();
         reqAddJs.SetString("fightType", par->fightType);
         reqAddJs.SetString("unionId", par->unionID);
         LongConnection::PutCommand(kReqAdditional, reqAddJs);
         const double since = platform::Engine::RealtimeSinceStartup();
-        while (par->web_additional.IsNull() && platform::Engine::RealtimeSinceStartup() - since < kAdditionalTimeOut)
+        while (par->web_additional.IsNull() &&
+               platform::Engine::RealtimeSinceStartup() - since < kAdditionalTimeOut)
             co_await platform::NextFrame();
         // Without an answer the preview goes on with empty additions.
         if (par->web_additional.IsNull()) par->web_additional = JsonData::NewObject();
@@ -160,7 +163,8 @@ platform::Routine FightPreviewMod::RefreshIE() {
 
 void FightPreviewMod::OnBattleAdditional(const std::string&, const std::any& data) {
     const JsonData* found = LongCmdDispatchValue::ValueOf(data);
-    if (found == nullptr || found->IsNull() || !found->IsObject() || !found->ContainsKey("additional")) return;
+    if (found == nullptr || found->IsNull() || !found->IsObject() || !found->ContainsKey("additional"))
+        return;
     JsonData value = *found;
     const JsonData additional = value["additional"];
     // Outside input: only an object can join the battle's "additional".
@@ -182,19 +186,22 @@ void FightPreviewMod::RefreshBuilt() {
         if (TeamData* team = war->TeamAt(0)) {
             kingSignID = team->GetKingSignID();
             doctorID = team->GetDoctorID();
-            war->genCondition->GenDisGenList(team->genList, kingSignID, doctorID, FCheckState::state_cond_illegal);
+            war->genCondition->GenDisGenList(team->genList, kingSignID, doctorID,
+                                             FCheckState::state_cond_illegal);
             cacheGenIDs.clear();
             for (const GenDataPtr& g : team->genList)
                 if (g && g->chk_result == 0 && !g->isNPC) cacheGenIDs.push_back(g->id);
             std::optional<std::string> info;
-            if (!war->genCondition->CaseGenCondition(cacheGenIDs, info, kingSignID, doctorID)) CaseConditionLegal = false;
+            if (!war->genCondition->CaseGenCondition(cacheGenIDs, info, kingSignID, doctorID))
+                CaseConditionLegal = false;
         }
     }
     if (war)
         for (const TeamDataPtr& team : war->teamList)
             if (team) team->SetIllegalToDieGenList();
     WarChessDataPreViewUIControl::fightType = curPar->fightType;
-    if (auto* preview = Object()->GetComponentInChildren<WarChessDataPreViewUIControl>(true)) preview->SetPreViewUI(war);
+    if (auto* preview = Object()->GetComponentInChildren<WarChessDataPreViewUIControl>(true))
+        preview->SetPreViewUI(war);
     if (DownUIContainer != nullptr) DownUIContainer->SetPreviewExtendUI();
 }
 
@@ -217,12 +224,14 @@ void FightPreviewMod::RefreshEvaluateText(CountDownCompStyle0TextControl* text) 
         WarDataUtils::WarResultEvaluationStop();
         const LiveComponent<FightPreviewMod> self(this);
         const LiveComponent<CountDownCompStyle0TextControl> shown(text);
-        WarDataUtils::WarResultEvaluationStart(war, [self, shown](WarDataUtils::WarDataResultEvalutionValue& v) {
-            FightPreviewMod* mod = self.Get();
-            if (mod == nullptr) return;
-            mod->result_Evaluate = v.result;
-            if (CountDownCompStyle0TextControl* t = shown.Get()) t->SetForceString(v.reportMsg);
-        });
+        WarDataUtils::WarResultEvaluationStart(war,
+                                               [self, shown](WarDataUtils::WarDataResultEvalutionValue& v) {
+                                                   FightPreviewMod* mod = self.Get();
+                                                   if (mod == nullptr) return;
+                                                   mod->result_Evaluate = v.result;
+                                                   if (CountDownCompStyle0TextControl* t = shown.Get())
+                                                       t->SetForceString(v.reportMsg);
+                                               });
         return;
     }
     RefreshReLifeText(text);
@@ -240,29 +249,36 @@ void FightPreviewMod::RefreshReLifeText(CountDownCompStyle0TextControl* text) {
     const int64_t end = back + reLife;
     if (GameTime::GetTimestamp() >= end) {
         text->SetForceString(LanguageCFG::GetText(
-            "WarChess_Evalution_RelifeTime", Rep::GetRep("durName", TimeFormatUtils::GetDurFormat(reLife, "time_dur_cchar_auto"))));
+            "WarChess_Evalution_RelifeTime",
+            Rep::GetRep("durName", TimeFormatUtils::GetDurFormat(reLife, "time_dur_cchar_auto"))));
         return;
     }
     text->countDownRepKey = "WarChess_Evalution_BacklifeTime";
     const LiveComponent<FightPreviewMod> self(this);
     const LiveComponent<CountDownCompStyle0TextControl> shown(text);
-    text->SetEndTimestamp(end, [self, shown] {
-        if (FightPreviewMod* mod = self.Get()) mod->RefreshReLifeText(shown.Get());
-    }, nullptr);
+    text->SetEndTimestamp(
+        end,
+        [self, shown] {
+            if (FightPreviewMod* mod = self.Get()) mod->RefreshReLifeText(shown.Get());
+        },
+        nullptr);
 }
 
 int FightPreviewMod::CaseEvaluateComplete() {
     if (!curPar) return -1;
     if (const auto fixed = curPar->GetNormalParEvalution(); fixed && !fixed->empty()) return -1;
-    if (!curPar->CaseDoEvaluate() || PostWarCFG::GetReLifeTime(curPar->fightType) > 0 || !CaseConditionLegal) return -1;
+    if (!curPar->CaseDoEvaluate() || PostWarCFG::GetReLifeTime(curPar->fightType) > 0 || !CaseConditionLegal)
+        return -1;
     return result_Evaluate == kEvaluating ? 0 : 1;
 }
 
 // ---- the attack press
 
-void FightPreviewMod::ConfirmBox(const std::string& msg, std::function<void()> confirm, std::function<void()> cancel,
-                                 const std::string& confirmBtn, const std::string& cancelBtn) {
-    MessageManager::ShowConfirmMsg(MODNAME, msg, std::move(confirm), std::move(cancel), {}, confirmBtn, cancelBtn);
+void FightPreviewMod::ConfirmBox(const std::string& msg, std::function<void()> confirm,
+                                 std::function<void()> cancel, const std::string& confirmBtn,
+                                 const std::string& cancelBtn) {
+    MessageManager::ShowConfirmMsg(MODNAME, msg, std::move(confirm), std::move(cancel), {}, confirmBtn,
+                                   cancelBtn);
 }
 
 void FightPreviewMod::MsgBox(const std::string& msg) {
@@ -289,10 +305,11 @@ void FightPreviewMod::DoGotoFight(std::shared_ptr<GotoFightParam> flags) {
     if (flags->chk_soldier_lack && war->isDemoStage != 1 && team != nullptr) {
         const auto names = RFightCheck::CalcTeamDataChkIllegalState(*team, FCheckState::state_life_lack);
         if (!names.empty()) {
-            ConfirmBox(LanguageCFG::GetText("gen_team_empty_info", Rep::GetRep("p0", JoinNames(names))),
-                       again(&GotoFightParam::chk_soldier_lack),
-                       [] { ReqFightTeam::AddSoldierOneKey(RFightTeams::GetCurSelectFtTeamIndex()); }, {},
-                       LanguageCFG::GetText("btn_yijianshangman"));
+            ConfirmBox(
+                LanguageCFG::GetText("gen_team_empty_info", Rep::GetRep("p0", JoinNames(names))),
+                again(&GotoFightParam::chk_soldier_lack),
+                [] { ReqFightTeam::AddSoldierOneKey(RFightTeams::GetCurSelectFtTeamIndex()); }, {},
+                LanguageCFG::GetText("btn_yijianshangman"));
             return;
         }
     }
@@ -325,9 +342,11 @@ void FightPreviewMod::DoGotoFight(std::shared_ptr<GotoFightParam> flags) {
         }
         if (result_Evaluate < -2 && result_Evaluate != kEvaluating) {
             if (cityAttack && early)
-                ConfirmBox(LanguageCFG::GetText("WarChess_Evalution_PowerLeak_DoTrickOrNot"),
-                           [] { Notice::DispatchEvent(kOpenTrickEvent, std::any()); }, again(&GotoFightParam::chk_evaluate),
-                           LanguageCFG::GetText("btn_trick"), LanguageCFG::GetText("btn_fightDirect"));
+                ConfirmBox(
+                    LanguageCFG::GetText("WarChess_Evalution_PowerLeak_DoTrickOrNot"),
+                    [] { Notice::DispatchEvent(kOpenTrickEvent, std::any()); },
+                    again(&GotoFightParam::chk_evaluate), LanguageCFG::GetText("btn_trick"),
+                    LanguageCFG::GetText("btn_fightDirect"));
             else
                 ConfirmBox(LanguageCFG::GetText("WarChess_Evalution_PowerLeak_Confirm_Fight"),
                            again(&GotoFightParam::chk_evaluate));
@@ -347,7 +366,8 @@ void FightPreviewMod::DoGotoFight(std::shared_ptr<GotoFightParam> flags) {
     // The confirmation may reset the record or close the window.
     const std::shared_ptr<ModPar_FightPreviewMod> par = curPar;
     if (par->DoConfirmCallFunc(extra))
-        if (FightPreviewMod* mod = self.Get(); mod != nullptr && !mod->IsRelease()) mod->ReleaseMe(true, false);
+        if (FightPreviewMod* mod = self.Get(); mod != nullptr && !mod->IsRelease())
+            mod->ReleaseMe(true, false);
 }
 
 JsonData FightPreviewMod::GetFightExtraJs() {
@@ -369,7 +389,8 @@ JsonData FightPreviewMod::GetFightExtraJs() {
     if (curPar->illegal_gen_ids)
         for (const std::string& id : *curPar->illegal_gen_ids) add(id);
     if (!seen.empty() || curPar->illegal_gen_ids) extraJs.SetJsonData("illegal_gen_ids", ids);
-    if (DownUIContainer != nullptr) FightPreviewDownUIContainerControl::MergeJs(extraJs, DownUIContainer->GetOtherjs());
+    if (DownUIContainer != nullptr)
+        FightPreviewDownUIContainerControl::MergeJs(extraJs, DownUIContainer->GetOtherjs());
     curPar->MergeFightExtraJs(extraJs);
     return extraJs;
 }

@@ -5,24 +5,18 @@
 // server's additions of a story battle.
 #include "battle/ui/WarChessEndTestFixture.h"
 
-#include "battle/engine/BattleServices.h"
+#include "app/CookieUtils.h"
 #include "battle/engine/BattleEngineRegistration.h"
+#include "battle/engine/BattleServices.h"
 #include "battle/ui/FightPreviewDownUI0Control.h"
 #include "battle/ui/FightPreviewDownUI1Control.h"
 #include "battle/ui/FightPreviewDownUI2Control.h"
 #include "battle/ui/FightPreviewDownUIContainerControl.h"
+#include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "battle/ui/RankWarControl.h"
 #include "battle/ui/WarChessDataPreViewGenItemUIControl.h"
 #include "battle/ui/WarChessDataPreViewTeamScrollUIControl.h"
-#include "platform/ui/text/TextGraphic.h"
-#include "roledata/PropDicCls.h"
-#include "roledata/URLManager.h"
-#include "app/CookieUtils.h"
-#include "teams/base/RTeamDataSimple.h"
-#include "ui/controls/CheckboxBase.h"
-#include "ui/controls/ImageGroupControl.h"
-#include "battle/ui/FightPreviewMod.h"
-#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "battle/ui/WarChessDataPreViewUIControl.h"
 #include "config/tables/GenCFG.h"
 #include "core/Notice.h"
@@ -31,14 +25,20 @@
 #include "login/base/AccountCls.h"
 #include "net/ByteArray.h"
 #include "net/LongCmdDispatchValue.h"
+#include "platform/ui/text/TextGraphic.h"
 #include "roledata/DataManage.h"
 #include "roledata/FightTeamDicCls.h"
 #include "roledata/FightTeamGenDicCls.h"
 #include "roledata/GenDicCls.h"
 #include "roledata/GenSkillDicCls.h"
+#include "roledata/PropDicCls.h"
 #include "roledata/RoleDataClass.h"
+#include "roledata/URLManager.h"
 #include "teams/base/RFightTeams.h"
+#include "teams/base/RTeamDataSimple.h"
 #include "tests/support/RoleMap.h"
+#include "ui/controls/CheckboxBase.h"
+#include "ui/controls/ImageGroupControl.h"
 
 namespace tez::test {
 namespace {
@@ -76,16 +76,17 @@ class FightPreviewTest : public WarChessSnapshots {
         GameCFG::SetConfigForTests("genCon", Parse(kGenerals));
         GameCFG::SetConfigForTests("basic", Parse(kBasic));
         GenCFG::ResetForTests();
-        const std::string enemy = SideText("E", GenText("c1", R"("XY":[3,2])") + "," + GenText("c2", R"("XY":[4,2])"));
+        const std::string enemy =
+            SideText("E", GenText("c1", R"("XY":[3,2])") + "," + GenText("c2", R"("XY":[4,2])"));
         const std::string stage = StageText(SideText("P", "", R"("aiType":1)") + "," + enemy);
-        const std::string ruled =
-            StageText(SideText("P", "", R"("aiType":1)") + "," + enemy,
-                      R"("genCondition":{"includedGenList":"","excludedGenList":"g2","minNum":0,"maxNum":0})");
+        const std::string ruled = StageText(
+            SideText("P", "", R"("aiType":1)") + "," + enemy,
+            R"("genCondition":{"includedGenList":"","excludedGenList":"g2","minNum":0,"maxNum":0})");
         GameCFG::SetConfigForTests(
             "barriers", Parse(R"({"st1":)" + stage + R"(,"ruled":)" + ruled + R"(,"testStage":)" + stage +
-                              R"(,"root0_a":)" + stage + R"(,"root0_a_new121":)" + stage + R"(,"root0_b":)" + stage +
-                              R"(,"root0_b_new":)" + stage + R"(,"pre3":)" + stage + R"(,"pre5":)" + stage + R"(,"pre7":)" + stage +
-                              R"(,"nor_YWT0":)" + stage + "}"));
+                              R"(,"root0_a":)" + stage + R"(,"root0_a_new121":)" + stage + R"(,"root0_b":)" +
+                              stage + R"(,"root0_b_new":)" + stage + R"(,"pre3":)" + stage + R"(,"pre5":)" +
+                              stage + R"(,"pre7":)" + stage + R"(,"nor_YWT0":)" + stage + "}"));
         // the player on the first chapter, the sample role's id
         test::OverrideRoleMap(1, "root0");
         AccountCls::current_role_id = "1001";
@@ -138,13 +139,15 @@ class FightPreviewTest : public WarChessSnapshots {
     // A city attack on the stage, opened as an opener does; the preview refreshed.
     FightPreviewMod* Open(std::shared_ptr<ModPar_FightPreviewMod> par) {
         UIClass::OpenUIMod(FightPreviewMod::kModName, par, "test", true, false, -1, true, false);
-        EXPECT_TRUE(RunUntil([] { return Window() != nullptr && Window()->starting && !UIClass::ModOpening(); }))
-            << [this] {
-                   std::string errors;
-                   for (const auto& m : logs.Messages())
-                       if (m.type != platform::LogType::Log) errors += m.message + "\n";
-                   return errors;
-               }();
+        EXPECT_TRUE(RunUntil([] {
+            return Window() != nullptr && Window()->starting && !UIClass::ModOpening();
+        })) <<
+            [this] {
+                std::string errors;
+                for (const auto& m : logs.Messages())
+                    if (m.type != platform::LogType::Log) errors += m.message + "\n";
+                return errors;
+            }();
         return Window();
     }
     static std::shared_ptr<ModPar_FightPreviewMod> CityAttack(const std::string& stage = "st1") {
@@ -161,7 +164,8 @@ class FightPreviewTest : public WarChessSnapshots {
     // The player answers the last two-button box and it closes.
     static void AnswerBox(bool confirm) {
         const MessageManager::ShownConfirmMsg box = MessageManager::shownConfirm.back();
-        EXPECT_TRUE(RunUntil([] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; }));
+        EXPECT_TRUE(
+            RunUntil([] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; }));
         for (TezModBase* open = ModManage::GetModBaseByName(MessageManager::kModName); open != nullptr;
              open = ModManage::GetModBaseByName(MessageManager::kModName)) {
             open->ReleaseMe(true, true);
@@ -195,7 +199,8 @@ TEST_F(FightPreviewTest, TheOpenerGetsOneCopyAPressAndATrueAnswerClosesWithoutTh
     mod->result_Evaluate = 0;
     mod->BtnAtk_ClickFun({}, "");
     ASSERT_EQ(confirms, 1);
-    EXPECT_EQ(got[0].ToJson(), R"({"illegal_gen_ids":["g2","b"],"friendlyUse":0})") << "g2 from the fallen list, then only b";
+    EXPECT_EQ(got[0].ToJson(), R"({"illegal_gen_ids":["g2","b"],"friendlyUse":0})")
+        << "g2 from the fallen list, then only b";
     EXPECT_NE(got[0].Identity(), mod->extraJs.Identity()) << "the opener's own copy";
     // false: the preview stays with its callbacks; a later press asks again
     EXPECT_EQ(Window(), mod);
@@ -345,12 +350,14 @@ TEST_F(FightPreviewTest, AStoryBattleWaitsUnderTheLockForTheServersAdditionsAndB
     EXPECT_TRUE(sent);
     const WarDataPtr war = par->warData();
     ASSERT_NE(war, nullptr);
-    EXPECT_EQ(JsonReads::TextIfText(war->additional, "title"), "广宗之战") << "the stand-in's sample addition";
+    EXPECT_EQ(JsonReads::TextIfText(war->additional, "title"), "广宗之战")
+        << "the stand-in's sample addition";
     EXPECT_EQ(JsonReads::TextIfText(war->additional, "fightType"), "storyFt1");
     // a later push whose additions are no object is ignored
     const JsonData kept = par->web_additional;
-    Notice::DispatchEvent(FightPreviewMod::kPushAdditional,
-                          std::any(LongCmdDispatchValue{Parse(R"({"additional":[1,2]})"), "1", "", "s2c_battle_additional"}));
+    Notice::DispatchEvent(
+        FightPreviewMod::kPushAdditional,
+        std::any(LongCmdDispatchValue{Parse(R"({"additional":[1,2]})"), "1", "", "s2c_battle_additional"}));
     EXPECT_EQ(par->web_additional.Identity(), kept.Identity());
 }
 
@@ -405,10 +412,14 @@ TEST_F(FightPreviewRecordTest, StageIdsFromARandomStageAndTheVersionVariants) {
         const char* expected;
     };
     const Row rows[] = {
-        {"[3, 3] gives 3 for any index", "1.0.0", "", R"({"barrierObj":{"style":0,"indexArea":[3,3],"randIDPre":"pre"}})", 41, "pre3"},
-        {"[3, 3] with a negative index", "1.0.0", "", R"({"barrierObj":{"style":0,"indexArea":[3,3],"randIDPre":"pre"}})", -7, "pre3"},
-        {"[3, 7] with the stored index 12", "1.0.0", "", R"({"barrierObj":{"style":0,"indexArea":[3,7],"randIDPre":"pre"}})", 12, "pre5"},
-        {"a range upside down takes its low end", "1.0.0", "", R"({"barrierObj":{"style":0,"indexArea":[7,3],"randIDPre":"pre"}})", 12, "pre7"},
+        {"[3, 3] gives 3 for any index", "1.0.0", "",
+         R"({"barrierObj":{"style":0,"indexArea":[3,3],"randIDPre":"pre"}})", 41, "pre3"},
+        {"[3, 3] with a negative index", "1.0.0", "",
+         R"({"barrierObj":{"style":0,"indexArea":[3,3],"randIDPre":"pre"}})", -7, "pre3"},
+        {"[3, 7] with the stored index 12", "1.0.0", "",
+         R"({"barrierObj":{"style":0,"indexArea":[3,7],"randIDPre":"pre"}})", 12, "pre5"},
+        {"a range upside down takes its low end", "1.0.0", "",
+         R"({"barrierObj":{"style":0,"indexArea":[7,3],"randIDPre":"pre"}})", 12, "pre7"},
         {"the paragraph's stage", "1.0.0", "", R"({"barrierID":"st1"})", 0, "st1"},
         {"root0 on 1.2.1 with its _new121 stage", "1.2.1", "root0_a", nullptr, 0, "root0_a_new121"},
         {"root0 on 1.2.1 without one", "1.2.1", "root0_b", nullptr, 0, "root0_b_new"},
@@ -434,9 +445,9 @@ TEST_F(FightPreviewRecordTest, StageIdsFromARandomStageAndTheVersionVariants) {
 
 TEST_F(FightPreviewRecordTest, AStoredBattleIsReadThroughTheBoundedInflateAndADamagedOneBuildsNothing) {
     ModPar_FightPreviewMod stored;
-    stored.fightDataBase64 = ByteArray::GetCompressString(
-        StageText(SideText("P", GenText("g1", R"("XY":[0,0])")) + "," + SideText("E", GenText("c1", R"("XY":[3,2])")),
-                  R"("additional":{"fightType":"","city":"c_xinye"})"));
+    stored.fightDataBase64 = ByteArray::GetCompressString(StageText(
+        SideText("P", GenText("g1", R"("XY":[0,0])")) + "," + SideText("E", GenText("c1", R"("XY":[3,2])")),
+        R"("additional":{"fightType":"","city":"c_xinye"})"));
     stored.SortPar();
     ASSERT_NE(stored.warData(), nullptr);
     EXPECT_EQ(stored.fightType, "storyFt1NoCity") << "an empty fight type of the stored battle";
@@ -465,20 +476,25 @@ TEST_F(FightPreviewRecordTest, ACityAttackOnRoot0From117OnHasNoEstimateAndTheMer
     EXPECT_TRUE(FightPreviewDownUIContainerControl::MergeJs(JsonData(nullptr), insert).IsNull());
 }
 
-
 // ---- the bottom panels and the data preview
 
 class FightPreviewPanelTest : public FightPreviewTest {
   protected:
-    static FightPreviewDownUIContainerControl* Container(FightPreviewMod* mod) { return mod->DownUIContainer; }
+    static FightPreviewDownUIContainerControl* Container(FightPreviewMod* mod) {
+        return mod->DownUIContainer;
+    }
     static std::string TextOf(const platform::SceneObject* object) {
-        const auto* text = object != nullptr ? object->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
+        const auto* text =
+            object != nullptr ? object->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
         return text != nullptr ? text->text() : std::string();
     }
-    static bool Active(const platform::SceneObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
+    static bool Active(const platform::SceneObject* object) {
+        return object != nullptr && object->ActiveInHierarchy();
+    }
     static WarChessDataPreViewTeamScrollUIControl* Column(FightPreviewMod* mod, int side) {
         platform::SceneObject* column =
-            mod->Object()->GetComponentInChildren<WarChessDataPreViewUIControl>(true)->GetObjByName("Scroll" + std::to_string(side));
+            mod->Object()->GetComponentInChildren<WarChessDataPreViewUIControl>(true)->GetObjByName(
+                "Scroll" + std::to_string(side));
         return column != nullptr ? column->GetComponent<WarChessDataPreViewTeamScrollUIControl>() : nullptr;
     }
     static std::vector<std::string> Ids(const std::vector<GenDataPtr>& gens) {
@@ -489,7 +505,8 @@ class FightPreviewPanelTest : public FightPreviewTest {
     // The rows drawn in a column, by row name.
     static std::vector<WarChessDataPreViewGenItemUIControl*> Rows(FightPreviewMod* mod, int side) {
         std::vector<WarChessDataPreViewGenItemUIControl*> rows;
-        for (auto* row : Column(mod, side)->Object()->GetComponentsInChildren<WarChessDataPreViewGenItemUIControl>(false))
+        for (auto* row :
+             Column(mod, side)->Object()->GetComponentsInChildren<WarChessDataPreViewGenItemUIControl>(false))
             rows.push_back(row);
         return rows;
     }
@@ -537,7 +554,8 @@ TEST_F(FightPreviewPanelTest, AnEnemyCityOffersTheHelpInviteTheStratagemAndItsRa
         EXPECT_EQ(TextOf(panel->BtnAtk), "攻打");
         ASSERT_TRUE(Active(panel->inviteCheck->Object()));
         // no invite prop: the fight type's gold price
-        EXPECT_NE(TextOf(panel->inviteCheck->Object()).find("50"), std::string::npos) << TextOf(panel->inviteCheck->Object());
+        EXPECT_NE(TextOf(panel->inviteCheck->Object()).find("50"), std::string::npos)
+            << TextOf(panel->inviteCheck->Object());
         EXPECT_TRUE(Active(panel->BtnZhiJi)) << "an enemy city with the feature open";
         EXPECT_EQ(panel->GetOtherjs().ToJson(), R"({"friendlyUse":0})");
         panel->inviteCheck->SetValue(true);
@@ -549,8 +567,9 @@ TEST_F(FightPreviewPanelTest, AnEnemyCityOffersTheHelpInviteTheStratagemAndItsRa
         const size_t asked = Sent("c2s_get_war");
         rank->CanvasContent_ClickFun({}, "");
         if (row.clicksThrough) {
-            ASSERT_TRUE(RunUntil([] { return Window() != nullptr && Window()->curPar && Window()->curPar->localReplay; }))
-                << "the battle asked for and replayed";
+            ASSERT_TRUE(RunUntil([] {
+                return Window() != nullptr && Window()->curPar && Window()->curPar->localReplay;
+            })) << "the battle asked for and replayed";
             EXPECT_EQ(Sent("c2s_get_war"), asked + 1);
         } else {
             RunSeconds(0.5);
@@ -587,7 +606,8 @@ TEST_F(FightPreviewPanelTest, AResourcePointShowsItsOwnerAndAnOwnedOneCostsDoubl
         const char* nick;
         int texts;
     };
-    const Row rows[] = {{"a free point", nullptr, "无主资源点", 0}, {"an owned point", R"({"role_id":77})", "77", 1}};
+    const Row rows[] = {{"a free point", nullptr, "无主资源点", 0},
+                        {"an owned point", R"({"role_id":77})", "77", 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         auto par = CityAttack();
@@ -601,9 +621,12 @@ TEST_F(FightPreviewPanelTest, AResourcePointShowsItsOwnerAndAnOwnedOneCostsDoubl
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(TextOf(panel->PreText_RoleNick), row.nick);
         EXPECT_TRUE(Active(panel->PreText_OccupyTime));
-        EXPECT_EQ(TextOf(panel->PreText_OccupyTime).rfind("占领时间：", 0), 0u) << TextOf(panel->PreText_OccupyTime);
+        EXPECT_EQ(TextOf(panel->PreText_OccupyTime).rfind("占领时间：", 0), 0u)
+            << TextOf(panel->PreText_OccupyTime);
         ASSERT_EQ(FightPreviewDownUIBaseControl::cacheTextLen, row.texts);
-        if (row.texts == 1) EXPECT_EQ(FightPreviewDownUIBaseControl::cacheTexts[0], FightPreviewDownUIBaseControl::kDoubleCostText);
+        if (row.texts == 1)
+            EXPECT_EQ(FightPreviewDownUIBaseControl::cacheTexts[0],
+                      FightPreviewDownUIBaseControl::kDoubleCostText);
         EXPECT_FALSE(Active(panel->inviteCheck->Object())) << "res1 has no help invite";
         if (TezModBase* top = Window()) top->ReleaseMe(true, true);
         ASSERT_TRUE(RunUntil([] { return Window() == nullptr; }));
@@ -624,7 +647,8 @@ TEST_F(FightPreviewPanelTest, AnArenaStageWithARuleRotatesTwoTextsAndShowsIconsW
     const std::string first = FightPreviewDownUIBaseControl::cacheTexts[0];
     const std::string second = FightPreviewDownUIBaseControl::cacheTexts[1];
     EXPECT_EQ(first, "演武台挑战不消耗兵力与体力");
-    EXPECT_EQ(second.rfind("禁用武将：", 0), 0u) << "an exclusion without inclusion joins with the text: " << second;
+    EXPECT_EQ(second.rfind("禁用武将：", 0), 0u)
+        << "an exclusion without inclusion joins with the text: " << second;
     EXPECT_EQ(panel->ShownConditionText(), first);
     RunSeconds(5.2);
     EXPECT_EQ(panel->ShownConditionText(), second);
@@ -659,7 +683,8 @@ TEST_F(FightPreviewPanelTest, TheColumnsOrderTheEnemyByQualityAndListTheFallenAf
     ASSERT_TRUE(Estimated(mod));
     EXPECT_EQ(Ids(Column(mod, 0)->ListedGens()), (std::vector<std::string>{"g1", "g2"}))
         << "the team's order, the general the rule excludes last";
-    EXPECT_EQ(Ids(Column(mod, 1)->ListedGens()), (std::vector<std::string>{"c2", "c1"})) << "quality 4 before 3";
+    EXPECT_EQ(Ids(Column(mod, 1)->ListedGens()), (std::vector<std::string>{"c2", "c1"}))
+        << "quality 4 before 3";
     const auto rows = Rows(mod, 0);
     ASSERT_EQ(rows.size(), 2u);
     for (auto* row : rows) {
@@ -675,7 +700,8 @@ TEST(WarChessDataPreView, TheBarSplitStaysWithinAQuarterAndHalvesWithoutLife) {
         int life0, life1;
         float split;
     };
-    const Row rows[] = {{10, 90, 0.25f}, {90, 10, 0.75f}, {50, 50, 0.5f}, {40, 60, 0.4f}, {0, 0, 0.5f}, {0, 10, 0.25f}};
+    const Row rows[] = {{10, 90, 0.25f}, {90, 10, 0.75f}, {50, 50, 0.5f},
+                        {40, 60, 0.4f},  {0, 0, 0.5f},    {0, 10, 0.25f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.life0) + "/" + std::to_string(row.life1));
         EXPECT_FLOAT_EQ(WarChessDataPreViewUIControl::CalcBarSplit(row.life0, row.life1), row.split);
@@ -718,8 +744,9 @@ TEST_F(FightPreviewPanelTest, TheWorldBossSwitchRebuildsOnlyOnItsOwnAnswer) {
     EXPECT_EQ(panel->area, "P_WB");
     EXPECT_EQ(panel->missId, "wb1");
     // another type, another mission: ignored
-    for (const char* value : {R"({"type":1,"area":"P_WB","miss_id":"wb1"})", R"({"type":2,"area":"P_WB","miss_id":"wb2"})",
-                              R"({"type":"2","area":"P_WB","miss_id":"wb1"})"}) {
+    for (const char* value :
+         {R"({"type":1,"area":"P_WB","miss_id":"wb1"})", R"({"type":2,"area":"P_WB","miss_id":"wb2"})",
+          R"({"type":"2","area":"P_WB","miss_id":"wb1"})"}) {
         SCOPED_TRACE(value);
         LongCmdDispatchValue push;
         push.value = Parse(value);
@@ -727,7 +754,8 @@ TEST_F(FightPreviewPanelTest, TheWorldBossSwitchRebuildsOnlyOnItsOwnAnswer) {
         EXPECT_EQ(par->barrierID, "st1");
     }
     panel->BtnSwitchEnemy_ClickFun({}, "");
-    ASSERT_TRUE(RunUntil([&par] { return par->barrierID != "st1"; })) << "the stand-in's answer sets the record again";
+    ASSERT_TRUE(RunUntil([&par] { return par->barrierID != "st1"; }))
+        << "the stand-in's answer sets the record again";
     bool sent = false;
     for (const std::string& text : servers.GameReceived())
         if (text.find("c2s_world_boss") != std::string::npos) {
@@ -737,13 +765,13 @@ TEST_F(FightPreviewPanelTest, TheWorldBossSwitchRebuildsOnlyOnItsOwnAnswer) {
     EXPECT_TRUE(sent);
 }
 
-
 TEST_F(FightPreviewPanelTest, RankWarPushesAreOutsideInput) {
     auto par = CityAttack();
     par->city = "c_beihai";
     FightPreviewMod* mod = Open(par);
     ASSERT_NE(mod, nullptr);
-    RankWarControl* rank = dynamic_cast<FightPreviewDownUI0Control*>(Container(mod)->ShownPanel())->Control_RankWar;
+    RankWarControl* rank =
+        dynamic_cast<FightPreviewDownUI0Control*>(Container(mod)->ShownPanel())->Control_RankWar;
     ASSERT_TRUE(RunUntil([rank] { return Active(rank->CanvasContent); }));
     const size_t asked = Sent("c2s_get_war");
     // a code that is a text counts as another code
@@ -762,7 +790,6 @@ TEST_F(FightPreviewPanelTest, RankWarPushesAreOutsideInput) {
     EXPECT_FALSE(Window()->curPar->localReplay);
     EXPECT_TRUE(logs.Contains("RankWarControl: the battle of s2c_get_war does not read"));
 }
-
 
 TEST(WarChessDataPreView, PlayerIconIdsBuildPathsOnlyFromLettersDigitsAndUnderscores) {
     EXPECT_EQ(WarChessDataPreViewUIControl::PlayerIconURL("1"), "Image/PlayerIcon/1.png");
@@ -786,8 +813,9 @@ TEST_F(FightPreviewPanelTest, TheStratagemButtonWaitsForTheEstimateAndIsNotNeede
         int grade;
         const char* box;
     };
-    for (const Row row : {Row{FightPreviewMod::kEvaluating, "战况推演中，请稍候再用计策"}, Row{2, "我军胜算极大，无须用计"},
-                          Row{1, nullptr}, Row{-3, nullptr}, Row{0, nullptr}}) {
+    for (const Row row :
+         {Row{FightPreviewMod::kEvaluating, "战况推演中，请稍候再用计策"}, Row{2, "我军胜算极大，无须用计"},
+          Row{1, nullptr}, Row{-3, nullptr}, Row{0, nullptr}}) {
         SCOPED_TRACE(row.grade);
         MessageManager::ResetForTests();
         MessageManager::recordShown = true;
@@ -802,7 +830,8 @@ TEST_F(FightPreviewPanelTest, TheStratagemButtonWaitsForTheEstimateAndIsNotNeede
             EXPECT_TRUE(MessageManager::shown.empty());
             EXPECT_EQ(tricks.n, before + 1) << "the stratagem window is asked for";
         }
-        if (TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName)) box->ReleaseMe(true, true);
+        if (TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName))
+            box->ReleaseMe(true, true);
         RunSeconds(0.1);
     }
     Notice::RemoveListener(FightPreviewMod::kOpenTrickEvent, trick);

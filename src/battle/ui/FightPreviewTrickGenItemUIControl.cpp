@@ -40,7 +40,8 @@ void FightPreviewTrickGenItemUIControl::RefreshUi() {
     TezCtrlExtend::RefreshUi();
     // The id is the server's: an unknown general shows an empty card.
     const bool known = !gen_id.empty() && GenCFG::GetGenCFG(gen_id) != nullptr;
-    if (PreText_GenName != nullptr) TezModBase::SetText(PreText_GenName, known ? GenCFG::GetGenName(gen_id, 0, 2) : "");
+    if (PreText_GenName != nullptr)
+        TezModBase::SetText(PreText_GenName, known ? GenCFG::GetGenName(gen_id, 0, 2) : "");
     if (auto* head = Raw_Head != nullptr ? Raw_Head->GetComponent<ImageBase>() : nullptr)
         head->SetImageName(known ? GenCFG::GetGenIconURL(gen_id) : "");
 }

@@ -44,7 +44,8 @@ void FightPreviewTrickItemUIControl::IntUiFunc() {
 }
 
 void FightPreviewTrickItemUIControl::DisUiFunc() {
-    PreText_Name = Text_TrickMSG = PreText_Status = PreText_EffInfo = PreText_SuccessRate = Raw_Head = nullptr;
+    PreText_Name = Text_TrickMSG = PreText_Status = PreText_EffInfo = PreText_SuccessRate = Raw_Head =
+        nullptr;
 }
 
 void FightPreviewTrickItemUIControl::ClearUICtrl() {
@@ -63,8 +64,8 @@ int FightPreviewTrickItemUIControl::GetSuccessPercent(int iq, int winPct, int ad
 }
 
 int FightPreviewTrickItemUIControl::GetSuccessPercent(int addMap, int addWarn) const {
-    return GetSuccessPercent(RGenerals::GetGenAttr(gen_id, "iqLmt"), TrickCFG::GetTrickCFGValue(trick_id).winPct,
-                             addMap, addWarn);
+    return GetSuccessPercent(RGenerals::GetGenAttr(gen_id, "iqLmt"),
+                             TrickCFG::GetTrickCFGValue(trick_id).winPct, addMap, addWarn);
 }
 
 void FightPreviewTrickItemUIControl::RefreshUi() {
@@ -77,7 +78,8 @@ void FightPreviewTrickItemUIControl::RefreshUi() {
         head->SetImageName(known ? GenCFG::GetGenIconURL(gen_id) : "");
     if (!known) {
         // The server named a general the tables do not know: an empty card.
-        for (platform::SceneObject* obj : {PreText_Name, Text_TrickMSG, PreText_Status, PreText_EffInfo, PreText_SuccessRate})
+        for (platform::SceneObject* obj :
+             {PreText_Name, Text_TrickMSG, PreText_Status, PreText_EffInfo, PreText_SuccessRate})
             put(obj, "");
         return;
     }
@@ -94,23 +96,27 @@ void FightPreviewTrickItemUIControl::RefreshUi() {
     put(PreText_Status, LanguageCFG::GetText("trick_gen_status",
                                              Rep::GetRep("tl", RGenerals::GetGenPower(gen_id), "iq", iq)));
     int addMap = 0, addWarn = 0, effAdd = 0;
-    TrickCFG::CalcTrickPercent(RCurMapInfo::GetMapIndex(), FightPreviewTrickMod::Alert(cityTrickJs), addMap, addWarn,
-                               effAdd);
+    TrickCFG::CalcTrickPercent(RCurMapInfo::GetMapIndex(), FightPreviewTrickMod::Alert(cityTrickJs), addMap,
+                               addWarn, effAdd);
     auto effAt = [&effVals](int i) {
-        return !effVals.IsNull() && effVals.IsArray() && i < effVals.Count() ? JsonReads::ToNumber(effVals[i]) : 0.0;
+        return !effVals.IsNull() && effVals.IsArray() && i < effVals.Count() ? JsonReads::ToNumber(effVals[i])
+                                                                             : 0.0;
     };
     if (type != 0) {
         put(PreText_EffInfo,
-            LanguageCFG::GetText("trick_eff_str123",
-                                 Rep::GetRep("valName", valName, "pctMin", FightPreviewTrickMod::NumText(effAt(0) + effAdd),
-                                             "pctMax", FightPreviewTrickMod::NumText(effAt(1) + effAdd))));
+            LanguageCFG::GetText(
+                "trick_eff_str123",
+                Rep::GetRep("valName", valName, "pctMin", FightPreviewTrickMod::NumText(effAt(0) + effAdd),
+                            "pctMax", FightPreviewTrickMod::NumText(effAt(1) + effAdd))));
     } else {
-        put(PreText_EffInfo, LanguageCFG::GetText("trick_eff_str0", Rep::GetRep("valName", valName, "val",
-                                                                                FightPreviewTrickMod::NumText(effAt(0)))));
+        put(PreText_EffInfo,
+            LanguageCFG::GetText("trick_eff_str0", Rep::GetRep("valName", valName, "val",
+                                                               FightPreviewTrickMod::NumText(effAt(0)))));
     }
     put(PreText_SuccessRate,
-        LanguageCFG::GetText("trick_success_rate",
-                             Rep::GetRep("val", std::to_string(GetSuccessPercent(iq, winPct, addMap, addWarn)) + "%")));
+        LanguageCFG::GetText(
+            "trick_success_rate",
+            Rep::GetRep("val", std::to_string(GetSuccessPercent(iq, winPct, addMap, addWarn)) + "%")));
 }
 
 void FightPreviewTrickItemUIControl::BtnDialogue_ClickFun(const std::any&, const std::string&) {
@@ -119,9 +125,10 @@ void FightPreviewTrickItemUIControl::BtnDialogue_ClickFun(const std::any&, const
     d.opener = FightPreviewTrickMod::kModName;
     d.genId = gen_id;
     d.msg = TrickCFG::GetTrickRandMSG(trick_id, 0, FightPreviewTrickMod::Rand(cityTrickJs));
-    d.tabs = {{"tab_0", LanguageCFG::GetText("trick_tab0_cost_tl",
-                                            Rep::GetRep("tl", JsonReads::TextForm(TrickCFG::other(), "tl_cost")))},
-              {"tab_1", LanguageCFG::GetText("trick_tab1_doNothing")}};
+    d.tabs = {
+        {"tab_0", LanguageCFG::GetText("trick_tab0_cost_tl",
+                                       Rep::GetRep("tl", JsonReads::TextForm(TrickCFG::other(), "tl_cost")))},
+        {"tab_1", LanguageCFG::GetText("trick_tab1_doNothing")}};
     const std::string useCity = city;
     const int useIndex = index;
     d.onButton = [useCity, useIndex](const std::string& element) {

@@ -30,7 +30,8 @@ class FightPreviewTrickItemUIControl : public TezCtrlExtend {
     platform::SceneObject* PreText_SuccessRate = nullptr;
     platform::SceneObject* Raw_Head = nullptr;
 
-    void SetTrickJs(const std::string& city, int index, TezJson::JsonData genTrickJs, TezJson::JsonData cityTrickJs);
+    void SetTrickJs(const std::string& city, int index, TezJson::JsonData genTrickJs,
+                    TezJson::JsonData cityTrickJs);
     // The chance in percent, clamped to 0 .. 99: min(100, iq / 800 x (100 - winPct) + winPct), the
     // quotient in single precision, then + addMap (at most 100), + addWarn (at most 99).
     static int GetSuccessPercent(int iq, int winPct, int addMap, int addWarn);
@@ -43,7 +44,9 @@ class FightPreviewTrickItemUIControl : public TezCtrlExtend {
         t.Class(NAME).Inherit<TezControlBase>().Fun("BtnDialogue_ClickFun",
                                                     &FightPreviewTrickItemUIControl::BtnDialogue_ClickFun);
     }
-    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<FightPreviewTrickItemUIControl>(); }
+    const ClickFunTable& ClickFuns() const override {
+        return ClickFunTable::Of<FightPreviewTrickItemUIControl>();
+    }
     template <class Table>
     static void BindJsonFields(Table&) {}
 

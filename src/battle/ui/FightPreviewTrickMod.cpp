@@ -62,7 +62,9 @@ bool Gone(const std::weak_ptr<SceneObject>& life) {
     return obj == nullptr || obj->IsDestroyed();
 }
 
-bool IsObj(const JsonData& js) { return !js.IsNull() && js.IsObject(); }
+bool IsObj(const JsonData& js) {
+    return !js.IsNull() && js.IsObject();
+}
 
 // A pick by the server time: the lists take a non-negative int.
 int TimePick(int64_t mod) {
@@ -87,15 +89,16 @@ int FightPreviewTrickMod::Rand(const JsonData& cityTrickJs) {
 
 std::string FightPreviewTrickMod::ValName(int i) {
     const JsonData other = TrickCFG::other();
-    const JsonData names = IsObj(other) && other.ContainsKey("valNames") ? other["valNames"] : JsonData(nullptr);
+    const JsonData names =
+        IsObj(other) && other.ContainsKey("valNames") ? other["valNames"] : JsonData(nullptr);
     if (names.IsNull() || !names.IsArray() || i < 0 || i >= names.Count()) return "";
     return JsonReads::TextForm(names[i]);
 }
 
 std::string FightPreviewTrickMod::WarnName(int alert) {
     const JsonData other = TrickCFG::other();
-    const JsonData name = NameAt(IsObj(other) && other.ContainsKey("warnNames") ? other["warnNames"] : JsonData(nullptr),
-                                 alert);
+    const JsonData name = NameAt(
+        IsObj(other) && other.ContainsKey("warnNames") ? other["warnNames"] : JsonData(nullptr), alert);
     return name.IsNull() ? std::string() : JsonReads::TextForm(name);
 }
 
@@ -114,7 +117,8 @@ std::array<FightPreviewTrickGenItemUIControl*, 3> FightPreviewTrickMod::genCardi
     if (open == nullptr) return cards;
     for (int i = 0; i < 3; ++i) {
         SceneObject* obj = open->GetObjByName("GenCard" + std::to_string(i));
-        cards[static_cast<size_t>(i)] = obj != nullptr ? obj->GetComponent<FightPreviewTrickGenItemUIControl>() : nullptr;
+        cards[static_cast<size_t>(i)] =
+            obj != nullptr ? obj->GetComponent<FightPreviewTrickGenItemUIControl>() : nullptr;
     }
     return cards;
 }
@@ -187,7 +191,8 @@ void FightPreviewTrickMod::IntUiFunc() {
     PreText_SuccessRateAdd = GetObjByName("PreText_SuccessRateAdd");
     PreText_CityName = GetObjByName("PreText_CityName");
     PreText_Times = GetObjByName("PreText_Times");
-    for (size_t i = 0; i < statusList.size(); ++i) statusList[i] = GetObjByName("PreText_CityStatus|" + std::to_string(i));
+    for (size_t i = 0; i < statusList.size(); ++i)
+        statusList[i] = GetObjByName("PreText_CityStatus|" + std::to_string(i));
     VideoUI = GetObjByName("VideoUI");
     SceneObject* state = GetObjByName("ImG_State");
     ImG_State = state != nullptr ? state->GetComponent<ImageGroupControl>() : nullptr;
@@ -216,7 +221,8 @@ void FightPreviewTrickMod::DisEvtFunc() {
         listening_ = false;
         Notice::RemoveListener(kPush, NoticeCallback::Of<&FightPreviewTrickMod::OnTrick>(this));
     }
-    for (platform::RoutineHandle* cor : {&startCor_, &drawCor_, &listCor_, &typingCor_, &fadeCor_, &resultCor_, &againCor_})
+    for (platform::RoutineHandle* cor :
+         {&startCor_, &drawCor_, &listCor_, &typingCor_, &fadeCor_, &resultCor_, &againCor_})
         cor->Stop();
     TezModExtend::DisEvtFunc();
 }
@@ -255,7 +261,8 @@ void FightPreviewTrickMod::RefreshTop() {
     Put(PreText_CityName, RCurMapInfo::GetCityName(curPar->city));
     const int lmt = TrickCFG::GetCityTimesLmt();
     const int times = NumberUtils::TruncToInt(RTrick::NumberOf(js, "times"));
-    Put(PreText_Times, LanguageCFG::GetText("trick_city_times_mh", Rep::GetRep("leftNum", lmt - times, "maxNum", lmt)));
+    Put(PreText_Times,
+        LanguageCFG::GetText("trick_city_times_mh", Rep::GetRep("leftNum", lmt - times, "maxNum", lmt)));
     if (PreText_Times != nullptr && PreText_Times->Parent() != nullptr)
         if (auto* ui = PreText_Times->Parent()->GetComponent<TezUIBase>()) ui->AdjustInfo(true);
     const JsonData eff = RTrick::EffValues(js);
@@ -265,7 +272,8 @@ void FightPreviewTrickMod::RefreshTop() {
         if (n == 0) {
             Put(statusList[i], ValName(0) + ":" + warnName);
         } else {
-            Put(statusList[i], ValName(n) + ":" + NumText(100 - RTrick::NumberOf(eff, "val" + std::to_string(n))) + "%");
+            Put(statusList[i],
+                ValName(n) + ":" + NumText(100 - RTrick::NumberOf(eff, "val" + std::to_string(n))) + "%");
         }
     }
     TrickStoryHooks::setVideo(VideoUI, TrickCFG::GetVideoUrl(alert, false), true);
@@ -289,7 +297,8 @@ void FightPreviewTrickMod::Btn_TimesReset_ClickFun(const std::any&, const std::s
 
 void FightPreviewTrickMod::OnTrick(const std::string&, const std::any& data) {
     const JsonData* found = LongCmdDispatchValue::ValueOf(data);
-    if (found == nullptr || !IsObj(*found) || !found->ContainsKey("result") || !found->ContainsKey("type")) return;
+    if (found == nullptr || !IsObj(*found) || !found->ContainsKey("result") || !found->ContainsKey("type"))
+        return;
     if (!curPar) return;
     const JsonData& value = *found;
     curPar->trickValueChanged = true;
@@ -330,14 +339,16 @@ platform::Routine FightPreviewTrickMod::DrawIE() {
     if (Gone(life)) co_return;
     Show(TrickListUI0, true);
     SetAlpha(TrickListUI0, 1);
-    const std::string line = TrickCFG::GetRandMSG(GetState() != 0 ? "considering1" : "considering0", TimePick(1000));
-    typingCor_ = StartRoutine(WordByWordIE(Text_Consider != nullptr ? Text_Consider->Handle() : std::weak_ptr<SceneObject>(),
-                                           line, true));
+    const std::string line =
+        TrickCFG::GetRandMSG(GetState() != 0 ? "considering1" : "considering0", TimePick(1000));
+    typingCor_ = StartRoutine(WordByWordIE(
+        Text_Consider != nullptr ? Text_Consider->Handle() : std::weak_ptr<SceneObject>(), line, true));
     co_await platform::WaitRealSeconds(kConsiderSeconds);
     if (Gone(life) || !curPar) co_return;
     if (GetState() != 0) {
         if (TrickListUI0 != nullptr)
-            fadeCor_ = StartRoutine(platform::Tween::FadeCanvasGroup(TrickListUI0->Handle(), 1, 0, kFadeSeconds));
+            fadeCor_ =
+                StartRoutine(platform::Tween::FadeCanvasGroup(TrickListUI0->Handle(), 1, 0, kFadeSeconds));
         co_await platform::WaitRealSeconds(kFadeSeconds);
         if (Gone(life)) co_return;
         Show(TrickListUI0, false);
@@ -385,7 +396,8 @@ platform::Routine FightPreviewTrickMod::AdviserDialogueIE(int index, bool doAni)
     co_await platform::NextFrame();
 }
 
-platform::Routine FightPreviewTrickMod::WordByWordIE(std::weak_ptr<SceneObject> text, std::string line, bool doAni) {
+platform::Routine FightPreviewTrickMod::WordByWordIE(std::weak_ptr<SceneObject> text, std::string line,
+                                                     bool doAni) {
     auto put = [&text](const std::string& s) {
         if (!Gone(text)) TezModBase::SetText(text.lock().get(), s);
     };
@@ -419,9 +431,10 @@ platform::Routine FightPreviewTrickMod::ResultIE(JsonData value) {
 
     JsonData ids = JsonData::NewArray();
     ids.AddString(kStoryID);
-    StoryCFGRep::CreateRepStoryCFGList(kStoryArea, ids,
-                                       Rep::GetRep("gen0", genId, "cityName", RCurMapInfo::GetCityName(curPar->city),
-                                                   "trickVideoUrl", TrickCFG::GetVideoUrl(warnOld, true)));
+    StoryCFGRep::CreateRepStoryCFGList(
+        kStoryArea, ids,
+        Rep::GetRep("gen0", genId, "cityName", RCurMapInfo::GetCityName(curPar->city), "trickVideoUrl",
+                    TrickCFG::GetVideoUrl(warnOld, true)));
     auto ended = std::make_shared<bool>(false);
     TrickStoryHooks::runAreaStoryList(MODNAME, kStoryArea, {kStoryID}, [ended] {
         StoryCFGRep::ClearRepStoryCFG(kStoryArea, kStoryID);
@@ -476,7 +489,8 @@ platform::Routine FightPreviewTrickMod::ResultIE(JsonData value) {
     par->resultJs = TezJson::JsonObjectUtils::Clone(value);
     par->completeFunc = [life](int button) {
         const auto obj = life.lock();
-        auto* mod = obj != nullptr && !obj->IsDestroyed() ? obj->GetComponent<FightPreviewTrickMod>() : nullptr;
+        auto* mod =
+            obj != nullptr && !obj->IsDestroyed() ? obj->GetComponent<FightPreviewTrickMod>() : nullptr;
         return mod != nullptr ? mod->ResultComplete(button) : true;
     };
     UIClass::OpenUIMod(kResultModName, par, MODNAME, true, false, -1, true, false);

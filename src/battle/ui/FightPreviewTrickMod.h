@@ -114,7 +114,8 @@ class FightPreviewTrickMod : public TezModExtend {
     platform::Routine AdviserDialogueIE(int index, bool doAni);
     platform::Routine ResultIE(JsonData value);
     platform::Routine AgainIE();
-    static platform::Routine WordByWordIE(std::weak_ptr<platform::SceneObject> text, std::string line, bool doAni);
+    static platform::Routine WordByWordIE(std::weak_ptr<platform::SceneObject> text, std::string line,
+                                          bool doAni);
 
     bool listening_ = false;
     platform::RoutineHandle startCor_, drawCor_, listCor_, typingCor_, fadeCor_, resultCor_, againCor_;

@@ -13,7 +13,8 @@ using TezJson::JsonData;
 
 void FightPreviewTrickResultMod::SetPar(std::shared_ptr<ModPar> par) {
     TezModExtend::SetPar(par);
-    if (auto mine = std::dynamic_pointer_cast<ModPar_FightPreviewTrickResultMod>(par)) curPar = std::move(mine);
+    if (auto mine = std::dynamic_pointer_cast<ModPar_FightPreviewTrickResultMod>(par))
+        curPar = std::move(mine);
 }
 
 void FightPreviewTrickResultMod::Start() {
@@ -111,9 +112,13 @@ void FightPreviewTrickResultMod::Complete(int button) {
     ReleaseMe(true, false);
 }
 
-void FightPreviewTrickResultMod::BtnTrickAgain_ClickFun(const std::any&, const std::string&) { Complete(0); }
+void FightPreviewTrickResultMod::BtnTrickAgain_ClickFun(const std::any&, const std::string&) {
+    Complete(0);
+}
 
-void FightPreviewTrickResultMod::BtnToPreview_ClickFun(const std::any&, const std::string&) { Complete(1); }
+void FightPreviewTrickResultMod::BtnToPreview_ClickFun(const std::any&, const std::string&) {
+    Complete(1);
+}
 
 void FightPreviewTrickResultMod::BindClickFuns(ClickFunBinder<FightPreviewTrickResultMod>& t) {
     t.Class(kModName)

@@ -40,10 +40,13 @@ class FightPreviewTrickResultMod : public TezModExtend {
     void BtnTrickAgain_ClickFun(const std::any& eventData, const std::string& par);
     void BtnToPreview_ClickFun(const std::any& eventData, const std::string& par);
     static void BindClickFuns(ClickFunBinder<FightPreviewTrickResultMod>& t);
-    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<FightPreviewTrickResultMod>(); }
+    const ClickFunTable& ClickFuns() const override {
+        return ClickFunTable::Of<FightPreviewTrickResultMod>();
+    }
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("MODNAME", static_cast<std::string FightPreviewTrickResultMod::*>(&FightPreviewTrickResultMod::MODNAME));
+        t.Field("MODNAME",
+                static_cast<std::string FightPreviewTrickResultMod::*>(&FightPreviewTrickResultMod::MODNAME));
     }
 
   protected:

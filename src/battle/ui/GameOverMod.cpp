@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/launch/RU3CommonFunc.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/ui/BattleResultGenControl.h"
 #include "battle/ui/TeamPlayerLifeControl.h"
 #include "battle/ui/WarChessMod.h"
-#include "app/launch/RU3CommonFunc.h"
 #include "config/LanguageCFG.h"
 #include "config/PrefabInfoCFG.h"
 #include "config/PrefabSizeCFG.h"
@@ -106,7 +106,8 @@ void ModPar_GameOverMod::Dispose() {
 void ModPar_GameOverMod::CalcResultLogoIndexOrAtlasPath(int& index, std::string& atlasPath) const {
     index = result == 1 ? 1 : endType != 0 ? 2 : 0;
     atlasPath.clear();
-    const JsonData logos = ArrayMember(Member(Member(battleResultJs, "additional"), "extParObj"), "resultLogos");
+    const JsonData logos =
+        ArrayMember(Member(Member(battleResultJs, "additional"), "extParObj"), "resultLogos");
     if (logos.IsNull() || logos.Count() <= index) return;
     const JsonData entry = logos[index];
     const std::string name = entry.IsNull() ? std::string() : JsonReads::TextForm(entry);
@@ -118,13 +119,14 @@ void ModPar_GameOverMod::CalcResultLogoIndexOrAtlasPath(int& index, std::string&
 void GameOverMod::OpenUI(int result, int endType, WarDataPtr warData, bool withdraw, bool takeOrderPause,
                          const std::string& opener, JsonData localReplayJs) {
     // Let go of the handle without stopping the routine: it waits for the battle's end plays first.
-    UIClass::StartRoutine(
-        IEOpenOverMod(result, endType, std::move(warData), withdraw, takeOrderPause, opener, std::move(localReplayJs)))
+    UIClass::StartRoutine(IEOpenOverMod(result, endType, std::move(warData), withdraw, takeOrderPause, opener,
+                                        std::move(localReplayJs)))
         .Detach();
 }
 
 platform::Routine GameOverMod::IEOpenOverMod(int result, int endType, WarDataPtr warData, bool withdraw,
-                                             bool takeOrderPause, std::string opener, JsonData localReplayJs) {
+                                             bool takeOrderPause, std::string opener,
+                                             JsonData localReplayJs) {
     if (takeOrderPause && !withdraw) {
         co_await ServerToClient::TakeOrderPause(CaseWinner(result) ? 3 : 2, -1, std::any());
         co_await ServerToClient::TakeOrderPause(4, -1, std::any());
@@ -141,7 +143,8 @@ platform::Routine GameOverMod::IEOpenOverMod(int result, int endType, WarDataPtr
         par->warData = warData;
         par->withdraw = withdraw;
         par->localReplayJs = localReplayJs;
-        UIClass::OpenUIMod(MapLogic::isRePlay ? kRePlayModName : kModName, par, opener, true, false, -1, true, false);
+        UIClass::OpenUIMod(MapLogic::isRePlay ? kRePlayModName : kModName, par, opener, true, false, -1, true,
+                           false);
         co_return;
     }
     // Before the deployment no window opens. The request carries the withdrawal once, the same in
@@ -180,7 +183,8 @@ void GameOverMod::Start() {
     ImG_Win = GetObjByName("ImG_Win");
     ImG_WinImage = GetObjByName("ImG_WinImage");
     const char* slots[] = {"Control_King0", "Control_Doctor0", "Control_King1", "Control_Doctor1"};
-    for (size_t i = 0; i < kingDoctor.size(); ++i) kingDoctor[i] = ComponentOf<KingDoctorIconControl>(*this, slots[i]);
+    for (size_t i = 0; i < kingDoctor.size(); ++i)
+        kingDoctor[i] = ComponentOf<KingDoctorIconControl>(*this, slots[i]);
     scrollViewList.clear();
     scrollContentList.clear();
     for (const char* name : {"ScrollView_TeamA", "ScrollView_TeamB"}) {
@@ -193,9 +197,11 @@ void GameOverMod::Start() {
     CanvasC2 = GetObjByName("CanvasC2");
     ShowObj(GetObjByName("Btn_Replay"), modPar != nullptr && !modPar->localReplayJs.IsNull());
     RefreshUI();
-    if (modPar != nullptr && modPar->warData != nullptr && !WorldMapPVESceneBase::isTestDemo && !modPar->isMopUp) {
+    if (modPar != nullptr && modPar->warData != nullptr && !WorldMapPVESceneBase::isTestDemo &&
+        !modPar->isMopUp) {
         WarData& war = *modPar->warData;
-        ReqFightTeam::SetFightResult(modPar->result, war.GetWarResult(modPar->result, modPar->endType, modPar->withdraw),
+        ReqFightTeam::SetFightResult(modPar->result,
+                                     war.GetWarResult(modPar->result, modPar->endType, modPar->withdraw),
                                      modPar->withdraw);
     }
     Notice::AddListener(kResultEvent, NoticeCallback::Of<&GameOverMod::BattleResultHandler>(this), 0);
@@ -267,8 +273,12 @@ void GameOverMod::Confirm() {
     if (WarChessMod::warChessMod != nullptr) RFightTeams::BackToMainMapMod(false);
 }
 
-void GameOverMod::Btn_Sure_ClickFun(const std::any&, const std::string&) { Confirm(); }
-void GameOverMod::Btn_Return_ClickFun(const std::any&, const std::string&) { Confirm(); }
+void GameOverMod::Btn_Sure_ClickFun(const std::any&, const std::string&) {
+    Confirm();
+}
+void GameOverMod::Btn_Return_ClickFun(const std::any&, const std::string&) {
+    Confirm();
+}
 
 void GameOverMod::Btn_MopUp_ClickFun(const std::any&, const std::string&) {
     CityRankMod::isMopupAgain = true;
@@ -310,7 +320,8 @@ void GameOverMod::SortGens(std::vector<JsonData>& gens) {
     std::stable_sort(gens.begin(), gens.end(), [](const JsonData& a, const JsonData& b) {
         const bool npcA = BoolMember(a, "isNPC"), npcB = BoolMember(b, "isNPC");
         if (npcA != npcB) return npcA;
-        return GenCFG::GetQlt(JsonReads::TextIfText(a, "id")) > GenCFG::GetQlt(JsonReads::TextIfText(b, "id"));
+        return GenCFG::GetQlt(JsonReads::TextIfText(a, "id")) >
+               GenCFG::GetQlt(JsonReads::TextIfText(b, "id"));
     });
 }
 
@@ -337,7 +348,8 @@ void GameOverMod::HandleResult(const JsonData& value) {
 
     // Side A: NPCs only when the side has nothing else.
     const std::vector<JsonData> genA = Elements(ArrayMember(teamJsonA, "genList"));
-    const bool allNpc = std::all_of(genA.begin(), genA.end(), [](const JsonData& g) { return BoolMember(g, "isNPC"); });
+    const bool allNpc =
+        std::all_of(genA.begin(), genA.end(), [](const JsonData& g) { return BoolMember(g, "isNPC"); });
     std::vector<JsonData> shownA;
     bool allDead = true;
     for (const JsonData& g : genA) {
@@ -391,8 +403,8 @@ void GameOverMod::ShowGenList(int side, const std::vector<JsonData>& genList) {
         const platform::Vector2 content = ContentSize(list);
         int colNum = 0;
         const int gap = static_cast<int>(UiConfig::dpc() * 0.12f);
-        if (const SizeValue* size = PrefabSizeCFG::GetPrefabSizeValueMinMax("genExpItem" + std::to_string(side),
-                                                                            content, gap, colNum, 0)) {
+        if (const SizeValue* size = PrefabSizeCFG::GetPrefabSizeValueMinMax(
+                "genExpItem" + std::to_string(side), content, gap, colNum, 0)) {
             s.width = size->widthValue.val;
             s.height = size->heightValue.val;
         }
@@ -405,7 +417,8 @@ void GameOverMod::ShowGenList(int side, const std::vector<JsonData>& genList) {
         TezUIParBase::DisposeItemList(rows.get());
     else
         rows = std::make_shared<ScrollItemList>();
-    const std::string path = PrefabInfoCFG::GetPrefabPath(side == 0 ? "genExpItem0" : "genExpItem1").value_or("");
+    const std::string path =
+        PrefabInfoCFG::GetPrefabPath(side == 0 ? "genExpItem0" : "genExpItem1").value_or("");
     for (size_t i = 0; i < genList.size(); ++i) {
         auto row = std::make_shared<TezUIPar_BattleResultGen>(path);
         row->genData = genList[i];
@@ -459,7 +472,8 @@ void GameOverMod::ShowGenExpList(const JsonData& teamJson) {
         itemParList->push_back(row);
         ++c;
     };
-    const auto addVices = [&](const JsonData& owner, const std::function<std::string(size_t, const JsonData&)>& prefix) {
+    const auto addVices = [&](const JsonData& owner,
+                              const std::function<std::string(size_t, const JsonData&)>& prefix) {
         const std::vector<JsonData> vices = Elements(ArrayMember(owner, "viceList"));
         for (size_t k = 0; k < vices.size(); ++k) {
             if (JsonReads::TextIfText(vices[k], "id").empty()) continue;
@@ -469,7 +483,8 @@ void GameOverMod::ShowGenExpList(const JsonData& teamJson) {
     for (size_t j = 0; j < gens.size(); ++j) {
         if (JsonReads::TextIfText(gens[j], "id").empty() || BoolMember(gens[j], "isNPC")) continue;
         add(gens[j], 0, std::to_string(j));
-        addVices(gens[j], [j](size_t k, const JsonData&) { return std::to_string(j) + "_" + std::to_string(k); });
+        addVices(gens[j],
+                 [j](size_t k, const JsonData&) { return std::to_string(j) + "_" + std::to_string(k); });
     }
     const JsonData kingDoctorJs = Member(teamJson, "kingDoctor");
     const struct {
@@ -481,7 +496,9 @@ void GameOverMod::ShowGenExpList(const JsonData& teamJson) {
         if (entry.IsNull() || !entry.IsObject() || JsonReads::TextIfText(entry, "id").empty()) continue;
         add(entry, slot.type, slot.key);
         const std::string vicePrefix = std::string(slot.key) + "vice_";
-        addVices(entry, [&vicePrefix](size_t, const JsonData& v) { return vicePrefix + JsonReads::TextIfText(v, "id"); });
+        addVices(entry, [&vicePrefix](size_t, const JsonData& v) {
+            return vicePrefix + JsonReads::TextIfText(v, "id");
+        });
     }
     if (expList != nullptr) expList->SetTezUIList(itemParList, true, true, false);
 }
@@ -567,7 +584,8 @@ void GameOverRePlayMod::Start() {
     const JsonData tar = Member(Member(war.additional, "extParObj"), "tar_role_id");
     const bool mine = !tar.IsNull() && JsonReads::TextForm(tar) == RBasic::role_id_str();
     const int index = mine ? (won ? 3 : 2) : (won ? 0 : 1);
-    if (auto* group = ComponentOf<ImageGroupBase>(*this, "ImG_WinOrLose")) group->SetImageIndex(index, false, true);
+    if (auto* group = ComponentOf<ImageGroupBase>(*this, "ImG_WinOrLose"))
+        group->SetImageIndex(index, false, true);
     for (size_t i = 0; i < 2; ++i) {
         auto* head = ComponentOf<PlayerIconNameControl>(*this, "ControlHead" + std::to_string(i));
         if (head == nullptr) continue;
@@ -584,9 +602,13 @@ void GameOverRePlayMod::Start() {
     (void)GetObjByName("RwdList");
 }
 
-void GameOverRePlayMod::Dispose() { TezModBase::Dispose(); }
+void GameOverRePlayMod::Dispose() {
+    TezModBase::Dispose();
+}
 
-void GameOverRePlayMod::Btn_Sure_ClickFun(const std::any&, const std::string&) { GameOverMod::goNowMod(); }
+void GameOverRePlayMod::Btn_Sure_ClickFun(const std::any&, const std::string&) {
+    GameOverMod::goNowMod();
+}
 
 void GameOverRePlayMod::BindClickFuns(ClickFunBinder<GameOverRePlayMod>& t) {
     t.Class(kModName).Inherit<TezModBase>().Fun("Btn_Sure_ClickFun", &GameOverRePlayMod::Btn_Sure_ClickFun);

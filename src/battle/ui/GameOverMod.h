@@ -16,11 +16,11 @@
 #include "core/json/JsonData.h"
 #include "net/LongCmdDispatchValue.h"
 #include "platform/frame/Routine.h"
+#include "ui/controls/ScrollViewControl.h"
 #include "ui/framework/ClickFunTable.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIParBase.h"
-#include "ui/controls/ScrollViewControl.h"
 
 namespace tez {
 
@@ -64,7 +64,7 @@ class GameOverMod : public TezModBase {
                                                                              [](const std::string&) {}};
     // WorldMapPVEScene.RePlayFight(base64 of the compressed replay).
     static inline ServiceHook<void(const std::string& fightData)> rePlayFight{"GameOverMod.rePlayFight",
-                                                                            [](const std::string&) {}};
+                                                                              [](const std::string&) {}};
     // WorldMapPVEScene.RecordModState(except).
     static inline ServiceHook<void(const std::vector<std::string>& except)> recordModState{
         "GameOverMod.recordModState", [](const std::vector<std::string>&) {}};
@@ -106,7 +106,8 @@ class GameOverMod : public TezModBase {
     static void OpenUI(int result, int endType, WarDataPtr warData, bool withdraw, bool takeOrderPause,
                        const std::string& opener, TezJson::JsonData localReplayJs);
     static platform::Routine IEOpenOverMod(int result, int endType, WarDataPtr warData, bool withdraw,
-                                           bool takeOrderPause, std::string opener, TezJson::JsonData localReplayJs);
+                                           bool takeOrderPause, std::string opener,
+                                           TezJson::JsonData localReplayJs);
     static bool CaseWinner(int result) { return result == 1; }
     static std::vector<std::string> GetResPathList(const std::string& name);
 

@@ -9,20 +9,20 @@
 #include "battle/ui/BattleResultGenControl.h"
 #include "battle/ui/GameOverMod.h"
 #include "battle/ui/TeamPlayerLifeControl.h"
-#include "config/tables/GenCFG.h"
 #include "config/Rep.h"
-#include "core/json/JsonReads.h"
+#include "config/tables/GenCFG.h"
 #include "core/Notice.h"
+#include "core/json/JsonReads.h"
 #include "generals/growth/base/ModPar_GenLevelUpMod.h"
 #include "login/base/AccountCls.h"
 #include "net/LongCmdDispatchValue.h"
-#include "teams/base/RFightTeams.h"
-#include "ui/controls/ImageBase.h"
-#include "ui/controls/ScrollViewControl.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Shader.h"
 #include "platform/ui/text/Text.h"
+#include "teams/base/RFightTeams.h"
+#include "ui/controls/ImageBase.h"
+#include "ui/controls/ScrollViewControl.h"
 
 namespace tez::test {
 namespace {
@@ -69,27 +69,33 @@ class GameOverTest : public WarChessSnapshots {
     }
     static GameOverMod* Window() {
         TezModBase* top = UIClass::GetTopUIModBase();
-        return top != nullptr && top->MODNAME == GameOverMod::kModName ? dynamic_cast<GameOverMod*>(top) : nullptr;
+        return top != nullptr && top->MODNAME == GameOverMod::kModName ? dynamic_cast<GameOverMod*>(top)
+                                                                       : nullptr;
     }
     // The window opened on the fixture's battle, after its deployment, without the plays' pause.
     GameOverMod* Open(int result = 1) {
         mod->warData->isEntrance = 1;
         GameOverMod::OpenUI(result, 0, mod->warData, false, false, WarChessMod::kModName, JsonData());
         // open and started (its elements looked up)
-        EXPECT_TRUE(RunUntil([] { return Window() != nullptr && !UIClass::ModOpening() && Window()->CanvasC2 != nullptr; }))
-            << [this] {
-            std::string errors;
-            for (const auto& m : logs.Messages())
-                if (m.type != platform::LogType::Log) errors += m.message + "\n";
-            return errors;
-        }();
+        EXPECT_TRUE(RunUntil([] {
+            return Window() != nullptr && !UIClass::ModOpening() && Window()->CanvasC2 != nullptr;
+        })) <<
+            [this] {
+                std::string errors;
+                for (const auto& m : logs.Messages())
+                    if (m.type != platform::LogType::Log) errors += m.message + "\n";
+                return errors;
+            }();
         return Window();
     }
     // A reply pushed as the link layer delivers one that no handler takes.
     static void Reply(const std::string& value) {
-        Notice::DispatchEvent(GameOverMod::kResultEvent, std::any(LongCmdDispatchValue{Parse(value), "1", "", "s2c_battle_result"}));
+        Notice::DispatchEvent(GameOverMod::kResultEvent,
+                              std::any(LongCmdDispatchValue{Parse(value), "1", "", "s2c_battle_result"}));
     }
-    static size_t Rows(const std::shared_ptr<ScrollItemList>& list) { return list != nullptr ? list->size() : 0; }
+    static size_t Rows(const std::shared_ptr<ScrollItemList>& list) {
+        return list != nullptr ? list->size() : 0;
+    }
     static std::vector<std::string> RowIds(const std::shared_ptr<ScrollItemList>& list) {
         std::vector<std::string> ids;
         for (const auto& row : list != nullptr ? *list : ScrollItemList{})
@@ -131,7 +137,8 @@ TEST_F(GameOverTest, TheEndOfTheBattleSendsItsResultAndTheStandInsReplyFillsTheW
     // the stand-in's reply
     ASSERT_TRUE(RunUntil([over] { return !over->modPar->battleResultJs.IsNull(); }));
     EXPECT_EQ(servers.BattleResults(), 1);
-    EXPECT_EQ(RowIds(over->itemParListList[0]), (std::vector<std::string>{"g2", "g1"})) << "quality high to low";
+    EXPECT_EQ(RowIds(over->itemParListList[0]), (std::vector<std::string>{"g2", "g1"}))
+        << "quality high to low";
     EXPECT_EQ(RowIds(over->itemParListList[1]), (std::vector<std::string>{"c2", "c1"}));
     EXPECT_EQ(Rows(over->itemParList), 2u) << "the experience of both of the player's generals";
     EXPECT_TRUE(over->CanvasC2->ActiveSelf());
@@ -175,7 +182,10 @@ TEST_F(GameOverTest, BeforeTheDeploymentTheResultGoesOutAtOnceAndTheBattleReturn
     };
     const Row rows[] = {
         {"a gameOver without its index",
-         [] { platform::RoutineHost::Persistent().Start(BoardWindow::gameOver(Parse(R"({"t":"gameOver","endType":2})"))); },
+         [] {
+             platform::RoutineHost::Persistent().Start(
+                 BoardWindow::gameOver(Parse(R"({"t":"gameOver","endType":2})")));
+         },
          false},
         {"a retreat, confirmed",
          [this] {
@@ -220,7 +230,8 @@ TEST_F(GameOverReplies, NpcSidesTheLevelCapAndFightTypesWithoutExperience) {
     ASSERT_NE(over, nullptr);
     EXPECT_TRUE(ResultRequests().empty()) << "test-demo mode sends nothing";
     const auto reply = [](const std::string& sideA, const std::string& extra) {
-        return R"({"teamDataList":[{"genList":[)" + sideA + R"(]},{"genList":[{"id":"c1","life":5}]}])" + extra + "}";
+        return R"({"teamDataList":[{"genList":[)" + sideA + R"(]},{"genList":[{"id":"c1","life":5}]}])" +
+               extra + "}";
     };
     struct Row {
         const char* what;
@@ -249,7 +260,8 @@ TEST_F(GameOverReplies, NpcSidesTheLevelCapAndFightTypesWithoutExperience) {
         EXPECT_EQ(Rows(over->itemParList), row.expRows);
         EXPECT_EQ(over->CanvasC2->ActiveSelf(), row.expShown);
         if (row.shownA.empty()) continue;
-        EXPECT_FLOAT_EQ(over->CanvasC1->GetComponent<TezUIBase>()->Height.val, row.expShown ? 54.26574f : 79.0f);
+        EXPECT_FLOAT_EQ(over->CanvasC1->GetComponent<TezUIBase>()->Height.val,
+                        row.expShown ? 54.26574f : 79.0f);
     }
     // the level cap (1 without a chapter table): a general at it gains nothing
     Reply(reply(R"({"id":"c2","life":4,"exp":40,"lv":1},{"id":"g2","life":4,"exp":25,"lv":0})", ""));
@@ -267,17 +279,19 @@ TEST_F(GameOverReplies, NpcSidesTheLevelCapAndFightTypesWithoutExperience) {
 TEST_F(GameOverReplies, TheExperienceRowsOfVicesKingAndDoctorKeepTheirOrderAndPrefixes) {
     GameOverMod* over = Open();
     ASSERT_NE(over, nullptr);
-    Reply(R"({"teamDataList":[{"genList":[{"id":"g1","life":1,"exp":10,"viceList":[{"id":"c1","index":2,"exp":5},{"id":""}]}],
+    Reply(
+        R"({"teamDataList":[{"genList":[{"id":"g1","life":1,"exp":10,"viceList":[{"id":"c1","index":2,"exp":5},{"id":""}]}],
               "kingDoctor":{"king":{"id":"k1","exp":7,"viceList":[{"id":"c2","index":1,"exp":3}]},"doctor":{"id":""}}},
              {"genList":[]}]})");
     ASSERT_NE(over->itemParList, nullptr);
     std::vector<std::tuple<std::string, int, int>> rows;
     for (const auto& row : *over->itemParList)
-        if (auto* e = dynamic_cast<TezUIPar_NameExp*>(row.get())) rows.emplace_back(e->objName, e->type, e->exp);
+        if (auto* e = dynamic_cast<TezUIPar_NameExp*>(row.get()))
+            rows.emplace_back(e->objName, e->type, e->exp);
     EXPECT_EQ(rows, (std::vector<std::tuple<std::string, int, int>>{{"0NameExp|g1", 0, 10},
-                                                                     {"0_0NameExp|c1", 12, 5},
-                                                                     {"kingNameExp|k1", 1, 7},
-                                                                     {"kingvice_c2NameExp|c2", 11, 3}}));
+                                                                    {"0_0NameExp|c1", 12, 5},
+                                                                    {"kingNameExp|k1", 1, 7},
+                                                                    {"kingvice_c2NameExp|c2", 11, 3}}));
     // placed in two columns
     EXPECT_EQ(over->itemParList->at(1)->X.val, over->gapX + over->itemWidth);
     EXPECT_EQ(over->itemParList->at(2)->Y.val, -(over->gapY + over->itemHeight));
@@ -289,7 +303,8 @@ class GameOverRows : public GameOverTest {
   protected:
     template <class T>
     T* Make(const char* path) {
-        const auto tpl = platform::TemplateAsset::Parse(path, ReadText(std::string(TEZ_SAMPLE_UI) + "/" + path));
+        const auto tpl =
+            platform::TemplateAsset::Parse(path, ReadText(std::string(TEZ_SAMPLE_UI) + "/" + path));
         if (tpl == nullptr) return nullptr;
         SceneObject* obj = tpl->Instantiate(SceneObject::Find("GameCanvas"));
         RunSeconds(0.05);
@@ -304,12 +319,14 @@ class GameOverRows : public GameOverTest {
 TEST_F(GameOverRows, ADeadGeneralsRowAndALevelGainOfTwo) {
     auto* row = Make<BattleResultGenControl>("Prefab/Main/Game/Comp/genExpItem0.prefab");
     ASSERT_NE(row, nullptr);
-    row->RefreshUI(Parse(R"({"id":"g1","killNum":3,"startLife":800,"lifeBK":150,"life":0,"lv":4,"maxLife":1000})"));
+    row->RefreshUI(
+        Parse(R"({"id":"g1","killNum":3,"startLife":800,"lifeBK":150,"life":0,"lv":4,"maxLife":1000})"));
     EXPECT_FLOAT_EQ(row->RawImg_Icon->GetComponent<ImageBase>()->graySaturation, 0.25f);
     EXPECT_FLOAT_EQ(WidthOf(*row, "Img_LifeBK"), 15);
     EXPECT_FLOAT_EQ(WidthOf(*row, "Img_Life"), 0);
     EXPECT_EQ(Text(row->PreText_LifeAndTop), "0/800");
-    EXPECT_EQ(Text(row->PreText_KillAndLose), LanguageCFG::GetText("team_killAndDie", Rep::GetRep("p0", 3, "p1", 650)));
+    EXPECT_EQ(Text(row->PreText_KillAndLose),
+              LanguageCFG::GetText("team_killAndDie", Rep::GetRep("p0", 3, "p1", 650)));
     EXPECT_EQ(Text(row->PreText_GenName), "关羽");
     EXPECT_TRUE(row->Img_lvBk0->ActiveSelf());
     EXPECT_FALSE(row->Img_lvBk1->ActiveSelf());
@@ -318,7 +335,8 @@ TEST_F(GameOverRows, ADeadGeneralsRowAndALevelGainOfTwo) {
     row->Img_lvBk1_ClickFun({}, "");
     EXPECT_EQ(UIClass::pendingModList.size(), pending);
 
-    row->RefreshUI(Parse(R"({"id":"g1","startLife":800,"life":800,"lv":4,"newLv":6,"maxLife":800,"showName":"<b>x</b>"})"));
+    row->RefreshUI(Parse(
+        R"({"id":"g1","startLife":800,"life":800,"lv":4,"newLv":6,"maxLife":800,"showName":"<b>x</b>"})"));
     EXPECT_FLOAT_EQ(row->RawImg_Icon->GetComponent<ImageBase>()->graySaturation, 1);
     const std::string ji = LanguageCFG::GetText("ji");
     EXPECT_EQ(Text(row->PreText_Lv1), "4" + ji + "->6" + ji);

@@ -68,8 +68,8 @@ class HudTest : public ControlsTest {
 
     // A part of the battle window's sample template (a child of its root) built under the canvas.
     platform::SceneObject* BuildWindowPart(const std::string& name) {
-        const TezJson::JsonData mod =
-            TezJson::JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_UI) + "/Prefab/UI/WarChessMod.prefab"));
+        const TezJson::JsonData mod = TezJson::JsonMapper::ToObject(
+            ReadFileText(std::string(TEZ_SAMPLE_UI) + "/Prefab/UI/WarChessMod.prefab"));
         const TezJson::JsonData children = mod["children"];
         for (int i = 0; i < children.Count(); ++i) {
             if (children[i]["name"].ToString() != name) continue;

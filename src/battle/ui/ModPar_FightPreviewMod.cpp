@@ -33,16 +33,22 @@ using TezJson::JsonReads;
 
 namespace {
 
-bool IsObj(const JsonData& v) { return !v.IsNull() && v.IsObject(); }
+bool IsObj(const JsonData& v) {
+    return !v.IsNull() && v.IsObject();
+}
 
 void ClearOwned(JsonData& v) {
     if (!v.IsNull() && (v.IsObject() || v.IsArray())) v.Clear();
     v = JsonData(nullptr);
 }
 
-bool StageExists(const std::string& id) { return !id.empty() && !BarrierCFG::GetBarrierCFG(id).IsNull(); }
+bool StageExists(const std::string& id) {
+    return !id.empty() && !BarrierCFG::GetBarrierCFG(id).IsNull();
+}
 
-int64_t ClientVersion() { return MissionCondition::GetVersionValue(ApplicationConfigure::CLIENT_VER()); }
+int64_t ClientVersion() {
+    return MissionCondition::GetVersionValue(ApplicationConfigure::CLIENT_VER());
+}
 
 }  // namespace
 
@@ -97,8 +103,9 @@ void ModPar_FightPreviewMod::SetYwt(const JsonData& atkSimpleObj, const JsonData
     ClearOwned(norSimpleTeamObj);
     norSimpleTeamObj = atkSimpleObj;
     norDefTeamJs = defTeamJs;
-    barrierID = IsObj(defTeamJs) && defTeamJs.ContainsKey("barrierID") ? JsonReads::TextForm(defTeamJs, "barrierID")
-                                                                        : std::string("nor_YWT0");
+    barrierID = IsObj(defTeamJs) && defTeamJs.ContainsKey("barrierID")
+                    ? JsonReads::TextForm(defTeamJs, "barrierID")
+                    : std::string("nor_YWT0");
 }
 
 int ModPar_FightPreviewMod::GetTeamIndex() {
@@ -110,7 +117,8 @@ std::string ModPar_FightPreviewMod::GetBarrierID() {
     if (!barrierID_Real.empty()) return barrierID_Real;
     if (barrierID.empty() && IsObj(normalPar)) {
         if (normalPar.ContainsKey("barrierID")) barrierID = JsonReads::TextForm(normalPar, "barrierID");
-        const JsonData obj = normalPar.ContainsKey("barrierObj") ? normalPar["barrierObj"] : JsonData(nullptr);
+        const JsonData obj =
+            normalPar.ContainsKey("barrierObj") ? normalPar["barrierObj"] : JsonData(nullptr);
         if (IsObj(obj) && JsonReads::IntIfNumber(obj, "style", -1) == 0) {
             const JsonData area = obj.ContainsKey("indexArea") ? obj["indexArea"] : JsonData(nullptr);
             const bool hasArea = !area.IsNull() && area.IsArray() && area.Count() >= 2;
@@ -118,8 +126,8 @@ std::string ModPar_FightPreviewMod::GetBarrierID() {
             const int64_t high = hasArea ? JsonReads::IntIfNumber(area[1], 0) : 0;
             // The stored battle's mission: the opener's extra parameters, else the paragraph's own.
             const JsonData& from = IsObj(extParJs) && extParJs.ContainsKey("missId") ? extParJs : normalPar;
-            int64_t rand = BattleServices::getMissIntChkDic(JsonReads::TextForm(from, "area"),
-                                                            JsonReads::TextForm(from, "missId"), "rand_index", -1);
+            int64_t rand = BattleServices::getMissIntChkDic(
+                JsonReads::TextForm(from, "area"), JsonReads::TextForm(from, "missId"), "rand_index", -1);
             if (rand == -1) {
                 rand = GetCityBarIDRand(city);
                 extraRandBarIDIndex = rand;
@@ -165,8 +173,8 @@ bool ModPar_FightPreviewMod::CaseReplay() {
 
 std::optional<std::string> ModPar_FightPreviewMod::GetNormalParEvalution() {
     if (!IsObj(normalPar)) return std::nullopt;
-    if ((fightType == "storyFt1_persist" || fightType == "storyFt1_persistNear") && normalPar.ContainsKey("area") &&
-        normalPar.ContainsKey("missId")) {
+    if ((fightType == "storyFt1_persist" || fightType == "storyFt1_persistNear") &&
+        normalPar.ContainsKey("area") && normalPar.ContainsKey("missId")) {
         const std::string area = JsonReads::TextForm(normalPar, "area");
         const std::string missId = JsonReads::TextForm(normalPar, "missId");
         if (BattleServices::isMissRunning(area, missId)) {
@@ -192,7 +200,8 @@ int64_t ModPar_FightPreviewMod::GetRpOwnerID() const {
 JsonData ModPar_FightPreviewMod::GetExtraObjClone() const {
     if (!IsObj(normalPar)) return JsonData(nullptr);
     JsonData copy = JsonData::NewObject();
-    for (const auto& member : normalPar.Members()) copy.SetJsonData(member.key.View(), JsonObjectUtils::Clone(member.value));
+    for (const auto& member : normalPar.Members())
+        copy.SetJsonData(member.key.View(), JsonObjectUtils::Clone(member.value));
     return copy;
 }
 
@@ -200,8 +209,8 @@ JsonData ModPar_FightPreviewMod::MergeFightExtraJs(JsonData extraJs) {
     if (!IsObj(extraJs)) return extraJs;
     if (fightType == "storyFt1_twoTeam0") {
         RFightCheckTerm::SetFightType(fightType);
-        const auto other = RFightCheck::GetCityOtherTeamExcept(city, GetTeamIndex(), RFightCheckTerm::decActionPower,
-                                                                RFightCheckTerm::decLife);
+        const auto other = RFightCheck::GetCityOtherTeamExcept(
+            city, GetTeamIndex(), RFightCheckTerm::decActionPower, RFightCheckTerm::decLife);
         extraJs.SetInt("extraTeamIndex1", other ? other->index : -1);
     }
     if (extraRandBarIDIndex != -1) extraJs.SetInt64("extraFightRandIndex", extraRandBarIDIndex);
@@ -262,7 +271,8 @@ void ModPar_FightPreviewMod::SortPar() {
             city = RCurMapInfo::GetCapital();
         }
     }
-    if (normalPar.IsNull() && IsObj(extParJs) && extParJs.ContainsKey("normalPar") && IsObj(extParJs["normalPar"])) {
+    if (normalPar.IsNull() && IsObj(extParJs) && extParJs.ContainsKey("normalPar") &&
+        IsObj(extParJs["normalPar"])) {
         normalPar = JsonObjectUtils::Clone(extParJs["normalPar"]);
         for (const char* key : {"area", "missId", "storyId", "parIndex", "city"})
             if (extParJs.ContainsKey(key)) normalPar.SetJsonData(key, JsonObjectUtils::Clone(extParJs[key]));
@@ -292,7 +302,8 @@ int64_t ModPar_FightPreviewMod::GetCityBarIDRand(const std::string& city) {
 }
 
 JsonData ModPar_FightPreviewMod::GetNormalFightTeamJs() const {
-    const JsonData team = IsObj(extParJs) && extParJs.ContainsKey("normalPar") && IsObj(extParJs["normalPar"]) &&
+    const JsonData team = IsObj(extParJs) && extParJs.ContainsKey("normalPar") &&
+                                  IsObj(extParJs["normalPar"]) &&
                                   extParJs["normalPar"].ContainsKey("fightTeamObj")
                               ? extParJs["normalPar"]["fightTeamObj"]
                               : JsonData(nullptr);
@@ -316,30 +327,33 @@ JsonData ModPar_FightPreviewMod::CreateWarDataJs() {
     RFightCheckTerm::SetFightType(fightType);
     if (fightType == "ywt") {
         // The defender's team stays the record's: the battle gets its own copy.
-        return WarDataUtils::CreateTeamListJsonWarData(RTeamDataSimple::GetTeamDataJsonFromSimpleTeamObj(norSimpleTeamObj),
-                                                       JsonObjectUtils::Clone(norDefTeamJs), RCurMapInfo::GetCapital(),
-                                                       GetBarrierID(), fightType, GetExtraObjClone());
+        return WarDataUtils::CreateTeamListJsonWarData(
+            RTeamDataSimple::GetTeamDataJsonFromSimpleTeamObj(norSimpleTeamObj),
+            JsonObjectUtils::Clone(norDefTeamJs), RCurMapInfo::GetCapital(), GetBarrierID(), fightType,
+            GetExtraObjClone());
     }
     if (fightType == "storyFt1_normal") {
         const std::string stage = GetBarrierID();
-        return WarDataUtils::CreateTeamListJsonWarData(GetNormalFightTeamJs(), JsonData(nullptr), city, stage, fightType,
-                                                       GetExtraObjClone());
+        return WarDataUtils::CreateTeamListJsonWarData(GetNormalFightTeamJs(), JsonData(nullptr), city, stage,
+                                                       fightType, GetExtraObjClone());
     }
     if (fightType == "storyFt1_twoTeam0") {
-        const auto other = RFightCheck::GetCityOtherTeamExcept(city, GetTeamIndex(), RFightCheckTerm::decActionPower,
-                                                                RFightCheckTerm::decLife);
+        const auto other = RFightCheck::GetCityOtherTeamExcept(
+            city, GetTeamIndex(), RFightCheckTerm::decActionPower, RFightCheckTerm::decLife);
         if (!illegal_gen_ids) illegal_gen_ids.emplace();
         illegal_gen_ids->clear();
-        const auto team =
-            WarDataUtils::GetFtTeamClsWithExtTeamIndex(GetTeamIndex(), other ? other->index : -1, *illegal_gen_ids);
+        const auto team = WarDataUtils::GetFtTeamClsWithExtTeamIndex(
+            GetTeamIndex(), other ? other->index : -1, *illegal_gen_ids);
         if (!team) {
-            Logger::Error("FightPreviewMod: no second team stands idle in city " + city + " for " + fightType);
+            Logger::Error("FightPreviewMod: no second team stands idle in city " + city + " for " +
+                          fightType);
             return JsonData(nullptr);
         }
         return WarDataUtils::GetBarrierFightDataAtkFightTeamCls(team.get(), city, GetBarrierID(), fightType,
                                                                 GetExtraObjClone());
     }
-    return WarDataUtils::GetBarrierFightData(GetTeamIndex(), city, GetBarrierID(), fightType, GetExtraObjClone());
+    return WarDataUtils::GetBarrierFightData(GetTeamIndex(), city, GetBarrierID(), fightType,
+                                             GetExtraObjClone());
 }
 
 }  // namespace tez

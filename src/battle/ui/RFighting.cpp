@@ -53,8 +53,8 @@ void RFighting::FightingStateChangeEvt(const DataValue&) {
         return;
     }
     const TezModBase* top = UIClass::GetTopUIModBase();
-    const bool record = top != nullptr && std::find(kRecordedTops.begin(), kRecordedTops.end(), top->MODNAME) !=
-                                              kRecordedTops.end();
+    const bool record = top != nullptr && std::find(kRecordedTops.begin(), kRecordedTops.end(),
+                                                    top->MODNAME) != kRecordedTops.end();
     RFightTeams::OpenFightWarChessMod(record);
 }
 

@@ -36,7 +36,7 @@ class RFighting : public DataExtendSingleton<RFighting> {
     // opened in the battle window.
     static void OpenReplayAsBattle(const std::string& base64);
     static inline ServiceHook<void(const std::string& base64)> rePlayFight{"RFighting.rePlayFight",
-                                                                         &OpenReplayAsBattle};
+                                                                           &OpenReplayAsBattle};
 
   protected:
     void InitEvt() override;

@@ -23,7 +23,9 @@ using TezJson::JsonReads;
 
 namespace {
 
-bool IsObj(const JsonData& js) { return !js.IsNull() && js.IsObject(); }
+bool IsObj(const JsonData& js) {
+    return !js.IsNull() && js.IsObject();
+}
 
 void Send(int type, const std::string& city, int index) {
     // A new body each time: the sender keeps what it is given.
@@ -41,8 +43,8 @@ bool RTrick::CaseTrickOpen() {
 }
 
 JsonData RTrick::GetCityTrickObj(const std::string& cityID) {
-    const JsonData js =
-        RDicValues::GetJsonDataFromString(ru3_data_key::RTrickKey::trick_city_obj(RCurMapInfo::GetMapID(), cityID));
+    const JsonData js = RDicValues::GetJsonDataFromString(
+        ru3_data_key::RTrickKey::trick_city_obj(RCurMapInfo::GetMapID(), cityID));
     return IsObj(js) ? js : JsonData(nullptr);
 }
 
@@ -67,17 +69,22 @@ bool RTrick::CanResetCityTrick(const std::string& city) {
 void RTrick::TryResetCityTrick(const std::string& city, bool chkCanDo, bool askConfirm) {
     if (chkCanDo && !CanResetCityTrick(city)) return;
     if (askConfirm) {
-        MessageManager::ShowConfirmMsg(kOwner, LanguageCFG::GetText("trick_reset_confirm_msg"),
-                                       [city] { TryResetCityTrick(city, false, false); }, {}, {}, {}, {}, {},
-                                       ModPar_CommonWindow::WindowType::Common, {}, ModPar_CommonWindow::kAlignCenter);
+        MessageManager::ShowConfirmMsg(
+            kOwner, LanguageCFG::GetText("trick_reset_confirm_msg"),
+            [city] { TryResetCityTrick(city, false, false); }, {}, {}, {}, {}, {},
+            ModPar_CommonWindow::WindowType::Common, {}, ModPar_CommonWindow::kAlignCenter);
         return;
     }
     Send(2, city, 0);
 }
 
-void RTrick::StartTrickSelect(const std::string& city) { Send(0, city, 0); }
+void RTrick::StartTrickSelect(const std::string& city) {
+    Send(0, city, 0);
+}
 
-void RTrick::TryUseTrick(const std::string& city, int index) { Send(1, city, index); }
+void RTrick::TryUseTrick(const std::string& city, int index) {
+    Send(1, city, index);
+}
 
 double RTrick::NumberOf(const JsonData& obj, std::string_view key) {
     return IsObj(obj) ? JsonReads::DoubleIfNumber(obj, key, 0) : 0;

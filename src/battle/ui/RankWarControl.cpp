@@ -40,7 +40,8 @@ void RankWarControl::OnCityRoundWar(const std::string&, const std::any& data) {
 void RankWarControl::CanvasContent_ClickFun(const std::any&, const std::string&) {
     if (rankWarJson.IsNull() || !rankWarJson.ContainsKey("code")) return;
     // Only the number 0 clicks through; a text or anything else counts as another code.
-    if (!JsonReads::IsNumber(rankWarJson["code"]) || JsonReads::DoubleIfNumber(rankWarJson, "code", 1) != 0) return;
+    if (!JsonReads::IsNumber(rankWarJson["code"]) || JsonReads::DoubleIfNumber(rankWarJson, "code", 1) != 0)
+        return;
     ReqFightTeam::GetRankWarData(JsonReads::TextForm(rankWarJson, "warKey"));
 }
 
@@ -79,7 +80,8 @@ void RankWarControl::OnDestroy() {
 }
 
 void RankWarControl::BindClickFuns(ClickFunBinder<RankWarControl>& t) {
-    t.Class(NAME).Inherit<TezControlBase>().Fun("CanvasContent_ClickFun", &RankWarControl::CanvasContent_ClickFun);
+    t.Class(NAME).Inherit<TezControlBase>().Fun("CanvasContent_ClickFun",
+                                                &RankWarControl::CanvasContent_ClickFun);
 }
 
 }  // namespace tez

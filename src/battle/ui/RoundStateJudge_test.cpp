@@ -85,10 +85,8 @@ TEST_F(RoundStateJudgeTest, CounterSlotsShowDigitsAndTheSeparatorAndDropWhatDoes
         int style, left, right;
         std::vector<int> slots;
     } cases[] = {
-        {0, 12, -1, {1, 2, -1, -1, -1, -1, -1}},
-        {1, 3, 15, {3, 10, 1, 5, -1, -1, -1}},
-        {1, 12, 30, {1, 2, 10, 3, 0, -1, -1}},
-        {1, 1234, 5678, {1, 2, 3, 4, 10, 5, 6}},
+        {0, 12, -1, {1, 2, -1, -1, -1, -1, -1}}, {1, 3, 15, {3, 10, 1, 5, -1, -1, -1}},
+        {1, 12, 30, {1, 2, 10, 3, 0, -1, -1}},   {1, 1234, 5678, {1, 2, 3, 4, 10, 5, 6}},
         {0, 0, -1, {0, -1, -1, -1, -1, -1, -1}},
     };
     for (const Case& c : cases) {
@@ -172,7 +170,8 @@ TEST_F(RoundStateJudgeTest, BannerStyle0ShowsTheSteppingSideAndTheRoundText) {
         EXPECT_EQ(TextOf(banner->PreText_Round), c.text);
     }
     banner->SetRound(2, 4, 20, nullptr);
-    for (const char* name : {"Back_My", "Back_Enemy", "PreText_MyTitle", "PreText_EnemyTitle", "PreText_Round"})
+    for (const char* name :
+         {"Back_My", "Back_Enemy", "PreText_MyTitle", "PreText_EnemyTitle", "PreText_Round"})
         EXPECT_EQ(Alpha(banner, name), 0) << name;
 }
 
@@ -219,7 +218,9 @@ TEST_F(StateListTest, RowsSkipEmptyAndHiddenStatesAndShowTimesOrHalvedRounds) {
         const char* name;
         int back;
         const char* badge;
-    } rows[] = {{"buffB_LX", "流血", 0, "1:2"}, {"buffA_GJ", "激励", 1, "0:3"}, {"buffB_LX", "流血", 0, "none"},
+    } rows[] = {{"buffB_LX", "流血", 0, "1:2"},
+                {"buffA_GJ", "激励", 1, "0:3"},
+                {"buffB_LX", "流血", 0, "none"},
                 {"buffB_NEW", "buffB_NEW", 0, "0:2"}};
     for (int r = 0; r < 4; ++r) {
         VSStateUIChildItemControl* row = list->itemList[r];
@@ -255,7 +256,8 @@ TEST_F(StateListTest, APressOutsideHidesTheListAfterTwoTenthsUnlessShownAgain) {
     platform::Engine::Step();
     // The frame's centre on the screen (its pivot is the centre).
     const platform::Vector3 at = platform::RectTransform::Of(*list->UIContainer).Position();
-    const platform::Vector2 centre{at.x + TezSceneBase::screenWidth / 2.0f, at.y + TezSceneBase::screenHeight / 2.0f};
+    const platform::Vector2 centre{at.x + TezSceneBase::screenWidth / 2.0f,
+                                   at.y + TezSceneBase::screenHeight / 2.0f};
     platform::Input::SetMousePosition(centre);
     platform::Input::SetMouseButton(0, true);
     Run(0.3);
@@ -350,12 +352,15 @@ TEST_F(JudgeTest, EachKindOfRuleGivesItsTextInOrder) {
     EXPECT_EQ(list->GetJudgementText(r, 1, out), (std::vector<std::string>{"我方全军覆没", "第16回合结束"}));
     // Battle names are escaped; a general without one takes the table's name.
     EXPECT_EQ(list->GetJudgementText(r, 0, out),
-              (std::vector<std::string>{"敌军全军覆没", "敌方的" + LanguageCFG::EscapeMarkup("<b>大贤良师</b>") + ",关羽阵亡",
+              (std::vector<std::string>{"敌军全军覆没",
+                                        "敌方的" + LanguageCFG::EscapeMarkup("<b>大贤良师</b>") + ",关羽阵亡",
                                         "敌方武将少于3名", "夺取粮仓"}));
     struct Case {
         std::vector<int> nums;
         std::string text;
-    } remaining[] = {{{-1, 2}, "敌方武将少于3名"}, {{0, -1}, "我方武将少于1名"}, {{1, 4}, "我方武将少于2名 敌方武将少于5名"}};
+    } remaining[] = {{{-1, 2}, "敌方武将少于3名"},
+                     {{0, -1}, "我方武将少于1名"},
+                     {{1, 4}, "我方武将少于2名 敌方武将少于5名"}};
     for (const Case& c : remaining) EXPECT_EQ(list->GetJudgeStr(3, 0, c.nums, {}), c.text);
     EXPECT_EQ(list->GetJudgeStr(4, 0, std::vector<std::string>{"a", "b"}, {}), "a\n    b");
     EXPECT_EQ(list->GetJudgeStr(9, 0, 1, {}), "");

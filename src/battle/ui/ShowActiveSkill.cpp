@@ -31,7 +31,8 @@ ShowActiveSkill* ShowActiveSkill::CreatShowActiveSkill(const GenDataPtr& gen, co
     WarChessMod* mod = WarChessMod::warChessMod;
     if (gen == nullptr || mod == nullptr || mod->Object() == nullptr) return nullptr;
     const int side = std::clamp(gen->flag, 0, 1);
-    platform::SceneObject* banner = UIClass::GetUIComp_Buff(std::string(ZRPathData::showActiveSkill1Arr[side]), mod->Object());
+    platform::SceneObject* banner =
+        UIClass::GetUIComp_Buff(std::string(ZRPathData::showActiveSkill1Arr[side]), mod->Object());
     auto* control = banner != nullptr ? banner->GetComponent<ShowActiveSkill>() : nullptr;
     if (control != nullptr) control->RefeshUI(gen, skillID);
     return control;
@@ -48,7 +49,8 @@ void ShowActiveSkill::RefeshUI(const GenDataPtr& gen, const std::string& skillID
     const std::string icon = GenCFG::GetGenIconID(gen->id);
     if (genIcon != nullptr && !icon.empty()) genIcon->SetImageName("Image/GenIcon/" + icon + ".png");
     const TezJson::JsonData entry = VSSkillParts::SkillEntry(skillID, NAME);
-    VSSkillParts::SetImage(skillLvSign, entry.IsNull() ? 0 : TezJson::JsonReads::IntOrNumberText(entry, "quality", 0));
+    VSSkillParts::SetImage(skillLvSign,
+                           entry.IsNull() ? 0 : TezJson::JsonReads::IntOrNumberText(entry, "quality", 0));
     VSSkillParts::SetText(skillNameTxt, entry.IsNull() ? std::string() : WarChessSkillCFG::SkillName(entry));
     // A show name comes from battle data: no markup gets through.
     VSSkillParts::SetText(genNameTxt, gen->showName.empty() ? GenCFG::GetGenName(gen->id, 0, 0)
@@ -56,8 +58,9 @@ void ShowActiveSkill::RefeshUI(const GenDataPtr& gen, const std::string& skillID
     removeCor_ = platform::RoutineHost::Persistent().Start(RemoveIE(Object()->Handle(), ShownSeconds()));
     auto* own = Object()->GetComponent<platform::Canvas>();
     TezModBase* owner = GetTezModBase(Object());
-    const platform::Canvas* window =
-        owner != nullptr && owner->Object() != nullptr ? owner->Object()->GetComponent<platform::Canvas>() : nullptr;
+    const platform::Canvas* window = owner != nullptr && owner->Object() != nullptr
+                                         ? owner->Object()->GetComponent<platform::Canvas>()
+                                         : nullptr;
     if (own != nullptr) {
         own->SetOverrideSorting(true);
         own->SetSortingOrder((window != nullptr ? window->SortingOrder() : 0) + 100);

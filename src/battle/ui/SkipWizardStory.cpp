@@ -72,7 +72,8 @@ void SkipWizardStory::SkillFirstWar() {
     WarChessMod::stopWizard(false);
     UIClass::CloseAllUIMod(1);
     if (WarChessMod* mod = WarChessMod::warChessMod) mod->LockLoading(1, WarChessMod::kLockText);
-    WarChessMod::tryRunMissionNormal(WarChessMod::MissionRun{"SkipFirstFight", "AREA_P_Pve", "firstStage121_10", 148});
+    WarChessMod::tryRunMissionNormal(
+        WarChessMod::MissionRun{"SkipFirstFight", "AREA_P_Pve", "firstStage121_10", 148});
     MapLogic::setStoryPlayerGlobalMask();
 }
 

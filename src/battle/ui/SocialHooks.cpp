@@ -5,7 +5,8 @@
 
 namespace tez {
 
-void SocialHooks::DefaultSetRoleNick(platform::SceneObject* nick, int64_t roleId, const std::string& defIfNull) {
+void SocialHooks::DefaultSetRoleNick(platform::SceneObject* nick, int64_t roleId,
+                                     const std::string& defIfNull) {
     if (nick == nullptr) return;
     TezModBase::SetText(nick, roleId == 0 ? defIfNull : std::to_string(roleId));
 }

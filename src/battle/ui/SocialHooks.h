@@ -21,8 +21,8 @@ class SocialHooks {
     static inline ServiceHook<void(platform::SceneObject* nick, int64_t roleId, const std::string& defIfNull)>
         setRoleNick{"SocialHooks.setRoleNick", &DefaultSetRoleNick};
     // MailWarData.GotoPlayWar(warKey, warData, cache): the stored battle as a local replay.
-    static inline ServiceHook<void(const std::string& warKey, const std::string& warData, bool cache)> gotoPlayWar{
-        "SocialHooks.gotoPlayWar", &DefaultGotoPlayWar};
+    static inline ServiceHook<void(const std::string& warKey, const std::string& warData, bool cache)>
+        gotoPlayWar{"SocialHooks.gotoPlayWar", &DefaultGotoPlayWar};
 
     static void ResetForTests() {
         setRoleNick.ResetForTests();

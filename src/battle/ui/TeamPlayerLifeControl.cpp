@@ -54,8 +54,9 @@ void TeamPlayerLifeControl::ShowInfo(const TeamData& teamStartData, const TeamDa
 
 void TeamPlayerLifeControl::ShowInfo(const std::string& nameStr, int topLife, int startLife, int nowLife,
                                      int lifeBk) {
-    Logger::Warning("ShowInfo:" + nameStr + "  " + std::to_string(topLife) + "  " + std::to_string(startLife) + "  " +
-                    std::to_string(nowLife) + "  " + std::to_string(lifeBk));
+    Logger::Warning("ShowInfo:" + nameStr + "  " + std::to_string(topLife) + "  " +
+                    std::to_string(startLife) + "  " + std::to_string(nowLife) + "  " +
+                    std::to_string(lifeBk));
     PreText_Name = GetObjByName("PreText_NickName");
     PreText_Life = GetObjByName("PreText_Life");
     PreText_BloodNum = GetObjByName("PreText_BloodNum");

@@ -41,16 +41,16 @@ class TrickStoryHooks {
             if (d.onButton) d.onButton("MaskBack");
         }};
     // StoryVideoUIControl.SetVideo on the element (its widget), no end action.
-    static inline ServiceHook<void(platform::SceneObject* videoUI, const std::string& url, bool loop)> setVideo{
-        "TrickStoryHooks.setVideo", [](platform::SceneObject*, const std::string&, bool) {}};
+    static inline ServiceHook<void(platform::SceneObject* videoUI, const std::string& url, bool loop)>
+        setVideo{"TrickStoryHooks.setVideo", [](platform::SceneObject*, const std::string&, bool) {}};
     // RunMissionManager.RunAreaStoryList(opener, area, ids, done).
     static inline ServiceHook<void(const std::string& opener, const std::string& area,
                                    std::vector<std::string> storyIDs, std::function<void()> done)>
-        runAreaStoryList{"TrickStoryHooks.runAreaStoryList",
-                         [](const std::string&, const std::string&, std::vector<std::string>,
-                            std::function<void()> done) {
-                             if (done) done();
-                         }};
+        runAreaStoryList{
+            "TrickStoryHooks.runAreaStoryList",
+            [](const std::string&, const std::string&, std::vector<std::string>, std::function<void()> done) {
+                if (done) done();
+            }};
 
     static void ResetForTests() {
         openDialogue.ResetForTests();

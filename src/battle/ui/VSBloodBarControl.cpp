@@ -17,7 +17,9 @@ namespace tez {
 
 namespace {
 
-std::string Sprite(const char* name) { return std::string(VSBloodBarControl::kAtlas) + "[" + name + "]"; }
+std::string Sprite(const char* name) {
+    return std::string(VSBloodBarControl::kAtlas) + "[" + name + "]";
+}
 
 void SetSprite(TezUIBase* bar, const std::string& sprite) {
     if (bar == nullptr) return;
@@ -53,8 +55,8 @@ void VSBloodBarControl::SetBlood(const GenDataPtr& genData, bool withPreview) {
     RefreshUi();
 }
 
-void VSBloodBarControl::SetBlood(bool _myTeam, int _curNum, int _curNumBK, int _maxNum, int _changeNum, bool _afterAct,
-                                 int _aiType, int _tid) {
+void VSBloodBarControl::SetBlood(bool _myTeam, int _curNum, int _curNumBK, int _maxNum, int _changeNum,
+                                 bool _afterAct, int _aiType, int _tid) {
     myTeam = _myTeam;
     curNum = _curNum;
     curNumBK = _curNum == 0 ? 0 : _curNumBK;
@@ -86,7 +88,8 @@ void VSBloodBarControl::IntUiFunc() {
     if (Blood2PreView != nullptr) {
         platform::SceneObject* segment = Blood2PreView->Object();
         PreViewCanvasGroup = segment->GetComponent<platform::CanvasGroup>();
-        if (PreViewCanvasGroup == nullptr) PreViewCanvasGroup = segment->AddComponent<platform::CanvasGroup>();
+        if (PreViewCanvasGroup == nullptr)
+            PreViewCanvasGroup = segment->AddComponent<platform::CanvasGroup>();
     }
 }
 
@@ -126,8 +129,7 @@ void VSBloodBarControl::RefreshUi() {
         Blood2PreView->Width.val = 0;
         if (changeNum != 0) {
             if (PreViewCanvasGroup != nullptr) PreViewCanvasGroup->SetAlpha(1);
-            Blood2PreView->Width.val =
-                maxNum != 0 ? Percent(std::abs(changeNum), maxNum) : 0.0f;
+            Blood2PreView->Width.val = maxNum != 0 ? Percent(std::abs(changeNum), maxNum) : 0.0f;
             Blood2PreView->GetRectTransform().SetPivot(changeNum < 1 ? platform::Vector2{1, 0.5f}
                                                                      : platform::Vector2{0, 0.5f});
         } else if (PreViewCanvasGroup != nullptr) {
@@ -148,7 +150,8 @@ void VSBloodBarControl::RefreshUi() {
 }
 
 // The segment's sprite settles a few frames after the redraw; the tint goes on after it.
-platform::Routine VSBloodBarControl::TintIE(std::weak_ptr<platform::SceneObject> life, VSBloodBarControl* self) {
+platform::Routine VSBloodBarControl::TintIE(std::weak_ptr<platform::SceneObject> life,
+                                            VSBloodBarControl* self) {
     for (int i = 0; i < 3; ++i) co_await platform::NextFrame();
     if (life.expired() || self->Blood2PreView == nullptr) co_return;
     if (auto* image = self->Blood2PreView->Object()->GetComponent<platform::Image>()) {
@@ -159,7 +162,8 @@ platform::Routine VSBloodBarControl::TintIE(std::weak_ptr<platform::SceneObject>
 
 void VSBloodBarControl::FixedUpdate() {
     if (changeNum == 0 || PreViewCanvasGroup == nullptr) return;
-    const float t = static_cast<float>(std::fmod(platform::Engine::RealtimeSinceStartup(), double{loopCircle}));
+    const float t =
+        static_cast<float>(std::fmod(platform::Engine::RealtimeSinceStartup(), double{loopCircle}));
     PreViewCanvasGroup->SetAlpha(0.75f + 0.25f * MathUtils::GetScaleSinFloat(t));
 }
 

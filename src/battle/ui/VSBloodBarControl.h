@@ -42,11 +42,11 @@ class VSBloodBarControl : public TezCtrlExtend {
 
     // Nothing for no general.
     void SetBlood(const GenDataPtr& genData, bool afterAct);
-    void SetBlood(bool _myTeam, int _curNum, int _curNumBK, int _maxNum, int _changeNum, bool _afterAct, int _aiType,
-                  int _tid);
+    void SetBlood(bool _myTeam, int _curNum, int _curNumBK, int _maxNum, int _changeNum, bool _afterAct,
+                  int _aiType, int _tid);
     // changeNum is the previewed life minus the life now, 0 without a preview.
-    static void CalcBloodNum(const GenDataPtr& _genData, int& curNum, int& curNumIncludeBK, int& maxNum, int& changeNum,
-                             bool afterAct);
+    static void CalcBloodNum(const GenDataPtr& _genData, int& curNum, int& curNumIncludeBK, int& maxNum,
+                             int& changeNum, bool afterAct);
     std::string GetBloodText(int curNum, int maxNum) const;
     // Layout-editor hook.
     void SetDefault();

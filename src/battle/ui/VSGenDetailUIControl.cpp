@@ -8,7 +8,8 @@
 namespace tez {
 
 void VSGenDetailUIControl::ShowUI(platform::SceneObject* clickGo, const GenDataPtr& genData, int type,
-                                  float _parentPivotX, float _parentPivotY, float _itemPivotX, float _itemPivotY) {
+                                  float _parentPivotX, float _parentPivotY, float _itemPivotX,
+                                  float _itemPivotY) {
     ShowTipUI(ItemPath, clickGo, _parentPivotX, _parentPivotY, _itemPivotX, _itemPivotY,
               [genData, type](platform::SceneObject* tip) {
                   const float s = static_cast<float>(TezSceneBase::gameCanvasWidth) * itemWScale;

@@ -28,8 +28,8 @@ class VSGenDetailUIControl : public TezTipUIControl, public VSGenInfoParts {
     // The panel's elements are in VSGenInfoParts; the first life bar below the tip.
     VSBloodBarControl* vsCtrl = nullptr;
 
-    static void ShowUI(platform::SceneObject* clickGo, const GenDataPtr& genData, int type, float _parentPivotX,
-                       float _parentPivotY, float _itemPivotX, float _itemPivotY);
+    static void ShowUI(platform::SceneObject* clickGo, const GenDataPtr& genData, int type,
+                       float _parentPivotX, float _parentPivotY, float _itemPivotX, float _itemPivotY);
     void SetGen(const GenDataPtr& _genData, int _type);
     void RefreshUi() override;
     void ClearUICtrl() override;

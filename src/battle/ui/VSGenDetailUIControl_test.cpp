@@ -71,7 +71,8 @@ TEST_F(VSGenDetailUIControlTest, TheTipShowsTheGeneralBesideTheTappedObject) {
     EXPECT_TRUE(tip->vsCtrl->Object()->ActiveSelf());
     EXPECT_EQ(tip->vsCtrl->curNum, 380);
     EXPECT_EQ(tip->vsCtrl->changeNum, 0) << "the tip shows no preview";
-    auto* skill = tip->DownArrangeUI->Object()->FindChild("VSSkillInfoUI0")->GetComponent<VSSkillInfoUIControl>();
+    auto* skill =
+        tip->DownArrangeUI->Object()->FindChild("VSSkillInfoUI0")->GetComponent<VSSkillInfoUIControl>();
     EXPECT_EQ(skill->skillID, "s1");
     EXPECT_TRUE(skill->previewSkillBrief);
     EXPECT_FALSE(VSGenDetailUIControl::previewSkillBrief) << "it holds for one opening";

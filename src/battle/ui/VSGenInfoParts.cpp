@@ -115,8 +115,10 @@ void VSGenInfoParts::RefreshStateUI(platform::SceneObject* root, const GenData& 
         platform::SceneObject* icon = NamedBelow(stateUI, "State" + std::to_string(n));
         if (icon == nullptr) break;
         if (auto* group = icon->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
-        if (auto* image = icon->GetComponent<ImageBase>()) image->SetImageName(URLManager::GetGenBuffStateImageAtlasKey(id));
-        if (auto* element = icon->GetComponent<TezUIBase>()) element->SetObjName("StateIcon|" + std::to_string(s), false);
+        if (auto* image = icon->GetComponent<ImageBase>())
+            image->SetImageName(URLManager::GetGenBuffStateImageAtlasKey(id));
+        if (auto* element = icon->GetComponent<TezUIBase>())
+            element->SetObjName("StateIcon|" + std::to_string(s), false);
         ++n;
     }
     for (int i = n; i < kStateIcons; ++i) {
@@ -142,7 +144,8 @@ void VSGenInfoParts::RefreshStatusUI(platform::SceneObject* root, const GenData&
         if (column == nullptr) continue;
         for (int i = 0; i < 4; ++i) {
             platform::SceneObject* row = NamedBelow(column, "Status" + std::to_string(i));
-            if (row != nullptr) TextDispatch::FirstTextBelow(row, GetStatSortedStr(g, kStatRows[group * 4 + i].key));
+            if (row != nullptr)
+                TextDispatch::FirstTextBelow(row, GetStatSortedStr(g, kStatRows[group * 4 + i].key));
         }
     }
 }
@@ -162,8 +165,8 @@ void VSGenInfoParts::RefreshSkillListUI(platform::SceneObject* spaceRoot, const 
         }
         entry->SetActive(true);
         if (auto* skill = entry->GetComponent<VSSkillInfoUIControl>())
-            skill->SetSkill(id, g->skillLvArr[k], g->skillRunRound[k], g->skillAddIDArr[k], g->skillAddLvArr[k], g,
-                            genType, preview);
+            skill->SetSkill(id, g->skillLvArr[k], g->skillRunRound[k], g->skillAddIDArr[k],
+                            g->skillAddLvArr[k], g, genType, preview);
         ++i;
     }
     for (int j = i; j < kSkillEntries; ++j)

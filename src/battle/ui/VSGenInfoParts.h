@@ -52,7 +52,8 @@ class VSGenInfoParts {
     static std::string GetValSortedStr(float v);
     // Fills the entries "VSSkillInfoUI0".."3" with the skills after the basic attack and gives the
     // vice list its ids. spaceRoot: where the panel's "Space" children are (null for the tooltip).
-    void RefreshSkillListUI(platform::SceneObject* spaceRoot, const GenDataPtr& g, int genType, bool preview) const;
+    void RefreshSkillListUI(platform::SceneObject* spaceRoot, const GenDataPtr& g, int genType,
+                            bool preview) const;
     // The general's head icon; "" for a general the table gives no icon (no picture to load).
     static std::string GenIconURL(const std::string& genID);
     // The first life bar below root, inactive ones included.

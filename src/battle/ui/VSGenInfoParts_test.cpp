@@ -36,9 +36,12 @@ class VSGenInfoPartsTest : public HudTest {
     ~VSGenInfoPartsTest() override { BasicDataLogic::skillCfg = TezJson::JsonData(nullptr); }
 
     std::string Row(const char* column, int i) const {
-        return TextOf(panel->Object()->FindChild(std::string("NormalInfoUI/") + column + "/Status" + std::to_string(i)));
+        return TextOf(panel->Object()->FindChild(std::string("NormalInfoUI/") + column + "/Status" +
+                                                 std::to_string(i)));
     }
-    SceneObject* State(int i) const { return panel->Object()->FindChild("StateUI/State" + std::to_string(i)); }
+    SceneObject* State(int i) const {
+        return panel->Object()->FindChild("StateUI/State" + std::to_string(i));
+    }
 
     VSGenInfoUIControl* panel = nullptr;
 };
@@ -47,8 +50,8 @@ TEST_F(VSGenInfoPartsTest, AttributeRowsTruncateTowardZero) {
     struct Case {
         float v;
         const char* text;
-    } cases[] = {{12.9f, "12"}, {-3.5f, "-3"}, {40, "40"}, {-0.4f, "0"}, {0, "0"},
-                 {std::numeric_limits<float>::quiet_NaN(), "0"}};
+    } cases[] = {{12.9f, "12"}, {-3.5f, "-3"}, {40, "40"},
+                 {-0.4f, "0"},  {0, "0"},      {std::numeric_limits<float>::quiet_NaN(), "0"}};
     for (const Case& c : cases) EXPECT_EQ(VSGenInfoParts::GetValSortedStr(c.v), c.text) << c.v;
 
     GenDataPtr g = Gen("g_liu", 0, 100, 100);
@@ -79,7 +82,8 @@ TEST_F(VSGenInfoPartsTest, AttributeRowsTruncateTowardZero) {
 }
 
 TEST_F(VSGenInfoPartsTest, OnlyTheFirstFourShownStatesGetIconsNamedByTheirSlot) {
-    BasicDataLogic::skillCfg = TezJson::JsonMapper::ToObject(R"({"hid": {"asMode": -2}, "atkUp": {"asMode": 1}})");
+    BasicDataLogic::skillCfg =
+        TezJson::JsonMapper::ToObject(R"({"hid": {"asMode": -2}, "atkUp": {"asMode": 1}})");
     GenDataPtr g = Gen("g_liu", 0, 100, 100);
     g->buffIDArr = {"hid", "atkUp", "", "poison", "stun", "defDown", "x6"};
     panel->SetGenInfo(g, 0, false, 0);
@@ -90,7 +94,8 @@ TEST_F(VSGenInfoPartsTest, OnlyTheFirstFourShownStatesGetIconsNamedByTheirSlot) 
         EXPECT_EQ(State(i)->GetComponent<platform::CanvasGroup>()->Alpha(), 1);
         EXPECT_EQ(State(i)->GetComponent<ImageControlBase>()->tmpImageName,
                   std::string("Image/UI/Other/WarChessBattle[bi_") + shown[i] + "]");
-        EXPECT_EQ(State(i)->GetComponent<TezUIBase>()->RegisteredObjName(), "StateIcon|" + std::to_string(slots[i]));
+        EXPECT_EQ(State(i)->GetComponent<TezUIBase>()->RegisteredObjName(),
+                  "StateIcon|" + std::to_string(slots[i]));
     }
     // Fewer states: the icons after them go clear.
     g->buffIDArr = {"", "stun"};

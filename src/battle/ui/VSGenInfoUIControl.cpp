@@ -64,7 +64,8 @@ void VSGenInfoUIControl::RefreshUi() {
     if (SwitchBtn != nullptr) {
         if (platform::SceneObject* arrow = NamedBelow(SwitchBtn, "Arrow"))
             arrow->GetTransform().SetLocalEulerAngles({0, 0, expanded ? 180.0f : 0.0f});
-        TextDispatch::FirstTextBelow(SwitchBtn, LanguageCFG::GetText(expanded ? "keyName_shouqi" : "keyName_zhankai"));
+        TextDispatch::FirstTextBelow(SwitchBtn,
+                                     LanguageCFG::GetText(expanded ? "keyName_shouqi" : "keyName_zhankai"));
     }
     if (expanded) {
         RefreshStatusUI(Object(), g);
@@ -107,12 +108,13 @@ void VSGenInfoUIControl::StateIcon_ClickFun(const std::any& /*eventData*/, const
 void VSGenInfoUIControl::BloodBar_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
     if (genData == nullptr) return;
     const GenData& g = *genData;
-    const std::string text =
-        LanguageCFG::GetText("WarChessMod_bloodInfo", Rep::GetRep("curNum", g.life, "curNumBk", g.lifeBK, "maxNum", g.maxLife));
-    const std::string title =
-        LanguageCFG::GetText("WarChessMod_bloodTitle", Rep::GetRep("genName", GenCFG::GetGenName(g.id, 0, 0)));
+    const std::string text = LanguageCFG::GetText(
+        "WarChessMod_bloodInfo", Rep::GetRep("curNum", g.life, "curNumBk", g.lifeBK, "maxNum", g.maxLife));
+    const std::string title = LanguageCFG::GetText("WarChessMod_bloodTitle",
+                                                   Rep::GetRep("genName", GenCFG::GetGenName(g.id, 0, 0)));
     const TezModBase* mod = ModBase();
-    MessageManager::ShowMsg(mod != nullptr ? mod->MODNAME : std::string(WarChessMod::kModName), text, {}, title, "");
+    MessageManager::ShowMsg(mod != nullptr ? mod->MODNAME : std::string(WarChessMod::kModName), text, {},
+                            title, "");
 }
 
 }  // namespace tez

@@ -59,9 +59,10 @@ class VSGenInfoUIControl : public TezCtrlExtend, public VSGenInfoParts {
     void DisUiFunc() override;
 
   private:
-    static platform::Routine LayoutIE(std::weak_ptr<platform::SceneObject> life, platform::SceneObject* panel);
-    static platform::Routine SkillLayoutIE(std::weak_ptr<platform::SceneObject> life, ArrangeChildren* arrange,
-                                           platform::SceneObject* normal);
+    static platform::Routine LayoutIE(std::weak_ptr<platform::SceneObject> life,
+                                      platform::SceneObject* panel);
+    static platform::Routine SkillLayoutIE(std::weak_ptr<platform::SceneObject> life,
+                                           ArrangeChildren* arrange, platform::SceneObject* normal);
     platform::RoutineHandle layoutCor_;
     platform::RoutineHandle skillLayoutCor_;
 };

@@ -28,7 +28,9 @@ constexpr Subscription kSubscriptions[] = {
     {VSGenInfoUIEvent::VSShowGenInfo,
      [](VSGenMainUIControl* c) { return NoticeCallback::Of<&VSGenMainUIControl::ShowGenInfoEvt>(c); }},
     {VSGenInfoUIEvent::VSShowGenInfo_skillTarget,
-     [](VSGenMainUIControl* c) { return NoticeCallback::Of<&VSGenMainUIControl::ShowGenInfoSkillTargetEvt>(c); }},
+     [](VSGenMainUIControl* c) {
+         return NoticeCallback::Of<&VSGenMainUIControl::ShowGenInfoSkillTargetEvt>(c);
+     }},
     {VSGenInfoUIEvent::ShowGenInfo_King,
      [](VSGenMainUIControl* c) { return NoticeCallback::Of<&VSGenMainUIControl::ShowGenInfoEvt>(c); }},
     {VSGenInfoUIEvent::ShowGenInfo_Doctor,
@@ -88,9 +90,12 @@ void VSGenMainUIControl::ShowGenInfoEvt(const std::string& evt, const std::any& 
     // Asking again for the general shown hides it.
     showGenDatas[0] = g != nullptr && g == showGenDatas[0] ? nullptr : g;
     showGenDatas[1] = nullptr;
-    if (evt == VSGenInfoUIEvent::ShowGenInfo_King) showGenDataType = 1;
-    else if (evt == VSGenInfoUIEvent::ShowGenInfo_Doctor) showGenDataType = 2;
-    else showGenDataType = 0;
+    if (evt == VSGenInfoUIEvent::ShowGenInfo_King)
+        showGenDataType = 1;
+    else if (evt == VSGenInfoUIEvent::ShowGenInfo_Doctor)
+        showGenDataType = 2;
+    else
+        showGenDataType = 0;
     // No general shown (none asked for, or the shown one asked again): no target preview either.
     if (showGenDatas[0] == nullptr) {
         showGenDataSkillTarget = nullptr;
@@ -127,7 +132,8 @@ void VSGenMainUIControl::RefreshUi() {
     TezCtrlExtend::RefreshUi();
     cacheGenArr[0] = showGenDatas[0];
     cacheGenArr[1] = showGenDataSkillTarget == showGenDatas[0] ? nullptr : showGenDataSkillTarget;
-    if (showGenDataType == 0) Notice::DispatchEvent(VSGenInfoUIEvent::VSShowGenInfo_ShowNormalGenInfo, cacheGenArr[0]);
+    if (showGenDataType == 0)
+        Notice::DispatchEvent(VSGenInfoUIEvent::VSShowGenInfo_ShowNormalGenInfo, cacheGenArr[0]);
 
     bool filled0 = false, filled1 = false;
     for (const GenDataPtr& g : cacheGenArr) {

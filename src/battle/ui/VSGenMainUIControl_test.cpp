@@ -209,9 +209,8 @@ TEST_F(VSGenMainUIControlTest, EveryRedrawRefreshesTheUnitTipsOfTheBoardsGeneral
     Battle({a, off, b});
     std::vector<std::pair<const GenData*, bool>> tips;
     // Stands for the world map's unit tips.
-    SkillShowGridFunction::refFightTeamTip.Install([&](const GenData& gen, bool afterAct) {
-        tips.emplace_back(&gen, afterAct);
-    });
+    SkillShowGridFunction::refFightTeamTip.Install(
+        [&](const GenData& gen, bool afterAct) { tips.emplace_back(&gen, afterAct); });
     Notice::DispatchEvent(VSGenInfoUIEvent::VSShowGenInfo, a);
     Notice::DispatchEvent(VSGenInfoUIEvent::VSShowGenInfo_skillTarget, b);
     FixedStep();

@@ -48,7 +48,8 @@ void VSGenSignUIControl::RefreshUi() {
     if (canvasGroup != nullptr) canvasGroup->SetAlpha(has ? 1.0f : 0.5f);
     if (Sign != nullptr) {
         Sign->SetActive(true);
-        if (auto* group = Sign->GetComponentInChildren<ImageGroupControl>(true)) group->SetImageIndex(type, true, true);
+        if (auto* group = Sign->GetComponentInChildren<ImageGroupControl>(true))
+            group->SetImageIndex(type, true, true);
     }
 }
 

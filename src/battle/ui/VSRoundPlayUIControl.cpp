@@ -19,7 +19,8 @@ void SetAlphaOf(platform::SceneObject* object, float alpha) {
 
 }  // namespace
 
-void VSRoundPlayUIBaseControl::SetRound(int _type, int _round, int _maxRoundNum, std::function<void()> _endFunc) {
+void VSRoundPlayUIBaseControl::SetRound(int _type, int _round, int _maxRoundNum,
+                                        std::function<void()> _endFunc) {
     type = _type;
     round = _round;
     maxRoundNum = _maxRoundNum;
@@ -28,20 +29,26 @@ void VSRoundPlayUIBaseControl::SetRound(int _type, int _round, int _maxRoundNum,
     RefreshUi();
 }
 
-void VSRoundPlayUIBaseControl::EditorRound() { SetRound(type, round, maxRoundNum, nullptr); }
+void VSRoundPlayUIBaseControl::EditorRound() {
+    SetRound(type, round, maxRoundNum, nullptr);
+}
 
 void VSRoundPlayUIBaseControl::ClearUICtrl() {
     TezCtrlExtend::ClearUICtrl();
     endFunc = nullptr;
 }
 
-void VSRoundPlayUIBaseControl::RefreshUi() { TezCtrlExtend::RefreshUi(); }
+void VSRoundPlayUIBaseControl::RefreshUi() {
+    TezCtrlExtend::RefreshUi();
+}
 
 void VSRoundPlayUIBaseControl::IntEvtFunc() {
     corFrame = platform::RoutineHost::OnObject(Object()).Start(RoundPlayIE(Object()->Handle(), this));
 }
 
-void VSRoundPlayUIBaseControl::DisEvtFunc() { corFrame.Stop(); }
+void VSRoundPlayUIBaseControl::DisEvtFunc() {
+    corFrame.Stop();
+}
 
 platform::Routine VSRoundPlayUIBaseControl::RoundPlayIE(std::weak_ptr<platform::SceneObject> life,
                                                         VSRoundPlayUIBaseControl* self) {
@@ -68,7 +75,9 @@ void VSRoundPlayUIStyle0Control::IntUiFunc() {
     PreText_Round = GetObjByName("PreText_Round");
 }
 
-void VSRoundPlayUIStyle0Control::DisUiFunc() { PreText_MyTitle = PreText_EnemyTitle = PreText_Round = nullptr; }
+void VSRoundPlayUIStyle0Control::DisUiFunc() {
+    PreText_MyTitle = PreText_EnemyTitle = PreText_Round = nullptr;
+}
 
 void VSRoundPlayUIStyle0Control::RefreshUi() {
     VSRoundPlayUIBaseControl::RefreshUi();
@@ -81,7 +90,8 @@ void VSRoundPlayUIStyle0Control::RefreshUi() {
     SetAlphaOf(PreText_Round, mine ? 1.0f : 0.0f);
     SetAlphaOf(PreText_EnemyTitle, theirs ? 1.0f : 0.0f);
     SetAlphaOf(PreText_MyTitle, mine ? 1.0f : 0.0f);
-    if (theirs && PreText_EnemyTitle != nullptr) TextDispatch::SetTextOnTarget(PreText_EnemyTitle, "敌方回合");
+    if (theirs && PreText_EnemyTitle != nullptr)
+        TextDispatch::SetTextOnTarget(PreText_EnemyTitle, "敌方回合");
     if (mine) {
         if (PreText_MyTitle != nullptr) TextDispatch::SetTextOnTarget(PreText_MyTitle, "我方回合");
         if (PreText_Round != nullptr) TextDispatch::SetTextOnTarget(PreText_Round, RoundText());

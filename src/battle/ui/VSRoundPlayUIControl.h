@@ -43,7 +43,8 @@ class VSRoundPlayUIBaseControl : public TezCtrlExtend {
     std::string RoundText() const;
 
   private:
-    static platform::Routine RoundPlayIE(std::weak_ptr<platform::SceneObject> life, VSRoundPlayUIBaseControl* self);
+    static platform::Routine RoundPlayIE(std::weak_ptr<platform::SceneObject> life,
+                                         VSRoundPlayUIBaseControl* self);
 };
 
 // "Back_My" / "Back_Enemy" with the titles "我方回合" / "敌方回合" and the round text.

@@ -8,7 +8,9 @@
 
 namespace tez {
 
-void VSRoundUIControl::SetRound(int _indexVal0, bool _force) { SetStyleRound(0, _indexVal0, -1, _force); }
+void VSRoundUIControl::SetRound(int _indexVal0, bool _force) {
+    SetStyleRound(0, _indexVal0, -1, _force);
+}
 
 void VSRoundUIControl::SetStyleRound(int _style, int _indexLeft, int _indexRight, bool _force) {
     if (!_force && style == _style && indexLeft == _indexLeft && indexRight == _indexRight) return;
@@ -48,7 +50,9 @@ void VSRoundUIControl::IntUiFunc() {
             NumObjList[i] = slot->GetComponent<ImageGroupControl>();
 }
 
-void VSRoundUIControl::DisUiFunc() { NumObjList.clear(); }
+void VSRoundUIControl::DisUiFunc() {
+    NumObjList.clear();
+}
 
 void VSRoundUIControl::RefreshUi() {
     TezCtrlExtend::RefreshUi();

@@ -20,7 +20,9 @@ void VSSkillAreaUIControl::SetSkill(const std::string& _skillID, int _style, boo
     RefreshUi();
 }
 
-void VSSkillAreaUIControl::EditorSetPar() { RefreshUi(); }
+void VSSkillAreaUIControl::EditorSetPar() {
+    RefreshUi();
+}
 
 void VSSkillAreaUIControl::IntUiFunc() {
     GridContainer = GetObjByName("GridContainer");
@@ -31,7 +33,8 @@ void VSSkillAreaUIControl::IntUiFunc() {
             imgGpArr[i][j] = nullptr;
             gridGpArr[i][j] = nullptr;
             gridValArr[i][j] = -1;
-            platform::SceneObject* cell = NamedBelow(GridContainer, "grid" + std::to_string(i) + "_" + std::to_string(j));
+            platform::SceneObject* cell =
+                NamedBelow(GridContainer, "grid" + std::to_string(i) + "_" + std::to_string(j));
             if (cell == nullptr) continue;
             if (auto* ui = cell->GetComponent<TezUIBase>()) {
                 ui->Width.val = ui->Height.val = ITEM_SCALE * pitch;
@@ -68,15 +71,18 @@ void VSSkillAreaUIControl::SortGridValArr(bool& allArea) {
     const TezJson::JsonData entry = VSSkillParts::SkillEntry(skillID, NAME);
     if (!entry.IsNull()) {
         if (style == 1) {
-            const TezJson::JsonData effArr = entry.ContainsKey("effArr") ? entry["effArr"] : TezJson::JsonData(nullptr);
+            const TezJson::JsonData effArr =
+                entry.ContainsKey("effArr") ? entry["effArr"] : TezJson::JsonData(nullptr);
             for (int k = 0; !effArr.IsNull() && effArr.IsArray() && k < effArr.Count(); ++k) {
                 const TezJson::JsonData& eff = effArr[k];
                 if (eff.IsNull() || !eff.IsObject()) continue;
                 const std::string run = JsonReads::TextIfText(eff, "runAreaID");
-                if (!run.empty() && JsonReads::IntOrNumberText(eff, "showRunArea", 0) != 0) areaKeyList.push_back(run);
+                if (!run.empty() && JsonReads::IntOrNumberText(eff, "showRunArea", 0) != 0)
+                    areaKeyList.push_back(run);
             }
         } else {
-            const TezJson::JsonData sel = entry.ContainsKey("selAreaID") ? entry["selAreaID"] : TezJson::JsonData(nullptr);
+            const TezJson::JsonData sel =
+                entry.ContainsKey("selAreaID") ? entry["selAreaID"] : TezJson::JsonData(nullptr);
             for (int k = 0; !sel.IsNull() && sel.IsArray() && k < sel.Count(); ++k)
                 areaKeyList.push_back(JsonReads::TextForm(sel[k]));
         }
@@ -119,13 +125,15 @@ void VSSkillAreaUIControl::RefreshUi() {
 }
 
 // The cells take their pictures a frame after the values settle.
-platform::Routine VSSkillAreaUIControl::ApplyIE(std::weak_ptr<platform::SceneObject> life, VSSkillAreaUIControl* self) {
+platform::Routine VSSkillAreaUIControl::ApplyIE(std::weak_ptr<platform::SceneObject> life,
+                                                VSSkillAreaUIControl* self) {
     co_await platform::NextFrame();
     if (life.expired()) co_return;
     for (int i = 0; i < MAX_I; ++i)
         for (int j = 0; j < MAX_J; ++j) {
             const int v = self->gridValArr[i][j];
-            if (self->imgGpArr[i][j] != nullptr) self->imgGpArr[i][j]->SetImageIndex(v >= 0 && v <= 2 ? v : -1, true, false);
+            if (self->imgGpArr[i][j] != nullptr)
+                self->imgGpArr[i][j]->SetImageIndex(v >= 0 && v <= 2 ? v : -1, true, false);
         }
 }
 

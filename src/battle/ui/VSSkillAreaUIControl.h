@@ -17,7 +17,7 @@ class ImageGroupControl;
 namespace platform {
 class CanvasGroup;
 class SceneObject;
-}
+}  // namespace platform
 
 class VSSkillAreaUIControl : public TezCtrlExtend {
   public:

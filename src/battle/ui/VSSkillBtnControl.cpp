@@ -29,8 +29,9 @@ size_t CharCount(const std::string& s) {
 
 }  // namespace
 
-void VSSkillBtnControl::CalcSkillValues(const std::string& id, int runRound, const GenData* gen, std::string& name,
-                                        int& backIndex, int& typeIndex, int& roundLeft, bool& locked) {
+void VSSkillBtnControl::CalcSkillValues(const std::string& id, int runRound, const GenData* gen,
+                                        std::string& name, int& backIndex, int& typeIndex, int& roundLeft,
+                                        bool& locked) {
     locked = false;
     roundLeft = 0;
     typeIndex = -1;
@@ -113,7 +114,8 @@ void VSSkillBtnControl::RefreshUi() {
     if (badge) VSSkillParts::SetText(PreText_RunRound, std::to_string(roundLeft));
     platform::SceneObject* type = GetObjByName("Type");
     VSSkillParts::SetAlpha(type, typeIndex == -1 ? 0.0f : 1.0f);
-    if (typeIndex != -1 && type != nullptr) VSSkillParts::SetImage(type->GetComponent<ImageGroupControl>(), typeIndex);
+    if (typeIndex != -1 && type != nullptr)
+        VSSkillParts::SetImage(type->GetComponent<ImageGroupControl>(), typeIndex);
     VSSkillParts::SetAlpha(GetObjByName("Lock"), locked ? 1.0f : 0.0f);
 }
 

@@ -39,19 +39,25 @@ void VSSkillDetailChildItemControl::RefreshUi() {
     if (PreText_RoundLeft != nullptr) {
         PreText_RoundLeft->SetActive(true);
         const int mp = known ? WarChessSkillCFG::SkillMP(entry) : 0;
-        VSSkillParts::SetText(PreText_RoundLeft, mp != 0 ? LanguageCFG::GetText("WarChessMod_numRound", Rep::GetRep("roundNum", mp))
-                                                         : LanguageCFG::GetText("WarChessMod_numRound_noLimit"));
+        VSSkillParts::SetText(PreText_RoundLeft,
+                              mp != 0
+                                  ? LanguageCFG::GetText("WarChessMod_numRound", Rep::GetRep("roundNum", mp))
+                                  : LanguageCFG::GetText("WarChessMod_numRound_noLimit"));
     }
-    VSSkillParts::SetImage(GetComponentByObjName<ImageGroupControl>("SkillNameBackImG"), VSSkillParts::BackIndexOf(entry));
-    VSSkillParts::SetText(GetObjByName("PreText_SkillName"),
-                          known ? VSSkillParts::SkillText(skillID, NAME, [&] {
-                              return WarChessSkillCFG::GetSkillNameLvStr(skillID, lv + 1, 0);
-                          })
-                                : std::string());
+    VSSkillParts::SetImage(GetComponentByObjName<ImageGroupControl>("SkillNameBackImG"),
+                           VSSkillParts::BackIndexOf(entry));
+    VSSkillParts::SetText(
+        GetObjByName("PreText_SkillName"),
+        known ? VSSkillParts::SkillText(
+                    skillID, NAME, [&] { return WarChessSkillCFG::GetSkillNameLvStr(skillID, lv + 1, 0); })
+              : std::string());
     VSSkillParts::SetText(GetObjByName("Text_SkillIntro"),
-                          known ? VSSkillParts::SkillText(skillID, NAME, [&] {
-                              return BasicDataLogic::GetSkillIntro(skillID, lv, 0, false, "C4C4C5", "", true, "", "");
-                          })
+                          known ? VSSkillParts::SkillText(skillID, NAME,
+                                                          [&] {
+                                                              return BasicDataLogic::GetSkillIntro(
+                                                                  skillID, lv, 0, false, "C4C4C5", "", true,
+                                                                  "", "");
+                                                          })
                                 : std::string());
     VSSkillParts::SetImage(VSSkillLvSign, known ? WarChessSkillCFG::GetSkillQuality(skillID) : 0);
     const int type = known ? WarChessSkillCFG::SkillType(entry) : -1;

@@ -36,7 +36,8 @@ class VSSkillDetailChildItemControl : public TezCtrlExtend {
     void DisUiFunc() override;
 
   private:
-    static platform::Routine LayoutIE(std::weak_ptr<platform::SceneObject> life, VSSkillDetailChildItemControl* self);
+    static platform::Routine LayoutIE(std::weak_ptr<platform::SceneObject> life,
+                                      VSSkillDetailChildItemControl* self);
     platform::RoutineHandle layoutCor_;
 };
 

@@ -12,8 +12,9 @@ namespace tez {
 
 using platform::SceneObject;
 
-void VSSkillDetailUIControl::ShowSkillDetail(SceneObject* parentTf, const std::string& skillID, int lv, int runR,
-                                             const std::string& skillIDAdd, int lvAdd, const GenDataPtr&) {
+void VSSkillDetailUIControl::ShowSkillDetail(SceneObject* parentTf, const std::string& skillID, int lv,
+                                             int runR, const std::string& skillIDAdd, int lvAdd,
+                                             const GenDataPtr&) {
     if (parentTf == nullptr) return;
     if (!UIClass::CaseResInList(prefabUrl) || !UIClass::CaseResDone(prefabUrl)) {
         UIClass::PreloadPrefab({prefabUrl});
@@ -45,8 +46,8 @@ void VSSkillDetailUIControl::ShowSkillDetail(SceneObject* parentTf, const std::s
     skillDetailShowing = true;
 }
 
-platform::Routine VSSkillDetailUIControl::WaitTemplateIE(SceneObject* parentTf, std::string skillID, int lv, int runR,
-                                                         std::string skillIDAdd, int lvAdd) {
+platform::Routine VSSkillDetailUIControl::WaitTemplateIE(SceneObject* parentTf, std::string skillID, int lv,
+                                                         int runR, std::string skillIDAdd, int lvAdd) {
     co_await platform::NextFrame();
     while (!UIClass::CaseResDone(prefabUrl)) co_await platform::WaitSeconds(waitfor1f);
     ShowSkillDetail(parentTf, skillID, lv, runR, skillIDAdd, lvAdd, nullptr);
@@ -78,8 +79,8 @@ platform::Routine VSSkillDetailUIControl::HideIE(bool rightNow) {
     pubLife_.reset();
 }
 
-void VSSkillDetailUIControl::SetSkill(const std::string& _skillID, int _lv, int _runR, const std::string& _skillIDAdd,
-                                      int _lvAdd) {
+void VSSkillDetailUIControl::SetSkill(const std::string& _skillID, int _lv, int _runR,
+                                      const std::string& _skillIDAdd, int _lvAdd) {
     VSSkillParts::SetAlpha(Object(), 0);
     skillID = _skillID;
     lv = _lv;
@@ -124,7 +125,8 @@ void VSSkillDetailUIControl::RefreshUi() {
 }
 
 // Visible only once the three passes have given the popup its size.
-platform::Routine VSSkillDetailUIControl::SettleIE(std::weak_ptr<SceneObject> life, VSSkillDetailUIControl* self) {
+platform::Routine VSSkillDetailUIControl::SettleIE(std::weak_ptr<SceneObject> life,
+                                                   VSSkillDetailUIControl* self) {
     co_await platform::NextFrame();
     co_await platform::NextFrame();
     if (life.expired()) co_return;
@@ -149,7 +151,8 @@ void VSSkillDetailUIControl::Update() {
     TezCtrlExtend::Update();
     if (!updateAutoHide || UIContainer == nullptr || !platform::Input::GetMouseButton(0)) return;
     const auto* rect = platform::RectTransform::Find(UIContainer);
-    if (rect != nullptr && !UIClass::CaseUIArea(*rect, platform::Input::MousePosition())) HideSkillDetail(false);
+    if (rect != nullptr && !UIClass::CaseUIArea(*rect, platform::Input::MousePosition()))
+        HideSkillDetail(false);
 }
 
 void VSSkillDetailUIControl::ResetForTests() {

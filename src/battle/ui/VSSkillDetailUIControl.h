@@ -46,7 +46,8 @@ class VSSkillDetailUIControl : public TezCtrlExtend {
     // HideUI, and the panel popup back to the pool (after 0.2 s unless rightNow) unless shown
     // again meanwhile.
     static void HideSkillDetail(bool rightNow);
-    void SetSkill(const std::string& _skillID, int _lv, int _runR, const std::string& _skillIDAdd, int _lvAdd);
+    void SetSkill(const std::string& _skillID, int _lv, int _runR, const std::string& _skillIDAdd,
+                  int _lvAdd);
     // Layout-editor hook.
     void SetDefault() { SetSkill(skillID, lv, runR, skillIDAdd, lvAdd); }
     void ClearUICtrl() override;
@@ -62,10 +63,11 @@ class VSSkillDetailUIControl : public TezCtrlExtend {
     void Update() override;
 
   private:
-    static platform::Routine WaitTemplateIE(platform::SceneObject* parentTf, std::string skillID, int lv, int runR,
-                                            std::string skillIDAdd, int lvAdd);
+    static platform::Routine WaitTemplateIE(platform::SceneObject* parentTf, std::string skillID, int lv,
+                                            int runR, std::string skillIDAdd, int lvAdd);
     static platform::Routine HideIE(bool rightNow);
-    static platform::Routine SettleIE(std::weak_ptr<platform::SceneObject> life, VSSkillDetailUIControl* self);
+    static platform::Routine SettleIE(std::weak_ptr<platform::SceneObject> life,
+                                      VSSkillDetailUIControl* self);
     platform::RoutineHandle settleCor_;
     static inline std::weak_ptr<platform::SceneObject> pubLife_;
 };

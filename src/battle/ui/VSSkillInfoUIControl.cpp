@@ -10,8 +10,9 @@
 
 namespace tez {
 
-void VSSkillInfoUIControl::SetSkill(const std::string& _skillID, int _lv, int _runRound, const std::string& _skillIDAdd,
-                                    int _lvAdd, const GenDataPtr& _genData, int _genType, bool _preivewSkillBrief) {
+void VSSkillInfoUIControl::SetSkill(const std::string& _skillID, int _lv, int _runRound,
+                                    const std::string& _skillIDAdd, int _lvAdd, const GenDataPtr& _genData,
+                                    int _genType, bool _preivewSkillBrief) {
     skillID = _skillID;
     lv = _lv;
     runRound = _runRound;
@@ -26,7 +27,8 @@ void VSSkillInfoUIControl::SetSkill(const std::string& _skillID, int _lv, int _r
 
 void VSSkillInfoUIControl::IntUiFunc() {
     VSSkillLvSign = GetComponentByObjName<ImageGroupControl>("VSSkillLvSign");
-    if (VSSkillLvSign != nullptr) VSSkillLvSign->SetImageName(LaunchManager::IsBanhao() ? kQualityImagesBanhao : kQualityImages);
+    if (VSSkillLvSign != nullptr)
+        VSSkillLvSign->SetImageName(LaunchManager::IsBanhao() ? kQualityImagesBanhao : kQualityImages);
     Type1 = GetObjByName("Type1");
     BtnDetail = GetObjByName("BtnDetail");
 }
@@ -47,18 +49,20 @@ void VSSkillInfoUIControl::RefreshUi() {
     TezCtrlExtend::RefreshUi();
     const TezJson::JsonData entry = VSSkillParts::SkillEntry(skillID, NAME);
     const bool known = !entry.IsNull();
-    VSSkillParts::SetImage(GetComponentByObjName<ImageGroupControl>("SkillNameBackImG"), VSSkillParts::BackIndexOf(entry));
-    VSSkillParts::SetText(GetObjByName("PreText_SkillName"),
-                          known ? VSSkillParts::SkillText(skillID, NAME, [&] {
-                              return WarChessSkillCFG::GetSkillNameLvStr(skillID, lv + 1, 0);
-                          })
-                                : std::string());
+    VSSkillParts::SetImage(GetComponentByObjName<ImageGroupControl>("SkillNameBackImG"),
+                           VSSkillParts::BackIndexOf(entry));
+    VSSkillParts::SetText(
+        GetObjByName("PreText_SkillName"),
+        known ? VSSkillParts::SkillText(
+                    skillID, NAME, [&] { return WarChessSkillCFG::GetSkillNameLvStr(skillID, lv + 1, 0); })
+              : std::string());
     const bool full = !previewSkillBrief;
-    VSSkillParts::SetText(GetObjByName("Text_SkillIntro"),
-                          known ? VSSkillParts::SkillText(skillID, NAME, [&] {
-                              return BasicDataLogic::GetSkillBrief(skillID, false, false, "", full, full);
-                          })
-                                : std::string());
+    VSSkillParts::SetText(
+        GetObjByName("Text_SkillIntro"),
+        known ? VSSkillParts::SkillText(
+                    skillID, NAME,
+                    [&] { return BasicDataLogic::GetSkillBrief(skillID, false, false, "", full, full); })
+              : std::string());
     VSSkillParts::SetActive(BtnDetail, full);
     VSSkillParts::SetImage(VSSkillLvSign, known ? WarChessSkillCFG::GetSkillQuality(skillID) : 0);
     const int type = known ? WarChessSkillCFG::SkillType(entry) : -1;
@@ -76,7 +80,8 @@ void VSSkillInfoUIControl::VSSkillInfoUIBack_ClickFun(const std::any&, const std
         clickCor_ = platform::RoutineHost::OnObject(Object()).Start(ClickIE(Object()->Handle(), this));
 }
 
-platform::Routine VSSkillInfoUIControl::ClickIE(std::weak_ptr<platform::SceneObject> life, VSSkillInfoUIControl* self) {
+platform::Routine VSSkillInfoUIControl::ClickIE(std::weak_ptr<platform::SceneObject> life,
+                                                VSSkillInfoUIControl* self) {
     co_await platform::NextFrame();
     if (life.expired()) co_return;
     // Entries of other windows (the general windows outside battle) open nothing.

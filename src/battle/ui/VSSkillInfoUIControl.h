@@ -20,7 +20,8 @@ class VSSkillInfoUIControl : public TezCtrlExtend {
     static constexpr const char* NAME = "VSSkillInfoUIControl";
     // Quality 0 to 4 in the review build and in the normal build.
     static constexpr const char* kQualityImagesBanhao =
-        "Image/UI/Other/WarChessBattle[BH_C],Image/UI/Other/WarChessBattle[BH_C],Image/UI/Other/WarChessBattle[BH_B],"
+        "Image/UI/Other/WarChessBattle[BH_C],Image/UI/Other/WarChessBattle[BH_C],Image/UI/Other/"
+        "WarChessBattle[BH_B],"
         "Image/UI/Other/WarChessBattle[BH_A],Image/UI/Other/WarChessBattle[BH_S]";
     static constexpr const char* kQualityImages =
         "Image/UI/Public/Common[jn_D],Image/UI/Public/Common[jn_C],Image/UI/Public/Common[jn_B],"
@@ -42,8 +43,8 @@ class VSSkillInfoUIControl : public TezCtrlExtend {
     platform::SceneObject* Type1 = nullptr;
     platform::SceneObject* BtnDetail = nullptr;
 
-    void SetSkill(const std::string& _skillID, int _lv, int _runRound, const std::string& _skillIDAdd, int _lvAdd,
-                  const GenDataPtr& _genData, int _genType, bool _preivewSkillBrief);
+    void SetSkill(const std::string& _skillID, int _lv, int _runRound, const std::string& _skillIDAdd,
+                  int _lvAdd, const GenDataPtr& _genData, int _genType, bool _preivewSkillBrief);
     bool CaseShowType0(int skillType) const { return genType == 0 && skillType < 3; }
     void ClearUICtrl() override;
     void RefreshUi() override;

@@ -10,7 +10,9 @@
 
 namespace tez::VSSkillParts {
 
-int BackIndexByMode(int mode) { return mode == 2 || mode == 3 || mode == 5 ? 1 : 0; }
+int BackIndexByMode(int mode) {
+    return mode == 2 || mode == 3 || mode == 5 ? 1 : 0;
+}
 
 TezJson::JsonData SkillEntry(const std::string& skillID, const char* widget) {
     if (skillID.empty()) return TezJson::JsonData(nullptr);

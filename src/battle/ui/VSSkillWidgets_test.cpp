@@ -49,7 +49,8 @@ class SkillWidgetsTest : public HudTest {
     SkillWidgetsTest() {
         // the named states the descriptions look up
         std::string buffs;
-        for (std::string_view id : BuffID::kAll) buffs += "\"" + std::string(id) + "\": {\"name\": \"态\", \"type\": 3},";
+        for (std::string_view id : BuffID::kAll)
+            buffs += "\"" + std::string(id) + "\": {\"name\": \"态\", \"type\": 3},";
         std::string table = kSkills;
         table.replace(table.find("BUFFS"), 5, buffs);
         SetTable("warChessSkill", table);
@@ -189,7 +190,8 @@ TEST(SkillFrames, FrameByMode) {
 TEST_F(SkillWidgetsTest, AreaGridDrawsOnChangeWholeBoardAndClipsOffsets) {
     VSSkillDetailUIControl* popup = NewPopup(canvas);
     ASSERT_NE(popup, nullptr);
-    auto* grid = popup->Object()->FindChild("UIContainer/SkillInfoUI/Canvas_AreaList/SkillArea_Sel")
+    auto* grid = popup->Object()
+                     ->FindChild("UIContainer/SkillInfoUI/Canvas_AreaList/SkillArea_Sel")
                      ->GetComponent<VSSkillAreaUIControl>();
     ASSERT_NE(grid, nullptr);
 
@@ -271,7 +273,8 @@ TEST_F(SkillWidgetsTest, PopupShowsOneOrTwoItemsAndStaysTransparentUntilSettled)
     EXPECT_EQ(popup->AddSkillInfoUI->skillID, "s_pass");
     EXPECT_EQ(popup->AddSkillInfoUI->runR, -1);
     EXPECT_EQ(TextOf(popup->AddSkillInfoUI->PreText_RoundLeft), "无冷却");
-    EXPECT_NE(TextOf(popup->AddSkillInfoUI->Object()->FindChild("Text_SkillIntro")).find("坚守阵地。"), std::string::npos);
+    EXPECT_NE(TextOf(popup->AddSkillInfoUI->Object()->FindChild("Text_SkillIntro")).find("坚守阵地。"),
+              std::string::npos);
     EXPECT_TRUE(popup->AddSkillInfoUI->Object()->FindChild("Canvas_AreaList")->ActiveSelf())
         << "types 0 and 1 show their diagrams";
 }

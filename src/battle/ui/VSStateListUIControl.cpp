@@ -50,8 +50,8 @@ void LayOut(platform::SceneObject* object, bool delayPreAdjust) {
 
 // ---- a row
 
-void VSStateUIChildItemControl::SetBuff(const std::string& _buffID, int _buffLv, int _buffRunRound, int _buffRunTimes,
-                                        const GenDataPtr& _genData) {
+void VSStateUIChildItemControl::SetBuff(const std::string& _buffID, int _buffLv, int _buffRunRound,
+                                        int _buffRunTimes, const GenDataPtr& _genData) {
     buffID = _buffID;
     buffLv = _buffLv;
     buffRunRound = _buffRunRound;
@@ -68,7 +68,8 @@ void VSStateUIChildItemControl::IntUiFunc() {
     ImG_StateBack = GetComponentByObjName<ImageGroupControl>("ImG_StateBack");
     ImGRoundSign = GetComponentByObjName<ImageGroupControl>("ImGRoundSign");
     if (RoundObj != nullptr)
-        if (auto* ui = RoundObj->GetComponent<TezUIBase>()) ui->SetLongPress(WarBasicCfg::helpTip_mouseDownDelay);
+        if (auto* ui = RoundObj->GetComponent<TezUIBase>())
+            ui->SetLongPress(WarBasicCfg::helpTip_mouseDownDelay);
 }
 
 void VSStateUIChildItemControl::DisUiFunc() {
@@ -89,7 +90,8 @@ void VSStateUIChildItemControl::RefreshUi() {
     const auto entry = SkillEntry(buffID);
     if (entry) {
         if (PreText_BuffName != nullptr)
-            TextDispatch::SetTextOnTarget(PreText_BuffName, entry->ContainsKey("name") ? (*entry)["name"].ToString() : "");
+            TextDispatch::SetTextOnTarget(PreText_BuffName,
+                                          entry->ContainsKey("name") ? (*entry)["name"].ToString() : "");
         if (Text_Intro != nullptr)
             TextDispatch::SetTextOnTarget(
                 Text_Intro, BasicDataLogic::GetSkillIntro(buffID, buffLv, 0, true, "", "", true, "", ""));
@@ -114,7 +116,8 @@ void VSStateUIChildItemControl::RefreshUi() {
     if (PreText_RoundNum != nullptr) TextDispatch::SetTextOnTarget(PreText_RoundNum, std::to_string(shown));
 }
 
-void VSStateUIChildItemControl::RoundObj_LongPressFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+void VSStateUIChildItemControl::RoundObj_LongPressFun(const std::any& /*eventData*/,
+                                                      const std::string& /*par*/) {
     std::string helpID;
     if (buffRunTimes >= 1)
         helpID = "state_times";
@@ -189,8 +192,8 @@ void VSStateListUIControl::SetStateList(const GenDataPtr& _genData) {
     if (_genData == nullptr) return;
     const GenData& g = *_genData;
     SetStateList({g.buffIDArr.begin(), g.buffIDArr.end()}, {g.buffLvArr.begin(), g.buffLvArr.end()},
-                 {g.buffRoundArr.begin(), g.buffRoundArr.end()}, {g.buffTimesArr.begin(), g.buffTimesArr.end()},
-                 _genData);
+                 {g.buffRoundArr.begin(), g.buffRoundArr.end()},
+                 {g.buffTimesArr.begin(), g.buffTimesArr.end()}, _genData);
 }
 
 void VSStateListUIControl::SetStateList(std::vector<std::string> _buffIDArr, std::vector<int> _buffLvArr,
@@ -204,7 +207,9 @@ void VSStateListUIControl::SetStateList(std::vector<std::string> _buffIDArr, std
     RefreshUi();
 }
 
-void VSStateListUIControl::SetDefault() { RefreshUi(); }
+void VSStateListUIControl::SetDefault() {
+    RefreshUi();
+}
 
 void VSStateListUIControl::IntUiFunc() {
     itemList.clear();

@@ -88,7 +88,8 @@ class VSStateListUIControl : public TezCtrlExtend {
 
     void SetStateList(const GenDataPtr& _genData);
     void SetStateList(std::vector<std::string> _buffIDArr, std::vector<int> _buffLvArr,
-                      std::vector<int> _buffRunRound, std::vector<int> _buffRunTimes, const GenDataPtr& _genData);
+                      std::vector<int> _buffRunRound, std::vector<int> _buffRunTimes,
+                      const GenDataPtr& _genData);
     void SetDefault();
     void RefreshUi() override;
     void ClearUICtrl() override;

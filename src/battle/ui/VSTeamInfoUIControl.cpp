@@ -10,8 +10,8 @@
 #include "battle/ui/VSGenSignUIControl.h"
 #include "config/LanguageCFG.h"
 #include "roledata/URLManager.h"
-#include "ui/controls/TextDispatch.h"
 #include "ui/controls/RawImageControl.h"
+#include "ui/controls/TextDispatch.h"
 
 namespace tez {
 
@@ -60,7 +60,8 @@ void VSTeamInfoUIControl::DisEvtFunc() {
 
 std::string VSTeamInfoUIControl::GetIconURL() const {
     if (teamData == nullptr) return "";
-    if (!teamData->iconID.empty() && PlainIconID(teamData->iconID)) return URLManager::GetPlayerIconURL(teamData->iconID);
+    if (!teamData->iconID.empty() && PlainIconID(teamData->iconID))
+        return URLManager::GetPlayerIconURL(teamData->iconID);
     for (const GenDataPtr& g : teamData->genList)
         if (g != nullptr) return VSGenInfoParts::GenIconURL(g->id);
     return "";
@@ -86,7 +87,8 @@ void VSTeamInfoUIControl::RefreshKingDoctor(const GenDataPtr& norGen, bool force
     SetSignGenUI(DoctorSign, 2, second ? teamData->doctor1 : teamData->doctor, force);
 }
 
-void VSTeamInfoUIControl::SetSignGenUI(VSGenSignUIControl* ctrl, int type, const GenDataPtr& genData, bool force) {
+void VSTeamInfoUIControl::SetSignGenUI(VSGenSignUIControl* ctrl, int type, const GenDataPtr& genData,
+                                       bool force) {
     (type == 1 ? clickKing : clickDoctor) = genData;
     if (ctrl == nullptr) return;
     const std::string id = genData != nullptr ? genData->id : std::string();
@@ -122,7 +124,8 @@ void VSTeamInfoUIControl::RefreshUi() {
 }
 
 void VSTeamInfoUIControl::KingSign_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
-    if (teamData != nullptr && clickKing != nullptr) Notice::DispatchEvent(VSGenInfoUIEvent::ShowGenInfo_King, clickKing);
+    if (teamData != nullptr && clickKing != nullptr)
+        Notice::DispatchEvent(VSGenInfoUIEvent::ShowGenInfo_King, clickKing);
 }
 
 void VSTeamInfoUIControl::DoctorSign_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {

@@ -8,8 +8,8 @@
 #include "roledata/GenDicCls.h"
 #include "roledata/URLManager.h"
 #include "teams/base/FCheckState.h"
-#include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/ImageBase.h"
+#include "ui/controls/ImageGroupControl.h"
 #include "ui/framework/TezModBase.h"
 
 namespace tez {
@@ -57,7 +57,8 @@ void WarChessDataPreViewGenItemUIControl::RefreshUi() {
     if (bloodCtrl != nullptr) bloodCtrl->SetBlood(genData, false);
     if (IndexSign != nullptr) IndexSign->SetActive(false);
     const bool replay = WarData != nullptr && WarData->isRePlay;
-    const bool stamina = WarChessDataPreViewUIControl::fightType != "ywt" && !genData->isNPC && genData->flag != 1 && !replay;
+    const bool stamina =
+        WarChessDataPreViewUIControl::fightType != "ywt" && !genData->isNPC && genData->flag != 1 && !replay;
     if (PreText_tl != nullptr) {
         PreText_tl->SetActive(stamina);
         if (stamina) {

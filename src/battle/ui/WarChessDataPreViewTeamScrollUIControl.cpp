@@ -40,9 +40,10 @@ std::vector<GenDataPtr> WarChessDataPreViewTeamScrollUIControl::ListedGens() con
     cacheGenList = teamData->genList;
     // A stable sort: equal qualities keep the team's order.
     if (teamData->flag == 1)
-        std::stable_sort(cacheGenList.begin(), cacheGenList.end(), [](const GenDataPtr& a, const GenDataPtr& b) {
-            return GenCFG::GetQlt(a ? a->id : std::string()) > GenCFG::GetQlt(b ? b->id : std::string());
-        });
+        std::stable_sort(
+            cacheGenList.begin(), cacheGenList.end(), [](const GenDataPtr& a, const GenDataPtr& b) {
+                return GenCFG::GetQlt(a ? a->id : std::string()) > GenCFG::GetQlt(b ? b->id : std::string());
+            });
     const bool demo = warData != nullptr && warData->isDemoStage == 1;
     const auto add = [&](const std::vector<GenDataPtr>& gens) {
         for (const GenDataPtr& g : gens) {
@@ -90,7 +91,8 @@ void WarChessDataPreViewTeamScrollUIControl::FtTeamGen_ClickFun(const std::any&,
     if (!itemListLeft) return;
     int n = -1;
     const auto [end, ec] = std::from_chars(parK.data(), parK.data() + parK.size(), n);
-    if (ec != std::errc() || end != parK.data() + parK.size() || n < 0 || n >= static_cast<int>(itemListLeft->size()))
+    if (ec != std::errc() || end != parK.data() + parK.size() || n < 0 ||
+        n >= static_cast<int>(itemListLeft->size()))
         return;
     auto* record = dynamic_cast<TezUIParNormal*>((*itemListLeft)[static_cast<size_t>(n)].get());
     const GenDataPtr* gen = record != nullptr ? std::any_cast<GenDataPtr>(&record->param) : nullptr;
@@ -98,7 +100,8 @@ void WarChessDataPreViewTeamScrollUIControl::FtTeamGen_ClickFun(const std::any&,
     WarChessDataPreViewUIControl::ShowGenDetail(tIndex, *gen, 0, GetObjByName("FtTeamGen|" + parK));
 }
 
-void WarChessDataPreViewTeamScrollUIControl::BindClickFuns(ClickFunBinder<WarChessDataPreViewTeamScrollUIControl>& t) {
+void WarChessDataPreViewTeamScrollUIControl::BindClickFuns(
+    ClickFunBinder<WarChessDataPreViewTeamScrollUIControl>& t) {
     t.Class(NAME).Inherit<TezControlBase>().Fun("FtTeamGen_ClickFun",
                                                 &WarChessDataPreViewTeamScrollUIControl::FtTeamGen_ClickFun);
 }

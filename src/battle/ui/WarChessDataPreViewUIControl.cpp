@@ -122,7 +122,8 @@ void WarChessDataPreViewUIControl::RefreshUi() {
             if (auto* image = arena ? icons[s]->GetComponent<ImageBase>() : nullptr)
                 image->SetImageName(PlayerIconURL(team ? team->iconID : std::string()));
         }
-        TezModBase::SetText(lives[s], LanguageCFG::GetText("fightPreview_totalLife", Rep::GetRep("maxNum", lifeOf[s])));
+        TezModBase::SetText(lives[s],
+                            LanguageCFG::GetText("fightPreview_totalLife", Rep::GetRep("maxNum", lifeOf[s])));
     }
     barSplit = CalcBarSplit(life0, life1);
     SetWidthVal(Image_TeamLifeBar0, barSplit * 100.0f);
@@ -134,14 +135,15 @@ void WarChessDataPreViewUIControl::RefreshUi() {
     for (int s = 0; s < 2; ++s) {
         const auto side = Side(cache, s);
         platform::SceneObject* column = GetObjByName("Scroll" + std::to_string(s));
-        auto* ctrl = column != nullptr ? column->GetComponent<WarChessDataPreViewTeamScrollUIControl>() : nullptr;
+        auto* ctrl =
+            column != nullptr ? column->GetComponent<WarChessDataPreViewTeamScrollUIControl>() : nullptr;
         if (ctrl != nullptr) ctrl->SetTeamData(s, side ? side->teamData : nullptr);
     }
 }
 
 void WarChessDataPreViewUIControl::ShowSlot(int side, bool king) {
-    KingDoctorIconControl* slot = king ? (side == 0 ? Control_King0 : Control_King1)
-                                       : (side == 0 ? Control_Doctor0 : Control_Doctor1);
+    KingDoctorIconControl* slot =
+        king ? (side == 0 ? Control_King0 : Control_King1) : (side == 0 ? Control_Doctor0 : Control_Doctor1);
     if (slot == nullptr) return;
     const auto values = Side(cache, side);
     const GenDataPtr gen = values ? (king ? values->kingSign : values->doctor) : nullptr;
@@ -172,7 +174,8 @@ namespace {
 void SlotClick(WarChessDataPreViewUIControl& panel, int side, bool king, KingDoctorIconControl* slot) {
     const auto values = Side(panel.cache, side);
     const GenDataPtr gen = values ? (king ? values->kingSign : values->doctor) : nullptr;
-    if (gen && slot != nullptr) WarChessDataPreViewUIControl::ShowGenDetail(side, gen, king ? 1 : 2, slot->Object());
+    if (gen && slot != nullptr)
+        WarChessDataPreViewUIControl::ShowGenDetail(side, gen, king ? 1 : 2, slot->Object());
 }
 
 }  // namespace

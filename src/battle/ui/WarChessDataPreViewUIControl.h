@@ -65,7 +65,9 @@ class WarChessDataPreViewUIControl : public TezCtrlExtend {
     static void ResetForTests() { fightType.clear(); }
 
     static void BindClickFuns(ClickFunBinder<WarChessDataPreViewUIControl>& t);
-    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<WarChessDataPreViewUIControl>(); }
+    const ClickFunTable& ClickFuns() const override {
+        return ClickFunTable::Of<WarChessDataPreViewUIControl>();
+    }
     template <class Table>
     static void BindJsonFields(Table&) {}
 

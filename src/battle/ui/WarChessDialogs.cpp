@@ -36,13 +36,15 @@ void WarChessDetailMod::Start() {
     if (uiExist) return;
     uiExist = true;
     WarJudgeInfoItemListUI = FindList(*this);
-    if (WarJudgeInfoItemListUI != nullptr && curModPar != nullptr) WarJudgeInfoItemListUI->SetWarData(curModPar->warData);
+    if (WarJudgeInfoItemListUI != nullptr && curModPar != nullptr)
+        WarJudgeInfoItemListUI->SetWarData(curModPar->warData);
     Relayout(*this, "CanvasContainerBack");
     // What its buttons open next; a window this build does not ship is not asked for.
     for (const char* name : {kSettingMod, "CommonWindow"}) {
         if (WindowClasses::Find(name) == nullptr) continue;
         const std::string path = BridgingClass::Current().GetModPrefabPath(name);
-        if (!path.empty() && ResManager::ResExists(path, platform::AssetType::Template)) UIClass::LoadModAsync(name);
+        if (!path.empty() && ResManager::ResExists(path, platform::AssetType::Template))
+            UIClass::LoadModAsync(name);
     }
 }
 
@@ -123,7 +125,8 @@ void WarJudgeInfoSimpleMod::DisUiFunc() {
 
 void WarJudgeInfoSimpleMod::RefreshUi() {
     TezModExtend::RefreshUi();
-    if (WarJudgeInfoItemListUI != nullptr && curModPar != nullptr) WarJudgeInfoItemListUI->SetWarData(curModPar->warData);
+    if (WarJudgeInfoItemListUI != nullptr && curModPar != nullptr)
+        WarJudgeInfoItemListUI->SetWarData(curModPar->warData);
     Relayout(*this, "CanvasContainerBack");
 }
 
@@ -144,7 +147,8 @@ void WarChessRestraintMod::Btn_Close_ClickFun(const std::any&, const std::string
 }
 
 void WarChessRestraintMod::BindClickFuns(ClickFunBinder<WarChessRestraintMod>& t) {
-    t.Class(kModName).Inherit<TezModBase>().Fun("Btn_Close_ClickFun", &WarChessRestraintMod::Btn_Close_ClickFun);
+    t.Class(kModName).Inherit<TezModBase>().Fun("Btn_Close_ClickFun",
+                                                &WarChessRestraintMod::Btn_Close_ClickFun);
 }
 
 }  // namespace tez

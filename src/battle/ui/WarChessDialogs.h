@@ -73,7 +73,8 @@ class WarJudgeInfoSimpleMod : public TezModExtend {
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<WarJudgeInfoSimpleMod>(); }
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("MODNAME", static_cast<std::string WarJudgeInfoSimpleMod::*>(&WarJudgeInfoSimpleMod::MODNAME));
+        t.Field("MODNAME",
+                static_cast<std::string WarJudgeInfoSimpleMod::*>(&WarJudgeInfoSimpleMod::MODNAME));
     }
 
   protected:

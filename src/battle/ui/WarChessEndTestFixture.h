@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ApplicationEvent.h"
 #include "app/LaunchManager.h"
 #include "app/ResManager.h"
 #include "app/audio/RU3Sou.h"
@@ -22,21 +23,12 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/ui/BattleUiRegistration.h"
+#include "battle/ui/SkipWizardStory.h"
+#include "battle/ui/WarChessDialogs.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/tables/MissionCFGInfo.h"
-#include "app/ApplicationEvent.h"
-#include "battle/ui/SkipWizardStory.h"
-#include "battle/ui/WarChessDialogs.h"
-#include "platform/assets/BuiltinResources.h"
-#include "platform/assets/UITemplate.h"
-#include "platform/graphics/GameShaders.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventData.h"
-#include "platform/scene/Screen.h"
-#include "ui/framework/ModManage.h"
-#include "ui/framework/base/TezSceneBase.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "main/standin/LocalServers.h"
@@ -44,15 +36,23 @@
 #include "net/LongConnectionManager.h"
 #include "net/requests/ReqFightTeam.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/BuiltinResources.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
+#include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventData.h"
 #include "ui/controls/UiControlsRegistration.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
+#include "ui/framework/base/TezSceneBase.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
 
@@ -127,7 +127,8 @@ class WarChessEnd : public BoardTest {
         ASSERT_EQ(WarChessMod::warChessMod, mod);
         mod->warData = WarData::GetWarData(Parse(Stage()), false);
         ASSERT_NE(mod->warData, nullptr);
-        for (const auto& team : mod->warData->teamList) mod->warData->teamStartList.push_back(team->Clone(true));
+        for (const auto& team : mod->warData->teamList)
+            mod->warData->teamStartList.push_back(team->Clone(true));
         mod->warData->warID = "w1";
         MapLogic::SetWarData(mod->warData);
     }

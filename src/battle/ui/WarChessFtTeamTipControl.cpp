@@ -57,7 +57,9 @@ std::string WarFtTeamItemKey::GetItemPath(const std::string& itemK) {
     return itemK == dialogue ? std::string(dialogue_path) : std::string();
 }
 
-std::vector<std::string> WarFtTeamItemKey::GetItemPathArray() { return {dialogue_path}; }
+std::vector<std::string> WarFtTeamItemKey::GetItemPathArray() {
+    return {dialogue_path};
+}
 
 void WarFtTeamItemExtraParam::merge(const WarFtTeamItemExtraParam& p1) {
     if (p1.dialogue == -1) return;
@@ -99,7 +101,9 @@ void WarChessFtTeamTipExtraItemControl::ClearUICtrl() {
     DisUi();
 }
 
-void WarChessFtTeamTipExtraItemControl::OnDisable() { DisUi(); }
+void WarChessFtTeamTipExtraItemControl::OnDisable() {
+    DisUi();
+}
 
 void WarChessFtTeamTipExtraItemControl::OnDestroy() {
     DisUi();
@@ -268,7 +272,8 @@ std::string WarChessFtTeamTipControl::OwnerKey() const {
 
 void WarChessFtTeamTipControl::IntEvtFunc() {
     ownerKey_ = OwnerKey();
-    Notice::AddListener(ownerKey_, EVT_SET_COLOR, NoticeCallback::Of<&WarChessFtTeamTipControl::OnSetColor>(this), 0);
+    Notice::AddListener(ownerKey_, EVT_SET_COLOR,
+                        NoticeCallback::Of<&WarChessFtTeamTipControl::OnSetColor>(this), 0);
     Notice::AddListener(ownerKey_, EVT_FT_TEAM_DIALOGUE,
                         NoticeCallback::Of<&WarChessFtTeamTipControl::OnDialogue>(this), 0);
     Notice::AddListener(ownerKey_, WarChessMod::WarChessMod_MAP_MOUSE_CLICK_EVENT,
@@ -276,7 +281,8 @@ void WarChessFtTeamTipControl::IntEvtFunc() {
 }
 
 void WarChessFtTeamTipControl::DisEvtFunc() {
-    Notice::RemoveListener(ownerKey_, EVT_SET_COLOR, NoticeCallback::Of<&WarChessFtTeamTipControl::OnSetColor>(this));
+    Notice::RemoveListener(ownerKey_, EVT_SET_COLOR,
+                           NoticeCallback::Of<&WarChessFtTeamTipControl::OnSetColor>(this));
     Notice::RemoveListener(ownerKey_, EVT_FT_TEAM_DIALOGUE,
                            NoticeCallback::Of<&WarChessFtTeamTipControl::OnDialogue>(this));
     Notice::RemoveListener(ownerKey_, WarChessMod::WarChessMod_MAP_MOUSE_CLICK_EVENT,
@@ -366,7 +372,8 @@ void WarChessFtTeamTipControl::OnDialogue(const std::string&, const std::any& da
     };
     if (text("genID") != genData->id) return;
     const std::string msg = text("msg");
-    const TezJson::JsonData time = body->ContainsKey("showTime") ? (*body)["showTime"] : TezJson::JsonData(nullptr);
+    const TezJson::JsonData time =
+        body->ContainsKey("showTime") ? (*body)["showTime"] : TezJson::JsonData(nullptr);
     const float showTime = time.IsNull() || !(time.IsDouble() || time.IsInt() || time.IsLong())
                                ? 0
                                : static_cast<float>(time.ToDouble());
@@ -374,7 +381,9 @@ void WarChessFtTeamTipControl::OnDialogue(const std::string&, const std::any& da
     Notice::DispatchEvent(EVT_FT_TEAM_DIALOGUE_CallBack);
 }
 
-void WarChessFtTeamTipControl::OnMapClick(const std::string&, const std::any&) { globalCllicked = true; }
+void WarChessFtTeamTipControl::OnMapClick(const std::string&, const std::any&) {
+    globalCllicked = true;
+}
 
 void WarChessFtTeamTipControl::ShowFtTeamDialogue(const std::string& genID, const std::string& msg, float) {
     DispatchDialogaugeObj.SetString("genID", genID);
@@ -383,8 +392,8 @@ void WarChessFtTeamTipControl::ShowFtTeamDialogue(const std::string& genID, cons
     Notice::DispatchEvent(EVT_FT_TEAM_DIALOGUE, DispatchDialogaugeObj);
 }
 
-void WarChessFtTeamTipControl::ShowDialoguage(const std::string& msg, float showTime, std::function<void()> action,
-                                              bool follow) {
+void WarChessFtTeamTipControl::ShowDialoguage(const std::string& msg, float showTime,
+                                              std::function<void()> action, bool follow) {
     dialogueCor_ = platform::RoutineHost::OnObject(Object()).Start(
         IEShowDialoguage(msg, showTime, std::move(action), follow));
 }
@@ -396,7 +405,8 @@ platform::Routine WarChessFtTeamTipControl::IEShowDialoguage(std::string msg, fl
         if (action) action();
         co_return;
     }
-    if (follow && WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->mapMoveAndScale != nullptr) {
+    if (follow && WarChessMod::warChessMod != nullptr &&
+        WarChessMod::warChessMod->mapMoveAndScale != nullptr) {
         // (the general's board object, which carries its model)
         if (const auto obj = genData->itemObj.lock(); obj != nullptr && !obj->IsDestroyed())
             MapLogic::SetPosToCenter(obj.get(), false, nullptr, 0.2f);
@@ -431,8 +441,8 @@ platform::Routine WarChessFtTeamTipControl::IEShowDialoguage(std::string msg, fl
 
 // ---- king signs and doctors
 
-void WarChessFtDialogueControlKingDoctor::ShowDialogue(platform::SceneObject* clickGo, int teamIndex, int genType,
-                                                       const std::string& msg, float showTime) {
+void WarChessFtDialogueControlKingDoctor::ShowDialogue(platform::SceneObject* clickGo, int teamIndex,
+                                                       int genType, const std::string& msg, float showTime) {
     const std::string key = "dia_" + std::to_string(teamIndex) + "_" + std::to_string(genType);
     auto found = cacheDictDialogue.find(key);
     if (found == cacheDictDialogue.end() || found->second.expired() || found->second.lock()->IsDestroyed()) {
@@ -470,7 +480,9 @@ void WarChessFtDialogueControlKingDoctor::SetDialogue(int _teamIndex, int _genTy
     ShowDialoguage(msg, showTime, nullptr);
 }
 
-void WarChessFtDialogueControlKingDoctor::RefreshUi() { TezCtrlExtend::RefreshUi(); }
+void WarChessFtDialogueControlKingDoctor::RefreshUi() {
+    TezCtrlExtend::RefreshUi();
+}
 
 void WarChessFtDialogueControlKingDoctor::IntUiFunc() {
     DialoguageBubble = GetObjByName("DialoguageBubble");
@@ -492,7 +504,9 @@ void WarChessFtDialogueControlKingDoctor::DisEvtFunc() {
                            NoticeCallback::Of<&WarChessFtDialogueControlKingDoctor::OnMapClick>(this));
 }
 
-void WarChessFtDialogueControlKingDoctor::OnMapClick(const std::string&, const std::any&) { globalCllicked = true; }
+void WarChessFtDialogueControlKingDoctor::OnMapClick(const std::string&, const std::any&) {
+    globalCllicked = true;
+}
 
 void WarChessFtDialogueControlKingDoctor::ShowDialoguage(const std::string& _msg, float _showTime,
                                                          std::function<void()> action) {
@@ -510,8 +524,8 @@ platform::Routine WarChessFtDialogueControlKingDoctor::ShowIE(std::string _msg, 
     if (group != nullptr) group->SetAlpha(1);
     if (DialoguageBubble != nullptr)
         if (platform::SceneObject* parent = DialoguageBubble->Parent()) parent->SetAsLastSibling();
-    MotionBase* motion = DialoguageBubble != nullptr ? DialoguageBubble->GetComponentInChildren<MotionBase>(true)
-                                                     : nullptr;
+    MotionBase* motion =
+        DialoguageBubble != nullptr ? DialoguageBubble->GetComponentInChildren<MotionBase>(true) : nullptr;
     if (motion != nullptr) motion->ResetMotion();
     co_await platform::WaitSeconds(SET_VAL_TIME);
     globalCllicked = false;

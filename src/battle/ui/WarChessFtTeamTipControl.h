@@ -152,7 +152,8 @@ class WarChessFtTeamTipControl : public TezCtrlExtend {
     void OnDialogue(const std::string& eventType, const std::any& data);
     void OnMapClick(const std::string& eventType, const std::any& data);
     std::string OwnerKey() const;
-    platform::Routine IEShowDialoguage(std::string msg, float showTime, std::function<void()> action, bool follow);
+    platform::Routine IEShowDialoguage(std::string msg, float showTime, std::function<void()> action,
+                                       bool follow);
     platform::RoutineHandle dialogueCor_;
     std::string ownerKey_;
 };
@@ -177,8 +178,8 @@ class WarChessFtDialogueControlKingDoctor : public TezCtrlExtend {
     bool globalCllicked = false;
 
     // The bubble of that side and slot kind at the top centre of clickGo.
-    static void ShowDialogue(platform::SceneObject* clickGo, int teamIndex, int genType, const std::string& msg,
-                             float showTime);
+    static void ShowDialogue(platform::SceneObject* clickGo, int teamIndex, int genType,
+                             const std::string& msg, float showTime);
     void SetDialogue(int _teamIndex, int _genType, const std::string& _msg, float _showTime);
     void ShowDialoguage(const std::string& _msg, float _showTime, std::function<void()> action);
     void RefreshUi() override;

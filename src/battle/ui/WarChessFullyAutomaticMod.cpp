@@ -28,7 +28,9 @@ using TezJson::JsonData;
 
 namespace {
 
-float Now() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+float Now() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 WarChessFullyAutomaticMod* Alive(const std::weak_ptr<SceneObject>& window) {
     const std::shared_ptr<SceneObject> obj = window.lock();
@@ -110,8 +112,9 @@ platform::Routine WarChessFullyAutomaticMod::IEFightAuto(std::weak_ptr<SceneObje
     const JsonData stageData = par != nullptr ? par->stageData : JsonData(nullptr);
     if (stageData.IsNull()) {
         const std::string stageID = par != nullptr ? par->stageID : std::string();
-        mod->NoBattle(stageID.empty() ? "the stored fight gives no battle"
-                                      : "the stored fight names the demo stage " + stageID + ", no battle of its own");
+        mod->NoBattle(stageID.empty()
+                          ? "the stored fight gives no battle"
+                          : "the stored fight names the demo stage " + stageID + ", no battle of its own");
         co_return;
     }
     try {
@@ -136,8 +139,9 @@ void WarChessFullyAutomaticMod::NoBattle(const std::string& why) {
     Logger::Error(std::string("[") + kModName + "] " + why + ": nothing to settle, back to the map");
     UnLockLoading();
     ReleaseMe(true, false);
-    MessageManager::ShowMsg(kModName, kNoBattleMsg, [] { RFightTeams::BackToMainMapMod(false); }, {}, {},
-                            ModPar_CommonWindow::WindowType::Strong);
+    MessageManager::ShowMsg(
+        kModName, kNoBattleMsg, [] { RFightTeams::BackToMainMapMod(false); }, {}, {},
+        ModPar_CommonWindow::WindowType::Strong);
 }
 
 void WarChessFullyAutomaticMod::FixedUpdate() {
@@ -151,7 +155,8 @@ void WarChessFullyAutomaticMod::RefreshLoadingText(int forceSetPotNum) {
     static constexpr const char* kDots[] = {".", "..", "..."};
     const int dots = ((potNum % 3) + 3) % 3;
     ++potNum;
-    if (PreText_Loading != nullptr) SetText(PreText_Loading, LanguageCFG::GetText(kLoadingText) + kDots[dots]);
+    if (PreText_Loading != nullptr)
+        SetText(PreText_Loading, LanguageCFG::GetText(kLoadingText) + kDots[dots]);
 }
 
 void WarChessFullyAutomaticMod::SetRawImage_Logo() {
@@ -171,8 +176,9 @@ platform::Routine WarChessFullyAutomaticMod::EndIE(std::weak_ptr<SceneObject> wi
     WarChessFullyAutomaticMod* mod = Alive(window);
     if (mod == nullptr) co_return;
     WarChessCombatEvaluation::creatReviewData = false;
-    GameOverMod::OpenUI(WarChessCombatEvaluation::endIndex, WarChessCombatEvaluation::endType, ServerLogic::warData,
-                        false, false, kModName, WarChessCombatEvaluation::reviewJsonData);
+    GameOverMod::OpenUI(WarChessCombatEvaluation::endIndex, WarChessCombatEvaluation::endType,
+                        ServerLogic::warData, false, false, kModName,
+                        WarChessCombatEvaluation::reviewJsonData);
     mod->UnLockLoading();
     mod->ReleaseMe(true, false);
 }

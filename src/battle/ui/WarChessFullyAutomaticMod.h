@@ -62,7 +62,8 @@ class WarChessFullyAutomaticMod : public TezModBase {
 
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("MODNAME", static_cast<std::string WarChessFullyAutomaticMod::*>(&WarChessFullyAutomaticMod::MODNAME));
+        t.Field("MODNAME",
+                static_cast<std::string WarChessFullyAutomaticMod::*>(&WarChessFullyAutomaticMod::MODNAME));
     }
 
   protected:

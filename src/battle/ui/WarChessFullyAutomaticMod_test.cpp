@@ -10,16 +10,16 @@
 #include "battle/ui/GameOverMod.h"
 #include "battle/ui/WarChessFullyAutomaticMod.h"
 #include "core/GZlib.h"
-#include "login/base/AccountCls.h"
 #include "core/MathUtils.h"
+#include "login/base/AccountCls.h"
 #include "net/ByteArray.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Shader.h"
 #include "platform/ui/text/Text.h"
 #include "roledata/RoleDataClass.h"
-#include "ui/framework/CommonWindowMod.h"
 #include "teams/base/RFightTeams.h"
+#include "ui/framework/CommonWindowMod.h"
 
 namespace tez::test {
 namespace {
@@ -64,9 +64,10 @@ class FullyAutomatic : public WarChessSnapshots {
         return StageText(
             SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[0,0],)" + skills) + "," +
                                 GenText("g2", R"("flag":0,"hash":1,"XY":[0,2],)" + skills)) +
-            "," +
-            SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[3,0],"life":200,)" + skills) + "," +
-                                GenText("c2", R"("flag":1,"hash":1001,"XY":[3,2],"life":150,)" + skills)),
+                "," +
+                SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[3,0],"life":200,)" + skills) +
+                                    "," +
+                                    GenText("c2", R"("flag":1,"hash":1001,"XY":[3,2],"life":150,)" + skills)),
             R"("additional":{"fightType":"storyFt1","title":"桃园初战"})");
     }
     template <class T>
@@ -92,7 +93,8 @@ class FullyAutomatic : public WarChessSnapshots {
     }
     int ResultsSent() const {
         int n = 0;
-        for (const std::string& text : servers.GameReceived()) n += text.find("c2s_battle_result") != std::string::npos;
+        for (const std::string& text : servers.GameReceived())
+            n += text.find("c2s_battle_result") != std::string::npos;
         return n;
     }
 
@@ -120,10 +122,12 @@ TEST_F(FullyAutomatic, AShortFightIsSettledBehindTheLoadingScreenAndItsResultRea
 
     // The evaluation ends within about 2 s; the screen stays 3 s from the window's start.
     // (started: its elements looked up)
-    ASSERT_TRUE(RunUntil([] {
-        GameOverMod* over = Top<GameOverMod>(GameOverMod::kModName);
-        return over != nullptr && over->CanvasC2 != nullptr;
-    }, 20));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            GameOverMod* over = Top<GameOverMod>(GameOverMod::kModName);
+            return over != nullptr && over->CanvasC2 != nullptr;
+        },
+        20));
     EXPECT_GE(Engine::RealtimeSinceStartup() - opened, WarChessFullyAutomaticMod::DELAY_SEC);
     EXPECT_FALSE(WarChessCombatEvaluation::creatReviewData);
     GameOverMod* over = Top<GameOverMod>(GameOverMod::kModName);
@@ -137,8 +141,7 @@ TEST_F(FullyAutomatic, AShortFightIsSettledBehindTheLoadingScreenAndItsResultRea
     EXPECT_TRUE(over->GetObjByName("Btn_Replay")->ActiveSelf());
     EXPECT_TRUE(RunUntil([this] { return servers.BattleResults() == 1; }));
     EXPECT_TRUE(RunUntil([] { return Gone(); })) << "the automatic window closes";
-    for (const auto& m : logs.Messages())
-        EXPECT_NE(m.type, LogType::Error) << m.message;
+    for (const auto& m : logs.Messages()) EXPECT_NE(m.type, LogType::Error) << m.message;
 }
 
 TEST_F(FullyAutomatic, TheDotsMoveEveryTwentyFixedStepsAndTheLogosEveryThirty) {
@@ -192,7 +195,8 @@ TEST_F(FullyAutomatic, AStoredFightWithoutABattleIsLoggedToldAndSendsNothing) {
         {"damaged", "not a stored battle!", WarChessFullyAutomaticMod::kDecodeError},
         {"not an object", ByteArray::GetCompressString("[1,2]"), WarChessFullyAutomaticMod::kDecodeError},
         {"over the inflate limit", std::string(2048, 'A'), WarChessFullyAutomaticMod::kDecodeError},
-        {"a demo stage", ByteArray::GetCompressString(R"({"demoStageID":"root0_s1"})"), "demo stage root0_s1"},
+        {"a demo stage", ByteArray::GetCompressString(R"({"demoStageID":"root0_s1"})"),
+         "demo stage root0_s1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,8 +214,9 @@ TEST_F(FullyAutomatic, AStoredFightWithoutABattleIsLoggedToldAndSendsNothing) {
         EXPECT_GE(logs.Count(LogType::Error, c.logged), 1);
         // the stored text follows the decode error, whole unless it was refused for its length
         if (c.logged == WarChessFullyAutomaticMod::kDecodeError)
-            EXPECT_EQ(logs.Count(LogType::Error, std::string(WarChessFullyAutomaticMod::kDecodeError) + c.stored),
-                      c.stored.size() > 1024 ? 0 : 1);
+            EXPECT_EQ(
+                logs.Count(LogType::Error, std::string(WarChessFullyAutomaticMod::kDecodeError) + c.stored),
+                c.stored.size() > 1024 ? 0 : 1);
         EXPECT_TRUE(RunUntil([] { return Gone(); })) << "the window closes";
         EXPECT_EQ(backs, 0);
         // the box's confirm, the one way out of a strong box, goes back to the map

@@ -21,8 +21,8 @@
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/ui/VSInfoControl.h"
-#include "battle/ui/VSStateListUIControl.h"
 #include "battle/ui/VSSkillDetailUIControl.h"
+#include "battle/ui/VSStateListUIControl.h"
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
@@ -33,8 +33,8 @@
 #include "platform/scene/Mesh.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/Renderer.h"
-#include "platform/terrain/TerrainMeshKit.h"
 #include "platform/scene/Screen.h"
+#include "platform/terrain/TerrainMeshKit.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/controls/VideoControl.h"
@@ -72,7 +72,8 @@ void Show(SceneObject* obj, bool on) {
 }  // namespace
 
 void WarChessMod::CloseForBack() {
-    Logger::Warning("[WarChessMod] back to the world map: the world map is not there, the battle window closes");
+    Logger::Warning(
+        "[WarChessMod] back to the world map: the world map is not there, the battle window closes");
     // Level 2, the only level at which the battle window closes.
     if (warChessMod != nullptr) TezModBase::closeUIModByObj(*warChessMod, 2, true);
 }
@@ -107,7 +108,8 @@ void WarChessMod::Awake() {
     if (cam != nullptr) {
         cullingMaskBackup = cam->cullingMask();
         // A reduced camera shows only the full-screen layers: the world map kept the real mask.
-        if (cullingMaskBackup == kReducedMask && worldMapMaskBackup() != -1) cullingMaskBackup = worldMapMaskBackup();
+        if (cullingMaskBackup == kReducedMask && worldMapMaskBackup() != -1)
+            cullingMaskBackup = worldMapMaskBackup();
     }
     ReWSizeRatio();
     TezModBase::Awake();
@@ -134,7 +136,8 @@ void WarChessMod::Start() {
         // the terrain converter says when the stage terrain has become a mesh
         meshReadyHook_ = platform::TerrainMeshKit::AddMeshReadyHook(
             [this](std::string_view, SceneObject* mesh) { ExportMeshDone(mesh); });
-        Notice::AddListener("EVENT_WIZARD_PLAY_START", NoticeCallback::Of<&WarChessMod::OnWizardStart>(this), 0);
+        Notice::AddListener("EVENT_WIZARD_PLAY_START", NoticeCallback::Of<&WarChessMod::OnWizardStart>(this),
+                            0);
         Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<&WarChessMod::OnResolution>(this), 0);
         Notice::AddListener("ApplicationPause", NoticeCallback::Of<&WarChessMod::OnAppPause>(this), 0);
         Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(this), 0);
@@ -149,11 +152,12 @@ void WarChessMod::Start() {
     MapLogic::playSpeedScaleIndex = replay ? 0 : ZRGameSetting::GetPlaySpeedIndex();
     FindElements();
     const std::string stageID = modPar_WarChessMod != nullptr ? modPar_WarChessMod->stageID : std::string();
-    const JsonData stageData = modPar_WarChessMod != nullptr ? modPar_WarChessMod->stageData : JsonData(nullptr);
+    const JsonData stageData =
+        modPar_WarChessMod != nullptr ? modPar_WarChessMod->stageData : JsonData(nullptr);
     ClientToServer::StartGame(stageID, stageData);
-    for (SceneObject* hidden : {infoBut, autoBut, speedBut, btnRestraintObj, PreText_SelectSkillRunArea,
-                                roundOverBut, ShortcutBtn, entranceButObj, cancelSkillAreaButObj, attackButObj,
-                                spellButObj})
+    for (SceneObject* hidden :
+         {infoBut, autoBut, speedBut, btnRestraintObj, PreText_SelectSkillRunArea, roundOverBut, ShortcutBtn,
+          entranceButObj, cancelSkillAreaButObj, attackButObj, spellButObj})
         Show(hidden, false);
     MapLogic::setSkillButVisable(false, nullptr);
     MapLogic::disOKTipButWindow();
@@ -171,7 +175,8 @@ void WarChessMod::Start() {
 
 void WarChessMod::FindElements() {
     cityClickCanvasTr = GetObjByName("CityClickCanvas");
-    if (cityClickCanvasTr != nullptr) cityClickCanvasCG = cityClickCanvasTr->GetComponent<platform::CanvasGroup>();
+    if (cityClickCanvasTr != nullptr)
+        cityClickCanvasCG = cityClickCanvasTr->GetComponent<platform::CanvasGroup>();
     cityClickCanvasBackupTr = GetObjByName("CityClickCanvasBackup");
     cameraAngleAdjObj = GetObjByName("CameraAngleAdj");
     cameraAnglePointBKObj = GetObjByName("CameraAnglePointBK");
@@ -189,7 +194,8 @@ void WarChessMod::FindElements() {
     speedBut = GetObjByName("SpeedBut");
     btnRestraintObj = GetObjByName("BtnRestraint");
     VSRoundPlay = GetObjByName("VSRoundPlay");
-    if (platform::SceneObject* vsInfo = GetObjByName("VSInfo")) vsInfoControl = vsInfo->GetComponent<VSInfoControl>();
+    if (platform::SceneObject* vsInfo = GetObjByName("VSInfo"))
+        vsInfoControl = vsInfo->GetComponent<VSInfoControl>();
     PreText_SelectSkillRunArea = GetObjByName("PreText_SelectSkillRunArea");
     cancelSkillAreaButObj = GetObjByName("CancelSkillAreaBut");
     attackButObj = GetObjByName("AttackBut");
@@ -213,7 +219,8 @@ void WarChessMod::FailStart(const std::string& reason) {
         SceneObject::Destroy(warChessRootObj);
         warChessRootObj = nullptr;
     }
-    MessageManager::ShowMsg(kModName, kFailMsg, [] { backToMainMap(); }, {}, {}, ModPar_CommonWindow::WindowType::Strong);
+    MessageManager::ShowMsg(
+        kModName, kFailMsg, [] { backToMainMap(); }, {}, {}, ModPar_CommonWindow::WindowType::Strong);
 }
 
 platform::Routine WarChessMod::StartGame(JsonData result) {
@@ -274,7 +281,8 @@ platform::Routine WarChessMod::StartGame(JsonData result) {
     // 7. and 8.
     const std::string postID = JsonReads::TextIfText(stage, "postID");
     MapLogic::SetPostProcessInfo(postID.empty() ? "default" : postID);
-    warChessRootObj = MapLogic::CreatSpace(stagePath_, warData->maxX + 1, warData->maxY + 1, warData->gridSize, stage);
+    warChessRootObj =
+        MapLogic::CreatSpace(stagePath_, warData->maxX + 1, warData->maxY + 1, warData->gridSize, stage);
     if (warChessRootObj == nullptr) {
         FailStart("the stage scene " + stagePath_ + " could not be built");
         co_return;
@@ -321,20 +329,23 @@ platform::Routine WarChessMod::StartGame(JsonData result) {
         UnLockLoading();
     RefreshAutoUI(true, nullptr);
     RefreshPlaySpeed(true);
-    if (platform::Camera* cam = platform::Camera::main()) cam->SetClearFlags(platform::CameraClearFlags::Skybox);
+    if (platform::Camera* cam = platform::Camera::main())
+        cam->SetClearFlags(platform::CameraClearFlags::Skybox);
     Notice::DispatchEvent(WarChessMod_INIT_DONE);
     InitEvt();
     CaseWarData(true);
     UIClass::StartRoutine([]() -> platform::Routine {
         co_await platform::WaitSeconds(15);
         UIClass::PreloadPrefab(getResPathListBasic());
-    }()).Detach();
+    }())
+        .Detach();
     startDone = true;
     // 15.
     std::string topPrefab = JsonReads::TextIfText(stage, "topPrefab");
     if (MapLogic::isRePlay) topPrefab = "SkipReplay";
     if (!topPrefab.empty() && !IsTemplateName(topPrefab)) {
-        Logger::Warning("[WarChessMod] top template refused, not a name of letters, digits and _: " + topPrefab);
+        Logger::Warning("[WarChessMod] top template refused, not a name of letters, digits and _: " +
+                        topPrefab);
         topPrefab.clear();
     }
     if (!topPrefab.empty()) topPrefabStr = topPrefab;
@@ -409,11 +420,11 @@ void WarChessMod::RefUI(bool reForstRun) {
 }
 
 void WarChessMod::ShowSkillDetail(int flag, const std::string& skillID, int lv, int runRound,
-                                 const std::string& skillIDAdd, int lvAdd, const GenDataPtr& /*genData*/) {
+                                  const std::string& skillIDAdd, int lvAdd, const GenDataPtr& /*genData*/) {
     VSStateListUIControl::HideStateList(false);
     const bool right = warData != nullptr && warData->GetIndexSorted(flag) != 0;
-    VSSkillDetailUIControl::ShowSkillDetail(GetObjByName(right ? "CanvasRight" : "CanvasLeft"), skillID, lv, runRound,
-                                            skillIDAdd, lvAdd, nullptr);
+    VSSkillDetailUIControl::ShowSkillDetail(GetObjByName(right ? "CanvasRight" : "CanvasLeft"), skillID, lv,
+                                            runRound, skillIDAdd, lvAdd, nullptr);
 }
 
 void WarChessMod::ShowGenStateListDetail(const GenDataPtr& genData) {
@@ -438,23 +449,31 @@ platform::Routine WarChessMod::LoadTopPrefab() {
 void WarChessMod::InitEvt() {
     if (evtExist) return;
     evtExist = true;
-    Notice::AddListener(MODNAME, "ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&WarChessMod::OnMissData>(this), 0);
+    Notice::AddListener(MODNAME, "ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&WarChessMod::OnMissData>(this),
+                        0);
     Notice::AddListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(this), 0);
 }
 
 void WarChessMod::DisEvt() {
     if (!evtExist) return;
     evtExist = false;
-    Notice::RemoveListener(MODNAME, "ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&WarChessMod::OnMissData>(this));
+    Notice::RemoveListener(MODNAME, "ANY_MISS_DATA_CHANGED",
+                           NoticeCallback::Of<&WarChessMod::OnMissData>(this));
     Notice::RemoveListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(this));
 }
 
 void WarChessMod::OnMissData(const std::string&, const std::any&) {
     if (warData != nullptr) SpecialObjectInfo::SpecialObjectInfoListRefCreat();
 }
-void WarChessMod::OnSettingChange(const std::string&, const std::any&) { MapLogic::disOKTipButWindow(); }
-void WarChessMod::OnResolution(const std::string&, const std::any&) { ReWSizeRatio(); }
-void WarChessMod::OnWizardStart(const std::string&, const std::any&) { CancelAutoBut_ClickFun({}, ""); }
+void WarChessMod::OnSettingChange(const std::string&, const std::any&) {
+    MapLogic::disOKTipButWindow();
+}
+void WarChessMod::OnResolution(const std::string&, const std::any&) {
+    ReWSizeRatio();
+}
+void WarChessMod::OnWizardStart(const std::string&, const std::any&) {
+    CancelAutoBut_ClickFun({}, "");
+}
 void WarChessMod::OnAppPause(const std::string& eventType, const std::any& data) {
     ServerToClient::AppFocus(eventType, data);
 }
@@ -471,8 +490,8 @@ void WarChessMod::ModChange(const std::string&, const std::any&) {
 void WarChessMod::ExportMeshDone(SceneObject* terrainMesh) {
     if (cloneMapMesh) return;
     cloneMapMesh = true;
-    SceneObject* terrain = terrainMesh != nullptr ? terrainMesh
-                                                  : SceneObject::Find(platform::TerrainMeshKit::kMeshObjectName);
+    SceneObject* terrain =
+        terrainMesh != nullptr ? terrainMesh : SceneObject::Find(platform::TerrainMeshKit::kMeshObjectName);
     if (terrain == nullptr) return;
     auto* filter = terrain->GetComponent<platform::MeshFilter>();
     const auto mesh = filter != nullptr ? filter->sharedMesh() : nullptr;
@@ -482,31 +501,34 @@ void WarChessMod::ExportMeshDone(SceneObject* terrainMesh) {
     const struct {
         int suffix;
         float sx, sz, ox, oz;
-    } copies[] = {{0, -1, 1, 0, 0},           {1, 1, -1, 0, 0},
-                  {2, -1, -1, 0, 0},          {2, 1, -1, 0, 4 * ext.z},
-                  {2, -1, -1, 0, 4 * ext.z},  {2, -1, 1, 4 * ext.x, 0},
-                  {2, -1, -1, 4 * ext.x, 0},  {2, -1, -1, 4 * ext.x, 4 * ext.z}};
+    } copies[] = {{0, -1, 1, 0, 0},          {1, 1, -1, 0, 0},
+                  {2, -1, -1, 0, 0},         {2, 1, -1, 0, 4 * ext.z},
+                  {2, -1, -1, 0, 4 * ext.z}, {2, -1, 1, 4 * ext.x, 0},
+                  {2, -1, -1, 4 * ext.x, 0}, {2, -1, -1, 4 * ext.x, 4 * ext.z}};
     for (const auto& c : copies)
         CloneMesh(*terrain, terrain->Name() + " " + std::to_string(c.suffix), c.sx, c.sz, c.ox, c.oz);
 }
 
-void WarChessMod::CloneMesh(SceneObject& terrain, const std::string& name, float scaleX, float scaleZ, float offsetX,
-                            float offsetZ) {
+void WarChessMod::CloneMesh(SceneObject& terrain, const std::string& name, float scaleX, float scaleZ,
+                            float offsetX, float offsetZ) {
     SceneObject* copy = SceneObject::Create(name, terrain.Parent());
     platform::Transform& from = terrain.GetTransform();
     platform::Transform& to = copy->GetTransform();
     to.SetLocalPosition(from.LocalPosition() + platform::Vector3{offsetX, 0, offsetZ});
     to.SetLocalRotation(from.LocalRotation());
     to.SetLocalScale({scaleX, from.LocalScale().y, scaleZ});
-    copy->AddComponent<platform::MeshFilter>()->SetSharedMesh(terrain.GetComponent<platform::MeshFilter>()->sharedMesh());
+    copy->AddComponent<platform::MeshFilter>()->SetSharedMesh(
+        terrain.GetComponent<platform::MeshFilter>()->sharedMesh());
     auto* renderer = copy->AddComponent<platform::MeshRenderer>();
     renderer->SetShadowCastingMode(platform::ShadowCastingMode::Off);
-    if (auto* own = terrain.GetComponent<platform::MeshRenderer>()) renderer->SetSharedMaterials(own->sharedMaterials());
+    if (auto* own = terrain.GetComponent<platform::MeshRenderer>())
+        renderer->SetSharedMaterials(own->sharedMaterials());
 }
 
 // ---- cover video
 
-void WarChessMod::PlayFullScreenVideo(const std::string& videoUrl, std::function<void()> callback, float timeOut) {
+void WarChessMod::PlayFullScreenVideo(const std::string& videoUrl, std::function<void()> callback,
+                                      float timeOut) {
     std::string url = videoUrl;
     if (Landscape() && url.ends_with(".mp4")) {
         const std::string wide = url.substr(0, url.size() - 4) + "_h.mp4";
@@ -523,7 +545,8 @@ void WarChessMod::PlayFullScreenVideo(const std::string& videoUrl, std::function
         StartRoutine([](WarChessMod* self, float seconds) -> platform::Routine {
             co_await platform::WaitSeconds(seconds);
             if (!self->coverVideoDone) self->PlayCoverVideoFinish();
-        }(this, timeOut)).Detach();
+        }(this, timeOut))
+            .Detach();
         return;
     }
     player->SetCallBackFun([this] { PlayCoverVideoFinish(); }, timeOut);
@@ -534,11 +557,14 @@ void WarChessMod::PlayCoverVideoFinish() {
     coverVideoDone = true;
     if (playVideoCallback) playVideoCallback();
     SceneObject* canvas = GetObjByName("VideoCanvas");
-    if (VideoControl* player = canvas != nullptr ? canvas->GetComponentInChildren<VideoControl>(true) : nullptr)
+    if (VideoControl* player =
+            canvas != nullptr ? canvas->GetComponentInChildren<VideoControl>(true) : nullptr)
         player->Stop();
 }
 
-void WarChessMod::PlayCoverVideoClose() { StartRoutine(CoverVideoCloseIE()).Detach(); }
+void WarChessMod::PlayCoverVideoClose() {
+    StartRoutine(CoverVideoCloseIE()).Detach();
+}
 
 platform::Routine WarChessMod::CoverVideoCloseIE() {
     SceneObject* canvas = GetObjByName("VideoCanvas");
@@ -610,14 +636,15 @@ void WarChessMod::Dispose() {
     // 1.
     StopListening();
     VSSkillDetailUIControl::HideSkillDetail(false);
-    if (platform::Camera* cam = platform::Camera::main()) cam->SetClearFlags(platform::CameraClearFlags::SolidColor);
+    if (platform::Camera* cam = platform::Camera::main())
+        cam->SetClearFlags(platform::CameraClearFlags::SolidColor);
     // The base's disposal destroys the window's object and may free this window with it: what the
     // later steps need is taken now, and nothing of the window is touched after it.
     const std::string stagePath = stagePath_;
     const bool hadRoot = warChessRootObj != nullptr;
     warChessRootObj = nullptr;
-    const std::weak_ptr<SceneObject> topPrefab = topPrefabObj != nullptr ? topPrefabObj->Handle()
-                                                                         : std::weak_ptr<SceneObject>();
+    const std::weak_ptr<SceneObject> topPrefab =
+        topPrefabObj != nullptr ? topPrefabObj->Handle() : std::weak_ptr<SceneObject>();
     topPrefabObj = nullptr;
     const bool wasOpen = warChessMod == this;
     // 2.
@@ -639,13 +666,14 @@ void WarChessMod::Dispose() {
         for (const auto& p : ZRPathData::gridsPath) UIClass::ReleasePrefab(std::string(p));
         for (const auto& p : ZRPathData::gridsDangerPath) UIClass::ReleasePrefab(std::string(p));
         for (const auto& p : ZRPathData::okTipButsPath) UIClass::ReleasePrefab(std::string(p));
-        for (const auto& pair : {ZRPathData::weaponPath_0_0, ZRPathData::weaponPath_0_1, ZRPathData::weaponPath_1_0,
-                                 ZRPathData::weaponPath_1_1, ZRPathData::weaponPath_2_0, ZRPathData::weaponPath_3_0}) {
+        for (const auto& pair :
+             {ZRPathData::weaponPath_0_0, ZRPathData::weaponPath_0_1, ZRPathData::weaponPath_1_0,
+              ZRPathData::weaponPath_1_1, ZRPathData::weaponPath_2_0, ZRPathData::weaponPath_3_0}) {
             UIClass::ReleasePrefab(std::string(pair[0]));
             UIClass::ReleasePrefab(std::string(pair[1]));
         }
-        for (std::string_view p : {ZRPathData::increaseLifePath, ZRPathData::reduceLifePath, ZRPathData::negativeNamePath,
-                              ZRPathData::gainNamePath})
+        for (std::string_view p : {ZRPathData::increaseLifePath, ZRPathData::reduceLifePath,
+                                   ZRPathData::negativeNamePath, ZRPathData::gainNamePath})
             UIClass::ReleasePrefab(std::string(p));
     }
     // 6.
@@ -676,7 +704,9 @@ void WarChessMod::SaveBut_ClickFun(const std::any&, const std::string&) {
 #endif
 }
 
-void WarChessMod::LoadBut_ClickFun(const std::any&, const std::string&) { backToMainMap(); }
+void WarChessMod::LoadBut_ClickFun(const std::any&, const std::string&) {
+    backToMainMap();
+}
 
 void WarChessMod::BindClickFuns(ClickFunBinder<WarChessMod>& t) {
     t.Class("WarChessMod")

@@ -17,6 +17,7 @@
 #include "battle/engine/GenData.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
+#include "battle/ui/ModPar_WarChessMod.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/HookList.h"
@@ -26,7 +27,6 @@
 #include "platform/scene/LiveComponent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
-#include "battle/ui/ModPar_WarChessMod.h"
 #include "ui/framework/TezModBase.h"
 
 namespace tez {
@@ -69,12 +69,13 @@ class WarChessMod : public TezModBase {
     static inline ServiceHook<void(platform::Camera*)> setWorldMapCamera{
         "WarChessMod.setWorldMapCamera", [](platform::Camera* cam) { ownCamera = cam; }};
     // WorldMapSupport.cullingMaskBackup; -1 when none is stored.
-    static inline ServiceHook<int32_t()> worldMapMaskBackup{"WarChessMod.worldMapMaskBackup", [] { return -1; }};
+    static inline ServiceHook<int32_t()> worldMapMaskBackup{"WarChessMod.worldMapMaskBackup",
+                                                            [] { return -1; }};
     static inline ServiceHook<std::vector<std::string>()> getResPathListBasic{
         "WarChessMod.getResPathListBasic", [] { return std::vector<std::string>{}; }};
     // ItemObjDicInfo.mapRootTr.
-    static inline ServiceHook<void(platform::SceneObject*)> setMapRootTr{
-        "WarChessMod.setMapRootTr", [](platform::SceneObject*) {}};
+    static inline ServiceHook<void(platform::SceneObject*)> setMapRootTr{"WarChessMod.setMapRootTr",
+                                                                         [](platform::SceneObject*) {}};
     // UIClass.gameCanvasImage is enabled.
     static inline ServiceHook<bool()> gameCanvasImage{"WarChessMod.gameCanvasImage", [] { return false; }};
     // The way back to the world map after a battle that cannot be built (RFightTeams.BackToMainMapMod).
@@ -122,8 +123,8 @@ class WarChessMod : public TezModBase {
     void ShowGenStateListDetail(const GenDataPtr& genData);
     // The skill detail popup beside the HUD: "CanvasRight" for a team shown on the right, else
     // "CanvasLeft".
-    void ShowSkillDetail(int flag, const std::string& skillID, int lv, int runRound, const std::string& skillIDAdd,
-                         int lvAdd, const GenDataPtr& genData);
+    void ShowSkillDetail(int flag, const std::string& skillID, int lv, int runRound,
+                         const std::string& skillIDAdd, int lvAdd, const GenDataPtr& genData);
     void InitEvt();
     void DisEvt();
     void PlayFullScreenVideo(const std::string& videoUrl, std::function<void()> callback, float timeOut);
@@ -275,12 +276,13 @@ class WarChessMod : public TezModBase {
     platform::Routine SpaceDarkIE(bool needDec);
     void LifeHighlight(const GenDataPtr& skillGen, const std::string& skillID);
     void ClearLifeHighlight(const GenDataPtr& skillGen, const std::string& skillID);
-    void ShowFtTeamDialogue(const std::string& genID, const std::string& msg, float showTime, int findTeamIndex,
-                            std::function<void(bool)> action, bool follow, bool skipIfNoGen);
+    void ShowFtTeamDialogue(const std::string& genID, const std::string& msg, float showTime,
+                            int findTeamIndex, std::function<void(bool)> action, bool follow,
+                            bool skipIfNoGen);
     void ShowFtTeamDialogue(const GenDataPtr& genData, const std::string& msg, float showTime,
                             std::function<void(bool)> action, bool follow);
-    void ShowFtTeamXYDialogue(int X, int Y, const std::string& msg, float showTime, std::function<void(bool)> action,
-                              bool follow);
+    void ShowFtTeamXYDialogue(int X, int Y, const std::string& msg, float showTime,
+                              std::function<void(bool)> action, bool follow);
     void CorrectGridClickXY(const std::string& objName);
     void HideWizardGrid();
 

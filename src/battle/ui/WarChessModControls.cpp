@@ -184,7 +184,8 @@ void WarChessMod::SetSkillButVisable(bool val, const GenDataPtr& genData) {
         Show(button, true);
         if (auto* ctrl = button != nullptr ? button->GetComponent<VSSkillBtnControl>() : nullptr)
             ctrl->SetSkill(genData, id, genData->skillLvArr[slot], genData->skillRunRound[slot], slot);
-        if (button != nullptr && !cacheDicSkillButName.contains(id)) cacheDicSkillButName[id] = button->Name();
+        if (button != nullptr && !cacheDicSkillButName.contains(id))
+            cacheDicSkillButName[id] = button->Name();
         --slot;
     }
 }
@@ -198,7 +199,9 @@ bool WarChessMod::GetBtnVisibleFromWarData(const std::string& btnName) const {
     return TezJson::JsonReads::ToIntIfKey(warData->additional, key, 0) != 1;
 }
 
-void WarChessMod::RefRightUpClickObj() { Relayout(rightUpClickObj); }
+void WarChessMod::RefRightUpClickObj() {
+    Relayout(rightUpClickObj);
+}
 
 void WarChessMod::RefreshAutoUI(bool caseInit, const GenDataPtr& showInfGen) {
     if (warData == nullptr) {
@@ -228,10 +231,13 @@ void WarChessMod::RefreshAutoUI(bool caseInit, const GenDataPtr& showInfGen) {
                 ui->SetGray(!ZRGameSetting::CanWarChessAuto(false));
             Show(speedBut, true);
             Show(infoBut, true);
-            if (PlayerStep(*warData)) SetRoundOverButVis(true);
-            else Show(roundOverBut, false);
+            if (PlayerStep(*warData))
+                SetRoundOverButVis(true);
+            else
+                Show(roundOverBut, false);
         }
-        if (auto* cg = skillButCanvasObj != nullptr ? skillButCanvasObj->GetComponent<platform::CanvasGroup>() : nullptr)
+        if (auto* cg = skillButCanvasObj != nullptr ? skillButCanvasObj->GetComponent<platform::CanvasGroup>()
+                                                    : nullptr)
             cg->SetAlpha(MapLogic::isAuto ? 0.0f : 1.0f);
         if (MapLogic::isGameOver || warData->forceAutomatic == 1) {
             Show(cancelAutoBut, false);
@@ -250,12 +256,13 @@ void WarChessMod::RefreshAutoUI(bool caseInit, const GenDataPtr& showInfGen) {
     RefRightUpClickObj();
 }
 
-void WarChessMod::SetRoundOverButVis(bool val) { ShowRelaid(roundOverBut, val); }
+void WarChessMod::SetRoundOverButVis(bool val) {
+    ShowRelaid(roundOverBut, val);
+}
 
 void WarChessMod::SetAttAreaBtnType() {
     if (attAreaBtnSB == nullptr) return;
-    const std::string name =
-        std::string(kDangerBtnImage) + (MapLogic::dangerAreaIsShow ? "1" : "0") + "]";
+    const std::string name = std::string(kDangerBtnImage) + (MapLogic::dangerAreaIsShow ? "1" : "0") + "]";
     if (auto* but = attAreaBtnSB->GetComponent<SimpleButton>()) {
         but->DefImageName = name;
         but->DownImageNmae = name;
@@ -295,10 +302,18 @@ void WarChessMod::ShowGenInfo(const GenDataPtr& genData, int showStyle, const Ge
 
 // ---- buttons
 
-void WarChessMod::StandbyFun() { MapLogic::StandbyFun(); }
-void WarChessMod::AttackBut_ClickFun(const std::any&, const std::string&) { StandbyFun(); }
-void WarChessMod::SpellBut_ClickFun(const std::any&, const std::string&) { StandbyFun(); }
-void WarChessMod::StandbyBut_ClickFun(const std::any&, const std::string&) { StandbyFun(); }
+void WarChessMod::StandbyFun() {
+    MapLogic::StandbyFun();
+}
+void WarChessMod::AttackBut_ClickFun(const std::any&, const std::string&) {
+    StandbyFun();
+}
+void WarChessMod::SpellBut_ClickFun(const std::any&, const std::string&) {
+    StandbyFun();
+}
+void WarChessMod::StandbyBut_ClickFun(const std::any&, const std::string&) {
+    StandbyFun();
+}
 
 void WarChessMod::CancelSkillAreaBut_ClickFun(const std::any&, const std::string&) {
     if (MapLogic::CancelSkillArea()) {
@@ -315,15 +330,19 @@ void WarChessMod::CancelSkillAreaBut_ClickFun(const std::any&, const std::string
 
 void WarChessMod::SelectNextGen() {
     if (warData == nullptr || MapLogic::isGameOver || MapLogic::isRePlay || MapLogic::isAuto) return;
-    if (warData->isEntrance == 1 && PlayerStep(*warData) && !WarChessAI::IsAIRun() && !ServerToClient::IsTaking())
+    if (warData->isEntrance == 1 && PlayerStep(*warData) && !WarChessAI::IsAIRun() &&
+        !ServerToClient::IsTaking())
         MapLogic::SelNextGen();
 }
-void WarChessMod::SelNextGenBut_ClickFun(const std::any&, const std::string&) { SelectNextGen(); }
+void WarChessMod::SelNextGenBut_ClickFun(const std::any&, const std::string&) {
+    SelectNextGen();
+}
 
 void WarChessMod::RoundOverBut_ClickFun(const std::any&, const std::string&) {
     if (warData == nullptr || !PlayerStep(*warData) || MapLogic::isAuto || WarChessAI::IsAIRun()) return;
-    MessageManager::ShowConfirmMsg(kModName, kRoundOverAsk, [] { MapLogic::RoundOver(); }, {}, {}, {}, {}, {},
-                                   ModPar_CommonWindow::WindowType::Common, {}, ModPar_CommonWindow::kAlignCenter);
+    MessageManager::ShowConfirmMsg(
+        kModName, kRoundOverAsk, [] { MapLogic::RoundOver(); }, {}, {}, {}, {}, {},
+        ModPar_CommonWindow::WindowType::Common, {}, ModPar_CommonWindow::kAlignCenter);
 }
 
 void WarChessMod::AttAreaBtn_ClickFun(const std::any&, const std::string&) {
@@ -339,12 +358,13 @@ void WarChessMod::MasterBut_ClickFun(const std::any&, const std::string&) {
     if (MapLogic::nowSelGenData == nullptr) return;
     nowSelGenIndex = MapLogic::nowSelGenIndex;
     const std::weak_ptr<SceneObject> life = Handle();
-    ShowFtTeamDialogue(MapLogic::nowSelGenData, kMasterAsk, kMasterAskSeconds,
-                       [this, life](bool) {
-                           if (AliveObject(life) == nullptr) return;
-                           WarChessAI::CaseAI(MapLogic::warData, nowSelGenIndex, true);
-                       },
-                       true);
+    ShowFtTeamDialogue(
+        MapLogic::nowSelGenData, kMasterAsk, kMasterAskSeconds,
+        [this, life](bool) {
+            if (AliveObject(life) == nullptr) return;
+            WarChessAI::CaseAI(MapLogic::warData, nowSelGenIndex, true);
+        },
+        true);
 }
 
 void WarChessMod::InfoBut_ClickFun(const std::any&, const std::string&) {
@@ -378,7 +398,9 @@ void WarChessMod::SkillBut_LongPressFun(const std::any&, const std::string& par)
     MapLogic::ShowIndexSkillDetail(slot, skillButArr[std::stoi(par)]);
 }
 
-void WarChessMod::SkillBut_MouseUpFun(const std::any&, const std::string&) { VSSkillDetailUIControl::HideUI(); }
+void WarChessMod::SkillBut_MouseUpFun(const std::any&, const std::string&) {
+    VSSkillDetailUIControl::HideUI();
+}
 
 void WarChessMod::ShowSkillVideo(int x, int y, const std::string& caseSkillMovID) {
     tmpGotoGridX = x;
@@ -391,7 +413,8 @@ void WarChessMod::ShowSkillVideo(int x, int y, const std::string& caseSkillMovID
         [this, life](bool exists, const std::string& path) {
             if (AliveObject(life) == nullptr) return;
             SceneObject* canvas = GetObjByName("SkillVideoCanvas");
-            VideoControl* player = canvas != nullptr ? canvas->GetComponentInChildren<VideoControl>(true) : nullptr;
+            VideoControl* player =
+                canvas != nullptr ? canvas->GetComponentInChildren<VideoControl>(true) : nullptr;
             if (!exists || player == nullptr) {
                 ShowSkillVideoCallbackFun();
                 return;
@@ -399,9 +422,11 @@ void WarChessMod::ShowSkillVideo(int x, int y, const std::string& caseSkillMovID
             Show(canvas, true);
             Show(GetObjByName("SkillVideoCanvasBK"), true);
             player->Stop();
-            player->SetCallBackFun([this, life] {
-                if (AliveObject(life) != nullptr) ShowSkillVideoCallbackFun();
-            }, 0);
+            player->SetCallBackFun(
+                [this, life] {
+                    if (AliveObject(life) != nullptr) ShowSkillVideoCallbackFun();
+                },
+                0);
             player->SetFixedSize({720, 240});
             player->PlayVideo(path);
         },
@@ -422,7 +447,8 @@ void WarChessMod::AutoBut_ClickFun(const std::any&, const std::string&) {
     if (!ZRGameSetting::CanWarChessAuto(true)) return;
     if (ServerToClient::IsTaking() || MapLogic::isAuto || MovePreviewPlays()) return;
     MapLogic::isAuto = true;
-    if (PlayerStep(*warData) && !MapLogic::needRoundOver && HasUnmovedPlayerGen(*warData, true)) DefSelectGen();
+    if (PlayerStep(*warData) && !MapLogic::needRoundOver && HasUnmovedPlayerGen(*warData, true))
+        DefSelectGen();
     RefreshAutoUI(false, nullptr);
 }
 
@@ -432,7 +458,8 @@ void WarChessMod::DefSelectGen() {
 }
 
 void WarChessMod::CancelAutoBut_ClickFun(const std::any&, const std::string&) {
-    if (warData == nullptr || warData->forceAutomatic == 1 || !MapLogic::isAuto || cancelAutoCor.IsRunning()) return;
+    if (warData == nullptr || warData->forceAutomatic == 1 || !MapLogic::isAuto || cancelAutoCor.IsRunning())
+        return;
     cancelAutoCor = StartRoutine(CancelAutoIE());
 }
 
@@ -449,7 +476,8 @@ void WarChessMod::SpeedBut_ClickFun(const std::any&, const std::string&) {
     const int now = MapLogic::playSpeedScaleIndex;
     int next = now + 1;
     // Past the last speed the cycle starts again; only a speed that exists is asked about.
-    if (next >= static_cast<int>(WarBasicCfg::fightPlaySpeed.size()) || !ZRGameSetting::CanSetPlaySpeedIndex(next, true))
+    if (next >= static_cast<int>(WarBasicCfg::fightPlaySpeed.size()) ||
+        !ZRGameSetting::CanSetPlaySpeedIndex(next, true))
         next = 0;
     if (next != now) {
         if (!MapLogic::isRePlay) {
@@ -465,13 +493,15 @@ void WarChessMod::SpeedBut_ClickFun(const std::any&, const std::string&) {
 void WarChessMod::RefreshPlaySpeed(bool caseInit) {
     if (caseInit) MapLogic::playSpeedScaleIndex = MapLogic::isRePlay ? 0 : ZRGameSetting::GetPlaySpeedIndex();
     if (speedBut != nullptr)
-        SetText(speedBut, "×" + std::to_string(ZRGameSetting::GetPlaySpeedShow(MapLogic::playSpeedScaleIndex)));
+        SetText(speedBut,
+                "×" + std::to_string(ZRGameSetting::GetPlaySpeedShow(MapLogic::playSpeedScaleIndex)));
 }
 
 // ---- keyboard
 
 void WarChessMod::ChkKeyboardLoop() {
-    if (warData == nullptr || MapLogic::isRePlay || !TezModBase::CanCLICK() || MapLogic::isWizarding()) return;
+    if (warData == nullptr || MapLogic::isRePlay || !TezModBase::CanCLICK() || MapLogic::isWizarding())
+        return;
     if (Input::GetKeyDown(KEY_SHOW_BATTLE_INFO)) {
         if (MapLogic::nowSelGenData == nullptr)
             ShowWarChessDetail("");
@@ -482,7 +512,8 @@ void WarChessMod::ChkKeyboardLoop() {
     } else if (Input::GetKeyDown(KEY_SWITCH_GEN)) {
         SelectNextGen();
     } else if (Input::GetKeyDown(KEY_ATTACK0)) {
-        if (!ClickKeyboardKeyObj("SpellBut") && !ClickKeyboardKeyObj("AttackBut")) ClickKeyboardKeyObj("EntranceBut");
+        if (!ClickKeyboardKeyObj("SpellBut") && !ClickKeyboardKeyObj("AttackBut"))
+            ClickKeyboardKeyObj("EntranceBut");
     } else if (Input::GetKeyDown(KEY_SKILL1)) {
         ClickIndexSkillBut(1);
     } else if (Input::GetKeyDown(KEY_SKILL2)) {
@@ -534,7 +565,8 @@ void WarChessMod::ClickIndexSkillBut(int useIndex) {
 
 void WarChessMod::ClearSelect() {
     if (warData == nullptr || MapLogic::isGameOver || MapLogic::isRePlay || MapLogic::isAuto) return;
-    if (warData->isEntrance == 1 && PlayerStep(*warData) && !WarChessAI::IsAIRun() && !ServerToClient::IsTaking())
+    if (warData->isEntrance == 1 && PlayerStep(*warData) && !WarChessAI::IsAIRun() &&
+        !ServerToClient::IsTaking())
         MapLogic::ClearSelect(true);
 }
 
@@ -644,7 +676,8 @@ bool WarChessMod::GridDownFun() {
     if (MapLogic::isWizarding() || ServerToClient::IsTaking()) return false;
     int nearVal = 0;
     const GridCell cell = MapLogic::GetClickXY(downPos.x, downPos.y, 0, nearVal);
-    if (cell.x < -100000 || !BasicDataLogic::CaseInArea(cell.x, cell.y, *warData) || skipFormation) return false;
+    if (cell.x < -100000 || !BasicDataLogic::CaseInArea(cell.x, cell.y, *warData) || skipFormation)
+        return false;
     return MapLogic::CaseEntrance(cell.x, cell.y, false);
 }
 
@@ -701,7 +734,9 @@ void WarChessMod::CameraAnglePoint_MouseDownFun(const std::any&, const std::stri
     cameraAngleFingerStart = Input::MousePosition();
 }
 
-void WarChessMod::CameraAnglePoint_MouseUpFun(const std::any&, const std::string&) { EndCameraAngleDrag(); }
+void WarChessMod::CameraAnglePoint_MouseUpFun(const std::any&, const std::string&) {
+    EndCameraAngleDrag();
+}
 
 void WarChessMod::EndCameraAngleDrag() {
     isCameraAngleAdjDown = false;
@@ -714,7 +749,8 @@ void WarChessMod::CameraAnglePointMove() {
     if (rig == nullptr || cameraAngleAdjH <= 0) return;
     const platform::Vector2 d = Input::MousePosition() - cameraAngleFingerStart;
     const float perPx = 0.36f * 100 / cameraAngleAdjH;
-    rig->camAngle = std::clamp(cameraAnglePointStartY - d.y * perPx, defCamAngle - kPitchRange, defCamAngle + kPitchRange);
+    rig->camAngle = std::clamp(cameraAnglePointStartY - d.y * perPx, defCamAngle - kPitchRange,
+                               defCamAngle + kPitchRange);
     const float r = std::clamp(d.x * perPx, -kRotRange, kRotRange);
     rig->rotAngle = cameraStartRotAngle + r;
     rig->rotAngleBackup = cameraStartRotAngleBK + r;

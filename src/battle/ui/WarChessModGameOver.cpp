@@ -42,7 +42,8 @@ std::string FightTypeOf(const WarData& war) {
 void WarChessMod::ResetGameOverForTests() {
     gameOverCalls.clear();
     missionRuns.clear();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{&openGameOver, &stopWizard, &tryRunMissionNormal})
+    for (ServiceHookBase* hook :
+         std::initializer_list<ServiceHookBase*>{&openGameOver, &stopWizard, &tryRunMissionNormal})
         hook->ResetForTests();
 }
 
@@ -52,13 +53,15 @@ void WarChessMod::SubmitWarData() {
     if (warData == nullptr || warData->warID.empty()) return;
     if (!LongConnectionManager::isConnecting) {
         // The player decides again once the link is back.
-        if (MapLogic::isAuto && warData->forceAutomatic == 0 && warData->userTeamIndex == warData->nowRoundStep)
+        if (MapLogic::isAuto && warData->forceAutomatic == 0 &&
+            warData->userTeamIndex == warData->nowRoundStep)
             CancelAutoBut_ClickFun({}, "");
         if (!caseNetCor.IsRunning()) caseNetCor = StartRoutine(CaseNet());
         if (IsLockLoading()) SetLockLoadingAlpha(1);
         return;
     }
-    if (warData->findMidList.has_value() && static_cast<int>(warData->findMidList->size()) != findMidListNum) {
+    if (warData->findMidList.has_value() &&
+        static_cast<int>(warData->findMidList->size()) != findMidListNum) {
         findMidListNum = static_cast<int>(warData->findMidList->size());
     } else if (warData->userTeamIndex != warData->nowRoundStep) {
         return;
@@ -81,10 +84,11 @@ platform::Routine WarChessMod::CaseNet() {
 platform::Routine WarChessMod::GameOver(JsonData result) {
     LockLoading(0, kLockText);
     MapLogic::isGameOver = true;
-    const bool complete = !result.IsNull() && result.IsObject() && result.ContainsKey("index") &&
-                          result.ContainsKey("endType");
+    const bool complete =
+        !result.IsNull() && result.IsObject() && result.ContainsKey("index") && result.ContainsKey("endType");
     if (complete) {
-        ShowGameOver(JsonReads::IntIfNumber(result, "index", -1), JsonReads::IntIfNumber(result, "endType", 0), false);
+        ShowGameOver(JsonReads::IntIfNumber(result, "index", -1),
+                     JsonReads::IntIfNumber(result, "endType", 0), false);
     } else {
         // Left as it came the window would stay locked for good: it ends as a battle not won, so
         // the result still goes out and the player can leave.
@@ -107,11 +111,13 @@ void WarChessMod::ShowGameOver(int result, int endType, bool withdraw) {
         const JsonData story = StoryCFG::GetStoryCFG(kEndStoryArea, lost ? "fight_Lose118" : "fight_Win118");
         if (!story.IsNull() && story.IsArray()) {
             MapLogic::WarChessActionArr(story, [this, life = Handle()](bool done) {
-                if (const auto obj = life.lock(); obj != nullptr && !obj->IsDestroyed()) ShowGameOverCallback(done);
+                if (const auto obj = life.lock(); obj != nullptr && !obj->IsDestroyed())
+                    ShowGameOverCallback(done);
             });
         } else {
-            Logger::Warning(std::string("[WarChessMod] no end story ") + (lost ? "fight_Lose118" : "fight_Win118") +
-                            " of " + kEndStoryArea + ": straight to the result");
+            Logger::Warning(std::string("[WarChessMod] no end story ") +
+                            (lost ? "fight_Lose118" : "fight_Win118") + " of " + kEndStoryArea +
+                            ": straight to the result");
             ShowGameOverCallback(true);
         }
         MapLogic::ShowGenDefAction();
@@ -144,7 +150,8 @@ void WarChessMod::ExitWarFun() {
         kModName, GetRetreatAskMSG(fightType),
         [life = Handle()] {
             const auto obj = life.lock();
-            if (obj == nullptr || obj->IsDestroyed() || warChessMod == nullptr || MapLogic::isGameOver) return;
+            if (obj == nullptr || obj->IsDestroyed() || warChessMod == nullptr || MapLogic::isGameOver)
+                return;
             warChessMod->ShowGameOver(-1, 0, true);
         },
         {}, {}, {}, {}, {}, ModPar_CommonWindow::WindowType::Common, {}, ModPar_CommonWindow::kAlignCenter);
@@ -162,7 +169,8 @@ std::string WarChessMod::GetRetreatAskMSG(const std::string& fightType) const {
         id = "fight_askConfirm_retreat_noEntrance";
     else if (PostWarCFG::GetReLifeTime(fightType) != 0)
         id = "fight_askConfirm_retreat_reLifeTime";
-    else if (const std::string map = RCurMapInfo::GetMapID(); map == "root0" || map == "root1" || map == "root2")
+    else if (const std::string map = RCurMapInfo::GetMapID();
+             map == "root0" || map == "root1" || map == "root2")
         id = "fight_askConfirm_retreat_root012";
     else if (JsonReads::IntIfNumber(PostWarCFG::GetFightTypeCFG(fightType), "decActionPower", 0) != 0)
         id = "fight_askConfirm_retreat";

@@ -8,7 +8,6 @@
 namespace tez::test {
 namespace {
 
-
 TEST_F(WarChessSnapshots, OneAfterEachPlayerBatchAndOtherStepsOnlyWhenABattlePlayFired) {
     WarData& war = *mod->warData;
     struct Row {
@@ -102,7 +101,8 @@ TEST_F(WarChessEnd, ARetreatInAReplayLeavesToTheMapWithoutAQuestion) {
 }
 
 TEST_F(WarChessEnd, TheRetreatQuestionIsTheFirstRowThatApplies) {
-    GameCFG::SetConfigForTests("postwar", Parse(R"({"pvp": {"reLifeTime": 600}, "story": {"decActionPower": 1}})"));
+    GameCFG::SetConfigForTests("postwar",
+                               Parse(R"({"pvp": {"reLifeTime": 600}, "story": {"decActionPower": 1}})"));
     struct Row {
         const char* fightType;
         int isEntrance;
@@ -217,7 +217,8 @@ TEST_F(WarChessDialogs, WhileTheSummaryIsOpenTheDetailDialogWaitsUntilItCloses) 
 
 TEST_F(WarChessDialogs, TheSummaryIsSkippedForAnI1BattleInOneOfThePlayersCitiesAndInAReplay) {
     // stands for the world map's configuration, not registered here: the player's capital
-    RCurMapInfo::mapCFG.Install([](std::string_view) { return TezJson::JsonMapper::ToObject(R"({"capitalID":"c_home"})"); });
+    RCurMapInfo::mapCFG.Install(
+        [](std::string_view) { return TezJson::JsonMapper::ToObject(R"({"capitalID":"c_home"})"); });
     struct Row {
         const char* additional;
         bool replay;

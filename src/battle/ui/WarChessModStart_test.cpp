@@ -16,6 +16,7 @@
 #include "app/CookieUtils.h"
 #include "app/LaunchManager.h"
 #include "app/ResManager.h"
+#include "app/audio/ZRGameSetting.h"
 #include "app/launch/BridgingActual.h"
 #include "battle/board/BoardTestFixture.h"
 #include "battle/board/BoardWindow.h"
@@ -30,39 +31,38 @@
 #include "battle/ui/BattleUiRegistration.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/GameCFG.h"
-#include "story/base/StoryBattleHooks.h"
-#include "app/audio/ZRGameSetting.h"
 #include "core/Notice.h"
-#include "core/json/JsonMapper.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/text/Text.h"
-#include "ui/controls/PreText.h"
-#include "ui/controls/TextControl.h"
-#include "ui/controls/UiControlsRegistration.h"
-#include "ui/controls/VideoControl.h"
-#include "ui/framework/MessageManager.h"
 #include "core/SingletonComponent.h"
-#include "platform/graphics/MobileScreenEffect.h"
+#include "core/json/JsonMapper.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/frame/Engine.h"
-#include "platform/io/AppPaths.h"
 #include "platform/graphics/GameShaders.h"
+#include "platform/graphics/MobileScreenEffect.h"
 #include "platform/graphics/Shader.h"
+#include "platform/io/AppPaths.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Light.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/Renderer.h"
-#include "platform/terrain/TerrainMeshKit.h"
 #include "platform/scene/Screen.h"
+#include "platform/terrain/TerrainMeshKit.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/text/Text.h"
+#include "story/base/StoryBattleHooks.h"
+#include "tests/support/TempDir.h"
+#include "ui/controls/PreText.h"
+#include "ui/controls/TextControl.h"
+#include "ui/controls/UiControlsRegistration.h"
+#include "ui/controls/VideoControl.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/MessageManager.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/base/TezSceneBase.h"
-#include "tests/support/TempDir.h"
 
 namespace tez::test {
 namespace {
@@ -72,8 +72,8 @@ using platform::SceneObject;
 using TezJson::JsonData;
 
 constexpr const char* kStage = "StageScenes/sp_taoyuan.prefab";
-constexpr const char* kElements[] = {"CityClickCanvas", "TipCanvas", "EntranceBut", "InfoBut", "RoundOverBut",
-                                     "SkillButCanvas", "VideoCanvas", "testInfo"};
+constexpr const char* kElements[] = {"CityClickCanvas", "TipCanvas",      "EntranceBut", "InfoBut",
+                                     "RoundOverBut",    "SkillButCanvas", "VideoCanvas", "testInfo"};
 
 struct WarChessModStartTest : BoardTest {
     SceneObject* windowObj = nullptr;
@@ -88,7 +88,8 @@ struct WarChessModStartTest : BoardTest {
     void OnInitDone(const std::string&, const std::any&) {
         ++initDone;
         initDoneTimes.push_back(Engine::Time());
-        gensMadeAtInitDone.push_back(mod != nullptr && mod->warData != nullptr && !mod->warData->teamList.empty() &&
+        gensMadeAtInitDone.push_back(mod != nullptr && mod->warData != nullptr &&
+                                     !mod->warData->teamList.empty() &&
                                      mod->warData->teamList[0]->genList[0]->itemObj.lock() != nullptr);
     }
 
@@ -97,8 +98,9 @@ struct WarChessModStartTest : BoardTest {
         platform::RegisterPlatformAssets();
         platform::GameShaders::Register();
         BoardTest::SetUp();
-        SetSkillObj(R"({"own1":{"type":0,"MP":2,"mode":0},)"
-                    R"("BeforeRoundDefOperation":{"type":1,"effectiveID":"beforeRound","name":"sys","effArr":[]}})");
+        SetSkillObj(
+            R"({"own1":{"type":0,"MP":2,"mode":0},)"
+            R"("BeforeRoundDefOperation":{"type":1,"effectiveID":"beforeRound","name":"sys","effArr":[]}})");
         RegisterUiFramework();
         RegisterBattleScene3d();
         RegisterUiControls();
@@ -118,7 +120,8 @@ struct WarChessModStartTest : BoardTest {
         SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
         LaunchManager::config = std::make_shared<LaunchBaseConfig>();
         LaunchManager::config->appVersion = "1.0.0";
-        std::vector<std::string> paths{TezModBase::kLockLoadingPath, std::string(ZRPathData::warChessRootPath),
+        std::vector<std::string> paths{TezModBase::kLockLoadingPath,
+                                       std::string(ZRPathData::warChessRootPath),
                                        std::string(ZRPathData::clickGridPath), kStage};
         for (const auto& p : ZRPathData::gridsPath) paths.emplace_back(p);
         BridgingClass::Install(std::make_shared<BridgingActual>());
@@ -159,14 +162,16 @@ struct WarChessModStartTest : BoardTest {
     // A stage of the fixture's 8 x 6 grid on the sample scene, the user's two generals waiting
     // for deployment on three entrance cells.
     static std::string Stage(const std::string& extra = "") {
-        std::string text = StageText(SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[-999,-999])") + "," +
-                                                         GenText("g2", R"("flag":0,"hash":1,"XY":[-999,-999])")) +
-                                         "," + SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[6,4])")),
-                                     extra);
+        std::string text =
+            StageText(SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[-999,-999])") + "," +
+                                          GenText("g2", R"("flag":0,"hash":1,"XY":[-999,-999])")) +
+                          "," + SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[6,4])")),
+                      extra);
         const std::string from = R"("spaceID":"sp1")";
         text.replace(text.find(from), from.size(), R"("spaceID":"sp_taoyuan")");
         const std::string cells = R"("entranceGrid":[{"x":-1,"y":0}])";
-        text.replace(text.find(cells), cells.size(), R"("entranceGrid":[{"x":0,"y":0},{"x":0,"y":1},{"x":0,"y":2}])");
+        text.replace(text.find(cells), cells.size(),
+                     R"("entranceGrid":[{"x":0,"y":0},{"x":0,"y":1},{"x":0,"y":2}])");
         const std::string scale = R"("maxScale":2)";
         text.replace(text.find(scale), scale.size(), R"("maxScale":8)");
         return text;
@@ -174,7 +179,8 @@ struct WarChessModStartTest : BoardTest {
 
     // Destroys the window's object when it is still there.
     void CloseObject() {
-        if (const auto obj = windowHandle.lock(); obj != nullptr && !obj->IsDestroyed()) SceneObject::Destroy(obj.get());
+        if (const auto obj = windowHandle.lock(); obj != nullptr && !obj->IsDestroyed())
+            SceneObject::Destroy(obj.get());
         windowObj = nullptr;
         Engine::Step(1);
     }
@@ -241,7 +247,8 @@ TEST_F(WarChessModStartTest, StartOrderBuildsTheSceneAndHandsTheDeploymentToTheB
     EXPECT_EQ(CookieUtils::GetRoleChild("fightGenXY_root0_s1").ToJson(),
               R"({"g1":{"x":0,"y":0},"g2":{"x":0,"y":1}})");
     // the engine takes the cells ("entranceDone"), the window asks for the first round ("initGame")
-    ASSERT_TRUE(RunUntil([] { return ServerToClient::nearTakeOrder == "initGame"; })) << ServerToClient::nearTakeOrder;
+    ASSERT_TRUE(RunUntil([] { return ServerToClient::nearTakeOrder == "initGame"; }))
+        << ServerToClient::nearTakeOrder;
     EXPECT_EQ(ServerLogic::warData->isEntrance, 1);
     EXPECT_EQ(mod->warData->isEntrance, 1);
     EXPECT_FALSE(MapLogic::entranceStart);
@@ -262,7 +269,8 @@ TEST_F(WarChessModStartTest, OpensByNameFromItsTemplateThroughTheWindowManager) 
     auto par = std::make_shared<ModPar_WarChessMod>();
     par->stageData = Parse(Stage(R"("noMusic":true)"));
     UIClass::OpenUIMod(WarChessMod::kModName, par, "test");
-    ASSERT_TRUE(RunUntil([] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; }));
+    ASSERT_TRUE(
+        RunUntil([] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; }));
     mod = WarChessMod::warChessMod;
     windowHandle = mod->Object()->Handle();
     EXPECT_TRUE(UIClass::CaseModOpen(WarChessMod::kModName));
@@ -414,7 +422,8 @@ TEST_F(WarChessModStartTest, TeardownReleasesTheStageUnlessKeepIsAutoAndLeavesNo
         EXPECT_EQ(UIClass::CaseResDone(kStage), keep);
         EXPECT_EQ(MapLogic::warData, nullptr);
         EXPECT_FALSE(Notice::HasListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(opened)));
-        EXPECT_FALSE(Notice::HasListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(opened)));
+        EXPECT_FALSE(
+            Notice::HasListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(opened)));
         if (keep) {
             // the next battle's start needs the stage again
             WarChessMod::keepIsAuto = false;
@@ -452,14 +461,16 @@ TEST_F(WarChessModStartTest, AWindowDestroyedWithoutItsCloseLeavesNoListener) {
     WarChessMod* opened = mod;
     const std::string name = opened->MODNAME;
     ASSERT_TRUE(Notice::HasListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(opened)));
-    ASSERT_TRUE(Notice::HasListener(name, "ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&WarChessMod::OnMissData>(opened)));
+    ASSERT_TRUE(Notice::HasListener(name, "ANY_MISS_DATA_CHANGED",
+                                    NoticeCallback::Of<&WarChessMod::OnMissData>(opened)));
     CloseObject();
     mod = nullptr;
     EXPECT_EQ(WarChessMod::warChessMod, nullptr);
     EXPECT_FALSE(Notice::HasListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(opened)));
-    EXPECT_FALSE(Notice::HasListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(opened)));
     EXPECT_FALSE(
-        Notice::HasListener(name, "ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&WarChessMod::OnMissData>(opened)));
+        Notice::HasListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(opened)));
+    EXPECT_FALSE(Notice::HasListener(name, "ANY_MISS_DATA_CHANGED",
+                                     NoticeCallback::Of<&WarChessMod::OnMissData>(opened)));
     for (const char* event : {"MOD_CHANGE", "SETTING_CHANGE", "ResolutionChangeEvent", "ApplicationPause",
                               "EVENT_WIZARD_PLAY_START"})
         Notice::DispatchEvent(event);
@@ -493,7 +504,8 @@ TEST_F(WarChessModStartTest, TheCameraShowsTheBattleLayersWhileTheWindowIsOnTop)
 TEST_F(WarChessModStartTest, TheTerrainMeshGetsItsEightMirroredCopiesOncePerWindow) {
     OpenAndStart(Stage(R"("noMusic":true)"));
     SceneObject* parent = SceneObject::Create("Terrains");
-    SceneObject* terrain = SceneObject::Create(std::string(platform::TerrainMeshKit::kMeshObjectName), parent);
+    SceneObject* terrain =
+        SceneObject::Create(std::string(platform::TerrainMeshKit::kMeshObjectName), parent);
     terrain->GetTransform().SetLocalPosition({1, 2, 3});
     auto mesh = platform::Mesh::Create("terrain");
     mesh->SetVertices({{-5, 0, -10}, {5, 1, 10}});
@@ -508,7 +520,8 @@ TEST_F(WarChessModStartTest, TheTerrainMeshGetsItsEightMirroredCopiesOncePerWind
     EXPECT_EQ(last->GetTransform().LocalPosition(), (platform::Vector3{1 + 4 * 5, 2, 3 + 4 * 10}));
     EXPECT_EQ(last->GetTransform().LocalScale(), (platform::Vector3{-1, 1, -1}));
     EXPECT_EQ(last->GetComponent<platform::MeshFilter>()->sharedMesh(), mesh);
-    EXPECT_EQ(last->GetComponent<platform::MeshRenderer>()->shadowCastingMode(), platform::ShadowCastingMode::Off);
+    EXPECT_EQ(last->GetComponent<platform::MeshRenderer>()->shadowCastingMode(),
+              platform::ShadowCastingMode::Off);
     EXPECT_EQ(parent->Children()[1]->Name(), "TerrainMesh 0");
     EXPECT_EQ(parent->Children()[1]->GetTransform().LocalScale(), (platform::Vector3{-1, 1, 1}));
 }
@@ -526,8 +539,9 @@ TEST_F(WarChessModStartTest, TheSampleStartPlayFiresAfterTheDeploymentAndNotInAR
     }
     // The sample generals' plain attack: the player's step selects its default general, which
     // shows that skill's area.
-    SetSkillObj(R"({"own1":{"type":0,"MP":2,"mode":0},"PuGong":{"type":0,"mode":0},)"
-                R"("BeforeRoundDefOperation":{"type":1,"effectiveID":"beforeRound","name":"sys","effArr":[]}})");
+    SetSkillObj(
+        R"({"own1":{"type":0,"MP":2,"mode":0},"PuGong":{"type":0,"mode":0},)"
+        R"("BeforeRoundDefOperation":{"type":1,"effectiveID":"beforeRound","name":"sys","effArr":[]}})");
     std::vector<std::string> runs;
     // (the story player is not built: its story ends at once)
     StoryBattleHooks::tryRunMissionNormal.Install(
@@ -539,7 +553,8 @@ TEST_F(WarChessModStartTest, TheSampleStartPlayFiresAfterTheDeploymentAndNotInAR
     for (const bool resumed : {false, true}) {
         SCOPED_TRACE(resumed ? "resumed" : "new");
         runs.clear();
-        OpenAndStart(Stage(resumed ? R"("noMusic":true,"findMidList":["root0_s1_start"])" : R"("noMusic":true)"));
+        OpenAndStart(
+            Stage(resumed ? R"("noMusic":true,"findMidList":["root0_s1_start"])" : R"("noMusic":true)"));
         ASSERT_EQ(mod->warData->storyListID, "root0_s1");
         mod->EntranceBut_ClickFun({}, "");
         RunUntil([&runs] { return !runs.empty(); }, 5);
@@ -625,14 +640,48 @@ TEST(WarChessModTemplate, TheSampleTemplateHasEveryElementTheWindowFinds) {
     };
     walk(doc);
     EXPECT_EQ(doc["components"][0]["type"].ToString(), "WarChessMod");
-    for (const char* name :
-         {"CityClickCanvas", "CityClickCanvasBackup", "VSInfo", "CameraAngleAdj", "CameraAnglePointBK", "TipCanvas",
-          "GridClick", "SkillButCanvas", "SkillButCanvasEx", "DownClickObj", "StandbyBut", "SelNextGenBut", "MasterBut",
-          "RightUpClickObj", "InfoBut", "AutoBut", "SpeedBut", "BtnRestraint", "VSRoundPlay", "PreText_SelectSkillRunArea",
-          "CancelSkillAreaBut", "AttackBut", "SpellBut", "RoundOverBut", "AttAreaBtn", "ShowHelpBtn|kuaijiejian",
-          "CancelAutoBut", "FastModeCanvas", "EntranceBut", "SkillBut|1", "SkillBut|2", "SkillBut|3", "testInfo",
-          "PreText_DownIntro", "CanvasLeft", "CanvasRight", "VideoCanvas", "SkillVideoCanvas", "SkillVideoCanvasBK",
-          "RetreatTip", "CameraAnglePoint", "BuffIntroBtn"})
+    for (const char* name : {"CityClickCanvas",
+                             "CityClickCanvasBackup",
+                             "VSInfo",
+                             "CameraAngleAdj",
+                             "CameraAnglePointBK",
+                             "TipCanvas",
+                             "GridClick",
+                             "SkillButCanvas",
+                             "SkillButCanvasEx",
+                             "DownClickObj",
+                             "StandbyBut",
+                             "SelNextGenBut",
+                             "MasterBut",
+                             "RightUpClickObj",
+                             "InfoBut",
+                             "AutoBut",
+                             "SpeedBut",
+                             "BtnRestraint",
+                             "VSRoundPlay",
+                             "PreText_SelectSkillRunArea",
+                             "CancelSkillAreaBut",
+                             "AttackBut",
+                             "SpellBut",
+                             "RoundOverBut",
+                             "AttAreaBtn",
+                             "ShowHelpBtn|kuaijiejian",
+                             "CancelAutoBut",
+                             "FastModeCanvas",
+                             "EntranceBut",
+                             "SkillBut|1",
+                             "SkillBut|2",
+                             "SkillBut|3",
+                             "testInfo",
+                             "PreText_DownIntro",
+                             "CanvasLeft",
+                             "CanvasRight",
+                             "VideoCanvas",
+                             "SkillVideoCanvas",
+                             "SkillVideoCanvasBK",
+                             "RetreatTip",
+                             "CameraAnglePoint",
+                             "BuffIntroBtn"})
         EXPECT_TRUE(names.contains(name)) << name;
 }
 

@@ -77,9 +77,13 @@ std::string StrPar(const JsonData& entry, const char* key) {
     return v.ToString();
 }
 
-bool IsObj(const JsonData& v) { return !v.IsNull() && v.IsObject(); }
+bool IsObj(const JsonData& v) {
+    return !v.IsNull() && v.IsObject();
+}
 
-bool IsNor(const std::string& storyListID) { return storyListID.starts_with("nor_"); }
+bool IsNor(const std::string& storyListID) {
+    return storyListID.starts_with("nor_");
+}
 
 void SetModelsLayer(const std::map<int, GenDataPtr>& allGen, int layer) {
     for (const auto& [hash, gen] : allGen) {
@@ -109,7 +113,8 @@ bool WarChessMod::CaseStory(int type, int parInt, const std::any& par) {
     if (!war.findMidList) war.findMidList.emplace();
     const std::string& listID = war.storyListID;
     const JsonData table = GameCFG::GetConfig("battlePlay");
-    const std::string member = IsNor(listID) ? std::string("battlePlays") : "battlePlays_" + PlayMapID(listID);
+    const std::string member =
+        IsNor(listID) ? std::string("battlePlays") : "battlePlays_" + PlayMapID(listID);
     JsonData list(nullptr);
     if (!listID.empty() && IsObj(table) && table.ContainsKey(member) && IsObj(table[member]) &&
         table[member].ContainsKey(listID))
@@ -127,8 +132,8 @@ bool WarChessMod::CaseStory(int type, int parInt, const std::any& par) {
     std::string findMID;
     for (int i = 0; i < list.Count(); ++i) {
         const JsonData entry = list[i];
-        if (!IsObj(entry) || !entry.ContainsKey("startRule") || entry["startRule"].IsNull() || !entry["startRule"].IsInt() ||
-            entry["startRule"].ToInt() != type)
+        if (!IsObj(entry) || !entry.ContainsKey("startRule") || entry["startRule"].IsNull() ||
+            !entry["startRule"].IsInt() || entry["startRule"].ToInt() != type)
             continue;
         bool holds = false;
         try {
@@ -139,11 +144,13 @@ bool WarChessMod::CaseStory(int type, int parInt, const std::any& par) {
                     break;
                 case 1:
                 case 0:
-                    holds = war.nowRound == IntPar(entry, "startPar0") && war.nowRoundStep == IntPar(entry, "startPar1");
+                    holds = war.nowRound == IntPar(entry, "startPar0") &&
+                            war.nowRoundStep == IntPar(entry, "startPar1");
                     break;
                 case 10:
                 case 9:
-                    holds = war.winVal >= IntPar(entry, "startPar0") && war.nowRoundStep == IntPar(entry, "startPar1");
+                    holds = war.winVal >= IntPar(entry, "startPar0") &&
+                            war.nowRoundStep == IntPar(entry, "startPar1");
                     break;
                 case -1: {
                     if (!entry.ContainsKey("hashID")) break;
@@ -179,8 +186,8 @@ bool WarChessMod::CaseStory(int type, int parInt, const std::any& par) {
                     std::optional<int> team = -1;
                     if (who.size() > 1) team = ToInt(who[1]);
                     if (!team) throw BadValue{"startPar1"};
-                    holds = parStr != nullptr && who[0] == *parStr && (*team == -1 || *team == parInt / 1000) &&
-                            parInt % 1000 < *below;
+                    holds = parStr != nullptr && who[0] == *parStr &&
+                            (*team == -1 || *team == parInt / 1000) && parInt % 1000 < *below;
                     break;
                 }
                 case 3:
@@ -196,8 +203,8 @@ bool WarChessMod::CaseStory(int type, int parInt, const std::any& par) {
                     break;
             }
         } catch (const BadValue& bad) {
-            Logger::Error("battlePlay {0} entry {1}: \"{2}\" is not of the rule's type; the entry is skipped", listID,
-                          i, bad.key);
+            Logger::Error("battlePlay {0} entry {1}: \"{2}\" is not of the rule's type; the entry is skipped",
+                          listID, i, bad.key);
             continue;
         }
         if (!holds) continue;
@@ -228,7 +235,8 @@ bool WarChessMod::CaseNowRound(const JsonData& entry) const {
     try {
         const std::string relation = StrPar(entry, "startPar0");
         const int round = IntPar(entry, "startPar1");
-        return MissionCondition::DataCompNumValCase(warData != nullptr ? warData->nowRound : 0, relation, round);
+        return MissionCondition::DataCompNumValCase(warData != nullptr ? warData->nowRound : 0, relation,
+                                                    round);
     } catch (const BadValue&) {
         return false;
     }
@@ -249,7 +257,8 @@ bool WarChessMod::RunMid(const std::string& findMID) {
     }
     if (!WorldMapPVESceneBase::isTestDemo) {
         const std::string completion = nor ? std::string("P_Nor_Miss") : std::string("AREA_P_Pve");
-        if (BattleServices::isMissComplete(completion, findMID) || BattleServices::canMissClose(area, findMID)) {
+        if (BattleServices::isMissComplete(completion, findMID) ||
+            BattleServices::canMissClose(area, findMID)) {
             BatPlayPauseEnd();
             return false;
         }
@@ -257,15 +266,17 @@ bool WarChessMod::RunMid(const std::string& findMID) {
         pm.endCallAction = &WarChessMod::BatPlayPauseEnd;
         if (StoryBattleHooks::tryRunMissionNormal(kModName, completion, findMID, pm)) return true;
         // The story system refused: nothing else would end the pause.
-        Logger::Warning("[WarChessMod] the story of {0} {1} did not start; the battle goes on", completion, findMID);
+        Logger::Warning("[WarChessMod] the story of {0} {1} did not start; the battle goes on", completion,
+                        findMID);
         BatPlayPauseEnd();
         return false;
     }
-    const std::string storyId =
-        IsObj(cfg) && cfg.ContainsKey("actionData") && !cfg["actionData"].IsNull() ? cfg["actionData"].ToString()
-                                                                                     : std::string();
+    const std::string storyId = IsObj(cfg) && cfg.ContainsKey("actionData") && !cfg["actionData"].IsNull()
+                                    ? cfg["actionData"].ToString()
+                                    : std::string();
     if (!playMids.empty())
-        Logger::Error("playMids.Count = " + std::to_string(playMids.size()) + " run " + findMID + " " + storyId);
+        Logger::Error("playMids.Count = " + std::to_string(playMids.size()) + " run " + findMID + " " +
+                      storyId);
     playMids.push_back(storyId);
     const auto done = [storyId] {
         if (WarChessMod* mod = WarChessMod::warChessMod) {
@@ -277,7 +288,8 @@ bool WarChessMod::RunMid(const std::string& findMID) {
     RunMissExtPm pm;
     pm.storyId = storyId;
     pm.endCallAction = done;
-    if (StoryBattleHooks::tryRunMissionNormalDirect("SkillTest", area, StoryBattleHooks::getDebugCommonID(), pm))
+    if (StoryBattleHooks::tryRunMissionNormalDirect("SkillTest", area, StoryBattleHooks::getDebugCommonID(),
+                                                    pm))
         return true;
     Logger::Warning("[WarChessMod] the story {0} did not start; the battle goes on", storyId);
     done();
@@ -286,13 +298,15 @@ bool WarChessMod::RunMid(const std::string& findMID) {
 
 void WarChessMod::CasePlayRound(int, int, const std::any&) {
     VSRoundPlayUIBaseControl* banner =
-        VSRoundPlay != nullptr ? VSRoundPlay->GetComponentInChildren<VSRoundPlayUIBaseControl>(true) : nullptr;
+        VSRoundPlay != nullptr ? VSRoundPlay->GetComponentInChildren<VSRoundPlayUIBaseControl>(true)
+                               : nullptr;
     if (banner == nullptr || warData == nullptr) {
         BatPlayPauseEnd();
         return;
     }
     VSRoundPlay->SetActive(true);
-    const int maxRound = warData->endJudgmentInfo != nullptr ? warData->endJudgmentInfo->maxRoundNum_Fail : -1;
+    const int maxRound =
+        warData->endJudgmentInfo != nullptr ? warData->endJudgmentInfo->maxRoundNum_Fail : -1;
     banner->SetRound(warData->GetIndexSorted(warData->nowRoundStep), warData->nowRound, maxRound, [] {
         if (WarChessMod* mod = WarChessMod::warChessMod; mod != nullptr && mod->VSRoundPlay != nullptr)
             mod->VSRoundPlay->SetActive(false);
@@ -331,7 +345,8 @@ void WarChessMod::CreatShowActiveSkill(const GenDataPtr& skillGen, const std::st
     SetModelsLayer(allGen, 11);
 }
 
-void WarChessMod::ClearLightChange(const GenDataPtr&, const std::string&, const std::map<int, GenDataPtr>& allGen) {
+void WarChessMod::ClearLightChange(const GenDataPtr&, const std::string&,
+                                   const std::map<int, GenDataPtr>& allGen) {
     if (isDark) {
         SpaceLightIntensityCor.Stop();
         SpaceLightIntensityCor = platform::RoutineHost::OnObject(Object()).Start(SpaceDarkIE(false));
@@ -396,7 +411,8 @@ void WarChessMod::ClearLifeHighlight(const GenDataPtr&, const std::string&) {
 void WarChessMod::ShowFtTeamDialogue(const std::string& genID, const std::string& msg, float showTime,
                                      int findTeamIndex, std::function<void(bool)> action, bool follow,
                                      bool skipIfNoGen) {
-    const GenDataPtr gen = warData != nullptr ? warData->GetGenData(genID, findTeamIndex, !skipIfNoGen) : nullptr;
+    const GenDataPtr gen =
+        warData != nullptr ? warData->GetGenData(genID, findTeamIndex, !skipIfNoGen) : nullptr;
     ShowFtTeamDialogue(gen, msg, showTime, std::move(action), follow);
 }
 
@@ -416,9 +432,12 @@ void WarChessMod::ShowFtTeamDialogue(const GenDataPtr& genData, const std::strin
     for (size_t at = text.find(kPlaceholder); at != std::string::npos;
          at = text.find(kPlaceholder, at + name.size()))
         text.replace(at, kPlaceholder.size(), name);
-    ctrl->ShowDialoguage(text, showTime, [action = std::move(action)] {
-        if (action) action(true);
-    }, follow);
+    ctrl->ShowDialoguage(
+        text, showTime,
+        [action = std::move(action)] {
+            if (action) action(true);
+        },
+        follow);
 }
 
 void WarChessMod::ShowFtTeamXYDialogue(int X, int Y, const std::string& msg, float showTime,
@@ -455,6 +474,8 @@ void WarChessMod::CorrectGridClickXY(const std::string& objName) {
     }
 }
 
-void WarChessMod::HideWizardGrid() { MapLogic::HideWizardGrid(); }
+void WarChessMod::HideWizardGrid() {
+    MapLogic::HideWizardGrid();
+}
 
 }  // namespace tez

@@ -11,13 +11,13 @@
 #include "app/launch/BridgingActual.h"
 #include "battle/board/BoardWindow.h"
 #include "battle/board/ServerToClient.h"
+#include "battle/board/ZRPathData.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/EndJudgment.h"
 #include "battle/ui/HudTestFixture.h"
 #include "battle/ui/VSBloodBarControl.h"
 #include "battle/ui/VSRoundPlayUIControl.h"
 #include "battle/ui/WarChessFtTeamTipControl.h"
-#include "battle/board/ZRPathData.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "core/Notice.h"
@@ -39,21 +39,23 @@ using war_ft_team_tip_display::WarFtTeamItemKey;
 class BattlePlayTest : public HudTest {
   protected:
     BattlePlayTest() {
-        StoryBattleHooks::tryRunMissionNormal.Install(
-            [this](const std::string& opener, const std::string& area, const std::string& id, const RunMissExtPm& pm) {
-                runs.push_back(opener + " " + area + " " + id);
-                lastEnd = pm.endCallAction;
-                // (standing for a story that ends at once)
-                if (storyEndsAtOnce && storyStarts) pm.endCallAction();
-                return storyStarts;
-            });
+        StoryBattleHooks::tryRunMissionNormal.Install([this](const std::string& opener,
+                                                             const std::string& area, const std::string& id,
+                                                             const RunMissExtPm& pm) {
+            runs.push_back(opener + " " + area + " " + id);
+            lastEnd = pm.endCallAction;
+            // (standing for a story that ends at once)
+            if (storyEndsAtOnce && storyStarts) pm.endCallAction();
+            return storyStarts;
+        });
         gen1001 = Gen("1001", 1, 40, 100);
         gen1001->XY = {3, 2};
         war = Battle({Gen("g_liu", 0, 100, 100), gen1001});
         war->storyListID = "root0_s1";
         war->endJudgmentInfo = std::make_shared<EndJudgmentInfo>();
         window.warData = war;
-        GameCFG::SetConfigForTests("storyCfg_root0", Parse(R"({"m1":{"actionData":"s1"},"m2":{"actionData":"s2"},
+        GameCFG::SetConfigForTests("storyCfg_root0",
+                                   Parse(R"({"m1":{"actionData":"s1"},"m2":{"actionData":"s2"},
             "m3":{"actionData":"s3"},"noMark_again":{"actionData":"s4"},"m8":{"actionData":"s8"}})"));
     }
     ~BattlePlayTest() override {
@@ -66,7 +68,8 @@ class BattlePlayTest : public HudTest {
     // The table with the story list's entries.
     static void Plays(const std::string& entries, const std::string& member = "battlePlays_root0",
                       const std::string& list = "root0_s1") {
-        GameCFG::SetConfigForTests("battlePlay", Parse("{\"" + member + "\":{\"" + list + "\":" + entries + "}}"));
+        GameCFG::SetConfigForTests("battlePlay",
+                                   Parse("{\"" + member + "\":{\"" + list + "\":" + entries + "}}"));
     }
     // A pause as the playback starts it, through the window's hook.
     bool Pause(int type, int parInt = -1, std::any par = {}) {
@@ -161,8 +164,10 @@ TEST_F(BattlePlayTest, LifeRuleNamesTheGeneralAndOptionallyItsTeam) {
         {"1001,-1", 0, 1, "1001", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.who) + " " + std::to_string(c.percent) + "% team " + std::to_string(c.team));
-        Plays(std::string(R"([{"startRule":8,"startPar0":"50","startPar1":")") + c.who + R"(","missID":"m8"}])");
+        SCOPED_TRACE(std::string(c.who) + " " + std::to_string(c.percent) + "% team " +
+                     std::to_string(c.team));
+        Plays(std::string(R"([{"startRule":8,"startPar0":"50","startPar1":")") + c.who +
+              R"(","missID":"m8"}])");
         war->findMidList.reset();
         EXPECT_EQ(Pause(8, c.percent + 1000 * c.team, std::string(c.id)), c.fires);
         EXPECT_EQ(ServerToClient::takeOrderPauseBol, !c.fires);
@@ -226,9 +231,8 @@ TEST_F(BattlePlayTest, NoListOrNoMissionEndsThePauseAtOnce) {
 TEST_F(BattlePlayTest, ACompleteOrClosableMissionOrARefusedStoryEndsThePause) {
     Plays(R"([{"startRule":7,"missID":"m1"},{"startRule":9,"startPar0":0,"startPar1":0,"missID":"m2"},
               {"startRule":2,"missID":"m3"}])");
-    BattleServices::isMissComplete.Install([](const std::string& area, const std::string& id) {
-        return area == "AREA_P_Pve" && id == "m1";
-    });
+    BattleServices::isMissComplete.Install(
+        [](const std::string& area, const std::string& id) { return area == "AREA_P_Pve" && id == "m1"; });
     BattleServices::canMissClose.Install([](const std::string& area, const std::string& id) {
         return area == "storyCfg_root0" && id == "m2";
     });
@@ -246,7 +250,8 @@ TEST_F(BattlePlayTest, ACompleteOrClosableMissionOrARefusedStoryEndsThePause) {
 }
 
 TEST_F(BattlePlayTest, JustRunRunsItsActionAtOnceAndIsNeverRecorded) {
-    Plays(R"([{"startRule":7,"missID":"justRun","jsonData":{"t":"Delay","time":0}},{"startRule":7,"missID":"m1"}])");
+    Plays(
+        R"([{"startRule":7,"missID":"justRun","jsonData":{"t":"Delay","time":0}},{"startRule":7,"missID":"m1"}])");
     EXPECT_FALSE(Pause(7));
     EXPECT_FALSE(Pause(7));
     EXPECT_TRUE(ServerToClient::takeOrderPauseBol);
@@ -259,15 +264,17 @@ TEST_F(BattlePlayTest, TestDemoRunsTheStoryDirectlyAndShowsAMissingMission) {
     std::vector<std::string> direct;
     std::function<void()> end;
     StoryBattleHooks::getDebugCommonID.Install([] { return std::string("dbg_"); });
-    StoryBattleHooks::tryRunMissionNormalDirect.Install(
-        [&](const std::string& opener, const std::string& area, const std::string& id, const RunMissExtPm& pm) {
-            direct.push_back(opener + " " + area + " " + id + " " + pm.storyId);
-            end = pm.endCallAction;
-            return true;
-        });
+    StoryBattleHooks::tryRunMissionNormalDirect.Install([&](const std::string& opener,
+                                                            const std::string& area, const std::string& id,
+                                                            const RunMissExtPm& pm) {
+        direct.push_back(opener + " " + area + " " + id + " " + pm.storyId);
+        end = pm.endCallAction;
+        return true;
+    });
     // test-demo takes the story list's "root" part as the map
     war->storyListID = "root0_s9";
-    Plays(R"([{"startRule":7,"missID":"m1"},{"startRule":2,"missID":"m404"}])", "battlePlays_root0", "root0_s9");
+    Plays(R"([{"startRule":7,"missID":"m1"},{"startRule":2,"missID":"m404"}])", "battlePlays_root0",
+          "root0_s9");
     EXPECT_TRUE(window.CaseStory(7, -1, {}));
     EXPECT_EQ(direct, (std::vector<std::string>{"SkillTest storyCfg_root0 dbg_ s1"}));
     EXPECT_EQ(window.playMids, (std::vector<std::string>{"s1"}));
@@ -304,11 +311,11 @@ TEST_F(BattlePlayTest, TheSampleStagesPlaysFireOnceInOrder) {
         EXPECT_TRUE(ServerToClient::takeOrderPauseBol);
     }
     const std::string in = "WarChessMod AREA_P_Pve ";
-    EXPECT_EQ(runs, (std::vector<std::string>{in + "root0_s1_start", in + "root0_s1_xhdHurt", in + "root0_s1_xhdDie",
-                                              in + "root0_s1_win", in + "noMark_root0_s1_lose",
-                                              in + "noMark_root0_s1_lose"}));
-    EXPECT_EQ(Fired(),
-              (std::vector<std::string>{"root0_s1_start", "root0_s1_xhdHurt", "root0_s1_xhdDie", "root0_s1_win"}));
+    EXPECT_EQ(runs, (std::vector<std::string>{in + "root0_s1_start", in + "root0_s1_xhdHurt",
+                                              in + "root0_s1_xhdDie", in + "root0_s1_win",
+                                              in + "noMark_root0_s1_lose", in + "noMark_root0_s1_lose"}));
+    EXPECT_EQ(Fired(), (std::vector<std::string>{"root0_s1_start", "root0_s1_xhdHurt", "root0_s1_xhdDie",
+                                                 "root0_s1_win"}));
     EXPECT_FALSE(log.Contains("[Error]"));
 }
 
@@ -405,7 +412,8 @@ TEST_F(TipTest, AMovedGeneralOfTheSteppingSideIsHalfAlphaUnlessItsBubbleShows) {
     Notice::DispatchEvent(WarChessFtTeamTipControl::EVT_SET_COLOR, own->hash);
     EXPECT_FLOAT_EQ(Alpha(tip), 0.5f);
     bool ended = false;
-    tip->ShowDialoguage("前进", 1, [&ended] { ended = true; }, false);
+    tip->ShowDialoguage(
+        "前进", 1, [&ended] { ended = true; }, false);
     Frames(0.2);
     EXPECT_TRUE(tip->dialogue_showing);
     EXPECT_FLOAT_EQ(Alpha(tip), 1);
@@ -422,8 +430,8 @@ TEST_F(TipTest, HideUIHidesTheRoundIconThenTheBloodBar) {
     ASSERT_NE(tip, nullptr);
     ASSERT_NE(tip->genCircleIcon, nullptr);
     ASSERT_NE(tip->Blood, nullptr);
-    for (const auto& [hideUI, icon, blood] : {std::tuple{0, true, true}, {1, false, true}, {2, false, false},
-                                              {0, true, true}}) {
+    for (const auto& [hideUI, icon, blood] :
+         {std::tuple{0, true, true}, {1, false, true}, {2, false, false}, {0, true, true}}) {
         SCOPED_TRACE(hideUI);
         own->hideUI = hideUI;
         tip->RefreshUi();
@@ -457,7 +465,8 @@ TEST_F(TipTest, ABubbleWithoutTimeStaysUntilAMapClickAndItsRowShowsTheText) {
     auto* rows = tip->Object()->GetComponent<WarChessFtTeamTipExtraItemControl>();
     ASSERT_NE(rows, nullptr);
     bool ended = false;
-    tip->ShowDialoguage("敌将休走！", 0, [&ended] { ended = true; }, false);
+    tip->ShowDialoguage(
+        "敌将休走！", 0, [&ended] { ended = true; }, false);
     Frames(3);
     EXPECT_FALSE(ended);
     EXPECT_TRUE(WarChessMod::warChessFtDialogue);
@@ -529,7 +538,8 @@ TEST_F(TipTest, TheWindowsBubbleNamesTheGeneralAndAnswersFalseWithoutATip) {
     window.ShowFtTeamXYDialogue(gen1001->XY.x, gen1001->XY.y, "我乃[genName]！", 1, answer, false);
     Frames(0.3);
     auto* rows = tip->Object()->GetComponent<WarChessFtTeamTipExtraItemControl>();
-    EXPECT_EQ(TextOf(rows->Item(WarFtTeamItemKey::dialogue)), "我乃" + LanguageCFG::EscapeMarkup("<b>羽") + "！");
+    EXPECT_EQ(TextOf(rows->Item(WarFtTeamItemKey::dialogue)),
+              "我乃" + LanguageCFG::EscapeMarkup("<b>羽") + "！");
     Frames(1.2);
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
     WarChessMod::genTipObj.ResetForTests();

@@ -29,7 +29,8 @@ void WarJudgeInfoUIControl::SetJudgeInfo(const std::string& _title, std::vector<
 void WarJudgeInfoUIControl::IntUiFunc() {
     PreText_Title = GetObjByName("PreText_Title");
     PreText_TextList.assign(MAX_TXT_NUM, nullptr);
-    for (int i = 0; i < MAX_TXT_NUM; ++i) PreText_TextList[i] = GetObjByName("PreText_Text" + std::to_string(i));
+    for (int i = 0; i < MAX_TXT_NUM; ++i)
+        PreText_TextList[i] = GetObjByName("PreText_Text" + std::to_string(i));
 }
 
 void WarJudgeInfoUIControl::DisUiFunc() {
@@ -75,7 +76,9 @@ void WarJudgeInfoItemListUIControl::IntUiFunc() {
         infoItemList[i] = GetComponentByObjName<WarJudgeInfoUIControl>("InfoItem|" + std::to_string(i));
 }
 
-void WarJudgeInfoItemListUIControl::DisUiFunc() { infoItemList.clear(); }
+void WarJudgeInfoItemListUIControl::DisUiFunc() {
+    infoItemList.clear();
+}
 
 void WarJudgeInfoItemListUIControl::ClearUICtrl() {
     TezCtrlExtend::ClearUICtrl();
@@ -109,13 +112,15 @@ std::string WarJudgeInfoItemListUIControl::GetJudgeStr(int judgeType, int winOrF
         case 0: {
             const int* side = std::any_cast<int>(&extPm0);
             if (side == nullptr) return "";
-            return LanguageCFG::GetText(*side != 0 ? "WarChessDetailMod_teamAllDie_1" : "WarChessDetailMod_teamAllDie_0");
+            return LanguageCFG::GetText(*side != 0 ? "WarChessDetailMod_teamAllDie_1"
+                                                   : "WarChessDetailMod_teamAllDie_0");
         }
         case 1: {
             const int* limit = std::any_cast<int>(&extPm0);
             if (limit == nullptr) return "";
-            return LanguageCFG::GetText(winOrFail == 1 ? "WarChessDetailMod_roundOverFail" : "WarChessDetailMod_roundOverWin",
-                                        Rep::GetRep("roundNum", *limit + 1));
+            return LanguageCFG::GetText(
+                winOrFail == 1 ? "WarChessDetailMod_roundOverFail" : "WarChessDetailMod_roundOverWin",
+                Rep::GetRep("roundNum", *limit + 1));
         }
         case 2: {
             const int* side = std::any_cast<int>(&extPm0);
@@ -133,9 +138,9 @@ std::string WarJudgeInfoItemListUIControl::GetJudgeStr(int judgeType, int winOrF
             std::string part[2];
             for (int side = 0; side < 2 && side < static_cast<int>(nums->size()); ++side) {
                 if ((*nums)[side] == -1) continue;
-                part[side] = LanguageCFG::GetText("WarChessDetailMod_teamGenNumNoMoreThen",
-                                                  Rep::GetRep("teamName", GetRepTeamName(side), "numPlus1",
-                                                              (*nums)[side] + 1));
+                part[side] = LanguageCFG::GetText(
+                    "WarChessDetailMod_teamGenNumNoMoreThen",
+                    Rep::GetRep("teamName", GetRepTeamName(side), "numPlus1", (*nums)[side] + 1));
             }
             return part[0].empty() ? part[1] : part[1].empty() ? part[0] : part[0] + " " + part[1];
         }
@@ -151,8 +156,8 @@ std::string WarJudgeInfoItemListUIControl::GetJudgeStr(int judgeType, int winOrF
     }
 }
 
-std::vector<std::string>& WarJudgeInfoItemListUIControl::GetJudgementText(const EndJudgmentInfo& rules, int type,
-                                                                          std::vector<std::string>& rtnList) const {
+std::vector<std::string>& WarJudgeInfoItemListUIControl::GetJudgementText(
+    const EndJudgmentInfo& rules, int type, std::vector<std::string>& rtnList) const {
     rtnList.clear();
     const bool win = type == 0;
     const int wf = win ? 0 : 1;
@@ -162,7 +167,8 @@ std::vector<std::string>& WarJudgeInfoItemListUIControl::GetJudgementText(const 
     const std::vector<int>& remaining = win ? rules.remainingGenNum_Win : rules.remainingGenNum_Fail;
     if (teamIndex != -1) rtnList.push_back(GetJudgeStr(0, wf, teamIndex, {}));
     if (maxRound != -1) rtnList.push_back(GetJudgeStr(1, wf, maxRound, {}));
-    if (genTeam != -1) rtnList.push_back(GetJudgeStr(2, wf, genTeam, win ? rules.genList_Win : rules.genList_Fail));
+    if (genTeam != -1)
+        rtnList.push_back(GetJudgeStr(2, wf, genTeam, win ? rules.genList_Win : rules.genList_Fail));
     bool anyRemaining = false;
     for (int n : remaining) anyRemaining = anyRemaining || n != -1;
     if (anyRemaining) rtnList.push_back(GetJudgeStr(3, wf, remaining, {}));
@@ -172,7 +178,8 @@ std::vector<std::string>& WarJudgeInfoItemListUIControl::GetJudgementText(const 
 
 void WarJudgeInfoItemListUIControl::ShowEntry(int index, bool show, const char* titleKey,
                                               std::vector<std::string>& texts) {
-    WarJudgeInfoUIControl* entry = index < static_cast<int>(infoItemList.size()) ? infoItemList[index] : nullptr;
+    WarJudgeInfoUIControl* entry =
+        index < static_cast<int>(infoItemList.size()) ? infoItemList[index] : nullptr;
     if (entry == nullptr) return;
     entry->Object()->SetActive(show);
     if (show) entry->SetJudgeInfo(titleKey, &texts);
@@ -193,7 +200,8 @@ void WarJudgeInfoItemListUIControl::RefreshUi() {
     ShowEntry(0, !winTextList.empty() && checkTermWin, "WarChessDetailMod_judgeTitleWin", winTextList);
     ShowEntry(1, !failTextList.empty() && checkTermFail, "WarChessDetailMod_judgeTitleFail", failTextList);
     // Nothing builds other texts yet: the entry stays hidden.
-    ShowEntry(2, !otherTextList.empty() && checkTermOther, "WarChessDetailMod_judgeTitleOther", otherTextList);
+    ShowEntry(2, !otherTextList.empty() && checkTermOther, "WarChessDetailMod_judgeTitleOther",
+              otherTextList);
     Arrange(Object());
 }
 

@@ -63,10 +63,12 @@ class WarJudgeInfoItemListUIControl : public TezCtrlExtend {
     // One condition: 0 a side's total loss (extPm0 int side), 1 the round limit (int limit), 2 a
     // side's generals that must fall (int side, vector<string> ids), 3 the remaining generals
     // (vector<int> per side), 4 lines (vector<string>); "" for other types or parameters.
-    std::string GetJudgeStr(int judgeType, int winOrFail, const std::any& extPm0, const std::any& extPm1) const;
+    std::string GetJudgeStr(int judgeType, int winOrFail, const std::any& extPm0,
+                            const std::any& extPm1) const;
     static std::string GetRepTeamName(int tIndex);
     // Battle names first (escaped: they may be other players'), else the table's name; joined by ",".
-    static std::string GetRepGenListName(const std::vector<std::string>& genIds, const std::vector<GenDataPtr>& genDatas);
+    static std::string GetRepGenListName(const std::vector<std::string>& genIds,
+                                         const std::vector<GenDataPtr>& genDatas);
 
     void RefreshUi() override;
     void ClearUICtrl() override;

@@ -19,7 +19,8 @@ void WizardSelGridAni::Update() {
     const float c = defSize + size + size * std::sin(t * speed);
     Object()->GetTransform().SetLocalScale({defScale_.x * c, defScale_.y * c, defScale_.z * c});
     if (MapLogic::warData == nullptr) return;
-    if (auto* grid = Object()->GetComponent<GridGenerator>()) grid->GenerateAdaptiveGrid(MapLogic::warData->basicH);
+    if (auto* grid = Object()->GetComponent<GridGenerator>())
+        grid->GenerateAdaptiveGrid(MapLogic::warData->basicH);
 }
 
 }  // namespace tez

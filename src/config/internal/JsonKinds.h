@@ -26,4 +26,4 @@ inline TezJson::JsonData ChildObject(const TezJson::JsonData& parent, std::strin
     return IsObject(child) ? child : TezJson::JsonData(nullptr);
 }
 
-}  // namespace tez::config
+}  // namespace tez::config::internal

@@ -97,8 +97,8 @@ int32_t BasicCFG::GetTopVip() {
 }
 
 int32_t BasicCFG::GetTopInheritLv() {
-    const JsonData lv = ArrayUtils::GetValueInArray(std::max(GetRoleVip(), 0),
-                                                    GetCfgJson("public", "vip_expInheritUpLv"));
+    const JsonData lv =
+        ArrayUtils::GetValueInArray(std::max(GetRoleVip(), 0), GetCfgJson("public", "vip_expInheritUpLv"));
     return lv.IsNull() ? 10 : lv.ToInt();
 }
 

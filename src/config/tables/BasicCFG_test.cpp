@@ -75,7 +75,8 @@ TEST_F(BasicCFGTest, AwakeBreakLabel) {
         EXPECT_EQ(BasicCFG::GetGenAwakeBreakStr(c.awake, c.breakTimes), c.label);
     }
     // A basic table without the names (or without "gen") labels the break-throughs alone.
-    for (const char* table : {R"({"ver":2,"gen":{}})", R"({"ver":2,"gen":{"breakNameArr":"x"}})", R"({"ver":2})"}) {
+    for (const char* table :
+         {R"({"ver":2,"gen":{}})", R"({"ver":2,"gen":{"breakNameArr":"x"}})", R"({"ver":2})"}) {
         SCOPED_TRACE(table);
         GameCFG::SetConfigForTests("basic", Js(table));
         EXPECT_EQ(BasicCFG::GetGenAwakeBreakStr(1, 2), "·突破2");

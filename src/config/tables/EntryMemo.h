@@ -70,7 +70,8 @@ class EntryMemo {
     };
 
     size_t Home(const void* key) const {
-        const uint64_t h = (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key)) >> 4) * 0x9E3779B97F4A7C15ull;
+        const uint64_t h =
+            (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key)) >> 4) * 0x9E3779B97F4A7C15ull;
         return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
     }
 

@@ -21,7 +21,8 @@ TEST(EntryMemo, AValueIsMadeOncePerEntryValueAndTheMemoStartsAgainWhenFull) {
         return entry.IsNull() ? std::string("none") : entry.IsObject() ? entry["n"].ToText() : entry.ToText();
     };
     std::vector<JsonData> entries;
-    for (int i = 0; i < 4; ++i) entries.push_back(JsonMapper::ToObject(R"({"n": "e)" + std::to_string(i) + "\"}"));
+    for (int i = 0; i < 4; ++i)
+        entries.push_back(JsonMapper::ToObject(R"({"n": "e)" + std::to_string(i) + "\"}"));
     EXPECT_EQ(memo.Find(entries[0], name), "e0");
     EXPECT_EQ(memo.Find(entries[0], name), "e0");
     EXPECT_EQ(made, 1);
@@ -45,7 +46,8 @@ TEST(EntryMemo, AValueIsMadeOncePerEntryValueAndTheMemoStartsAgainWhenFull) {
     // Many entries: every one found again with its own value after the table grew.
     EntryMemo<std::string> big(1000);
     std::vector<JsonData> many;
-    for (int i = 0; i < 300; ++i) many.push_back(JsonMapper::ToObject(R"({"n": "m)" + std::to_string(i) + "\"}"));
+    for (int i = 0; i < 300; ++i)
+        many.push_back(JsonMapper::ToObject(R"({"n": "m)" + std::to_string(i) + "\"}"));
     for (const JsonData& e : many) big.Find(e, name);
     made = 0;
     for (int i = 0; i < 300; ++i) EXPECT_EQ(big.Find(many[i], name), "m" + std::to_string(i));

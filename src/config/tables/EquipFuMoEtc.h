@@ -17,10 +17,8 @@ class EquipFuMoEtc {
     // installs it; until then no skill description is there, so the text is empty.
     static inline ServiceHook<std::string(const std::string& fumoStr, int type, const std::string& color0,
                                           const std::string& color1)>
-        getEquipFumoIntro{"EquipFuMoEtc.getEquipFumoIntro",
-                          [](const std::string&, int, const std::string&, const std::string&) {
-                              return std::string();
-                          }};
+        getEquipFumoIntro{"EquipFuMoEtc.getEquipFumoIntro", [](const std::string&, int, const std::string&,
+                                                               const std::string&) { return std::string(); }};
 
     static TezJson::JsonData baseCfg();
     // The enchantment descriptors ("skillId|level") of type 0 weapon, 1 bow, 2 cloth, 3 horse,

@@ -34,8 +34,8 @@ std::string_view ConfigMissId(std::string_view missId, const MissDicCls* missDic
 EntryMemo<std::optional<std::string>> entryCities(8192);
 
 std::optional<std::string> CityOf(const JsonData& cfg) {
-    return entryCities.Find(cfg,
-                            [](const JsonData& entry) { return JsonReads::ToOptionalText(EntryMember(entry, "city")); });
+    return entryCities.Find(
+        cfg, [](const JsonData& entry) { return JsonReads::ToOptionalText(EntryMember(entry, "city")); });
 }
 
 // What GetMissCFG finds per area in the open pass: the real area, whether its name passes and
@@ -94,9 +94,13 @@ MissionCFG::Pass::~Pass() {
     for (PassArea& slot : passMemo.areas) slot.table = nullptr;
 }
 
-void MissionCFG::ForgetPass() { ++passMemo.epoch; }
+void MissionCFG::ForgetPass() {
+    ++passMemo.epoch;
+}
 
-uint64_t MissionCFG::PassEpoch() { return passMemo.depth > 0 ? passMemo.epoch : 0; }
+uint64_t MissionCFG::PassEpoch() {
+    return passMemo.depth > 0 ? passMemo.epoch : 0;
+}
 
 const std::string& MissionCFGCity::GetMirrorKey(std::string_view MapID) {
     const std::string id(MapID);

@@ -85,7 +85,8 @@ TEST_F(MissionCFGTest, APassAnswersAsAPlainLookUpAndSeesWhatChanges) {
                 EXPECT_EQ(text(asked[i].first, asked[i].second), plain[i]);
             }
         }
-        GameCFG::SetConfigForTests("storyCfg_root2", JsonMapper::ToObject(R"({"ver": 1, "m1": {"type": 9}})"));
+        GameCFG::SetConfigForTests("storyCfg_root2",
+                                   JsonMapper::ToObject(R"({"ver": 1, "m1": {"type": 9}})"));
         EXPECT_EQ(MissionCFG::GetMissType("storyCfg_root2", "m1"), 9);
         MissionCFGRep::SetRepMissCFGDirect("storyCfg_root1", "m1", JsonMapper::ToObject(R"({"type": 7})"));
         EXPECT_EQ(MissionCFG::GetMissType("AREA_P_Pve", "m1"), 7);

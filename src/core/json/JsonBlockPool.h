@@ -121,8 +121,8 @@ class JsonBlockPool {
     // At the start of each chunk (aligned to its size).
     struct Chunk {
         std::atomic<uint32_t> owner;  // the id of the thread that counts it; only it reads the rest
-        uint32_t cut;       // bytes cut out, or left to cut in the room of the chunk being cut
-        uint32_t given[2];  // bytes given back since, smallest size and the rest
+        uint32_t cut;                 // bytes cut out, or left to cut in the room of the chunk being cut
+        uint32_t given[2];            // bytes given back since, smallest size and the rest
         // Above this sum of `given` the give-back takes the slow path: the chunk joins its
         // thread's list of chunks to look at. Never while it is in that list; for the chunk being
         // cut, always.

@@ -68,7 +68,8 @@ TEST(JsonBlockPool, MemoryGivenBackIsTakenAgainWhileSomeOfItIsHeld) {
         // Blocks of another size, from the same memory.
         std::vector<void*> again = Take(kCount, kOtherSize);
         for (void* p : again)
-            ASSERT_TRUE(chunks.count(reinterpret_cast<uintptr_t>(p) / JsonBlockPool::kChunkBytes)) << "new memory";
+            ASSERT_TRUE(chunks.count(reinterpret_cast<uintptr_t>(p) / JsonBlockPool::kChunkBytes))
+                << "new memory";
         GiveBack(again, kOtherSize);
         again = Take(kCount, kSize);
         int reused = 0;
@@ -77,7 +78,8 @@ TEST(JsonBlockPool, MemoryGivenBackIsTakenAgainWhileSomeOfItIsHeld) {
 
         std::vector<void*> held;
         std::vector<void*> given;
-        for (int i = 0; i < kCount; ++i) (i % 50 == 0 ? held : given).push_back(again[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < kCount; ++i)
+            (i % 50 == 0 ? held : given).push_back(again[static_cast<std::size_t>(i)]);
         GiveBack(given, kSize);
         const std::vector<void*> later = Take(static_cast<int>(given.size()), kSize);
         std::set<void*> distinct(held.begin(), held.end());
@@ -105,9 +107,11 @@ TEST(JsonBlockPool, AMakerWhoseBlocksAnotherThreadFreesTakesThemBack) {
             // In turns, as a tree's nodes, records and texts are made.
             std::vector<std::vector<void*>> made(std::size(kSizes));
             for (int i = 0; i < kCount; ++i)
-                for (std::size_t k = 0; k < std::size(kSizes); ++k) made[k].push_back(JsonBlockPool::Allocate(kSizes[k]));
+                for (std::size_t k = 0; k < std::size(kSizes); ++k)
+                    made[k].push_back(JsonBlockPool::Allocate(kSizes[k]));
             for (const std::vector<void*>& blocks : made)
-                for (void* p : blocks) chunks.insert(reinterpret_cast<uintptr_t>(p) / JsonBlockPool::kChunkBytes);
+                for (void* p : blocks)
+                    chunks.insert(reinterpret_cast<uintptr_t>(p) / JsonBlockPool::kChunkBytes);
             if (round == 4) firstRounds = chunks.size();
             OnAnotherThread([&] {
                 for (std::size_t i = 0; i < made.size(); ++i) GiveBack(made[i], kSizes[i]);

@@ -30,7 +30,9 @@ struct ObjectStore {
         bool valid;
         bool inBlock;  // in the store's block, after the members
         uint32_t* Slots() noexcept { return reinterpret_cast<uint32_t*>(this + 1); }
-        static std::size_t Bytes(uint32_t slotCount) noexcept { return sizeof(Index) + std::size_t{slotCount} * 4; }
+        static std::size_t Bytes(uint32_t slotCount) noexcept {
+            return sizeof(Index) + std::size_t{slotCount} * 4;
+        }
     };
 
     uint32_t size = 0;
@@ -126,7 +128,6 @@ inline ObjectStore* ObjectStore::New(uint32_t capacity, bool roomForIndex) {
     if (inBlock) s->index = new (s->Members() + capacity) Index{slots, false, true};
     return s;
 }
-
 
 inline ArrayStore* ArrayStore::New(uint32_t capacity) {
     auto* a = new (JsonBlockPool::Allocate(Bytes(capacity))) ArrayStore;

@@ -201,7 +201,7 @@ void DestroyNode(JsonNode* node) noexcept {
         left = size;
     };
     // Most nodes that go are containers with their own block alone, or texts, taken here in line.
-    auto drop = [&](JsonData& child) __attribute__((always_inline)) {
+    auto drop = [&](JsonData & child) __attribute__((always_inline)) {
         // A value held in the handle has nothing to free.
         if (!child.HoldsNode() || --child.Shared()->refs != 0) return;
         JsonNode* c = child.Shared();
@@ -348,15 +348,15 @@ Store* Reuse(JsonNode* n, Store* tez::core::internal::KeptContainers::*which, Ma
 }
 
 void MakeObject(JsonNode* n) {
-    ObjectStore* s =
-        Reuse(n, &tez::core::internal::KeptContainers::object, [] { return ObjectStore::New(kInitialCapacity, false); });
+    ObjectStore* s = Reuse(n, &tez::core::internal::KeptContainers::object,
+                           [] { return ObjectStore::New(kInitialCapacity, false); });
     n->inst_object = s;
     n->type = JsonType::Object;
 }
 
 void MakeArray(JsonNode* n) {
-    ArrayStore* a =
-        Reuse(n, &tez::core::internal::KeptContainers::array, [] { return ArrayStore::New(kInitialCapacity); });
+    ArrayStore* a = Reuse(n, &tez::core::internal::KeptContainers::array,
+                          [] { return ArrayStore::New(kInitialCapacity); });
     n->inst_array = a;
     n->type = JsonType::Array;
 }
@@ -1001,7 +1001,8 @@ int64_t JsonData::ToLong() const {
 double JsonData::ToDouble() const {
     if ((bits_ & kInHandle) && HeldType() != JsonType::String) {
         if (HeldType() == JsonType::Double) return HeldDouble();
-        if (HeldType() != JsonType::Int) throw InvalidCastException("Instance of JsonData doesn't hold a double");
+        if (HeldType() != JsonType::Int)
+            throw InvalidCastException("Instance of JsonData doesn't hold a double");
         return HeldInt();
     }
     JsonNode* n = Node();
@@ -1324,6 +1325,5 @@ void JsonData::BuildMember(JsonString key, JsonData value) {
 void JsonData::BuildElement(JsonData value) {
     ArrayStore::Append(Shared()->inst_array, std::move(value));
 }
-
 
 }  // namespace TezJson

@@ -313,10 +313,10 @@ class JsonData {
     void BuildMember(JsonString key, JsonData value);
     void BuildElement(JsonData value);
     // Moves the entries out of the spans into a new container of their count, leaving every
-    // entry of the span empty. A repeated key keeps its first position and takes the last value. With `internedKeysDistinct` the caller
-    // vouches that two immortal key instances hold the same text only when they are one instance
-    // and that a key that is not immortal holds no immortal key's text (both true of the keys of
-    // one parse: interning shares a text on every read or on none), which spares comparing their
+    // entry of the span empty. A repeated key keeps its first position and takes the last value. With
+    // `internedKeysDistinct` the caller vouches that two immortal key instances hold the same text only when
+    // they are one instance and that a key that is not immortal holds no immortal key's text (both true of
+    // the keys of one parse: interning shares a text on every read or on none), which spares comparing their
     // bytes, and that it holds the parse lock (JsonTreeBuilder::ParseLock), since the check of a
     // large object marks its key instances.
     // (Both are defined in JsonContainers.h, which their callers include.)
@@ -389,7 +389,8 @@ class JsonData {
                HeldType() != JsonType::String;
     }
 
-    explicit JsonData(tez::core::internal::JsonNode* node) noexcept : bits_(reinterpret_cast<uintptr_t>(node)) {}
+    explicit JsonData(tez::core::internal::JsonNode* node) noexcept
+        : bits_(reinterpret_cast<uintptr_t>(node)) {}
     static JsonData WrapText(std::string_view text);
     [[noreturn]] static void ThrowUnwrappable();
     [[noreturn]] static void ThrowAbsent();

@@ -439,7 +439,8 @@ TEST(JsonData, SmallScalarsAreSharedLikeAnyValue) {
          "1099511627776"},
         {"none to object", [] { return JsonData(); }, [](JsonData& d) { d.SetInt("k", 1); }, R"({"k":1})"},
         {"none to array", [] { return JsonData(); }, [](JsonData& d) { d.AddInt(3); }, "[3]"},
-        {"int to double", [] { return JsonData(JsonType::Int); }, [](JsonData& d) { d.SetDouble(0.5); }, "0.5"},
+        {"int to double", [] { return JsonData(JsonType::Int); }, [](JsonData& d) { d.SetDouble(0.5); },
+         "0.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -175,7 +175,8 @@ struct WholeNumber {
             const int k3 = LeadingDigits(w3);
             if (k3 == 0 || k3 > 3 || !EndsNumber(q[16 + k3])) return n;
             // Below 10^19, which 64 bits hold; past the range of a Long the lexer says so.
-            m = (EightDigits(w) * 100000000 + EightDigits(w2)) * kPow10[k3] + EightDigits(w3 << (8 * (8 - k3)));
+            m = (EightDigits(w) * 100000000 + EightDigits(w2)) * kPow10[k3] +
+                EightDigits(w3 << (8 * (8 - k3)));
             if (m > (negative ? uint64_t{1} << 63 : uint64_t{INT64_MAX})) return n;
             digits = 16 + k3;
         }

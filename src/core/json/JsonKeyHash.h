@@ -63,7 +63,8 @@ inline bool SameBytes(const char* a, const char* b, std::size_t n) noexcept {
         // Four words, overlapping where shorter, without a branch between them.
         const std::size_t m = n > 16 ? 8 : 0;
         const uint64_t d = (Word8(a) ^ Word8(b)) | (Word8(a + m) ^ Word8(b + m)) |
-                           (Word8(a + n - 8 - m) ^ Word8(b + n - 8 - m)) | (Word8(a + n - 8) ^ Word8(b + n - 8));
+                           (Word8(a + n - 8 - m) ^ Word8(b + n - 8 - m)) |
+                           (Word8(a + n - 8) ^ Word8(b + n - 8));
         return d == 0;
     }
     uint64_t x;

@@ -5,8 +5,14 @@
 
 namespace TezJson {
 
-inline bool IsObj(const JsonData& v) { return !v.IsNull() && v.IsObject(); }
-inline bool IsArr(const JsonData& v) { return !v.IsNull() && v.IsArray(); }
-inline bool IsStr(const JsonData& v) { return !v.IsNull() && v.IsString(); }
+inline bool IsObj(const JsonData& v) {
+    return !v.IsNull() && v.IsObject();
+}
+inline bool IsArr(const JsonData& v) {
+    return !v.IsNull() && v.IsArray();
+}
+inline bool IsStr(const JsonData& v) {
+    return !v.IsNull() && v.IsString();
+}
 
 }  // namespace TezJson

@@ -86,7 +86,8 @@ NumberParts Split(const char* p, const char* end) {
 
 JsonReader::Context JsonReader::context_stack[JsonReader::maxDepth + 1];
 int JsonReader::depth = 0;
-JsonReader::NameWay JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers][JsonReader::kNameWays];
+JsonReader::NameWay JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers]
+                                         [JsonReader::kNameWays];
 JsonReader::QuotedNames JsonReader::quotedGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers];
 uint32_t JsonReader::turnedOnce[JsonReader::maxDepth + 1];
 uint32_t JsonReader::severalNames[JsonReader::maxDepth + 1];
@@ -121,7 +122,8 @@ void JsonReader::InternUnguessedName(NameWay* ways, uint64_t head, std::string_v
     for (int w = kNameWays - 1; w > 0; --w) ways[w] = std::move(ways[w - 1]);
     bool plain = std::endian::native == std::endian::little && !text.empty() && text.size() <= 8;
     for (const char c : text) plain = plain && c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
-    ways[0] = NameWay{head, static_cast<uint32_t>(text.size()), plain ? static_cast<uint32_t>(text.size()) : 0u, out};
+    ways[0] = NameWay{head, static_cast<uint32_t>(text.size()),
+                      plain ? static_cast<uint32_t>(text.size()) : 0u, out};
     // The place's quoted words follow its ways.
     const auto at = static_cast<std::size_t>(ways - &nameGuess[0][0][0]) / kNameWays;
     QuotedNames& q = quotedGuess[at / kGuessedMembers][at % kGuessedMembers];

@@ -191,12 +191,12 @@ class JsonReader {
 }
 
 [[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
-                                                             JsonString& out) {
+                                                            JsonString& out) {
     InternNameAt(level, text, units, TextHead(text.data(), text.size()), out);
 }
 
 [[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
-                                                             uint64_t head, JsonString& out) {
+                                                            uint64_t head, JsonString& out) {
     const uint32_t position = memberPosition[level]++;
     if (position < kGuessedMembers) [[likely]] {
         NameWay* ways = nameGuess[level][position];
@@ -224,7 +224,7 @@ class JsonReader {
 }
 
 [[gnu::always_inline]] inline uint32_t JsonReader::NameInText(int level, uint64_t word, const char* at,
-                                                               JsonString& out) {
+                                                              JsonString& out) {
     const uint32_t position = memberPosition[level];
     if (position >= kGuessedMembers) return 0;
     const NameWay* ways = nameGuess[level][position];
@@ -233,7 +233,8 @@ class JsonReader {
         // one of a few names in turns in this parse, as nested records often do, at random.
         const QuotedNames& q = quotedGuess[level][position];
         unsigned hits = 0;
-        for (int w = 0; w < kNameWays; ++w) hits |= static_cast<unsigned>((word & q.mask[w]) == ~q.notQuoted[w]) << w;
+        for (int w = 0; w < kNameWays; ++w)
+            hits |= static_cast<unsigned>((word & q.mask[w]) == ~q.notQuoted[w]) << w;
         if (hits != 0) [[likely]] {
             const NameWay& way = ways[__builtin_ctz(hits)];
             memberPosition[level] = position + 1;
@@ -249,7 +250,8 @@ class JsonReader {
         if (n != 0 && (word & (~uint64_t{0} >> (64 - 8 * n))) == ways[w].head && at[n] == '"') {
             memberPosition[level] = position + 1;
             out = ways[w].name;
-            if (w != 0) [[unlikely]] NameTurned(level, position, w);
+            if (w != 0) [[unlikely]]
+                NameTurned(level, position, w);
             return n;
         }
     }

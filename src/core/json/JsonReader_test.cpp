@@ -185,9 +185,9 @@ TEST(JsonReader, NumberKinds) {
 }
 
 TEST(JsonReader, NumbersOutOfRangeFail) {
-    for (const char* text : {"9223372036854775808", "-9223372036854775809", "9999999999999999999",
-                             "-9999999999999999999", "1e19", "1e400", "1.0e400", "-1.8e308",
-                             "99999999999999999999999", "1e99999999999999"}) {
+    for (const char* text :
+         {"9223372036854775808", "-9223372036854775809", "9999999999999999999", "-9999999999999999999",
+          "1e19", "1e400", "1.0e400", "-1.8e308", "99999999999999999999999", "1e99999999999999"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ErrorOf(std::string("[") + text + "]"), "Number out of range in JSON text");
         EXPECT_EQ(ErrorOf(std::string("{\"a\":") + text + "}"), "Number out of range in JSON text");
@@ -374,7 +374,8 @@ TEST(JsonReader, NamesAlikeAtOnePlaceReadAsThemselves) {
     group({"position_a", "position_b"});
     std::string json = "[";
     for (std::size_t r = 0; r < names.size(); ++r) {
-        json += (r ? ",{\"id\":" : "{\"id\":") + std::to_string(r) + ",\"" + names[r] + "\":" + std::to_string(r) + "}";
+        json += (r ? ",{\"id\":" : "{\"id\":") + std::to_string(r) + ",\"" + names[r] +
+                "\":" + std::to_string(r) + "}";
     }
     json += "]";
     ASSERT_EQ(tez::test::ReaderTokens(json), tez::test::ReferenceTokens(json));

@@ -139,7 +139,7 @@ std::optional<std::string> JsonReads::ToOptionalText(const JsonData& v) {
 }
 
 std::vector<int32_t> JsonReads::ToIntListIfKey(const JsonData& obj, std::string_view key,
-                                                const std::vector<int32_t>& fallback) {
+                                               const std::vector<int32_t>& fallback) {
     return ListIfKey(obj, key, fallback, [](const JsonData& e) { return e.ToInt(); });
 }
 

@@ -24,7 +24,9 @@ class JsonString {
     // An immortal instance made in `memory` (16-aligned, ImmortalBytes(text.size()) long), for a
     // table that keeps its instances in memory of its own; memory of zeros reads as the empty text.
     static JsonString ImmortalAt(void* memory, std::string_view text) noexcept;
-    static std::size_t ImmortalBytes(std::size_t size) noexcept { return (RepBytes(size) + 15) & ~std::size_t{15}; }
+    static std::size_t ImmortalBytes(std::size_t size) noexcept {
+        return (RepBytes(size) + 15) & ~std::size_t{15};
+    }
     // The one process-wide instance of the text (created immortal on first use); safe from any thread.
     static JsonString Intern(std::string_view text);
 

@@ -285,7 +285,8 @@ class TakenSlots {
     }
 
   private:
-    std::vector<uint64_t> bits_ = std::vector<uint64_t>((4 * std::size_t{JsonStringIntern::slotSize} + 63) / 64);
+    std::vector<uint64_t> bits_ =
+        std::vector<uint64_t>((4 * std::size_t{JsonStringIntern::slotSize} + 63) / 64);
 };
 
 // Every shared instance of the hashed caches (and of the direct tables, once looked up through
@@ -355,7 +356,8 @@ class TextArena {
     }
     // The text made after `t` (one of this arena's), the empty text where none is yet.
     static Text After(const Text& t) {
-        return JsonString::OfImmortal(static_cast<const char*>(t.Identity()) + JsonString::ImmortalBytes(t.size()));
+        return JsonString::OfImmortal(static_cast<const char*>(t.Identity()) +
+                                      JsonString::ImmortalBytes(t.size()));
     }
 
   private:
@@ -364,7 +366,7 @@ class TextArena {
     void NewChunk(std::size_t bytes) {
         const std::size_t size = std::max(kChunkBytes, bytes + kKeptBytes);
         if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 16);
-        cut_ = static_cast<char*>(::operator new(size, std::align_val_t{16}));
+        cut_ = static_cast<char*>(::operator new (size, std::align_val_t{16}));
         std::memset(cut_, 0, size);
         end_ = cut_ + size;
         chunks_.push_back(cut_);
@@ -460,8 +462,7 @@ struct Tables {
             const auto p = static_cast<std::size_t>(pos);
             if (keyHead[p] != head || keyTail[p] != tail) continue;
             const int i = keyOrder[p];
-            if (s.size() <= 16 || SameBytes(kWellKnownKeys[i].data(), s.data(), s.size()))
-                return &keys[i];
+            if (s.size() <= 16 || SameBytes(kWellKnownKeys[i].data(), s.data(), s.size())) return &keys[i];
         }
         return nullptr;
     }

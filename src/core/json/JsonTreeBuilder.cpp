@@ -239,8 +239,9 @@ Frame OpenFrame(const BuildStacks& s, bool object) {
         // The keys of one parse are the reader's interned instances (or unshared ones).
         const std::size_t n = s.members.size() - f.start;
         if (f.start == 0 && n >= kOwnBlockMembers && 2 * n >= s.members.capacity()) {
-            JsonData done = JsonData::BuildObjectInBlock(
-                s.members.Block(), static_cast<uint32_t>(s.members.capacity()), static_cast<uint32_t>(n), true);
+            JsonData done =
+                JsonData::BuildObjectInBlock(s.members.Block(), static_cast<uint32_t>(s.members.capacity()),
+                                             static_cast<uint32_t>(n), true);
             s.members.GiveUpBlock();
             return done;
         }
@@ -343,7 +344,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     // past the closing one. The text is returned, not stored: a view stored in two halves and
     // loaded whole would wait for the stores to retire.
     int units = 0;
-    auto readString = [&]() __attribute__((always_inline)) -> std::string_view {
+    auto readString = [&]() __attribute__((always_inline))->std::string_view {
         const auto* s = reinterpret_cast<const unsigned char*>(p + 1);
         const auto* stop = reinterpret_cast<const unsigned char*>(end);
         const std::size_t run = Lexer::PlainRun(s, stop, '"');
@@ -362,7 +363,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
         return body.data() != nullptr ? body : std::string_view(text, 0);
     };
     // A value that is not a container into `value` (left absent for null); p moves past it.
-    auto readScalar = [&](JsonData& value) __attribute__((always_inline)) -> bool {
+    auto readScalar = [&](JsonData & value) __attribute__((always_inline))->bool {
         switch (*p) {
             case '"': {
                 const std::string_view body = readString();
@@ -405,7 +406,8 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                 const tez::core::internal::WholeNumber whole = tez::core::internal::ReadWholeNumber(
                     reinterpret_cast<const unsigned char*>(p), reinterpret_cast<const unsigned char*>(end));
                 if (whole.length != 0) {
-                    value = whole.isLong ? JsonData::ReadLong(whole.value) : JsonData(static_cast<int32_t>(whole.value));
+                    value = whole.isLong ? JsonData::ReadLong(whole.value)
+                                         : JsonData(static_cast<int32_t>(whole.value));
                     p += whole.length;
                     return true;
                 }
@@ -450,7 +452,8 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
             // Most names repeat the one met at their place before, quote and all: taken as they
             // stand in the text.
             if (std::endian::native == std::endian::little && end - at >= 9) {
-                if (const uint32_t n = JsonReader::NameInText(depth, tez::core::internal::Word8(at), at, key)) {
+                if (const uint32_t n =
+                        JsonReader::NameInText(depth, tez::core::internal::Word8(at), at, key)) {
                     p = at + n + 1;
                     goto named;
                 }

@@ -81,7 +81,8 @@ TEST(JsonTreeBuilder, StrictLoopGivesTheReadersTree) {
         return s;
     };
     std::string manyMembers = "{";
-    for (int i = 0; i < 40; ++i) manyMembers += "\"k" + std::to_string(i % 23) + "\":" + std::to_string(i) + ",";
+    for (int i = 0; i < 40; ++i)
+        manyMembers += "\"k" + std::to_string(i % 23) + "\":" + std::to_string(i) + ",";
     manyMembers.back() = '}';
     struct Case {
         std::string json;
@@ -151,27 +152,92 @@ TEST(JsonTreeBuilder, StrictLoopGivesTheReadersTree) {
 // all give the reader's value and kind.
 TEST(JsonTreeBuilder, StrictLoopShortNumbersGiveTheReadersValues) {
     const char* numbers[] = {
-        "0",       "-0",       "7",         "-7",        "123456",     "1234567",   "-1234567",
-        "9999999", "12345678", "-12345678", "0.5",       "-0.5",       "0.0",       "-0.0",
-        "5.05",    "-5.05",    "1.2345678", "1.1234567", "-1.1234567", "999.99",    "1234567.1234567",
-        "0.0000001", "12345678.5", "1.12345678", "01",   "00",         "0.",        "1.e2",
-        "1.5e3",   "-",        "1x",        "0.x",       "12",         "-12",       "123",
-        "-99",     "10",       "1.5",       "-1.25",     "12.25",      "99.9",      "0.05",
-        "3.14e1",  "12.",      "12x",       "1.2x",      "1.23x",      "1-",        "-x",
-        "0.5.",    "-.5",      "1.-2",      "2147483647", "-2147483647", "2147483648", "-2147483648",
-        "4294967296", "1700000000000", "-9007199254740993", "1234567890123456", "12345678901234567",
-        "-1234567890123456x", "01234567890", "12345678e3", "123456789.5", "99999999999999999",
-        "123456789012345678", "-1234567890123456789", "9223372036854775807", "-9223372036854775808",
-        "9223372036854775808", "-9223372036854775809", "9999999999999999999", "12345678901234567890",
-        "1234567890123456789.5", "123456789012345678e1", "12345678901234567x", "-1700000000000000000",
+        "0",
+        "-0",
+        "7",
+        "-7",
+        "123456",
+        "1234567",
+        "-1234567",
+        "9999999",
+        "12345678",
+        "-12345678",
+        "0.5",
+        "-0.5",
+        "0.0",
+        "-0.0",
+        "5.05",
+        "-5.05",
+        "1.2345678",
+        "1.1234567",
+        "-1.1234567",
+        "999.99",
+        "1234567.1234567",
+        "0.0000001",
+        "12345678.5",
+        "1.12345678",
+        "01",
+        "00",
+        "0.",
+        "1.e2",
+        "1.5e3",
+        "-",
+        "1x",
+        "0.x",
+        "12",
+        "-12",
+        "123",
+        "-99",
+        "10",
+        "1.5",
+        "-1.25",
+        "12.25",
+        "99.9",
+        "0.05",
+        "3.14e1",
+        "12.",
+        "12x",
+        "1.2x",
+        "1.23x",
+        "1-",
+        "-x",
+        "0.5.",
+        "-.5",
+        "1.-2",
+        "2147483647",
+        "-2147483647",
+        "2147483648",
+        "-2147483648",
+        "4294967296",
+        "1700000000000",
+        "-9007199254740993",
+        "1234567890123456",
+        "12345678901234567",
+        "-1234567890123456x",
+        "01234567890",
+        "12345678e3",
+        "123456789.5",
+        "99999999999999999",
+        "123456789012345678",
+        "-1234567890123456789",
+        "9223372036854775807",
+        "-9223372036854775808",
+        "9223372036854775808",
+        "-9223372036854775809",
+        "9999999999999999999",
+        "12345678901234567890",
+        "1234567890123456789.5",
+        "123456789012345678e1",
+        "12345678901234567x",
+        "-1700000000000000000",
     };
     for (const char* number : numbers) {
         for (std::size_t pad = 0; pad <= 9; ++pad) {
             const std::string spaces(pad, ' ');
-            for (const std::string& json : {"[" + std::string(number) + "]" + spaces,
-                                            "[" + std::string(number) + ",0" + spaces + "]",
-                                            "{\"a\":" + std::string(number) + "}" + spaces,
-                                            "[" + std::string(number) + " ," + spaces + "0]"}) {
+            for (const std::string& json :
+                 {"[" + std::string(number) + "]" + spaces, "[" + std::string(number) + ",0" + spaces + "]",
+                  "{\"a\":" + std::string(number) + "}" + spaces,
+                  "[" + std::string(number) + " ," + spaces + "0]"}) {
                 SCOPED_TRACE(json);
                 const tez::test::Built strict = tez::test::BuildStrict(json);
                 const tez::test::Built lenient = tez::test::BuildLenient(json);
@@ -270,8 +336,11 @@ TEST(JsonTreeBuilder, ReadNumbersActAsValuesInANode) {
 // Interned texts read from a text are kept without a node of their own, in both the strict loop
 // and the reader's path: every reading, copy and change gives what the same text in a node gives.
 TEST(JsonTreeBuilder, ReadTextsActAsValuesInANode) {
-    const char* const texts[] = {"x", "icon_12", "12", "-3.5", "曹操", "攻击\n", "",
-                                 "a text long enough that interning leaves it unshared, in a node of its own"};
+    const char* const texts[] = {
+        "x",    "icon_12",
+        "12",   "-3.5",
+        "曹操", "攻击\n",
+        "",     "a text long enough that interning leaves it unshared, in a node of its own"};
     for (const char* text : texts) {
         for (const char* shape : {"[\"%\"]", "[/**/\"%\"]"}) {  // the second takes the reader's path
             std::string json = shape;
@@ -316,8 +385,9 @@ TEST(JsonTreeBuilder, ReadTextsActAsValuesInANode) {
 // the input.
 TEST(JsonTreeBuilder, StrictLoopStringRunsEndAnywhere) {
     for (std::size_t n = 0; n <= 33; ++n) {
-        for (const std::string& json : {"[\"" + std::string(n, 'x') + "\"]", "{\"" + std::string(n, 'k') + "\":\"" +
-                                                                              std::string(n, 'v') + "é\"}"}) {
+        for (const std::string& json :
+             {"[\"" + std::string(n, 'x') + "\"]",
+              "{\"" + std::string(n, 'k') + "\":\"" + std::string(n, 'v') + "é\"}"}) {
             SCOPED_TRACE(json);
             const tez::test::Built strict = tez::test::BuildStrict(json);
             ASSERT_TRUE(strict.taken);
@@ -410,7 +480,8 @@ TEST(JsonTreeBuilder, ParsesFromSeveralThreadsAtOnce) {
 
 // Appends member `i` (key `k`, value i) to the object text; `expected` keeps the first place of
 // each key with its last value.
-void AddMember(std::string& json, std::vector<std::pair<std::string, int>>& expected, const std::string& k, int i) {
+void AddMember(std::string& json, std::vector<std::pair<std::string, int>>& expected, const std::string& k,
+               int i) {
     json += (json.back() == '{' ? "\"" : ",\"") + k + "\":" + std::to_string(i);
     auto it = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == k; });
     if (it != expected.end()) {
@@ -473,8 +544,8 @@ TEST(JsonTreeBuilder, LargeObjectsKeepOrderAndGrow) {
         const char* after;
     };
     const Case cases[] = {
-        {1024, "", ""},        {3000, "", ""},     {5000, "[", "]"},         {3000, "{\"a\":1,\"o\":", "}"},
-        {1100, "", ""},        {2048, "/*c*/", ""}, {1200, "[/*c*/", ",2]"}, {4096, "[", ",{\"x\":1}]"},
+        {1024, "", ""}, {3000, "", ""},      {5000, "[", "]"},        {3000, "{\"a\":1,\"o\":", "}"},
+        {1100, "", ""}, {2048, "/*c*/", ""}, {1200, "[/*c*/", ",2]"}, {4096, "[", ",{\"x\":1}]"},
     };
     for (const Case& c : cases) {
         std::string json = c.before;
@@ -511,8 +582,8 @@ TEST(JsonTreeBuilder, SmallReadRecordsTakeEveryChange) {
     std::string json = "[";
     for (int r = 0; r < 7; ++r) {
         json += r ? ",{" : "{";
-        json += "\"id\":" + std::to_string(r) + ",\"name\":\"n" + std::to_string(r) + "\",\"in\":{\"v\":" +
-                std::to_string(r) + ",\"deep\":{\"w\":" + std::to_string(r) + "}}}";
+        json += "\"id\":" + std::to_string(r) + ",\"name\":\"n" + std::to_string(r) +
+                "\",\"in\":{\"v\":" + std::to_string(r) + ",\"deep\":{\"w\":" + std::to_string(r) + "}}}";
     }
     json += ",{}]";
     JsonData tree = JsonMapper::ToObject(json);
@@ -575,9 +646,9 @@ TEST(JsonTreeBuilder, SmallReadRecordsTakeEveryChange) {
 
 // Objects of 16 members or more whose keys are told apart without an index: distinct keys, with
 // a few unshared (past 32 units) ones, with one of those repeated, with more unshared ones than
-// are compared in place (some dozens, with one repeated), a shared key repeated at the end, and the same keys in the next object
-// (which must not take the first one's marks for repeats). In the strict loop and the reader's
-// path; each keeps its first places and last values, finds every key and takes new ones.
+// are compared in place (some dozens, with one repeated), a shared key repeated at the end, and the same keys
+// in the next object (which must not take the first one's marks for repeats). In the strict loop and the
+// reader's path; each keeps its first places and last values, finds every key and takes new ones.
 TEST(JsonTreeBuilder, LargeObjectsTellRepeatedKeysWithoutAnIndex) {
     auto shared = [](int n, int from = 0) {
         std::vector<std::string> keys;
@@ -613,9 +684,11 @@ TEST(JsonTreeBuilder, LargeObjectsTellRepeatedKeysWithoutAnIndex) {
         for (const char* lead : {"", "/*c*/"}) {
             std::string obj = "{";
             std::vector<std::pair<std::string, int>> expected;
-            for (std::size_t i = 0; i < keys.size(); ++i) AddMember(obj, expected, keys[i], static_cast<int>(i));
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                AddMember(obj, expected, keys[i], static_cast<int>(i));
             obj += "}";
-            SCOPED_TRACE(std::to_string(keys.size()) + " keys, last " + keys.back() + (*lead ? " (reader)" : ""));
+            SCOPED_TRACE(std::to_string(keys.size()) + " keys, last " + keys.back() +
+                         (*lead ? " (reader)" : ""));
             JsonData tree = JsonMapper::ToObject(std::string(lead) + "[" + obj + "," + obj + "]");
             ASSERT_EQ(tree.Count(), 2);
             for (int k = 0; k < 2; ++k) {

@@ -68,7 +68,8 @@ TEST(JsonWriter, NumberForms) {
     }
     EXPECT_EQ(Element(int32_t{2}), "2");
     // One and two digits take a shortcut; its edges, in the writer and in the compact text.
-    for (int64_t v : {int64_t{0}, int64_t{9}, int64_t{10}, int64_t{99}, int64_t{100}, int64_t{-1}, int64_t{-10}}) {
+    for (int64_t v :
+         {int64_t{0}, int64_t{9}, int64_t{10}, int64_t{99}, int64_t{100}, int64_t{-1}, int64_t{-10}}) {
         SCOPED_TRACE(v);
         EXPECT_EQ(Element(v), std::to_string(v));
         EXPECT_EQ(JsonData(v).ToJson(), std::to_string(v));
@@ -87,9 +88,21 @@ TEST(JsonWriter, NumberForms) {
 // Integers of every length and sign, each one of up to four digits, the block edges of ten to
 // the eighth and sixteenth, and random ones: the text std::to_chars gives.
 TEST(JsonWriter, IntegersOfEveryLength) {
-    std::vector<int64_t> values = {0, 9, 10, 99, 100, 99999999, 100000000, 100000001, 9999999999999999,
-                                   10000000000000000, 10000000000000001, 1000000000000000000,
-                                   INT64_MAX, INT64_MIN, INT64_MIN + 1};
+    std::vector<int64_t> values = {0,
+                                   9,
+                                   10,
+                                   99,
+                                   100,
+                                   99999999,
+                                   100000000,
+                                   100000001,
+                                   9999999999999999,
+                                   10000000000000000,
+                                   10000000000000001,
+                                   1000000000000000000,
+                                   INT64_MAX,
+                                   INT64_MIN,
+                                   INT64_MIN + 1};
     for (int64_t p = 1; p <= INT64_MAX / 10; p *= 10) {
         for (int64_t v : {p - 1, p, p + 1, 7 * p + 3}) values.insert(values.end(), {v, -v});
     }
@@ -104,7 +117,9 @@ TEST(JsonWriter, IntegersOfEveryLength) {
         const char* end = std::to_chars(expected, expected + sizeof expected, v).ptr;
         char buf[JsonWriter::kMaxNumberText];
         const char* got = JsonWriter::FormatInteger(buf, v);
-        ASSERT_EQ(std::string(static_cast<const char*>(buf), got), std::string(static_cast<const char*>(expected), end)) << v;
+        ASSERT_EQ(std::string(static_cast<const char*>(buf), got),
+                  std::string(static_cast<const char*>(expected), end))
+            << v;
     }
 }
 
@@ -195,7 +210,7 @@ TEST(JsonWriter, EscapesAtEveryPositionOfLongTexts) {
 // long, among them bytes below 14 that need none and a zero byte: each is written as the seven
 // escapes have it, the rest unchanged.
 TEST(JsonWriter, EscapesAtEveryPairOfPositions) {
-    const std::string specials[] = {"\"", "\\", "\n", "\t", std::string(1, '\0'),
+    const std::string specials[] = {"\"",   "\\",   "\n", "\t",  std::string(1, '\0'),
                                     "\x01", "\x0b", "\r", "\xc3"};
     for (std::size_t length = 2; length <= 24; ++length) {
         for (std::size_t a = 0; a < length; ++a) {

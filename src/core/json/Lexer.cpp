@@ -87,7 +87,8 @@ inline int DecodeMultiByte(const unsigned char* p, const unsigned char* end, uin
 // Bytes of the character other than ASCII at p, counting its UTF-16 units. Runs of CJK text:
 // three-byte characters whose lead rules out overlong forms and surrogates need only their
 // continuation bytes checked.
-[[gnu::always_inline]] inline std::size_t CharacterBytes(const unsigned char* p, const unsigned char* end, int& units) {
+[[gnu::always_inline]] inline std::size_t CharacterBytes(const unsigned char* p, const unsigned char* end,
+                                                         int& units) {
     const unsigned char b0 = *p;
     if (end - p >= 3 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED && ((p[1] ^ 0x80) | (p[2] ^ 0x80)) < 0x40) {
         ++units;
@@ -136,7 +137,8 @@ inline int Count16(unsigned x) {
                              _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(hi + 1))));
     };
     const unsigned cont = Bits(_mm_cmplt_epi8(v, _mm_set1_epi8(-64)));  // 80..BF
-    const unsigned lead3 = Bits(_mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(0x6D)), within(0x61, 0x6F)));  // E1..EF but ED
+    const unsigned lead3 =
+        Bits(_mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(0x6D)), within(0x61, 0x6F)));  // E1..EF but ED
     unsigned l2 = 0;
     unsigned l4 = 0;
     if ((high & ~(cont | lead3) & range) != 0) {
@@ -144,7 +146,8 @@ inline int Count16(unsigned x) {
         // byte checked too: the run stops before it.
         const unsigned lead2 = Bits(within(0x42, 0x5F));  // C2..DF
         const unsigned lead4 = Bits(within(0x71, 0x73));  // F1..F3
-        stop = std::min(stop, static_cast<unsigned>(std::countr_zero((high & ~(cont | lead2 | lead3 | lead4)) | 0x10000u)));
+        stop = std::min(stop, static_cast<unsigned>(
+                                  std::countr_zero((high & ~(cont | lead2 | lead3 | lead4)) | 0x10000u)));
         range = (1u << stop) - 1;
         l2 = lead2 & range;
         l4 = lead4 & range;
@@ -536,7 +539,8 @@ inline std::size_t PutUtf8(char* out, uint32_t u) {
 inline std::size_t PutUtf8Four(char* out, uint32_t u) {
     if constexpr (std::endian::native != std::endian::little) return PutUtf8(out, u);
     const uint32_t two = (0xC0 | (u >> 6)) | ((0x80 | (u & 0x3F)) << 8);
-    const uint32_t three = (0xE0 | (u >> 12)) | ((0x80 | ((u >> 6) & 0x3F)) << 8) | ((0x80 | (u & 0x3F)) << 16);
+    const uint32_t three =
+        (0xE0 | (u >> 12)) | ((0x80 | ((u >> 6) & 0x3F)) << 8) | ((0x80 | (u & 0x3F)) << 16);
     const uint32_t bytes = u < 0x80 ? u : u < 0x800 ? two : three;
     std::memcpy(out, &bytes, 4);
     return 1 + static_cast<std::size_t>(u >= 0x80) + static_cast<std::size_t>(u >= 0x800);
@@ -585,12 +589,14 @@ bool Lexer::LexEscapedString(unsigned char q, std::size_t start, std::size_t i, 
                     const bool plane = u >= 0 && (u < 0xD800 || u > 0xDFFF);
                     if (simple != 0 || plane) {
                         unichar = plane ? static_cast<uint32_t>(u) : unichar;
-                        n += PutUtf8Four(out + n, plane ? static_cast<uint32_t>(u) : static_cast<unsigned char>(simple));
+                        n += PutUtf8Four(
+                            out + n, plane ? static_cast<uint32_t>(u) : static_cast<unsigned char>(simple));
                         ++units;
                         i += plane ? 6 : 2;
                         continue;
                     }
-                    if (u >= 0xD800 && u <= 0xDBFF && len - i >= 12 && data[i + 6] == '\\' && data[i + 7] == 'u') {
+                    if (u >= 0xD800 && u <= 0xDBFF && len - i >= 12 && data[i + 6] == '\\' &&
+                        data[i + 7] == 'u') {
                         const int32_t low = FourHexDigits(data + i + 8);
                         if (low >= 0xDC00 && low <= 0xDFFF) {
                             unichar = static_cast<uint32_t>(low);

@@ -256,7 +256,8 @@ class Lexer {
     }
     std::size_t fracDigits = 0;
     // An integer of 19 digits still fits the magnitude (the ids and amounts of 64 bits).
-    if (intDigits == 0 || intDigits > 19 || i >= len || IsDigitByte(data[i])) return LexNumberText(start, first);
+    if (intDigits == 0 || intDigits > 19 || i >= len || IsDigitByte(data[i]))
+        return LexNumberText(start, first);
     if (data[i] == '.') {
         if (intDigits > 18) return LexNumberText(start, first);
         ++i;

@@ -187,12 +187,12 @@ TEST(Lexer, CharactersMeetTheSixteenByteStepAtEveryOffset) {
         {"\xF1\x80\x80\x80", 2},
         {"\xF4\x8F\xBF\xBF", 2},
         {"\xC1\xBF", 0},          // overlong
-        {"\xE0\x9F\xBF", 0},     // overlong
+        {"\xE0\x9F\xBF", 0},      // overlong
         {"\xF0\x8F\xBF\xBF", 0},  // overlong
-        {"\xED\xA0\x80", 0},     // an encoded surrogate
+        {"\xED\xA0\x80", 0},      // an encoded surrogate
         {"\xF4\x90\x80\x80", 0},  // beyond U+10FFFF
         {"\xF5\x80\x80\x80", 0},
-        {"\xE4\xB8", 0},          // cut short by what follows
+        {"\xE4\xB8", 0},  // cut short by what follows
         {"\xF1\x80\x80", 0},
         {"\xE4\x38\xAD", 0},
         {"\xBF", 0},
@@ -208,10 +208,13 @@ TEST(Lexer, CharactersMeetTheSixteenByteStepAtEveryOffset) {
                     try {
                         const std::string tokens = Tokens(std::string_view(exact.data(), exact.size()));
                         EXPECT_NE(piece.units, 0) << "no error";
-                        std::string decoded = (head.empty() ? "" : "\t") + std::string(pad, 'x') + piece.bytes;
+                        std::string decoded =
+                            (head.empty() ? "" : "\t") + std::string(pad, 'x') + piece.bytes;
                         decoded += tail == "\\n" ? "\n" : tail;
                         const int units = (head.empty() ? 0 : 1) + static_cast<int>(pad) + piece.units +
-                                          (tail.empty() ? 0 : tail == "\\n" ? 1 : 8);
+                                          (tail.empty()    ? 0
+                                           : tail == "\\n" ? 1
+                                                           : 8);
                         EXPECT_EQ(tokens, "[ \" S(" + decoded + ")" + std::to_string(units) + " \" ]");
                     } catch (const std::exception& e) {
                         EXPECT_EQ(piece.units, 0);
@@ -232,11 +235,16 @@ TEST(Lexer, LongEscapedTextsKeepEveryPiece) {
         const char* text;
         int units;
     } pieces[] = {
-        {"\\n", "\n", 1},          {"\u4e2d", "中", 1},
-        {"\\ud83d\\ude00", "\xF0\x9F\x98\x80", 2}, {"abcdefghijk", "abcdefghijk", 11},
-        {"\\u00e9", "\xC3\xA9", 1}, {"\xC3\xA9", "\xC3\xA9", 1},
-        {"\\\"", "\"", 1},          {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", 2},
-        {"\\qt", "\t", 1},          {"x", "x", 1},
+        {"\\n", "\n", 1},
+        {"\u4e2d", "中", 1},
+        {"\\ud83d\\ude00", "\xF0\x9F\x98\x80", 2},
+        {"abcdefghijk", "abcdefghijk", 11},
+        {"\\u00e9", "\xC3\xA9", 1},
+        {"\xC3\xA9", "\xC3\xA9", 1},
+        {"\\\"", "\"", 1},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", 2},
+        {"\\qt", "\t", 1},
+        {"x", "x", 1},
     };
     constexpr int kPieces = sizeof pieces / sizeof pieces[0];
     for (int total : {1, 7, 40, 90, 300, 700}) {
@@ -316,8 +324,9 @@ TEST(Lexer, HostileTextFailsClearly) {
         }
     }
     const std::string far = "[\"\\n" + std::string(600, 'x');
-    for (const auto& [tail, message] : {std::pair{std::string("\xFF\"]"), "Invalid UTF-8 in JSON string"},
-                                        std::pair{std::string("\\ud800x\"]"), "Unpaired surrogate in JSON string"}}) {
+    for (const auto& [tail, message] :
+         {std::pair{std::string("\xFF\"]"), "Invalid UTF-8 in JSON string"},
+          std::pair{std::string("\\ud800x\"]"), "Unpaired surrogate in JSON string"}}) {
         try {
             Tokens(far + tail);
             ADD_FAILURE() << "no error";

@@ -19,7 +19,9 @@ using TezJson::JsonReads;
 namespace {
 
 // The value of a required key: a missing one raises KeyNotFoundException.
-JsonData Required(const JsonData& obj, std::string_view key) { return obj[key]; }
+JsonData Required(const JsonData& obj, std::string_view key) {
+    return obj[key];
+}
 
 // The text form of a present value; numbers and texts alike.
 std::string RequiredText(const JsonData& obj, std::string_view key) {
@@ -27,7 +29,9 @@ std::string RequiredText(const JsonData& obj, std::string_view key) {
 }
 
 // Null is no object (and asking a null value its kind raises).
-bool IsObj(const JsonData& v) { return !v.IsNull() && v.IsObject(); }
+bool IsObj(const JsonData& v) {
+    return !v.IsNull() && v.IsObject();
+}
 
 bool FlagIfKey(const JsonData& obj, std::string_view key, bool fallback) {
     return obj.ContainsKey(key) ? JsonReads::ToIntIfKey(obj, key, 0) == 1 : fallback;
@@ -106,11 +110,16 @@ std::string ContentText(std::string_view key) {
 
 }  // namespace
 
-std::string AccountCls::qd_content_uid() { return ContentText("uid"); }
-std::string AccountCls::qd_content_name() { return ContentText("name"); }
+std::string AccountCls::qd_content_uid() {
+    return ContentText("uid");
+}
+std::string AccountCls::qd_content_name() {
+    return ContentText("name");
+}
 
 SrvCls* AccountCls::current_srv() {
-    if (cachedSrv_ == nullptr || cachedSrvGeneration_ != servers.Generation() || cachedSrv_->id != current_srv_index) {
+    if (cachedSrv_ == nullptr || cachedSrvGeneration_ != servers.Generation() ||
+        cachedSrv_->id != current_srv_index) {
         cachedSrv_ = servers.Find(current_srv_index);
         cachedSrvGeneration_ = servers.Generation();
     }
@@ -154,7 +163,8 @@ void AccountCls::ResetData(const JsonData& accJs, bool doClear) {
 
     if (has("server_list")) {
         const JsonData list = accJs["server_list"];
-        if (IsObj(list) && list.ContainsKey("servers") && !list["servers"].IsNull() && list["servers"].IsArray()) {
+        if (IsObj(list) && list.ContainsKey("servers") && !list["servers"].IsNull() &&
+            list["servers"].IsArray()) {
             std::unordered_set<int32_t> noted;
             for (const JsonData& element : list["servers"].Elements()) {
                 const int32_t id = Required(element, "server_id").ToInt();
@@ -245,7 +255,8 @@ SrvCls* AccountCls::GetRecommendSrvCls(bool striceMode) {
         (srv.CaseReCmd() ? recommended : others).push_back(&srv);
     }
     const auto newest = [](std::vector<SrvCls*>& list) {
-        std::stable_sort(list.begin(), list.end(), [](const SrvCls* a, const SrvCls* b) { return CompSrvsTime(*a, *b); });
+        std::stable_sort(list.begin(), list.end(),
+                         [](const SrvCls* a, const SrvCls* b) { return CompSrvsTime(*a, *b); });
         return list.front();
     };
     if (!recommended.empty()) return newest(recommended);

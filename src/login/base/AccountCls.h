@@ -21,7 +21,7 @@ struct SrvCls {
     // Server-local calendar days from `openTime` to today, by the game clock; default: 0, as
     // no clock is started yet.
     static inline ServiceHook<int(int64_t openTime)> daysSinceOpen{"SrvCls.daysSinceOpen",
-                                                                  [](int64_t) { return 0; }};
+                                                                   [](int64_t) { return 0; }};
 
     int32_t id = -1;
     // The number shown instead of the id; -1: show the id.

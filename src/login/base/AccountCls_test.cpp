@@ -49,9 +49,9 @@ class AccountModel : public ::testing::Test {
 };
 
 TEST_F(AccountModel, TheMapsKeepTheReplysOrderAndRolesNeedAKnownServer) {
-    Reset(R"({"uid":"7","token":"123456789012","server_list":{"servers":[)" + Server(3) + "," + Server(1) + "," +
-          Server(2) + R"(]},"role_list":{"roles":{)" + Role("20", 2) + "," + Role("10", 1) + "," + Role("90", 9) +
-          "}}}");
+    Reset(R"({"uid":"7","token":"123456789012","server_list":{"servers":[)" + Server(3) + "," + Server(1) +
+          "," + Server(2) + R"(]},"role_list":{"roles":{)" + Role("20", 2) + "," + Role("10", 1) + "," +
+          Role("90", 9) + "}}}");
     EXPECT_EQ(ServerIds(), (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(AccountCls::GetDefaultSrvIndex(), 3) << "the first server of the reply";
     EXPECT_EQ(RoleIds(), (std::vector<std::string>{"20", "10"})) << "role 90's server is unknown";
@@ -73,7 +73,8 @@ TEST_F(AccountModel, AMergeWithoutClearingPrunesAndRefillsAsTheRecordSays) {
           R"(]},"role_list":{"roles":{)" + Role("10", 1) + "," + Role("20", 2) + "}}}");
     // No "server_list": the servers stay; role 10 now on an unknown server keeps its old record.
     Reset(R"({"role_list":{"roles":{"10":{"role_id":10,"server_id":5,"level":0,"role_name":"x","icon":"",)"
-          R"("register_time":0},)" + Role("30", 2) + "}}}",
+          R"("register_time":0},)" +
+              Role("30", 2) + "}}}",
           false);
     EXPECT_EQ(ServerIds(), (std::vector<int>{1, 2}));
     EXPECT_EQ(RoleIds(), (std::vector<std::string>{"10", "30"}));
@@ -90,7 +91,8 @@ TEST_F(AccountModel, AMergeWithoutClearingPrunesAndRefillsAsTheRecordSays) {
 }
 
 TEST_F(AccountModel, AServerOrRoleThatDoesNotReadLeavesOnlyWholeRecords) {
-    Reset(R"({"server_list":{"servers":[)" + Server(1) + R"(]},"role_list":{"roles":{)" + Role("10", 1) + "}}}");
+    Reset(R"({"server_list":{"servers":[)" + Server(1) + R"(]},"role_list":{"roles":{)" + Role("10", 1) +
+          "}}}");
     struct Case {
         const char* what;
         std::string json;
@@ -117,8 +119,8 @@ TEST_F(AccountModel, AServerOrRoleThatDoesNotReadLeavesOnlyWholeRecords) {
 
 TEST_F(AccountModel, ServerFieldsFallBackToTheirDefaults) {
     Reset(R"({"server_list":{"servers":[)" + Server(1) + "," +
-          Server(2, R"(,"block":-1,"status":3,"new_user_can_enter":0,"new_user_default_enter":1,"tip":"t")") + "," +
-          Server(3, R"(,"block":4)") + "]}}");
+          Server(2, R"(,"block":-1,"status":3,"new_user_can_enter":0,"new_user_default_enter":1,"tip":"t")") +
+          "," + Server(3, R"(,"block":4)") + "]}}");
     const SrvCls& one = *AccountCls::GetSrvCls(1);
     EXPECT_EQ(one.block, 0);
     EXPECT_EQ(one.status, 1);
@@ -135,9 +137,10 @@ TEST_F(AccountModel, ServerFieldsFallBackToTheirDefaults) {
 }
 
 TEST_F(AccountModel, TheRecommendedServerInStrictAndLooseMode) {
-    Reset(R"({"server_list":{"servers":[)" + Server(1, R"(,"open_time":50)") + "," + Server(2, R"(,"open_time":300)") +
-          "," + Server(3, R"(,"open_time":900,"status":4)") + "]}}");
-    EXPECT_EQ(AccountCls::GetRecommendSrvCls(true), nullptr) << "only non-recommended servers admit new players";
+    Reset(R"({"server_list":{"servers":[)" + Server(1, R"(,"open_time":50)") + "," +
+          Server(2, R"(,"open_time":300)") + "," + Server(3, R"(,"open_time":900,"status":4)") + "]}}");
+    EXPECT_EQ(AccountCls::GetRecommendSrvCls(true), nullptr)
+        << "only non-recommended servers admit new players";
     ASSERT_NE(AccountCls::GetRecommendSrvCls(false), nullptr);
     EXPECT_EQ(AccountCls::GetRecommendSrvCls(false)->id, 2) << "the newest open one";
     Reset(R"({"server_list":{"servers":[)" + Server(1, R"(,"status":3,"block":1)") + "," +

@@ -18,9 +18,10 @@ using TezJson::JsonReads;
 
 namespace {
 
-ChannelRoleInfo RoleInfo(const std::string& roleCreateTime, const std::string& roleId, const std::string& roleLv,
-                         const std::string& roleName, const std::string& serverId, const std::string& serverName,
-                         const std::string& vipLv, const std::string& ownerMoney, const std::string& partyName) {
+ChannelRoleInfo RoleInfo(const std::string& roleCreateTime, const std::string& roleId,
+                         const std::string& roleLv, const std::string& roleName, const std::string& serverId,
+                         const std::string& serverName, const std::string& vipLv,
+                         const std::string& ownerMoney, const std::string& partyName) {
     ChannelRoleInfo info;
     info.gameRoleBalance = ownerMoney;
     info.gameRoleID = roleId;
@@ -70,16 +71,26 @@ void ChannelSdkManager::login(int32_t, bool continueLogin) {
     ChannelLoginSdk::Instance().login();
 }
 
-void ChannelSdkManager::logout() { ChannelLoginSdk::Instance().logout(); }
-void ChannelSdkManager::sdkExit() { ChannelLoginSdk::Instance().exit(); }
-bool ChannelSdkManager::isChannelHasExitDialog() { return ChannelLoginSdk::Instance().isChannelHasExitDialog(); }
-void ChannelSdkManager::showGameCenter() { ChannelLoginSdk::Instance().enterUserCenter(); }
+void ChannelSdkManager::logout() {
+    ChannelLoginSdk::Instance().logout();
+}
+void ChannelSdkManager::sdkExit() {
+    ChannelLoginSdk::Instance().exit();
+}
+bool ChannelSdkManager::isChannelHasExitDialog() {
+    return ChannelLoginSdk::Instance().isChannelHasExitDialog();
+}
+void ChannelSdkManager::showGameCenter() {
+    ChannelLoginSdk::Instance().enterUserCenter();
+}
 
 void ChannelSdkManager::hideAgeFitView() {
     ChannelLoginSdk::Instance().showToolBar(ChannelLoginSdk::kToolBarBotLeft);
 }
 
-void ChannelSdkManager::insideLogin() { ChannelLoginSdk::Instance().hideToolBar(); }
+void ChannelSdkManager::insideLogin() {
+    ChannelLoginSdk::Instance().hideToolBar();
+}
 
 void ChannelSdkManager::showPrivace() {
     addComponent();
@@ -90,28 +101,28 @@ void ChannelSdkManager::showPrivace() {
 void ChannelSdkManager::onRoleCreate(const std::string& roleCreateTime, const std::string& roleId,
                                      const std::string& roleLv, const std::string& roleName,
                                      const std::string& serverId, const std::string& serverName,
-                                     const std::string& vipLv, const std::string&, const std::string& ownerMoney,
-                                     const std::string& partyName) {
-    ChannelLoginSdk::Instance().createRole(
-        RoleInfo(roleCreateTime, roleId, roleLv, roleName, serverId, serverName, vipLv, ownerMoney, partyName));
+                                     const std::string& vipLv, const std::string&,
+                                     const std::string& ownerMoney, const std::string& partyName) {
+    ChannelLoginSdk::Instance().createRole(RoleInfo(roleCreateTime, roleId, roleLv, roleName, serverId,
+                                                    serverName, vipLv, ownerMoney, partyName));
 }
 
 void ChannelSdkManager::onRoleLogin(const std::string& roleCreateTime, const std::string& roleId,
                                     const std::string& roleLv, const std::string& roleName,
                                     const std::string& serverId, const std::string& serverName,
-                                    const std::string& vipLv, const std::string&, const std::string& ownerMoney,
-                                    const std::string& partyName) {
-    ChannelLoginSdk::Instance().enterGame(
-        RoleInfo(roleCreateTime, roleId, roleLv, roleName, serverId, serverName, vipLv, ownerMoney, partyName));
+                                    const std::string& vipLv, const std::string&,
+                                    const std::string& ownerMoney, const std::string& partyName) {
+    ChannelLoginSdk::Instance().enterGame(RoleInfo(roleCreateTime, roleId, roleLv, roleName, serverId,
+                                                   serverName, vipLv, ownerMoney, partyName));
 }
 
 void ChannelSdkManager::onRoleLevelUp(const std::string& roleCreateTime, const std::string& roleId,
                                       const std::string& roleLv, const std::string& roleName,
                                       const std::string& serverId, const std::string& serverName,
-                                      const std::string& vipLv, const std::string&, const std::string& ownerMoney,
-                                      const std::string& partyName) {
-    ChannelLoginSdk::Instance().updateRole(
-        RoleInfo(roleCreateTime, roleId, roleLv, roleName, serverId, serverName, vipLv, ownerMoney, partyName));
+                                      const std::string& vipLv, const std::string&,
+                                      const std::string& ownerMoney, const std::string& partyName) {
+    ChannelLoginSdk::Instance().updateRole(RoleInfo(roleCreateTime, roleId, roleLv, roleName, serverId,
+                                                    serverName, vipLv, ownerMoney, partyName));
 }
 
 void ChannelSdkManager::onRoleExitServer(const std::string&, const std::string&, const std::string&,
@@ -119,7 +130,9 @@ void ChannelSdkManager::onRoleExitServer(const std::string&, const std::string&,
                                          const std::string&, const std::string&, const std::string&,
                                          const std::string&) {}
 
-void ChannelSdkManager::hideSplash() { SdkApi::CallSDKFunc("hideSplash", paramJson.ToJson()); }
+void ChannelSdkManager::hideSplash() {
+    SdkApi::CallSDKFunc("hideSplash", paramJson.ToJson());
+}
 
 // ---- callbacks
 
@@ -128,7 +141,9 @@ void ChannelSdkManager::onInitSuccess() {
     isInit = true;
 }
 
-void ChannelSdkManager::onInitFailed(const std::string&) { LogCallback("onInitFailed"); }
+void ChannelSdkManager::onInitFailed(const std::string&) {
+    LogCallback("onInitFailed");
+}
 
 void ChannelSdkManager::onLoginSuccess(const platform::ChannelUserInfo& userInfo) {
     LogCallback("onLoginSuccess");
@@ -159,8 +174,12 @@ void ChannelSdkManager::onLogoutSuccess() {
     BackToAccountLogin();
 }
 
-void ChannelSdkManager::onSucceed(const std::string&) { LogCallback("onSucceed"); }
-void ChannelSdkManager::onFailed(const std::string&) { LogCallback("onFailed"); }
+void ChannelSdkManager::onSucceed(const std::string&) {
+    LogCallback("onSucceed");
+}
+void ChannelSdkManager::onFailed(const std::string&) {
+    LogCallback("onFailed");
+}
 
 void ChannelSdkManager::onExitSuccess() {
     LogCallback("onExitSuccess");
@@ -181,8 +200,12 @@ void ChannelSdkManager::onPrivaceRefuse() {
     platform::Application::Quit();
 }
 
-void ChannelSdkManager::onCallbackSuccess(const std::string&) { LogCallback("onCallbackSuccess"); }
-void ChannelSdkManager::onCallbackFaild(const std::string&) { LogCallback("onCallbackFaild"); }
+void ChannelSdkManager::onCallbackSuccess(const std::string&) {
+    LogCallback("onCallbackSuccess");
+}
+void ChannelSdkManager::onCallbackFaild(const std::string&) {
+    LogCallback("onCallbackFaild");
+}
 
 void ChannelSdkManager::BackToAccountLogin() {
     sdkLoginJson = JsonData(nullptr);
@@ -224,7 +247,8 @@ void ChannelSdkManager::ProcessCallback(const JsonData& json) {
         if (json.ContainsKey("sdk_nick")) sdkNick = JsonReads::TextForm(json, "sdk_nick");
         if (json.ContainsKey("sdk_username")) sdkUserName = JsonReads::TextForm(json, "sdk_username");
         if (json.ContainsKey("sdk_channeluid")) channelUid = JsonReads::TextForm(json, "sdk_channeluid");
-        if (json.ContainsKey("sdk_platform")) sdk_platform = JsonReads::IntOrNumberText(json, "sdk_platform", sdk_platform);
+        if (json.ContainsKey("sdk_platform"))
+            sdk_platform = JsonReads::IntOrNumberText(json, "sdk_platform", sdk_platform);
         JsonData record = JsonData::NewObject();
         record.SetString("uid", openid);
         record.SetString("sdk_uid", openid);

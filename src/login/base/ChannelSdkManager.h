@@ -28,7 +28,7 @@ class ChannelSdkManager : public ChannelSdkListener {
     static inline ServiceHook<void(int32_t value)> setFirst1{"ChannelSdkManager.setFirst1", [](int32_t) {}};
     // A message box with the text; default: nothing (no window framework).
     static inline ServiceHook<void(const std::string& text)> showMsg{"ChannelSdkManager.showMsg",
-                                                                    [](const std::string&) {}};
+                                                                     [](const std::string&) {}};
 
     // Adds the component to "SDK_Object" (made when missing) unless it is there; returns it.
     static ChannelSdkManager* addComponent();
@@ -67,14 +67,14 @@ class ChannelSdkManager : public ChannelSdkListener {
                      const std::string& roleName, const std::string& serverId, const std::string& serverName,
                      const std::string& vipLv, const std::string& power, const std::string& ownerMoney,
                      const std::string& partyName);
-    void onRoleLevelUp(const std::string& roleCreateTime, const std::string& roleId, const std::string& roleLv,
-                       const std::string& roleName, const std::string& serverId, const std::string& serverName,
-                       const std::string& vipLv, const std::string& power, const std::string& ownerMoney,
-                       const std::string& partyName);
-    void onRoleExitServer(const std::string& roleCreateTime, const std::string& roleId, const std::string& roleLv,
-                          const std::string& roleName, const std::string& serverId, const std::string& serverName,
-                          const std::string& vipLv, const std::string& power, const std::string& ownerMoney,
-                          const std::string& partyName);
+    void onRoleLevelUp(const std::string& roleCreateTime, const std::string& roleId,
+                       const std::string& roleLv, const std::string& roleName, const std::string& serverId,
+                       const std::string& serverName, const std::string& vipLv, const std::string& power,
+                       const std::string& ownerMoney, const std::string& partyName);
+    void onRoleExitServer(const std::string& roleCreateTime, const std::string& roleId,
+                          const std::string& roleLv, const std::string& roleName, const std::string& serverId,
+                          const std::string& serverName, const std::string& vipLv, const std::string& power,
+                          const std::string& ownerMoney, const std::string& partyName);
     void hideSplash();
 
     // ---- the wrapper's callbacks

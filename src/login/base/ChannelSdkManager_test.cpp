@@ -10,12 +10,12 @@
 #include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginConfig.h"
-#include "platform/frame/Engine.h"
-#include "platform/native/Application.h"
 #include "login/base/SDKManager.h"
 #include "login/base/SdkTestFixture.h"
-#include "platform/frame/Routine.h"
 #include "platform/device/Device.h"
+#include "platform/frame/Engine.h"
+#include "platform/frame/Routine.h"
+#include "platform/native/Application.h"
 #include "platform/native/NativeBridge.h"
 
 namespace tez::test {
@@ -28,10 +28,8 @@ class ChannelSdkManagerTest : public SdkTest {
   protected:
     ChannelSdkManagerTest() {
         // The login server, the logout and the settings stand for the layers above.
-        SDKLoginCheck::postJson.Install(
-            [this](const std::string&, const std::string& body, SDKLoginCheck::PostCallback) {
-                posted.push_back(body);
-            });
+        SDKLoginCheck::postJson.Install([this](const std::string&, const std::string& body,
+                                               SDKLoginCheck::PostCallback) { posted.push_back(body); });
         LoginConfig::loginSrvHost.Install([] { return std::string("https://login.example"); });
         SDKManager::logoutToUidLogin.Install([this] { logouts++; });
         ChannelSdkManager::setFirst1.Install([this](int32_t v) { first1.push_back(v); });
@@ -86,8 +84,9 @@ TEST_F(ChannelSdkManagerTest, CallsGoToTheWrapperWithTheRoleMappedFieldByField) 
     platform::NativeBridge::Script(std::string(platform::NativeBridge::kActivity), "CallSDKFunc",
                                    [](const std::vector<std::string>&) { return std::string(); });
     glue->hideSplash();
-    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"login", "showToolBar 5", "hideToolBar", "enterUserCenter", "logout",
-                                                   "showPrivace", "createRole", "enterGame", "updateRole"}));
+    EXPECT_EQ(sdk.calls,
+              (std::vector<std::string>{"login", "showToolBar 5", "hideToolBar", "enterUserCenter", "logout",
+                                        "showPrivace", "createRole", "enterGame", "updateRole"}));
     ASSERT_EQ(sdk.reportedRoles.size(), 3u);
     const platform::ChannelRoleInfo& r = sdk.reportedRoles[0];
     EXPECT_EQ(r.gameRoleBalance, "500");
@@ -109,11 +108,15 @@ TEST_F(ChannelSdkManagerTest, ALoginIsVerifiedAndASwitchOrLogoutClearsIt) {
     Listener()->onLoginSuccess({"ch-1", "player", "secret-token-1"});
     EXPECT_EQ(ChannelSdkManager::openid, "ch-1");
     ASSERT_EQ(posted.size(), 1u);
-    EXPECT_NE(posted[0].find(R"("uid":"ch-1","sdk_userName":"player","sdk_token":"secret-token-1")"), std::string::npos);
-    for (const auto& m : log.Messages()) EXPECT_EQ(m.message.find("secret-token-1"), std::string::npos) << m.message;
+    EXPECT_NE(posted[0].find(R"("uid":"ch-1","sdk_userName":"player","sdk_token":"secret-token-1")"),
+              std::string::npos);
+    for (const auto& m : log.Messages())
+        EXPECT_EQ(m.message.find("secret-token-1"), std::string::npos) << m.message;
 
     using Raise = void (*)(platform::ChannelLoginListener*);
-    const Raise endings[] = {[](platform::ChannelLoginListener* l) { l->onSwitchAccountSuccess({"ch-2", "", ""}); },
+    const Raise endings[] = {[](platform::ChannelLoginListener* l) {
+                                 l->onSwitchAccountSuccess({"ch-2", "", ""});
+                             },
                              [](platform::ChannelLoginListener* l) { l->onLogoutSuccess(); }};
     int expected = 0;
     for (Raise end : endings) {
@@ -136,7 +139,8 @@ TEST_F(ChannelSdkManagerTest, AFailedLoginRaisesTheFailureEvent) {
     Listener()->onLoginSuccess({"ch-1", "player", "t"});
     Listener()->onLoginFailed("cancelled");
     EXPECT_TRUE(ChannelSdkManager::sdkLoginJson.IsNull());
-    glue->ProcessCallback(TezJson::JsonMapper::ToObject(R"({"funName":"SDKLogin","code":"7","sdk_msg":"x"})"));
+    glue->ProcessCallback(
+        TezJson::JsonMapper::ToObject(R"({"funName":"SDKLogin","code":"7","sdk_msg":"x"})"));
     EXPECT_EQ(failures, 2);
 }
 
@@ -159,7 +163,9 @@ TEST_F(ChannelSdkManagerTest, ExitAndPrivacyQuitWithTheChannel) {
 }
 
 TEST_F(ChannelSdkManagerTest, TheJsonHandlerFollowsItsTable) {
-    const auto process = [&](const std::string& text) { glue->ProcessCallback(TezJson::JsonMapper::ToObject(text)); };
+    const auto process = [&](const std::string& text) {
+        glue->ProcessCallback(TezJson::JsonMapper::ToObject(text));
+    };
     process(R"({"funName":"SDKInit","code":"1"})");
     EXPECT_FALSE(glue->isInit);
     EXPECT_EQ(log.Count(platform::LogType::Error, "初始化失败，请检查sdk接入。"), 1);
@@ -169,10 +175,12 @@ TEST_F(ChannelSdkManagerTest, TheJsonHandlerFollowsItsTable) {
     process(R"({"funName":"SDKLogin","code":"0","sdk_openid":"o1","sdk_token":"tk","sdk_nick":"n",)"
             R"("sdk_username":"u","sdk_channeluid":42,"sdk_platform":3,"sdk_extend":"e"})");
     ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(ChannelSdkManager::sdkLoginJson.ToJson(),
-              R"({"uid":"o1","sdk_uid":"o1","sdk_token":"tk","channel_uid":"42","sdk_nick":"n","sdk_userName":"u","sdk_platform":3})");
+    EXPECT_EQ(
+        ChannelSdkManager::sdkLoginJson.ToJson(),
+        R"({"uid":"o1","sdk_uid":"o1","sdk_token":"tk","channel_uid":"42","sdk_nick":"n","sdk_userName":"u","sdk_platform":3})");
     process(R"({"funName":"SDKLogin","code":"0","sdk_openid":"o2"})");
-    EXPECT_EQ(ChannelSdkManager::sdkLoginJson["sdk_token"].ToText(), "tk") << "an absent key keeps the earlier value";
+    EXPECT_EQ(ChannelSdkManager::sdkLoginJson["sdk_token"].ToText(), "tk")
+        << "an absent key keeps the earlier value";
 
     process(R"({"funName":"SDKLogout","code":"1","sdk_msg":"busy"})");
     EXPECT_EQ(shown, (std::vector<std::string>{"logout failed"}));

@@ -4,10 +4,10 @@
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
 #include "login/base/LoginManager.h"
+#include "login/base/PrivacyAgreement.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKType.h"
 #include "login/base/SdkApi.h"
-#include "login/base/PrivacyAgreement.h"
 #include "platform/native/Application.h"
 
 namespace tez {
@@ -16,7 +16,9 @@ using TezJson::JsonData;
 using TezJson::JsonReads;
 using TezJson::JsonType;
 
-void CommonSDK::Send(std::string_view funName) { SdkApi::CallSDKFunc(std::string(funName), paramJson.ToJson()); }
+void CommonSDK::Send(std::string_view funName) {
+    SdkApi::CallSDKFunc(std::string(funName), paramJson.ToJson());
+}
 
 void CommonSDK::SendEmpty(std::string_view funName) {
     paramJson = JsonData(JsonType::Object);
@@ -42,7 +44,9 @@ void CommonSDK::login(int loginType, bool /*isContinueLogin*/) {
     Send(SDKFunName::SDK_LOGIN);
 }
 
-void CommonSDK::logout() { SendEmpty(SDKFunName::SDK_LOGOUT); }
+void CommonSDK::logout() {
+    SendEmpty(SDKFunName::SDK_LOGOUT);
+}
 
 void CommonSDK::SendRole(std::string_view funName, const RoleReport& role, std::string_view logPrefix) {
     paramJson = JsonData(JsonType::Object);
@@ -62,16 +66,36 @@ void CommonSDK::SendRole(std::string_view funName, const RoleReport& role, std::
     Send(funName);
 }
 
-void CommonSDK::onRoleCreate(const RoleReport& role) { SendRole(SDKFunName::SDK_ROLE_CREATE, role, "onRoleCreate:"); }
-void CommonSDK::onRoleLogin(const RoleReport& role) { SendRole(SDKFunName::SDK_ROLE_LOGIN, role, "onRoleLogin:"); }
-void CommonSDK::onRoleLevelUp(const RoleReport& role) { SendRole(SDKFunName::SDK_ROLE_LVUP, role, "onRoleLevelUp:"); }
-void CommonSDK::onRoleExitServer(const RoleReport& role) { SendRole(SDKFunName::SDK_ROLE_EXIT, role, ""); }
-void CommonSDK::sdkExit() { SendEmpty(SDKFunName::SDK_EXIT); }
-void CommonSDK::showGameCenter() { SendEmpty(SDKFunName::SDK_SHOW_GAME_CENTER); }
-void CommonSDK::hideAgeFitView() { SendEmpty(SDKFunName::SDK_HIDE_AGE_VIEW); }
-void CommonSDK::insideLogin() { SendEmpty(SDKFunName::SDK_INSIDELOGIN); }
-void CommonSDK::showPrivace() { SendEmpty(SDKFunName::SDK_SHOWPRIVACE); }
-void CommonSDK::hideSplash() { Send(SDKFunName::SDK_HIDESPLASH); }
+void CommonSDK::onRoleCreate(const RoleReport& role) {
+    SendRole(SDKFunName::SDK_ROLE_CREATE, role, "onRoleCreate:");
+}
+void CommonSDK::onRoleLogin(const RoleReport& role) {
+    SendRole(SDKFunName::SDK_ROLE_LOGIN, role, "onRoleLogin:");
+}
+void CommonSDK::onRoleLevelUp(const RoleReport& role) {
+    SendRole(SDKFunName::SDK_ROLE_LVUP, role, "onRoleLevelUp:");
+}
+void CommonSDK::onRoleExitServer(const RoleReport& role) {
+    SendRole(SDKFunName::SDK_ROLE_EXIT, role, "");
+}
+void CommonSDK::sdkExit() {
+    SendEmpty(SDKFunName::SDK_EXIT);
+}
+void CommonSDK::showGameCenter() {
+    SendEmpty(SDKFunName::SDK_SHOW_GAME_CENTER);
+}
+void CommonSDK::hideAgeFitView() {
+    SendEmpty(SDKFunName::SDK_HIDE_AGE_VIEW);
+}
+void CommonSDK::insideLogin() {
+    SendEmpty(SDKFunName::SDK_INSIDELOGIN);
+}
+void CommonSDK::showPrivace() {
+    SendEmpty(SDKFunName::SDK_SHOWPRIVACE);
+}
+void CommonSDK::hideSplash() {
+    Send(SDKFunName::SDK_HIDESPLASH);
+}
 
 void CommonSDK::ProcessCallback(const JsonData& json) {
     const std::string funName = JsonReads::TextIfText(json, SDKFunName::SDK_FUNNAMEKEY);
@@ -120,13 +144,16 @@ void CommonSDK::ProcessCallback(const JsonData& json) {
 void CommonSDK::LoginSuccess(const JsonData& json) {
     // Every value read before any is kept: an answer that fails on one (a platform that is no
     // number) leaves the earlier login whole.
-    const int32_t platform =
-        json.ContainsKey("sdk_platform") ? JsonReads::ToIntIfPresent(json, "sdk_platform", sdk_platform) : sdk_platform;
+    const int32_t platform = json.ContainsKey("sdk_platform")
+                                 ? JsonReads::ToIntIfPresent(json, "sdk_platform", sdk_platform)
+                                 : sdk_platform;
     openid = JsonReads::TextIfText(json, LoginKey::SDK_OPENID);
     if (json.ContainsKey(LoginKey::SDK_TOKEN)) sdkToken = JsonReads::TextIfText(json, LoginKey::SDK_TOKEN);
     if (json.ContainsKey(LoginKey::SDK_NICK)) sdkNick = JsonReads::TextIfText(json, LoginKey::SDK_NICK);
-    if (json.ContainsKey(LoginKey::SDK_USERNAME)) sdkUserName = JsonReads::TextIfText(json, LoginKey::SDK_USERNAME);
-    if (json.ContainsKey(LoginKey::SDK_CHANNELUID)) channelUid = JsonReads::TextForm(json, LoginKey::SDK_CHANNELUID);
+    if (json.ContainsKey(LoginKey::SDK_USERNAME))
+        sdkUserName = JsonReads::TextIfText(json, LoginKey::SDK_USERNAME);
+    if (json.ContainsKey(LoginKey::SDK_CHANNELUID))
+        channelUid = JsonReads::TextForm(json, LoginKey::SDK_CHANNELUID);
     sdk_platform = platform;
     const std::string extend = json.ContainsKey("sdk_extend") ? JsonReads::TextForm(json, "sdk_extend") : "";
     JsonData record(JsonType::Object);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/json/JsonMapper.h"
-#include "login/base/SdkTestFixture.h"
-#include "login/base/SDKManager.h"
 #include "login/base/PrivacyAgreement.h"
+#include "login/base/SDKManager.h"
+#include "login/base/SdkTestFixture.h"
 #include "platform/native/Application.h"
 
 namespace tez {

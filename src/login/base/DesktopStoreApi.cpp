@@ -11,9 +11,15 @@ namespace tez {
 using TezJson::JsonData;
 using TezJson::JsonType;
 
-std::string DesktopStoreApi::storeUserId() { return platform::DesktopStoreClient::storeUserId; }
-std::string DesktopStoreApi::storeUserName() { return platform::DesktopStoreClient::storeUserName; }
-std::string DesktopStoreApi::language() { return platform::DesktopStoreClient::language; }
+std::string DesktopStoreApi::storeUserId() {
+    return platform::DesktopStoreClient::storeUserId;
+}
+std::string DesktopStoreApi::storeUserName() {
+    return platform::DesktopStoreClient::storeUserName;
+}
+std::string DesktopStoreApi::language() {
+    return platform::DesktopStoreClient::language;
+}
 
 void DesktopStoreApi::Login(SDKLoginCheck::LoginComplete callBackFun) {
     const std::string userId = storeUserId();
@@ -31,6 +37,8 @@ void DesktopStoreApi::Login(SDKLoginCheck::LoginComplete callBackFun) {
     SDKLoginCheck::Instance().ClientEditorLoginDone(record, std::move(callBackFun));
 }
 
-void DesktopStoreManager::Start() { platform::SceneObject::DontDestroyOnLoad(Object()); }
+void DesktopStoreManager::Start() {
+    platform::SceneObject::DontDestroyOnLoad(Object());
+}
 
 }  // namespace tez

@@ -6,10 +6,10 @@
 #include "login/base/LoginManager.h"
 #include "login/base/PublisherSdkInfo.h"
 #include "login/base/PublisherSdkManager.h"
-#include "login/base/UserStoreHttpClient.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKManager.h"
 #include "login/base/SDK_Object.h"
+#include "login/base/UserStoreHttpClient.h"
 
 namespace tez {
 

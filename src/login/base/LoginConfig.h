@@ -22,13 +22,15 @@ struct LoginAppPaths {
 class LoginConfig {
   public:
     // ApplicationConfigure.LOGIN_SRV_HOST; default: none (no app information read).
-    static inline ServiceHook<std::string()> loginSrvHost{"LoginConfig.loginSrvHost", [] { return std::string(); }};
+    static inline ServiceHook<std::string()> loginSrvHost{"LoginConfig.loginSrvHost",
+                                                          [] { return std::string(); }};
     // ApplicationConfigure.ROLE_LOGIN_URL: "/" and the app information's "role_login_url";
     // default: none.
     static inline ServiceHook<std::string()> roleLoginUrl{"LoginConfig.roleLoginUrl",
                                                           [] { return std::string(); }};
     // The other paths of ApplicationConfigure; default: the defaults above.
-    static inline ServiceHook<LoginAppPaths()> appPaths{"LoginConfig.appPaths", [] { return LoginAppPaths{}; }};
+    static inline ServiceHook<LoginAppPaths()> appPaths{"LoginConfig.appPaths",
+                                                        [] { return LoginAppPaths{}; }};
 
     // The login record's verification: the host, "/" and the role-login path.
     static std::string loginVerify() { return loginSrvHost() + roleLoginUrl(); }

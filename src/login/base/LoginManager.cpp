@@ -21,7 +21,8 @@ const char* Bool(bool value) {
 }  // namespace
 
 void LoginManager::ReConnect(bool force) {
-    Logger::Info(std::string("LoginManager.ReConnect force=") + Bool(force) + " needReConnect=" + Bool(needReConnect));
+    Logger::Info(std::string("LoginManager.ReConnect force=") + Bool(force) +
+                 " needReConnect=" + Bool(needReConnect));
     if (!needReConnect) return;
     if (force) reConnStart = false;
     if (reConnStart) {

@@ -67,7 +67,8 @@ class LoginManager {
     static bool CaseInnerSource();
     // Raises "RID_GET_TOKEN_COMPLETE" or "RID_GET_TOKEN_ERROR", then calls tokenCallFunc.
     void GetRoleToken(std::function<void()> tokenCallFunc);
-    void GetRoleTokenCallback(bool isError, const std::string& reply, const std::function<void()>& tokenCallFunc);
+    void GetRoleTokenCallback(bool isError, const std::string& reply,
+                              const std::function<void()>& tokenCallFunc);
     // type 0 a login, 1 a reconnect (only the log line differs).
     void ReqRoleIDLoginLongNetSrv(int32_t type);
     // The info object of the role login, as sent.
@@ -116,10 +117,11 @@ class LoginManager {
     // Starts the routine on the window manager's host. Default: none is built, nothing runs.
     static platform::RoutineHandle NoReConnectIE();
     static inline ServiceHook<platform::RoutineHandle()> startReConnectIE{"LoginManager.ReConnectIE",
-                                                                            &LoginManager::NoReConnectIE};
+                                                                          &LoginManager::NoReConnectIE};
     // The dialog's steps after the check. Default: stops the reconnection, shows nothing.
     static void NoReConnMsgbox();
-    static inline ServiceHook<void()> showReConnMsgbox{"LoginManager.ShowReConnMsgbox", &LoginManager::NoReConnMsgbox};
+    static inline ServiceHook<void()> showReConnMsgbox{"LoginManager.ShowReConnMsgbox",
+                                                       &LoginManager::NoReConnMsgbox};
 
     // Nothing unless armed; `force` clears a running or failed mark; a marked one is not started
     // again, and a held routine is never started twice.

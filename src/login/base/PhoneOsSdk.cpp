@@ -7,16 +7,22 @@
 
 namespace tez {
 
-PhoneOsSdk::~PhoneOsSdk() { platform::PhoneOsSide::Detach(this); }
+PhoneOsSdk::~PhoneOsSdk() {
+    platform::PhoneOsSide::Detach(this);
+}
 
 void PhoneOsSdk::Init() {
     SDKBasic::Init();
     platform::PhoneOsSide::Init(this);
 }
 
-void PhoneOsSdk::Login() { platform::PhoneOsSide::Login(); }
+void PhoneOsSdk::Login() {
+    platform::PhoneOsSide::Login();
+}
 
-void PhoneOsSdk::ReportPlayerRole(const RoleMap& dic) { platform::PhoneOsSide::ReportPlayerRole(dic); }
+void PhoneOsSdk::ReportPlayerRole(const RoleMap& dic) {
+    platform::PhoneOsSide::ReportPlayerRole(dic);
+}
 
 void PhoneOsSdk::BindPlayer(const std::string& openId, const std::string& accountName) {
     platform::PhoneOsSide::BindPlayer(openId, accountName);
@@ -28,7 +34,9 @@ void PhoneOsSdk::UnbindPlayer(const std::string& openId, const std::string& acco
     SDKBasic::UnbindPlayer(openId, accountName, std::move(callbackFun));
 }
 
-void PhoneOsSdk::ShowDesktop() { platform::PhoneOsSide::ShowDesktop(); }
+void PhoneOsSdk::ShowDesktop() {
+    platform::PhoneOsSide::ShowDesktop();
+}
 
 void PhoneOsSdk::OnLogin(const std::string& recordJson) {
     TezJson::JsonData record;

@@ -4,8 +4,12 @@
 
 namespace tez {
 
-bool PrivacyAgreement::GetXieyi() { return !SDKManager::launchFacts().hasXieyi || readXieyi() == 1; }
+bool PrivacyAgreement::GetXieyi() {
+    return !SDKManager::launchFacts().hasXieyi || readXieyi() == 1;
+}
 
-void PrivacyAgreement::SetXieyi(int32_t value) { writeXieyi(value); }
+void PrivacyAgreement::SetXieyi(int32_t value) {
+    writeXieyi(value);
+}
 
 }  // namespace tez

@@ -8,7 +8,9 @@ namespace tez {
 
 namespace {
 
-platform::PublisherSdk& Sdk() { return platform::PublisherSdk::Instance(); }
+platform::PublisherSdk& Sdk() {
+    return platform::PublisherSdk::Instance();
+}
 
 // Nothing is sent before the SDK's init, nor an empty value (logged with its line).
 bool Dropped(const std::string& value, const char* refusal) {

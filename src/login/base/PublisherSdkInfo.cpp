@@ -41,7 +41,9 @@ std::function<bool()> Answered(const Slot<T>& slot) {
     return [slot] { return slot->has_value(); };
 }
 
-void Run(platform::Routine routine) { platform::RoutineHost::Persistent().Start(std::move(routine)).Detach(); }
+void Run(platform::Routine routine) {
+    platform::RoutineHost::Persistent().Start(std::move(routine)).Detach();
+}
 
 // The SDK's age range is outside input: what is not a whole number counts as under age.
 int32_t AgeRangeOf(const std::string& text) {
@@ -71,7 +73,9 @@ void PublisherSdkInfo::ReadSettings() {
     ServerUrl = s.serverUrl;
 }
 
-std::string PublisherSdkInfo::PageKey() { return launchSettings().pageKey; }
+std::string PublisherSdkInfo::PageKey() {
+    return launchSettings().pageKey;
+}
 
 void PublisherSdkInfo::Init() {
     Logger::Info(" taptap init 0============= ");
@@ -84,7 +88,8 @@ void PublisherSdkInfo::Init() {
     }
     if (!platform::UrlPolicy::IsSecureOrLoopback(ServerUrl)) {
         // The SDK would send the player's login there: only https, or a loopback stand-in.
-        Logger::Error("[PublisherSdkInfo] the SDK backend address is not https: " + ServerUrl + "; SDK not started");
+        Logger::Error("[PublisherSdkInfo] the SDK backend address is not https: " + ServerUrl +
+                      "; SDK not started");
         return;
     }
     isInit = true;
@@ -106,13 +111,14 @@ void PublisherSdkInfo::Init() {
 void PublisherSdkInfo::CaseCurrentToken(std::function<void(bool)> callbackFun) {
     Init();
     currentToken.reset();
-    PublisherSdk::Instance().GetCurrentToken([callbackFun = std::move(callbackFun)](bool held, const std::string& token) {
-        if (held)
-            currentToken = token;
-        else
-            Logger::Info("本地无有效 token");
-        if (callbackFun) callbackFun(currentToken.has_value());
-    });
+    PublisherSdk::Instance().GetCurrentToken(
+        [callbackFun = std::move(callbackFun)](bool held, const std::string& token) {
+            if (held)
+                currentToken = token;
+            else
+                Logger::Info("本地无有效 token");
+            if (callbackFun) callbackFun(currentToken.has_value());
+        });
 }
 
 void PublisherSdkInfo::Login(LoginDone done, LoginError error) {
@@ -148,9 +154,10 @@ platform::Routine PublisherSdkInfo::LoginIE() {
         platform::PublisherError error;
     };
     auto fetched = NewSlot<ProfileAnswer>();
-    sdk.FetchProfile([fetched](bool ok, const platform::PublisherProfile& p, const platform::PublisherError& e) {
-        *fetched = ProfileAnswer{ok, p, e};
-    });
+    sdk.FetchProfile(
+        [fetched](bool ok, const platform::PublisherProfile& p, const platform::PublisherError& e) {
+            *fetched = ProfileAnswer{ok, p, e};
+        });
     const std::function<bool()> fetchedAnswered = Answered(fetched);
     co_await platform::WaitUntil(fetchedAnswered);
     platform::PublisherError error = (*fetched)->error;
@@ -183,9 +190,10 @@ void PublisherSdkInfo::AntiAddictionLogin() {
     settings.gameId = ClientID;
     settings.useAgeRange = true;
     settings.showSwitchAccount = showSwitchAccount;
-    PublisherSdk::Instance().StartAgeCheck(settings, userIdentifier, [](int32_t code, const std::string& msg) {
-        if (AntiAddictionCallback) AntiAddictionCallback(code, msg);
-    });
+    PublisherSdk::Instance().StartAgeCheck(settings, userIdentifier,
+                                           [](int32_t code, const std::string& msg) {
+                                               if (AntiAddictionCallback) AntiAddictionCallback(code, msg);
+                                           });
     isAntiAddictionInit = true;
 }
 
@@ -261,7 +269,8 @@ platform::Routine PublisherSdkInfo::BindIE(std::string id, std::string platformN
     if (phone)
         Logger::Warning("手机登录，送入手机号：" + id + ", 绑定Tap后ObjectId: " + objectId);
     else
-        Logger::Warning("其它登录，登录类型" + platformName + "，送入UID：" + id + ", 绑定Tap后ObjectId: " + objectId);
+        Logger::Warning("其它登录，登录类型" + platformName + "，送入UID：" + id +
+                        ", 绑定Tap后ObjectId: " + objectId);
     sdk.UserStoreSet("nickname", id);
     auto saved = NewSlot<bool>();
     sdk.UserStoreSave([saved](bool ok) { *saved = ok; });

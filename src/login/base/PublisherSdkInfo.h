@@ -36,8 +36,8 @@ class PublisherSdkInfo {
     using LoginError = std::function<void(const std::string& errMsg)>;
 
     // The launch settings; default: none (the SDK starts without an id and a backend).
-    static inline ServiceHook<PublisherLaunchSettings()> launchSettings{"PublisherSdkInfo.launchSettings",
-                                                                      [] { return PublisherLaunchSettings{}; }};
+    static inline ServiceHook<PublisherLaunchSettings()> launchSettings{
+        "PublisherSdkInfo.launchSettings", [] { return PublisherLaunchSettings{}; }};
 
     static inline bool isInit = false;
     static inline std::string userIdentifier;
@@ -85,7 +85,8 @@ class PublisherSdkInfo {
   private:
     static void ReadSettings();
     static platform::Routine LoginIE();
-    static platform::Routine BindIE(std::string id, std::string platformName, bool needAntiAddiction, bool phone);
+    static platform::Routine BindIE(std::string id, std::string platformName, bool needAntiAddiction,
+                                    bool phone);
 };
 
 }  // namespace tez

@@ -28,9 +28,13 @@ using platform::PublisherSdk;
 constexpr const char* kToken = "Secret0ClientToken0For0The0Tests00000000";
 
 int loginFailures = 0;
-void CountLoginFailure(const std::string&, const std::any&) { ++loginFailures; }
+void CountLoginFailure(const std::string&, const std::any&) {
+    ++loginFailures;
+}
 int notices = 0;
-void CountNotice(const std::string&, const std::any&) { ++notices; }
+void CountNotice(const std::string&, const std::any&) {
+    ++notices;
+}
 
 // What a login through the SDK's services reported.
 struct Outcome {
@@ -43,14 +47,15 @@ class PublisherServices : public test::SdkTest {
     PublisherServices() {
         platform::Engine::UseManualClock();
         PublisherSdkInfo::launchSettings.Install([] {
-            return PublisherLaunchSettings{"tezsample0client01", kToken, "https://sdk.example", "tezsa0000000001",
-                                           "config_channel", "1.2.3"};
+            return PublisherLaunchSettings{"tezsample0client01", kToken,           "https://sdk.example",
+                                           "tezsa0000000001",    "config_channel", "1.2.3"};
         });
         // The login server stands apart: each verification is kept, unanswered.
         LoginConfig::loginSrvHost.Install([] { return std::string("https://login.example"); });
-        SDKLoginCheck::postJson.Install([this](const std::string&, const std::string&, SDKLoginCheck::PostCallback) {
-            verified.push_back(SDKLoginCheck::Instance().loginExtJson.ToJson());
-        });
+        SDKLoginCheck::postJson.Install(
+            [this](const std::string&, const std::string&, SDKLoginCheck::PostCallback) {
+                verified.push_back(SDKLoginCheck::Instance().loginExtJson.ToJson());
+            });
         loginFailures = 0;
         Notice::ResetForTests();
         Notice::AddListener("ACCOUNT_LOGIN_FAILED", NoticeCallback::Of<&CountLoginFailure>(), 0);
@@ -105,7 +110,8 @@ TEST_F(PublisherServices, APlainHttpBackendIsRefused) {
     PublisherSdkInfo::Init();
     EXPECT_FALSE(PublisherSdkInfo::isInit);
     EXPECT_EQ(Calls("Init"), 0);
-    EXPECT_EQ(log.Count(platform::LogType::Error, "the SDK backend address is not https: http://sdk.example"), 1);
+    EXPECT_EQ(log.Count(platform::LogType::Error, "the SDK backend address is not https: http://sdk.example"),
+              1);
 }
 
 // The age check's codes, as the login's callbacks get them (profile union id "sample-union-id").
@@ -153,7 +159,8 @@ TEST_F(PublisherServices, TheSdkManagersLoginVerifiesOnlyAnAdult) {
         bool verifies;
         int failures;
     };
-    const Case cases[] = {{500, "16", false, 0}, {500, "18", true, 0}, {500, "x", false, 0}, {1030, "18", false, 1}};
+    const Case cases[] = {
+        {500, "16", false, 0}, {500, "18", true, 0}, {500, "x", false, 0}, {1030, "18", false, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + c.ageRange);
         verified.clear();
@@ -165,8 +172,10 @@ TEST_F(PublisherServices, TheSdkManagersLoginVerifiesOnlyAnAdult) {
         Sdk().ageRange = c.ageRange;
         PublisherSdkManager::Login();
         Frames();
-        EXPECT_EQ(verified, c.verifies ? std::vector<std::string>{R"({"uid":"sample-union-id","sdk_uid":"sample-union-id"})"}
-                                       : std::vector<std::string>{});
+        EXPECT_EQ(verified,
+                  c.verifies
+                      ? std::vector<std::string>{R"({"uid":"sample-union-id","sdk_uid":"sample-union-id"})"}
+                      : std::vector<std::string>{});
         EXPECT_EQ(AccountCls::openid, c.verifies ? "sample-union-id" : "");
         EXPECT_EQ(Sdk().analyticsUser, c.verifies ? "sample-union-id" : "");
         EXPECT_EQ(loginFailures, c.failures);
@@ -184,8 +193,10 @@ TEST_F(PublisherServices, LoginFailuresReportTheirMessages) {
         std::string error;
     };
     const Case cases[] = {
-        {"the login screen fails", platform::PublisherLoginAnswer::Kind::Failure, std::nullopt, "u", "登录失败"},
-        {"the login screen is cancelled", platform::PublisherLoginAnswer::Kind::Cancel, std::nullopt, "u", "登录失败"},
+        {"the login screen fails", platform::PublisherLoginAnswer::Kind::Failure, std::nullopt, "u",
+         "登录失败"},
+        {"the login screen is cancelled", platform::PublisherLoginAnswer::Kind::Cancel, std::nullopt, "u",
+         "登录失败"},
         {"the profile fetch is cancelled", platform::PublisherLoginAnswer::Kind::Token,
          platform::PublisherError{80002, "cancel"}, "u", "登录取消"},
         {"the profile fetch fails", platform::PublisherLoginAnswer::Kind::Token,
@@ -213,9 +224,10 @@ TEST_F(PublisherServices, AHeldTokenSkipsTheLoginScreen) {
     SDKManager::launchFacts.Install([] { return SdkLaunchFacts{.sdkType = "android_tap", .exists = true}; });
     SDKManager::OnLogin(nullptr, false);
     Frames();
-    EXPECT_EQ(Sdk().calls, (std::vector<std::string>{"Init", "GetCurrentToken", "LoginScreen", "FetchProfile",
-                                                     "StartAgeCheck", "CommunityInit China", "CommunitySetOrientation",
-                                                     "CommunitySetCallback", "AnalyticsSetUser"}));
+    EXPECT_EQ(Sdk().calls,
+              (std::vector<std::string>{"Init", "GetCurrentToken", "LoginScreen", "FetchProfile",
+                                        "StartAgeCheck", "CommunityInit China", "CommunitySetOrientation",
+                                        "CommunitySetCallback", "AnalyticsSetUser"}));
     EXPECT_EQ(log.Count(platform::LogType::Log, "本地无有效 token"), 1);
     EXPECT_EQ(verified.size(), 1u);
 
@@ -248,8 +260,10 @@ TEST_F(PublisherServices, AnalyticsSendsNothingBeforeInitNorEmptyValues) {
     PublisherAnalytics::TrackEvent("", TezJson::JsonData::NewObject());
     PublisherAnalytics::TrackEvent("e", TezJson::JsonData(nullptr));
     EXPECT_TRUE(Sdk().calls.empty());
-    for (const char* line : {"TapTapDB.SetServer 送入不能为空", "TapTapDB.SetUser 送入不能为空", "TapTapDB.SetNickName 送入不能为空",
-                             "TapTapDB.TrackEvent 送入_eventName不能为空", "TapTapDB.TrackEvent 送入_propertiesData不能为空"})
+    for (const char* line :
+         {"TapTapDB.SetServer 送入不能为空", "TapTapDB.SetUser 送入不能为空",
+          "TapTapDB.SetNickName 送入不能为空", "TapTapDB.TrackEvent 送入_eventName不能为空",
+          "TapTapDB.TrackEvent 送入_propertiesData不能为空"})
         EXPECT_EQ(log.Count(platform::LogType::Error, line), 1) << line;
 
     PublisherAnalytics::SetServer("2");
@@ -299,23 +313,26 @@ TEST_F(PublisherServices, TheUserBindingMakesTheStoreUser) {
     // The same phone gives the same user; a failing store ends silently.
     Outcome phone;
     for (int i = 0; i < 2; ++i) {
-        PublisherSdkInfo::SMSLoginDone([&phone](int32_t, const std::string& uid, const std::string&) { phone.done.push_back(uid); },
-                                       nullptr, "13800000001", false);
+        PublisherSdkInfo::SMSLoginDone(
+            [&phone](int32_t, const std::string& uid, const std::string&) { phone.done.push_back(uid); },
+            nullptr, "13800000001", false);
         Frames();
     }
-    EXPECT_EQ(phone.done, (std::vector<std::string>(2, PublisherSdk::ObjectIdFor("mobileSMS", "13800000001"))));
+    EXPECT_EQ(phone.done,
+              (std::vector<std::string>(2, PublisherSdk::ObjectIdFor("mobileSMS", "13800000001"))));
     Sdk().userStoreError = platform::PublisherError{401, "denied"};
     Outcome failed;
-    PublisherSdkInfo::OtherLoginDone([&failed](int32_t, const std::string& uid, const std::string&) { failed.done.push_back(uid); },
-                                     [&failed](const std::string& msg) { failed.errors.push_back(msg); }, "u2", "steam",
-                                     false);
+    PublisherSdkInfo::OtherLoginDone(
+        [&failed](int32_t, const std::string& uid, const std::string&) { failed.done.push_back(uid); },
+        [&failed](const std::string& msg) { failed.errors.push_back(msg); }, "u2", "steam", false);
     Frames();
     EXPECT_TRUE(failed.done.empty());
     EXPECT_TRUE(failed.errors.empty());
     Sdk().userStoreError.reset();
     Sdk().userStoreSaveFails = true;
-    PublisherSdkInfo::OtherLoginDone([&failed](int32_t, const std::string& uid, const std::string&) { failed.done.push_back(uid); },
-                                     nullptr, "u3", "steam", false);
+    PublisherSdkInfo::OtherLoginDone(
+        [&failed](int32_t, const std::string& uid, const std::string&) { failed.done.push_back(uid); },
+        nullptr, "u3", "steam", false);
     Frames();
     EXPECT_TRUE(failed.done.empty());
 }

@@ -31,6 +31,8 @@ void PublisherSdkManager::loginErrorFun(const std::string& /*errMsg*/) {
     Notice::DispatchEvent("ACCOUNT_LOGIN_FAILED");
 }
 
-void PublisherSdkManager::ResetForTests() { sdkLoginJson = TezJson::JsonData::NewObject(); }
+void PublisherSdkManager::ResetForTests() {
+    sdkLoginJson = TezJson::JsonData::NewObject();
+}
 
 }  // namespace tez

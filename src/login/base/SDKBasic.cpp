@@ -26,9 +26,13 @@ platform::Routine SDKBasic::RetryInitIE() {
     Init();
 }
 
-void SDKBasic::InitDone() { isInit = true; }
+void SDKBasic::InitDone() {
+    isInit = true;
+}
 
-void SDKBasic::SdkLogout() { Notice::DispatchEvent("SDKLogout"); }
+void SDKBasic::SdkLogout() {
+    Notice::DispatchEvent("SDKLogout");
+}
 
 void SDKBasic::LoginDone() {
     SDKLoginCheck::Instance().ClientEditorLoginDone(sdkLoginJson, LoginManager::loginComplete);

@@ -124,7 +124,8 @@ void SDKLoginCheck::VerifyCallback(bool isError, const std::string& reply) {
         js = JsonData();
     }
     // A reply without "err_code" is no answer the client can read.
-    if (js.IsNull() || !js.IsObject() || !js.ContainsKey("err_code") || !JsonReads::IsNumber(js["err_code"])) {
+    if (js.IsNull() || !js.IsObject() || !js.ContainsKey("err_code") ||
+        !JsonReads::IsNumber(js["err_code"])) {
         const std::string text = kDecodeError + reply;
         Logger::Error(text);
         Fail(text);
@@ -160,7 +161,8 @@ void SDKLoginCheck::VerifyCallback(bool isError, const std::string& reply) {
                        facts.sdkType, false);
     if (AccountCls::bind == 0) {
         Logger::Info("------start bindplayer--------");
-        if (SDKBasic::nowSdk != nullptr) SDKBasic::nowSdk->BindPlayer(AccountCls::openid, AccountCls::user_name);
+        if (SDKBasic::nowSdk != nullptr)
+            SDKBasic::nowSdk->BindPlayer(AccountCls::openid, AccountCls::user_name);
     }
     if (facts.loginTypeSetting == 1 && facts.idCheck == 1 && AccountCls::id_pi.empty() &&
         AccountCls::reg_time > facts.realNameThreshold)
@@ -176,7 +178,8 @@ void SDKLoginCheck::ReClientLoginAccGetToken(TokenCallback reloginCompFunc) {
         if (!isError) {
             try {
                 const JsonData js = JsonMapper::ToObject(reply);
-                if (!js.IsNull() && js.IsObject() && js.ContainsKey("token") && JsonReads::IsNumber(js["token"]))
+                if (!js.IsNull() && js.IsObject() && js.ContainsKey("token") &&
+                    JsonReads::IsNumber(js["token"]))
                     AccountCls::token = js["token"].ToLong();
             } catch (const std::exception&) {
                 // An unreadable reply keeps the token as it was.

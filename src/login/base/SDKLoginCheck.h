@@ -56,30 +56,29 @@ class SDKLoginCheck {
 
     // A JSON post through the HTTP layer; default: fails at once (no HTTP layer).
     static inline ServiceHook<void(const std::string& url, const std::string& body, PostCallback)> postJson{
-        "SDKLoginCheck.postJson",
-        [](const std::string&, const std::string&, PostCallback done) {
+        "SDKLoginCheck.postJson", [](const std::string&, const std::string&, PostCallback done) {
             if (done) done(true, "no HTTP layer");
         }};
     // The facts of the request; default: all empty.
     static inline ServiceHook<LoginVerifyFacts()> verifyFacts{"SDKLoginCheck.verifyFacts",
-                                                             [] { return LoginVerifyFacts{}; }};
+                                                              [] { return LoginVerifyFacts{}; }};
     // FlyUpText.AddFlyUpText; default: nothing (no notice layer).
     static inline ServiceHook<void(const std::string& text)> flyUpText{"SDKLoginCheck.flyUpText",
-                                                                      [](const std::string&) {}};
+                                                                       [](const std::string&) {}};
     // Opens a window by name without a parameter record; default: nothing.
     static inline ServiceHook<void(const std::string& modName)> openWindow{"SDKLoginCheck.openWindow",
-                                                                          [](const std::string&) {}};
+                                                                           [](const std::string&) {}};
     // PublisherSdkInfo.OtherLoginDone(done, error, sdkUID, platform, false), installed by the
     // library's registration; default: logged only.
-    static inline ServiceHook<void(BindDone, BindError, const std::string& sdkUID, const std::string& platform,
-                                   bool)>
+    static inline ServiceHook<void(BindDone, BindError, const std::string& sdkUID,
+                                   const std::string& platform, bool)>
         otherLoginDone{"SDKLoginCheck.otherLoginDone",
                        [](BindDone, BindError, const std::string&, const std::string&, bool) {
                            LogNoPublisherBinding();
                        }};
     // LoginManager.StatSetUser(uid); default: nothing (no analytics service yet).
     static inline ServiceHook<void(const std::string& uid)> statSetUser{"SDKLoginCheck.statSetUser",
-                                                                       [](const std::string&) {}};
+                                                                        [](const std::string&) {}};
 
     static SDKLoginCheck& Instance();
 

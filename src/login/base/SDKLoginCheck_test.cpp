@@ -40,9 +40,8 @@ class SDKLoginCheckTest : public ::testing::Test {
         SDKLoginCheck::flyUpText.Install([this](const std::string& t) { flyUps.push_back(t); });
         SDKLoginCheck::openWindow.Install([this](const std::string& m) { windows.push_back(m); });
         SDKLoginCheck::otherLoginDone.Install([this](SDKLoginCheck::BindDone, SDKLoginCheck::BindError,
-                                                     const std::string& uid, const std::string& platform, bool) {
-            bindings.push_back(uid + "@" + platform);
-        });
+                                                     const std::string& uid, const std::string& platform,
+                                                     bool) { bindings.push_back(uid + "@" + platform); });
         facts.sdkType = "pc_store";
         facts.version = "1.0.0";
         facts.realNameThreshold = 1739836800;
@@ -57,11 +56,10 @@ class SDKLoginCheckTest : public ::testing::Test {
                 hook->ResetForTests();
     }
     void Verify(const std::string& record) {
-        SDKLoginCheck::Instance().ClientEditorLoginDone(JsonMapper::ToObject(record),
-                                                        [this](bool ok, const JsonData& js) {
-                                                            results.push_back((ok ? "ok " : "fail ") +
-                                                                              (ok ? std::string() : js["msg"].ToText()));
-                                                        });
+        SDKLoginCheck::Instance().ClientEditorLoginDone(
+            JsonMapper::ToObject(record), [this](bool ok, const JsonData& js) {
+                results.push_back((ok ? "ok " : "fail ") + (ok ? std::string() : js["msg"].ToText()));
+            });
     }
     // Answers the latest post.
     void Answer(bool isError, const std::string& text) {
@@ -80,10 +78,11 @@ TEST_F(SDKLoginCheckTest, RequestKeepsTheServerOrderAndTakesRecordValuesInPlace)
     Verify(R"({"uid":"abc","sdkType":"steam","appid":"42"})");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].url, "https://login.example/user?role_login");
-    EXPECT_EQ(posts[0].body,
-              R"({"qdapi_uid":"abc","qdapi_ext":"","qdapi_name":5,"server_id":"-1","version":"1.0.0",)"
-              R"("language":"","source":"","sdkType":"steam","device_id":"","device_type":"","resolution":"",)"
-              R"("os":"","ip":"","uid":"abc","appid":"42"})");
+    EXPECT_EQ(
+        posts[0].body,
+        R"({"qdapi_uid":"abc","qdapi_ext":"","qdapi_name":5,"server_id":"-1","version":"1.0.0",)"
+        R"("language":"","source":"","sdkType":"steam","device_id":"","device_type":"","resolution":"",)"
+        R"("os":"","ip":"","uid":"abc","appid":"42"})");
     EXPECT_EQ(SDKLoginCheck::Instance().sdkUID, "abc");
     EXPECT_EQ(AccountCls::openid, "abc");
     EXPECT_EQ(SDKLoginCheck::Instance().checkTimes, 1);
@@ -93,7 +92,8 @@ TEST_F(SDKLoginCheckTest, EmptyRepliesResendUpToFiveRequestsAndTheCountOutlivesA
     Verify(R"({"uid":"1"})");
     for (int i = 0; i < 5; ++i) Answer(false, "");
     EXPECT_EQ(posts.size(), 5u);
-    EXPECT_EQ(results, (std::vector<std::string>{"fail [QDSdkManager] VerifyCallback 通信信息为空 oauthStr = "}));
+    EXPECT_EQ(results,
+              (std::vector<std::string>{"fail [QDSdkManager] VerifyCallback 通信信息为空 oauthStr = "}));
     results.clear();
     Verify(R"({"uid":"1"})");
     Answer(false, "");
@@ -113,7 +113,8 @@ TEST_F(SDKLoginCheckTest, FailuresCompleteWithTheirTexts) {
         {false, "<html>", "fail [QDSdkManager] VerifyCallback 通信解码错误 oauthStr = <html>", 0},
         {false, R"({"err_code":3,"err_text":"密码错误"})", "fail 密码错误", 1},
         // no "err_code": unreadable, so the start screen can retry
-        {false, R"({"uid":"1"})", R"(fail [QDSdkManager] VerifyCallback 通信解码错误 oauthStr = {"uid":"1"})", 0},
+        {false, R"({"uid":"1"})", R"(fail [QDSdkManager] VerifyCallback 通信解码错误 oauthStr = {"uid":"1"})",
+         0},
         // a server without its required keys: the account model is not half-read
         {false, R"({"err_code":0,"uid":"8","server_list":{"servers":[{"server_id":1}]}})",
          R"(fail [QDSdkManager] VerifyCallback 通信解码错误 oauthStr = {"err_code":0,"uid":"8","server_list":{"servers":[{"server_id":1}]}})",
@@ -170,8 +171,8 @@ TEST_F(SDKLoginCheckTest, RealNameWindowOnlyForThePhoneAccountWithoutIdAfterTheT
         bool opens;
     };
     const Case cases[] = {
-        {1, 1, "", 1739836801, true},   {1, 1, "", 1739836800, false}, {2, 1, "", 1739836801, false},
-        {1, 0, "", 1739836801, false},  {1, 1, "x", 1739836801, false},
+        {1, 1, "", 1739836801, true},  {1, 1, "", 1739836800, false},  {2, 1, "", 1739836801, false},
+        {1, 0, "", 1739836801, false}, {1, 1, "x", 1739836801, false},
     };
     for (const Case& c : cases) {
         facts.loginTypeSetting = c.loginType;
@@ -191,8 +192,9 @@ TEST_F(SDKLoginCheckTest, TokenRenewalStoresANewTokenAndAlwaysCallsBack) {
     AccountCls::token = 1;
     std::vector<std::string> calls;
     const auto renew = [&] {
-        SDKLoginCheck::Instance().ReClientLoginAccGetToken(
-            [&](bool isError, const std::string& reply) { calls.push_back((isError ? "error " : "") + reply); });
+        SDKLoginCheck::Instance().ReClientLoginAccGetToken([&](bool isError, const std::string& reply) {
+            calls.push_back((isError ? "error " : "") + reply);
+        });
     };
     renew();
     ASSERT_EQ(posts.size(), 1u);
@@ -213,7 +215,8 @@ TEST_F(SDKLoginCheckTest, APlainHttpLoginServerIsRefused) {
     LoginConfig::loginSrvHost.Install([] { return std::string("http://login.example"); });
     Verify(R"({"uid":"1"})");
     EXPECT_TRUE(posts.empty());
-    EXPECT_EQ(results, (std::vector<std::string>{"fail login server address is not https: http://login.example/user?role_login"}));
+    EXPECT_EQ(results, (std::vector<std::string>{
+                           "fail login server address is not https: http://login.example/user?role_login"}));
 }
 
 }  // namespace

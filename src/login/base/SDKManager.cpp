@@ -8,13 +8,13 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
 #include "login/base/AccountCls.h"
+#include "login/base/ChannelSdkManager.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/DesktopStoreApi.h"
 #include "login/base/PhoneOsSdk.h"
 #include "login/base/PublisherSdkInfo.h"
 #include "login/base/PublisherSdkManager.h"
 #include "login/base/SDKType.h"
-#include "login/base/ChannelSdkManager.h"
 #include "login/base/SDK_Object.h"
 #include "login/base/SdkApi.h"
 #include "platform/scene/SceneObject.h"
@@ -29,7 +29,9 @@ namespace {
 constexpr double kInitTimeOutSeconds = 5.0;
 constexpr std::string_view kPhoneOsObject = "PhoneOsSdk";
 
-bool PreLogin(const SdkLaunchFacts& facts) { return facts.exists && facts.sdkInitPre == "1"; }
+bool PreLogin(const SdkLaunchFacts& facts) {
+    return facts.exists && facts.sdkInitPre == "1";
+}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -60,8 +62,10 @@ platform::Routine SDKManager::InitSDK() {
         OnLogin(nullptr, false);
         // Bounded as the init is: an SDK that never logs in leaves the login to the account window.
         // A wait of its own: the init's time-out routine would log its time-out line after a login in time.
-        platform::RoutineHandle limit = platform::RoutineHost::Persistent().Start(
-            [](double seconds) -> platform::Routine { co_await platform::WaitSeconds(seconds); }(kInitTimeOutSeconds));
+        platform::RoutineHandle limit =
+            platform::RoutineHost::Persistent().Start([](double seconds) -> platform::Routine {
+                co_await platform::WaitSeconds(seconds);
+            }(kInitTimeOutSeconds));
         while (!CommonSDK::sdkLoginJson && limit.IsRunning()) {
             Logger::Warning("wait for sdk login success...");
             co_await platform::NextFrame();
@@ -89,8 +93,8 @@ platform::Routine SDKManager::InitTimeOutIE() {
 platform::Routine SDKManager::PerTypeStart() {
     platform::SceneObject* object = platform::SceneObject::Find(SDK_Object::kObjectName);
     SDK_ObjectObj = object != nullptr ? object->GetComponent<SDK_Object>() : nullptr;
-    const platform::RoutineHost host =
-        SDK_ObjectObj != nullptr ? platform::RoutineHost::OnObject(object) : platform::RoutineHost::Persistent();
+    const platform::RoutineHost host = SDK_ObjectObj != nullptr ? platform::RoutineHost::OnObject(object)
+                                                                : platform::RoutineHost::Persistent();
     initCor = host.Start(InitTimeOutIE());
 
     // Every wait for the SDK's init report ends with the time-out routine.
@@ -117,7 +121,8 @@ platform::Routine SDKManager::PerTypeStart() {
         while (SDKBasic::nowSdk == sdk && !sdk->isInit && initCor.IsRunning()) co_await platform::NextFrame();
         reported = SDKBasic::nowSdk == sdk && sdk->isInit;
     }
-    if (!reported) Logger::Error("[SDKManager] the SDK " + sdkType + " did not report its init; start-up goes on");
+    if (!reported)
+        Logger::Error("[SDKManager] the SDK " + sdkType + " did not report its init; start-up goes on");
 
     co_await platform::NextFrame();
     if (initCor.IsRunning()) {
@@ -133,7 +138,8 @@ void SDKManager::OnLogin(SDKLoginCheck::LoginComplete loginComplete, bool isCont
         // The publisher's record starts empty and nothing fills it: only a held one is verified.
         if (PreLogin(facts) && PublisherSdkManager::sdkLoginJson.IsObject() &&
             PublisherSdkManager::sdkLoginJson.Count() > 0) {
-            SDKLoginCheck::Instance().ClientEditorLoginDone(PublisherSdkManager::sdkLoginJson, std::move(loginComplete));
+            SDKLoginCheck::Instance().ClientEditorLoginDone(PublisherSdkManager::sdkLoginJson,
+                                                            std::move(loginComplete));
         } else {
             PublisherSdkInfo::CaseCurrentToken([](bool) { PublisherSdkManager::Login(); });
         }
@@ -147,7 +153,8 @@ void SDKManager::OnLogin(SDKLoginCheck::LoginComplete loginComplete, bool isCont
         openMod("LoginWebMod");
     } else if (type == SDKType::android_common) {
         if (PreLogin(facts) && CommonSDK::sdkLoginJson) {
-            SDKLoginCheck::Instance().ClientEditorLoginDone(*CommonSDK::sdkLoginJson, std::move(loginComplete));
+            SDKLoginCheck::Instance().ClientEditorLoginDone(*CommonSDK::sdkLoginJson,
+                                                            std::move(loginComplete));
         } else {
             CommonSDK::login(SDKLoginCheck::Instance().loginType, isContinueLogin);
         }
@@ -175,7 +182,8 @@ platform::Routine SDKManager::OnLogout() {
 }
 
 void SDKManager::LogoutClear() {
-    if (launchFacts().sdkType == SDKType::android_common) CommonSDK::onRoleExitServer(GatherRoleReport(false));
+    if (launchFacts().sdkType == SDKType::android_common)
+        CommonSDK::onRoleExitServer(GatherRoleReport(false));
 }
 
 void SDKManager::OnExit(bool forceQuit) {
@@ -194,7 +202,9 @@ void SDKManager::OnExit(bool forceQuit) {
     }
 }
 
-void SDKManager::OnRelease() { platform::Application::Quit(); }
+void SDKManager::OnRelease() {
+    platform::Application::Quit();
+}
 
 RoleReport SDKManager::GatherRoleReport(bool channelGlue) {
     const SdkRoleFacts facts = roleFacts();
@@ -237,8 +247,8 @@ void SDKManager::OnCreateRoleLog() {
     } else if (type == SDKType::channel_sdk) {
         if (ChannelSdkManager* glue = ChannelGlue()) {
             const RoleReport r = GatherRoleReport(true);
-            glue->onRoleCreate(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName, r.vipLv, r.power,
-                         r.ownerMoney, r.party);
+            glue->onRoleCreate(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName,
+                               r.vipLv, r.power, r.ownerMoney, r.party);
         }
     }
 }
@@ -250,8 +260,8 @@ void SDKManager::OnRoleLogEnter() {
     } else if (type == SDKType::channel_sdk) {
         if (ChannelSdkManager* glue = ChannelGlue()) {
             const RoleReport r = GatherRoleReport(true);
-            glue->onRoleLogin(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName, r.vipLv, r.power,
-                         r.ownerMoney, r.party);
+            glue->onRoleLogin(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName,
+                              r.vipLv, r.power, r.ownerMoney, r.party);
         }
     } else if (type == SDKType::phone_os && SDKBasic::nowSdk != nullptr) {
         SDKBasic::nowSdk->ReportPlayerRole(PhoneOsRoleMap());
@@ -265,8 +275,8 @@ void SDKManager::OnRoleLevelUpLog() {
     } else if (type == SDKType::channel_sdk) {
         if (ChannelSdkManager* glue = ChannelGlue()) {
             const RoleReport r = GatherRoleReport(true);
-            glue->onRoleLevelUp(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName, r.vipLv, r.power,
-                         r.ownerMoney, r.party);
+            glue->onRoleLevelUp(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName,
+                                r.vipLv, r.power, r.ownerMoney, r.party);
         }
     }
 }
@@ -289,16 +299,20 @@ std::string SDKManager::MaskedJson(const JsonData& json) {
 void SDKManager::ProcessSDKCallback(const JsonData& json) {
     Logger::Info(" ProcessSDKCallback 0============= " + MaskedJson(json));
     const std::string type = launchFacts().sdkType;
-    if (type == SDKType::android_common || type == SDKType::android_publisher) CommonSDK::ProcessCallback(json);
+    if (type == SDKType::android_common || type == SDKType::android_publisher)
+        CommonSDK::ProcessCallback(json);
 }
 
-void SDKManager::ResetDeviceCutout(bool force) { resetDeviceCutout(force); }
+void SDKManager::ResetDeviceCutout(bool force) {
+    resetDeviceCutout(force);
+}
 
 std::string SDKManager::filterSystemverson(const std::string& osStr) {
     std::string text = osStr.substr(0, osStr.find('/'));
-    text.erase(std::remove_if(text.begin(), text.end(),
-                              [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }),
-               text.end());
+    text.erase(
+        std::remove_if(text.begin(), text.end(),
+                       [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }),
+        text.end());
     const auto notSpace = [](unsigned char c) { return std::isspace(c) == 0; };
     text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
     text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
@@ -320,7 +334,9 @@ DeviceInfo SDKManager::GetDeviceInfo() {
     return info;
 }
 
-std::string SDKManager::GetSDKOpenId() { return AccountCls::openid; }
+std::string SDKManager::GetSDKOpenId() {
+    return AccountCls::openid;
+}
 
 std::string SDKManager::GetRealFinalPlatform(const std::string& platformId, const std::string& gameId) {
     return !sdkType.empty() ? sdkType : platformId + "_" + gameId;
@@ -338,7 +354,9 @@ void SDKManager::OnLoginSuccessLog(const JsonData* obj) {
     if (obj->ContainsKey("nickName")) CommonSDK::sdkNick = TezJson::JsonReads::TextForm(*obj, "nickName");
 }
 
-bool SDKManager::IsNewClient() { return clientResCopy() != 1; }
+bool SDKManager::IsNewClient() {
+    return clientResCopy() != 1;
+}
 
 platform::Routine SDKManager::CopyToPersistant() {
     if (IsNewClient()) setClientResCopy(1);

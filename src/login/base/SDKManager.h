@@ -110,15 +110,14 @@ class SDKManager {
     static inline ServiceHook<void()> refreshDevice{"SDKManager.refreshDevice", [] {}};
     // The engine's device facts; default: all empty (nothing measured).
     static inline ServiceHook<SdkRawDeviceFacts()> rawDeviceFacts{"SDKManager.rawDeviceFacts",
-                                                                   [] { return SdkRawDeviceFacts{}; }};
+                                                                  [] { return SdkRawDeviceFacts{}; }};
     // The cut-out steps after the re-read: the insets into AppDevice, UiConfig.ResetCustScreen,
     // TezSceneBase.SetLH; default: nothing.
     static inline ServiceHook<void(bool force)> resetDeviceCutout{"SDKManager.resetDeviceCutout",
                                                                   [](bool) {}};
     // RU3CommonFunc.TryQuit(force); default: the application quits.
-    static inline ServiceHook<void(bool force)> tryQuit{"SDKManager.tryQuit", [](bool) {
-                                                             platform::Application::Quit();
-                                                         }};
+    static inline ServiceHook<void(bool force)> tryQuit{"SDKManager.tryQuit",
+                                                        [](bool) { platform::Application::Quit(); }};
     // A confirmation box with the text of the language key, running onConfirm on confirm; default:
     // nothing (no window framework yet).
     static inline ServiceHook<void(const std::string& textKey, std::function<void()> onConfirm)> confirmQuit{
@@ -129,7 +128,8 @@ class SDKManager {
     // ApplicationLogout.LogoutToUIDLogin; default: nothing (no logout sequence yet).
     static inline ServiceHook<void()> logoutToUidLogin{"SDKManager.logoutToUidLogin", [] {}};
     // The role's values for the reports; default: all zero (no role data).
-    static inline ServiceHook<SdkRoleFacts()> roleFacts{"SDKManager.roleFacts", [] { return SdkRoleFacts{}; }};
+    static inline ServiceHook<SdkRoleFacts()> roleFacts{"SDKManager.roleFacts",
+                                                        [] { return SdkRoleFacts{}; }};
     // The role's level in the reports (LoginManager.GetLevel); default: 0.
     static inline ServiceHook<int32_t()> roleLevel{"SDKManager.roleLevel", [] { return 0; }};
     // The device-scope setting "CLIENT_RES_COPY", read and written; default: kept here.

@@ -9,11 +9,11 @@
 #include "login/base/DesktopStoreApi.h"
 #include "login/base/LoginConfig.h"
 #include "login/base/LoginManager.h"
+#include "login/base/PrivacyAgreement.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDK_Object.h"
 #include "login/base/SdkApi.h"
 #include "login/base/SdkTestFixture.h"
-#include "login/base/PrivacyAgreement.h"
 #include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
 #include "platform/native/Application.h"
@@ -28,7 +28,9 @@ namespace {
 using platform::NativeBridge;
 
 int loginFailures = 0;
-void CountLoginFailure(const std::string&, const std::any&) { ++loginFailures; }
+void CountLoginFailure(const std::string&, const std::any&) {
+    ++loginFailures;
+}
 
 // A verification as it reaches the login server: the kept record and completion.
 struct Verification {
@@ -42,9 +44,11 @@ class SdkLayer : public test::SdkTest {
         Verifications().clear();
         // The login server stands apart: each post is held, unanswered.
         LoginConfig::loginSrvHost.Install([] { return std::string("https://login.example"); });
-        SDKLoginCheck::postJson.Install([](const std::string&, const std::string&, SDKLoginCheck::PostCallback) {
-            Verifications().push_back({SDKLoginCheck::Instance().loginExtJson, SDKLoginCheck::Instance().LoginResult});
-        });
+        SDKLoginCheck::postJson.Install(
+            [](const std::string&, const std::string&, SDKLoginCheck::PostCallback) {
+                Verifications().push_back(
+                    {SDKLoginCheck::Instance().loginExtJson, SDKLoginCheck::Instance().LoginResult});
+            });
     }
     static void Facts(SdkLaunchFacts facts) {
         facts.exists = true;
@@ -57,9 +61,9 @@ class SdkLayer : public test::SdkTest {
         NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod),
                              [code](const auto& args) {
                                  if (code != nullptr) {
-                                     NativeBridge::SendMessage("SDK_Object", "CallBackFromAndroid",
-                                                               R"({"funName":")" + args.at(0) + R"(","code":")" +
-                                                                   code + R"("})");
+                                     NativeBridge::SendMessage(
+                                         "SDK_Object", "CallBackFromAndroid",
+                                         R"({"funName":")" + args.at(0) + R"(","code":")" + code + R"("})");
                                  }
                                  return std::string();
                              });
@@ -104,8 +108,9 @@ TEST_F(SdkLayer, GenericStartSendsItsRecordAndEndsWhenTheSdkReportsItsInit) {
 
     platform::RoutineHandle run = platform::RoutineHost::Persistent().Start(SDKManager::InitSDK());
     EXPECT_EQ(SdkFunctions(), std::vector<std::string>{"SDKInit"});
-    EXPECT_EQ(LastArgument(),
-              R"({"isAuto":true,"isLog":true,"gameId":"app","gameName":"g","gameKey":"k3y","isEnableAds":false,"isDebug":false})");
+    EXPECT_EQ(
+        LastArgument(),
+        R"({"isAuto":true,"isLog":true,"gameId":"app","gameName":"g","gameKey":"k3y","isEnableAds":false,"isDebug":false})");
     platform::Engine::Step(3);
     EXPECT_TRUE(run.IsRunning()) << "did not wait for the SDK's init";
 
@@ -133,7 +138,8 @@ TEST_F(SdkLayer, AnSdkThatNeverReportsItsInitEndsTheStartAfterFiveSeconds) {
     StepFor(0.3);
     platform::Engine::Step(2);
     EXPECT_FALSE(run.IsRunning());
-    EXPECT_EQ(log.Count(platform::LogType::Warning, "-------------------InitCor  time out------------------"), 1);
+    EXPECT_EQ(log.Count(platform::LogType::Warning, "-------------------InitCor  time out------------------"),
+              1);
     EXPECT_EQ(log.Count(platform::LogType::Error, "did not report its init"), 1);
     EXPECT_FALSE(log.Contains("DisposeInitCor")) << "the time-out had ended already";
 }
@@ -170,14 +176,16 @@ TEST_F(SdkLayer, PreLoginWaitsForTheLoginRecordAndVerifiesItWithoutACompletion) 
     EXPECT_FALSE(log.Contains("t0k")) << "the token reached the log";
     // A login in time leaves no time-out behind.
     StepFor(6);
-    EXPECT_EQ(log.Count(platform::LogType::Warning, "-------------------InitCor  time out------------------"), 0);
+    EXPECT_EQ(log.Count(platform::LogType::Warning, "-------------------InitCor  time out------------------"),
+              0);
 
     // The account window's login then verifies the held record at once.
     bool completed = false;
     SDKManager::OnLogin([&](bool, TezJson::JsonData) { completed = true; }, false);
     ASSERT_EQ(Verifications().size(), 2u);
-    EXPECT_EQ(TezJson::JsonMapper::ToJson(Verifications()[1].record),
-              R"({"uid":"u1","sdk_uid":"u1","sdk_token":"t0k","channel_uid":"","sdk_nick":"","sdk_userName":"","sdk_platform":1,"sdk_extend":""})");
+    EXPECT_EQ(
+        TezJson::JsonMapper::ToJson(Verifications()[1].record),
+        R"({"uid":"u1","sdk_uid":"u1","sdk_token":"t0k","channel_uid":"","sdk_nick":"","sdk_userName":"","sdk_platform":1,"sdk_extend":""})");
     Verifications()[1].callback(true, {});
     EXPECT_TRUE(completed);
     EXPECT_EQ(SdkFunctions().size(), 2u) << "no second SDK login";
@@ -303,10 +311,11 @@ TEST_F(SdkLayer, ExitFollowsTheSdkType) {
             EXPECT_TRUE(force);
             ++quits;
         });
-        SDKManager::confirmQuit.Install([&](const std::string& key, std::function<void()>) { confirms.push_back(key); });
+        SDKManager::confirmQuit.Install(
+            [&](const std::string& key, std::function<void()>) { confirms.push_back(key); });
         SDKManager::OnExit(c.force);
-        EXPECT_EQ(SdkFunctions(), *c.sdkFunction ? std::vector<std::string>{c.sdkFunction}
-                                                 : std::vector<std::string>{});
+        EXPECT_EQ(SdkFunctions(),
+                  *c.sdkFunction ? std::vector<std::string>{c.sdkFunction} : std::vector<std::string>{});
         EXPECT_EQ(quits, c.quits);
         EXPECT_EQ(confirms.size(), static_cast<size_t>(c.confirms));
         if (!confirms.empty()) EXPECT_EQ(confirms[0], "tip_quit");
@@ -315,8 +324,8 @@ TEST_F(SdkLayer, ExitFollowsTheSdkType) {
 
 TEST_F(SdkLayer, DeviceRecordFormatsTheEngineFacts) {
     SDKManager::rawDeviceFacts.Install([] {
-        return SdkRawDeviceFacts{"Android", "1.2.3", "com.tez.client", "Android OS 13 / API-33 (TQ3A)", "android",
-                                 "Pixel"};
+        return SdkRawDeviceFacts{"Android", "1.2.3", "com.tez.client", "Android OS 13 / API-33 (TQ3A)",
+                                 "android", "Pixel"};
     });
     const DeviceInfo info = SDKManager::GetDeviceInfo();
     EXPECT_EQ(info.deviceType, "android");
@@ -359,11 +368,12 @@ TEST_F(SdkLayer, RoleReportsCarryTheRoleRecord) {
     SDKManager::OnRoleLevelUpLog();
     SDKManager::LogoutClear();
     SDKManager::OnJoinQQ("qk");
-    EXPECT_EQ(SdkFunctions(),
-              (std::vector<std::string>{"SDKRoleCreate", "SDKRoleLogin", "SDKRoleLvUp", "SDKRoleExit", "JOINQQ"}));
+    EXPECT_EQ(SdkFunctions(), (std::vector<std::string>{"SDKRoleCreate", "SDKRoleLogin", "SDKRoleLvUp",
+                                                        "SDKRoleExit", "JOINQQ"}));
     const auto calls = NativeBridge::CallsOf(NativeBridge::kActivity, SdkApi::kActivityMethod);
-    EXPECT_EQ(calls[0].args.at(1),
-              R"({"roleCreateTime":"1700000000","roleUpdateTime":1800000000,"roleId":"r42","roleLv":"0","roleName":"Cao","serverId":"7","serverName":"","vipLv":"0","power":"900","ownerMoney":"50","party":"0","circleLv":"0"})");
+    EXPECT_EQ(
+        calls[0].args.at(1),
+        R"({"roleCreateTime":"1700000000","roleUpdateTime":1800000000,"roleId":"r42","roleLv":"0","roleName":"Cao","serverId":"7","serverName":"","vipLv":"0","power":"900","ownerMoney":"50","party":"0","circleLv":"0"})");
     EXPECT_EQ(calls[4].args.at(1), R"({"qqKey":"qk"})");
     EXPECT_TRUE(log.Contains("onRoleCreate:"));
     EXPECT_TRUE(log.Contains("OnJoinQQ:qk"));
@@ -371,9 +381,9 @@ TEST_F(SdkLayer, RoleReportsCarryTheRoleRecord) {
     const SDKBasic::RoleMap map = SDKManager::PhoneOsRoleMap();
     std::vector<std::string> keys;
     for (const auto& [key, value] : map) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"power", "ownerMoney", "country", "vipLv", "roleLv", "roleName", "roleId",
-                                              "serverId", "serverName", "roleUpgradeTime", "roleCreateTime", "balance",
-                                              "openid"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"power", "ownerMoney", "country", "vipLv", "roleLv", "roleName",
+                                              "roleId", "serverId", "serverName", "roleUpgradeTime",
+                                              "roleCreateTime", "balance", "openid"}));
     EXPECT_EQ(map[11].second, "12");
     EXPECT_EQ(map[12].second, "o1");
 }
@@ -459,7 +469,8 @@ TEST_F(GenericBridge, CallbackTable) {
         EXPECT_EQ(toAccountLogin, c.toAccountLogin);
         EXPECT_EQ(stored, c.stored);
         EXPECT_EQ(tryQuits, c.tryQuits);
-        if (std::string(c.callback).front() != '{') EXPECT_EQ(caseLog.Count(platform::LogType::Error, "not json format:"), 1);
+        if (std::string(c.callback).front() != '{')
+            EXPECT_EQ(caseLog.Count(platform::LogType::Error, "not json format:"), 1);
     }
 }
 
@@ -469,14 +480,17 @@ TEST_F(GenericBridge, LoginSuccessBuildsTheRecordAndAFailureClearsIt) {
     bool completed = false;
     LoginManager::loginComplete = [&](bool, TezJson::JsonData) { completed = true; };
     loginFailures = 0;
-    Callback(R"({"funName":"SDKLogin","code":"0","sdk_openid":"u1","sdk_token":"t0k","sdk_nick":"n","sdk_username":"un","sdk_channeluid":55,"sdk_platform":3,"sdk_extend":"x"})");
+    Callback(
+        R"({"funName":"SDKLogin","code":"0","sdk_openid":"u1","sdk_token":"t0k","sdk_nick":"n","sdk_username":"un","sdk_channeluid":55,"sdk_platform":3,"sdk_extend":"x"})");
     // A second login without a token keeps the first one's.
     Callback(R"({"funName":"SDKLogin","code":"0","sdk_openid":"u2"})");
     ASSERT_EQ(Verifications().size(), 2u);
-    EXPECT_EQ(TezJson::JsonMapper::ToJson(Verifications()[0].record),
-              R"({"uid":"u1","sdk_uid":"u1","sdk_token":"t0k","channel_uid":"55","sdk_nick":"n","sdk_userName":"un","sdk_platform":3,"sdk_extend":"x"})");
-    EXPECT_EQ(TezJson::JsonMapper::ToJson(Verifications()[1].record),
-              R"({"uid":"u2","sdk_uid":"u2","sdk_token":"t0k","channel_uid":"55","sdk_nick":"n","sdk_userName":"un","sdk_platform":3,"sdk_extend":""})");
+    EXPECT_EQ(
+        TezJson::JsonMapper::ToJson(Verifications()[0].record),
+        R"({"uid":"u1","sdk_uid":"u1","sdk_token":"t0k","channel_uid":"55","sdk_nick":"n","sdk_userName":"un","sdk_platform":3,"sdk_extend":"x"})");
+    EXPECT_EQ(
+        TezJson::JsonMapper::ToJson(Verifications()[1].record),
+        R"({"uid":"u2","sdk_uid":"u2","sdk_token":"t0k","channel_uid":"55","sdk_nick":"n","sdk_userName":"un","sdk_platform":3,"sdk_extend":""})");
     Verifications()[1].callback(true, {});
     EXPECT_TRUE(completed) << "not the login manager's completion";
     EXPECT_FALSE(log.Contains("t0k")) << "the token reached the log";
@@ -500,8 +514,9 @@ TEST_F(GenericBridge, ALoginAnswerThatCannotBeReadLeavesTheEarlierLoginWhole) {
         SCOPED_TRACE(method);
         test::LogCapture caseLog;
         CommonSDK::isInit = false;
-        NativeBridge::SendMessage("SDK_Object", method,
-                                  R"({"funName":"SDKLogin","code":"0","sdk_openid":"u2","sdk_token":"t2","sdk_nick":"n2","sdk_platform":"4"})");
+        NativeBridge::SendMessage(
+            "SDK_Object", method,
+            R"({"funName":"SDKLogin","code":"0","sdk_openid":"u2","sdk_token":"t2","sdk_nick":"n2","sdk_platform":"4"})");
         NativeBridge::SendMessage("SDK_Object", method, R"({"funName":"SDKInit","code":"0"})");
         platform::Engine::Step();
         EXPECT_EQ(CommonSDK::openid, "u1");
@@ -518,7 +533,8 @@ TEST_F(GenericBridge, ALoginAnswerThatCannotBeReadLeavesTheEarlierLoginWhole) {
 
 TEST_F(GenericBridge, ANativeFailureIsLoggedWithoutTheApplicationKey) {
     Facts({.sdkType = "android_common", .appKey = "k3y"});
-    NativeBridge::ScriptError(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod), "boom");
+    NativeBridge::ScriptError(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod),
+                              "boom");
     CommonSDK::initSDK(true, false);
     EXPECT_EQ(log.Count(platform::LogType::Error, "call CallSDKFunc error: funName:SDKInit"), 1);
     EXPECT_TRUE(log.Contains(" Exception:boom"));
@@ -546,7 +562,8 @@ TEST_F(SdkPaths, DesktopStoreLogin) {
         results.push_back((ok ? "ok " : "failed ") + TezJson::JsonMapper::ToJson(record));
     };
     SDKManager::OnLogin(complete, false);
-    EXPECT_EQ(results, std::vector<std::string>{R"(failed {"msg":"steamId is null.plese check is steam app be installed."})"});
+    EXPECT_EQ(results, std::vector<std::string>{
+                           R"(failed {"msg":"steamId is null.plese check is steam app be installed."})"});
     EXPECT_TRUE(Verifications().empty()) << "reached the login server";
     EXPECT_TRUE(log.Contains(R"({"appid":"app","uid":""})"));
 
@@ -587,7 +604,8 @@ TEST_F(SdkPaths, PhoneOsObjectThroughItsSide) {
     SDKManager::OnRoleLogEnter();
     EXPECT_EQ(PhoneOsSide::LastRole().size(), 13u);
     std::function<void()> confirm;
-    SDKManager::confirmQuit.Install([&](const std::string&, std::function<void()> onConfirm) { confirm = onConfirm; });
+    SDKManager::confirmQuit.Install(
+        [&](const std::string&, std::function<void()> onConfirm) { confirm = onConfirm; });
     SDKManager::OnExit(false);
     ASSERT_TRUE(confirm);
     confirm();

@@ -66,7 +66,8 @@ std::string SDK_Object::GetAndMeta(const std::string& metaKey) {
     return CallAndroidMethod("GetMetaData", metaKey).value_or("");
 }
 
-std::optional<std::string> SDK_Object::CallAndroidMethod(const std::string& methodName, const std::string& key) {
+std::optional<std::string> SDK_Object::CallAndroidMethod(const std::string& methodName,
+                                                         const std::string& key) {
     try {
         return platform::NativeBridge::CallStaticWithContext(kMetaDataClass, methodName, {key});
     } catch (const std::exception& e) {

@@ -32,7 +32,8 @@ class SDK_Object : public platform::Component, public platform::NativeMessageRec
     // The manifest's meta-data entry; "" when the native side fails (logged).
     static std::string GetAndMeta(const std::string& metaKey);
     // The static method of the meta-data class, with the application context and the key.
-    static std::optional<std::string> CallAndroidMethod(const std::string& methodName, const std::string& key);
+    static std::optional<std::string> CallAndroidMethod(const std::string& methodName,
+                                                        const std::string& key);
 
     bool OnNativeMessage(std::string_view method, const std::string& text) override;
 

@@ -33,8 +33,8 @@ void SdkApi::CallSDKFunc(const std::string& funName, const std::string& jsonPara
         platform::NativeBridge::CallActivity(kActivityMethod, {funName, jsonParam});
         Logger::Info("CallSDKFunc：……" + funName);
     } catch (const std::exception& e) {
-        Logger::Error("call CallSDKFunc error: funName:" + funName + "  jsonParam:" + WithoutGameKey(jsonParam) +
-                      " Exception:" + e.what());
+        Logger::Error("call CallSDKFunc error: funName:" + funName +
+                      "  jsonParam:" + WithoutGameKey(jsonParam) + " Exception:" + e.what());
     }
 }
 

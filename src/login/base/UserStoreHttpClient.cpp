@@ -90,7 +90,9 @@ const std::vector<std::pair<std::string, std::string>>& UserStoreHttpClient::Def
     return TheClient().headers;
 }
 
-bool UserStoreHttpClient::Busy() { return TheClient().worker.IsRunning(); }
+bool UserStoreHttpClient::Busy() {
+    return TheClient().worker.IsRunning();
+}
 
 void UserStoreHttpClient::ResetForTests() {
     Client& client = TheClient();

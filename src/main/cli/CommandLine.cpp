@@ -27,7 +27,8 @@ class KeptErrorBuf : public std::streambuf {
 
   protected:
     int_type overflow(int_type ch) override {
-        if (traits_type::eq_int_type(ch, traits_type::eof())) return sync() == 0 ? traits_type::not_eof(ch) : ch;
+        if (traits_type::eq_int_type(ch, traits_type::eof()))
+            return sync() == 0 ? traits_type::not_eof(ch) : ch;
         return Forward([&] { return target_->sputc(traits_type::to_char_type(ch)); },
                        [](int_type r) { return traits_type::eq_int_type(r, traits_type::eof()); });
     }
@@ -76,7 +77,8 @@ int CommandLine::Fail(std::ostream& err, const std::string& message) const {
     return kExitUsage;
 }
 
-std::optional<int> CommandLine::Parse(int argc, char** argv, int first, std::ostream& out, std::ostream& err) {
+std::optional<int> CommandLine::Parse(int argc, char** argv, int first, std::ostream& out,
+                                      std::ostream& err) {
     args_.clear();
     // Help and version win over anything else on the line, as users expect when a line is wrong.
     for (int i = first; i < argc; ++i) {

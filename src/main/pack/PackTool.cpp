@@ -69,7 +69,8 @@ int PackTool::Main(int argc, char** argv) {
                "pack OUT (each table one zlib stream under its name, in name order).\n"
                "  --assets ROOT  also write each table as the catalogue asset ROOT/Cfgs/<name>.bytes and\n"
                "                 list them under the label \"Cfgs\" in ROOT/labels.json\n"
-               "Exit codes: 0 written, 1 the tables do not read or OUT cannot be written, 2 bad command line,\n"
+               "Exit codes: 0 written, 1 the tables do not read or OUT cannot be written, 2 bad command "
+               "line,\n"
                "4 stdout cannot be written.\n";
     });
     line.Positionals(2).Valued("--assets");

@@ -16,8 +16,8 @@
 
 #include "core/Base64.h"
 #include "core/HashUtils.h"
-#include "core/json/JsonKinds.h"
 #include "core/json/JsonData.h"
+#include "core/json/JsonKinds.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
@@ -187,7 +187,8 @@ namespace {
 std::string CompressedBase64(const std::string& text) {
     uLongf size = compressBound(static_cast<uLong>(text.size()));
     std::vector<uint8_t> out(size);
-    if (compress(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size())) != Z_OK)
+    if (compress(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()),
+                 static_cast<uLong>(text.size())) != Z_OK)
         throw std::runtime_error("the stand-in cannot compress a stored battle");
     out.resize(size);
     return Base64::Encode(out);
@@ -222,7 +223,8 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
     if (std::error_code ec; std::filesystem::exists(answerDir + "/" + kBattleAdditionalFile, ec)) {
         const JsonData additions = ReadObject(answerDir + "/" + kBattleAdditionalFile);
         for (const auto& member : additions.Members())
-            if (member.value.IsObject()) data_->battleAdditional.emplace(std::string(member.key.View()), member.value.ToJson());
+            if (member.value.IsObject())
+                data_->battleAdditional.emplace(std::string(member.key.View()), member.value.ToJson());
     }
 
     if (std::error_code ec; std::filesystem::exists(answerDir + "/" + kMissionsFile, ec))
@@ -232,14 +234,17 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
         const JsonData rank = ReadObject(answerDir + "/" + kRankWarFile);
         if (rank.ContainsKey("cities") && IsObj(rank["cities"]))
             for (const auto& member : rank["cities"].Members())
-                if (IsObj(member.value)) data_->rankWarAnswers.emplace(std::string(member.key.View()), member.value.ToJson());
+                if (IsObj(member.value))
+                    data_->rankWarAnswers.emplace(std::string(member.key.View()), member.value.ToJson());
         if (rank.ContainsKey("wars") && IsObj(rank["wars"]))
             for (const auto& member : rank["wars"].Members()) {
                 // A war names a stage of a sample stage table.
-                const JsonData stages = ReadObject(tableDir + "/" + JsonReads::TextIfText(member.value, "table") + ".json");
+                const JsonData stages =
+                    ReadObject(tableDir + "/" + JsonReads::TextIfText(member.value, "table") + ".json");
                 const std::string stage = JsonReads::TextIfText(member.value, "stage");
                 if (!stages.ContainsKey(stage) || !IsObj(stages[stage]))
-                    throw std::runtime_error("the stand-in's rank war " + std::string(member.key.View()) + " names no stage");
+                    throw std::runtime_error("the stand-in's rank war " + std::string(member.key.View()) +
+                                             " names no stage");
                 JsonData battle = JsonMapper::ToObject(stages[stage].ToJson());
                 battle.SetBool("isRePlay", true);
                 data_->storedWars.emplace(std::string(member.key.View()), CompressedBase64(battle.ToJson()));
@@ -257,8 +262,9 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
     http_.SetHandler([this](const HttpExchange& request) {
         HttpAnswer answer = AnswerHttp(request);
         std::lock_guard lock(tellMutex_);
-        if (tell_) tell_(request.method + " " + request.target.substr(0, request.target.find('?')) + " " +
-                         std::to_string(answer.status));
+        if (tell_)
+            tell_(request.method + " " + request.target.substr(0, request.target.find('?')) + " " +
+                  std::to_string(answer.status));
         return answer;
     });
 }
@@ -297,7 +303,8 @@ void LocalServers::ReadAccounts(const std::string& path) {
         data_->userStoreKeySha256 = JsonReads::TextIfText(store, "appKeySha256");
         if (file.ContainsKey("identities"))
             for (const JsonData& id : file["identities"].Elements())
-                data_->identities.emplace_back(JsonReads::TextIfText(id, "salt"), JsonReads::TextIfText(id, "sha256"));
+                data_->identities.emplace_back(JsonReads::TextIfText(id, "salt"),
+                                               JsonReads::TextIfText(id, "sha256"));
         data_->roleEntry.SetString("role_id", std::to_string(data_->roleId));
         data_->nextRoleId = data_->roleId + 1;
         // The sample accounts' roles are the sample role.
@@ -486,7 +493,8 @@ HttpAnswer LocalServers::AnswerRoleCreate(const JsonData& body) {
     if (account == nullptr) return HttpAnswer{200, LoginError("账号未登录")};
     const int64_t serverId = LongOf(body, "server_id", -1);
     bool known = false;
-    for (const JsonData& srv : data_->servers.Elements()) known = known || LongOf(srv, "server_id", -2) == serverId;
+    for (const JsonData& srv : data_->servers.Elements())
+        known = known || LongOf(srv, "server_id", -2) == serverId;
     if (!known) return HttpAnswer{200, LoginError("服务器不存在")};
     const std::string id = std::to_string(data_->nextRoleId++);
     JsonData entry = JsonMapper::ToObject(data_->roleEntry.ToJson());
@@ -649,8 +657,10 @@ HttpAnswer LocalServers::AnswerPhoneRegister(const JsonData& body) {
     for (LoginAccount& a : data_->accounts)
         if (!a.phone.empty() && a.phone == phone) account = &a;
     const int32_t purpose = found->second.purpose;
-    if (purpose == 2 && account != nullptr) return HttpAnswer{200, PhoneReply("err_code", 1, "err_text", "账号已存在")};
-    if (purpose == 3 && account == nullptr) return HttpAnswer{200, PhoneReply("err_code", 1, "err_text", "账号不存在")};
+    if (purpose == 2 && account != nullptr)
+        return HttpAnswer{200, PhoneReply("err_code", 1, "err_text", "账号已存在")};
+    if (purpose == 3 && account == nullptr)
+        return HttpAnswer{200, PhoneReply("err_code", 1, "err_text", "账号不存在")};
     if (account == nullptr) {
         LoginAccount made;
         made.phone = phone;
@@ -702,16 +712,19 @@ HttpAnswer LocalServers::AnswerPhoneBind(const JsonData& body) {
     const std::string pwd = JsonReads::TextIfText(body, "pwd");
     const std::string openid = JsonReads::TextIfText(body, "openid");
     const auto sent = data_->phoneCodes.find(phone);
-    const bool codeOk = sent != data_->phoneCodes.end() && SameDigest(sent->second.code, JsonReads::TextIfText(body, "code")) &&
+    const bool codeOk = sent != data_->phoneCodes.end() &&
+                        SameDigest(sent->second.code, JsonReads::TextIfText(body, "code")) &&
                         PhoneNow() <= sent->second.time + kPhoneCodeLife;
     if (sent != data_->phoneCodes.end()) data_->phoneCodes.erase(sent);
     if (!codeOk) return HttpAnswer{200, LoginError("验证码错误")};
-    if (pwd.size() < 4 || pwd.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") !=
-                              std::string::npos)
+    if (pwd.size() < 4 ||
+        pwd.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") !=
+            std::string::npos)
         return HttpAnswer{200, LoginError("密码格式错误")};
     LoginAccount* account = nullptr;
     for (LoginAccount& a : data_->accounts) {
-        if (a.phone == phone && a.openid != openid) return HttpAnswer{200, LoginError("该手机号已绑定其他账号")};
+        if (a.phone == phone && a.openid != openid)
+            return HttpAnswer{200, LoginError("该手机号已绑定其他账号")};
         if (a.openid == openid && a.token != 0) account = &a;
     }
     if (account == nullptr) return HttpAnswer{200, LoginError("账号未登录")};
@@ -727,9 +740,11 @@ HttpAnswer LocalServers::AnswerPhoneBind(const JsonData& body) {
 // the identity record it is given (a second verification gets the same).
 HttpAnswer LocalServers::AnswerIdVerify(const JsonData& body) {
     const std::string openid = JsonReads::TextIfText(body, "openid");
-    const std::string pair = JsonReads::TextIfText(body, "id_name") + "|" + JsonReads::TextIfText(body, "id_num");
+    const std::string pair =
+        JsonReads::TextIfText(body, "id_name") + "|" + JsonReads::TextIfText(body, "id_num");
     bool known = false;
-    for (const auto& [salt, digest] : data_->identities) known = known || SameDigest(HashUtils::Sha256Hex(salt + pair), digest);
+    for (const auto& [salt, digest] : data_->identities)
+        known = known || SameDigest(HashUtils::Sha256Hex(salt + pair), digest);
     JsonData reply = JsonData::NewObject();
     LoginAccount* account = nullptr;
     for (LoginAccount& a : data_->accounts)
@@ -819,8 +834,11 @@ HttpAnswer LocalServers::AnswerUserStore(const HttpExchange& request) const {
     } catch (const std::exception&) {
         body = JsonData();
     }
-    const JsonData authData = !body.IsNull() && body.IsObject() && body.ContainsKey("authData") ? body["authData"] : JsonData();
-    const JsonData self = !authData.IsNull() && authData.IsObject() && authData.ContainsKey("self") ? authData["self"] : JsonData();
+    const JsonData authData =
+        !body.IsNull() && body.IsObject() && body.ContainsKey("authData") ? body["authData"] : JsonData();
+    const JsonData self = !authData.IsNull() && authData.IsObject() && authData.ContainsKey("self")
+                              ? authData["self"]
+                              : JsonData();
     const std::string openid = JsonReads::TextIfText(self, "openid");
     if (openid.empty()) return HttpAnswer{400, R"({"code":1,"error":"authData.self.openid is required."})"};
     JsonData reply = JsonData::NewObject();
@@ -889,13 +907,16 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         loggedInRole_ = LongOf(info, "roleId", data_->roleId);
         steps.push_back(PeerStep::Text(Push("s2c_role_id_login", head + R"({"result":0}}])")));
         // The sample server is no debug server.
-        steps.push_back(PeerStep::Text(Push("s2c_role_id_login_extra", head + R"({"result":0,"debug_srv":0}}])")));
+        steps.push_back(
+            PeerStep::Text(Push("s2c_role_id_login_extra", head + R"({"result":0,"debug_srv":0}}])")));
     } else if (cmd == "c2s_rid_mission") {
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerMission(info);
     } else if (cmd == "c2s_rid_mission_get_ext_rwd") {
         // The extra reward of a task: the record marks it taken ("ints.extraRwdGet" 1).
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         const std::string missId = JsonReads::TextIfText(info, "miss_id");
         const std::string rootKey = MissionArea(JsonReads::TextIfText(info, "area")).first;
         if (missId.empty() || rootKey.empty()) return steps;
@@ -903,7 +924,8 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         // Only a mission the role has finished or closed has its extra reward to give.
         const int32_t state = JsonReads::IntIfNumber(record, "state", 0);
         if (state != 2 && state != 3) return steps;
-        if (!record.ContainsKey("ints") || !IsObj(record["ints"])) record.SetJsonData("ints", JsonData::NewObject());
+        if (!record.ContainsKey("ints") || !IsObj(record["ints"]))
+            record.SetJsonData("ints", JsonData::NewObject());
         JsonData taken = JsonData::NewObject();
         taken.SetInt("value", 1);
         record["ints"].SetJsonData("extraRwdGet", taken);
@@ -911,18 +933,21 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         update.SetJsonData(missId, record);
         steps.push_back(PeerStep::Text(RoleUpdate(rootKey, update)));
     } else if (cmd == "c2s_rid_mission_extFight") {
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         std::lock_guard lock(battleMutex_);
         extFightInfos_.push_back(info.ToJson());
     } else if (cmd == "c2s_rid_mission_story") {
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerMissionStory(info);
     } else if (cmd.starts_with("c2s_battle_")) {
         return AnswerBattle(cmd, js);
     } else if (cmd == "c2s_team_move") {
         // Only arrivals are reported: the team now stands in that city. An unknown team or a
         // move without a city changes nothing.
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         const int32_t index = JsonReads::IntIfNumber(info, "teamIndex", -1);
         const std::string city = JsonReads::TextIfText(info, "cityId");
         const std::string key = "team" + std::to_string(index);
@@ -935,7 +960,8 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
     } else if (cmd == "c2s_army_add_soldier_one_key") {
         // Each member of the team is filled up to his cap (the "gen" table's soldiers per level)
         // from the role's reserve "redif", as far as it goes. An unknown team changes nothing.
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         const std::string key = "team" + std::to_string(JsonReads::IntIfNumber(info, "index", -1));
         const JsonData gen = TableObject("basic");
         const int64_t perLv = IsObj(gen) && gen.ContainsKey("gen") && IsObj(gen["gen"])
@@ -952,12 +978,14 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
             const JsonData materials = role.ContainsKey("materials") ? role["materials"] : JsonData(nullptr);
             reserve = IsObj(materials) ? JsonReads::LongIfNumber(materials, "redif", 0) : 0;
             const JsonData gens = role.ContainsKey("gens") ? role["gens"] : JsonData(nullptr);
-            JsonData members = team.ContainsKey("teamGens") && IsObj(team["teamGens"]) ? team["teamGens"] : JsonData(nullptr);
+            JsonData members = team.ContainsKey("teamGens") && IsObj(team["teamGens"]) ? team["teamGens"]
+                                                                                       : JsonData(nullptr);
             if (!IsObj(members) || !IsObj(gens)) return steps;
             for (const auto& member : members.Members()) {
                 if (!IsObj(member.value)) continue;
                 const std::string id = JsonReads::TextIfText(member.value, "id");
-                const int64_t lv = gens.ContainsKey(id) && IsObj(gens[id]) ? JsonReads::LongIfNumber(gens[id], "lv", 0) : 0;
+                const int64_t lv =
+                    gens.ContainsKey(id) && IsObj(gens[id]) ? JsonReads::LongIfNumber(gens[id], "lv", 0) : 0;
                 const int64_t life = JsonReads::LongIfNumber(member.value, "life", 0);
                 const int64_t add = std::min(reserve, std::max<int64_t>(0, perLv * lv - life));
                 reserve -= add;
@@ -972,12 +1000,15 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         left.SetInt64("redif", reserve);
         steps.push_back(PeerStep::Text(RoleUpdate("materials", left)));
     } else if (cmd == "c2s_rank_war") {
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         const auto found = data_->rankWarAnswers.find(JsonReads::TextIfText(info, "city"));
         if (found == data_->rankWarAnswers.end()) return steps;
-        steps.push_back(PeerStep::Text(Push("s2c_city_round_war", role + R"(","value":)" + found->second + "}]")));
+        steps.push_back(
+            PeerStep::Text(Push("s2c_city_round_war", role + R"(","value":)" + found->second + "}]")));
     } else if (cmd == "c2s_get_war") {
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         const std::string warKey = JsonReads::TextIfText(info, "warKey");
         const auto found = data_->storedWars.find(warKey);
         if (found == data_->storedWars.end()) return steps;
@@ -986,13 +1017,14 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         value.SetString("warData", found->second);
         steps.push_back(PeerStep::Text(Push("s2c_get_war", role + R"(","value":)" + value.ToJson() + "}]")));
     } else if (cmd == "c2s_world_boss") {
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         if (JsonReads::LongIfNumber(info, "type", -1) != 2 || data_->wbPriceId.empty()) return steps;
         int64_t have = 0;
         {
             std::lock_guard lock(roleMutex_);
-            const JsonData materials =
-                data_->roleData.ContainsKey("materials") ? data_->roleData["materials"] : JsonData::NewObject();
+            const JsonData materials = data_->roleData.ContainsKey("materials") ? data_->roleData["materials"]
+                                                                                : JsonData::NewObject();
             have = JsonReads::LongIfNumber(materials, data_->wbPriceId, 0);
         }
         // A role that cannot pay gets no switch.
@@ -1004,36 +1036,47 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         value.SetInt("type", 2);
         value.SetString("area", JsonReads::TextForm(info, "area"));
         value.SetString("miss_id", JsonReads::TextForm(info, "miss_id"));
-        steps.push_back(PeerStep::Text(Push("s2c_world_boss", role + R"(","value":)" + value.ToJson() + "}]")));
+        steps.push_back(
+            PeerStep::Text(Push("s2c_world_boss", role + R"(","value":)" + value.ToJson() + "}]")));
     } else if (cmd == "c2s_rid_basic") {
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerRidBasic(info);
     } else if (cmd.starts_with("c2s_resPoint_")) {
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerResPoint(cmd, info);
     } else if (cmd == "c2s_use_gift_code") {
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerGiftCode(info);
     } else if (cmd == "c2s_trick") {
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerTrick(info);
     } else if (cmd == "c2s_attack_city") {
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         std::lock_guard lock(battleMutex_);
         attackCityInfos_.push_back(info.ToJson());
     } else if (cmd == "c2s_any_client_action") {
         // The tutorial's statistics: only recorded, the real server answers nothing either.
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         std::lock_guard lock(battleMutex_);
         clientActionInfos_.push_back(info.ToJson());
     } else if (cmd == "c2s_pve_map_to_next") {
         // The role moves to the chapter asked when the sample chapter list has it; any other
         // index (or none) changes nothing and gets no answer.
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
-        const int32_t index = info.ContainsKey("nextIndex") && info["nextIndex"].IsInt() ? info["nextIndex"].ToInt() : -1;
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const int32_t index =
+            info.ContainsKey("nextIndex") && info["nextIndex"].IsInt() ? info["nextIndex"].ToInt() : -1;
         const JsonData config = TableObject("mapListConfig");
-        const JsonData list = IsObj(config) && config.ContainsKey("pveMapList") ? config["pveMapList"] : JsonData();
-        if (index < 0 || list.IsNull() || !list.IsArray() || index >= list.Count() || !IsObj(list[index])) return steps;
+        const JsonData list =
+            IsObj(config) && config.ContainsKey("pveMapList") ? config["pveMapList"] : JsonData();
+        if (index < 0 || list.IsNull() || !list.IsArray() || index >= list.Count() || !IsObj(list[index]))
+            return steps;
         const std::string mapId = JsonReads::TextIfText(list[index], "mapId");
         if (mapId.empty()) return steps;
         JsonData update = JsonData::NewObject();
@@ -1042,12 +1085,14 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         steps.push_back(PeerStep::Text(RoleUpdate("map_info", update)));
         // The role's teams start the new chapter in its capital.
         const JsonData maps = TableObject("allMapInfo");
-        const std::string capital =
-            IsObj(maps) && maps.ContainsKey(mapId) ? JsonReads::TextIfText(maps[mapId], "capitalID") : std::string();
+        const std::string capital = IsObj(maps) && maps.ContainsKey(mapId)
+                                        ? JsonReads::TextIfText(maps[mapId], "capitalID")
+                                        : std::string();
         JsonData teams = JsonData::NewObject();
         if (!capital.empty()) {
             std::lock_guard lock(roleMutex_);
-            const JsonData armys = data_->roleData.ContainsKey("armys") ? data_->roleData["armys"] : JsonData(nullptr);
+            const JsonData armys =
+                data_->roleData.ContainsKey("armys") ? data_->roleData["armys"] : JsonData(nullptr);
             if (IsObj(armys))
                 for (const auto& member : armys.Members()) {
                     if (!IsObj(member.value) || !member.value.ContainsKey("city")) continue;
@@ -1061,8 +1106,8 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         value.SetInt("map_index", index);
         value.SetString("map_id", mapId);
         value.SetInt("result", 0);
-        steps.push_back(
-            PeerStep::Text(Push("s2c_pve_map_to_next_complete", role + R"(","value":)" + value.ToJson() + "}]")));
+        steps.push_back(PeerStep::Text(
+            Push("s2c_pve_map_to_next_complete", role + R"(","value":)" + value.ToJson() + "}]")));
     } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
     } else if (cmd == "c2s_rid_main_dt_get") {
@@ -1076,15 +1121,15 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
                 const std::string key(member.key.View());
                 // A key an answer changed counts on its own.
                 const auto changed = data_->keyCounts.find(key);
-                const int32_t count = changed != data_->keyCounts.end() ? changed->second : data_->roleValCount;
+                const int32_t count =
+                    changed != data_->keyCounts.end() ? changed->second : data_->roleValCount;
                 // What the client holds at the current counter is not sent again.
                 if (JsonReads::IntIfNumber(stamps, key, -1) == count) continue;
                 const std::string value =
                     data_->roleData.ContainsKey(key) ? data_->roleData[key].ToJson() : "{}";
-                steps.push_back(
-                    PeerStep::Text(Push("s2c_rid_main_dt_override",
-                                        role + key + R"(","value":{"data":)" + value + R"(,"valCount":)" +
-                                            std::to_string(count) + "}}]")));
+                steps.push_back(PeerStep::Text(
+                    Push("s2c_rid_main_dt_override", role + key + R"(","value":{"data":)" + value +
+                                                         R"(,"valCount":)" + std::to_string(count) + "}}]")));
             }
         }
         if (JsonReads::IntIfNumber(info, "loginGetData", 0) == 1)
@@ -1143,9 +1188,11 @@ std::vector<PeerStep> LocalServers::AnswerBattle(const std::string& cmd, const J
                  ++battleResults_;
              }
              if (holdResults_) return;
-             steps.push_back(PeerStep::Text(Push("s2c_battle_result", role + R"(","value":)" + BattleResult(fight) + "}]")));
+             steps.push_back(PeerStep::Text(
+                 Push("s2c_battle_result", role + R"(","value":)" + BattleResult(fight) + "}]")));
              // Kept in the role too, so a later fetch of "ints" does not bring the fight back.
-             steps.push_back(PeerStep::Text(RoleUpdate("ints", JsonMapper::ToObject(R"({"isFight":{"value":0}})"))));
+             steps.push_back(
+                 PeerStep::Text(RoleUpdate("ints", JsonMapper::ToObject(R"({"isFight":{"value":0}})"))));
          }},
         // The sample additions of the fight type; other fight types get no answer, as a server
         // that has none sends nothing.
@@ -1157,17 +1204,19 @@ std::vector<PeerStep> LocalServers::AnswerBattle(const std::string& cmd, const J
              value.SetString("fightType", JsonReads::TextIfText(info, "fightType"));
              value.SetString("unionId", JsonReads::TextIfText(info, "unionId"));
              value.SetJsonData("additional", JsonMapper::ToObject(found->second));
-             steps.push_back(PeerStep::Text(Push("s2c_battle_additional", role + R"(","value":)" + value.ToJson() + "}]")));
+             steps.push_back(PeerStep::Text(
+                 Push("s2c_battle_additional", role + R"(","value":)" + value.ToJson() + "}]")));
          }},
     };
     for (const Answer& a : table) {
         if (cmd != a.cmd) continue;
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         const JsonData fight = a.needsFight ? FightOf(js) : JsonData(nullptr);
         if (a.needsFight && fight.IsNull()) {
             // Nothing is kept or settled: a battle stays open on the role.
-            steps.push_back(PeerStep::Text(Push(a.reply, role + R"(","value":{"result":1,"err_text":")" +
-                                                             a.refusal + "\"}}]")));
+            steps.push_back(PeerStep::Text(
+                Push(a.reply, role + R"(","value":{"result":1,"err_text":")" + a.refusal + "\"}}]")));
             return steps;
         }
         a.answer(info, fight);
@@ -1219,14 +1268,17 @@ std::vector<PeerStep> LocalServers::AnswerTrick(const JsonData& info) {
         vip = JsonReads::IntIfNumber(Section(data_->roleData, "basic"), "vip", 0);
         key = "trick_v0_" + JsonReads::TextIfText(mapInfo, "map_id") + "_" + city;
         const JsonData strings = Section(data_->roleData, "strings");
-        const std::string text = strings.ContainsKey(key) ? JsonReads::TextIfText(strings[key], "value") : std::string();
+        const std::string text =
+            strings.ContainsKey(key) ? JsonReads::TextIfText(strings[key], "value") : std::string();
         try {
             state = text.empty() ? JsonData() : JsonMapper::ToObject(text);
         } catch (const std::exception&) {
             state = JsonData();
         }
-        dayTimes = JsonReads::LongIfNumber(Section(Section(data_->roleData, "day_any"), "trick_times"), "value", 0);
-        for (const auto& member : Section(data_->roleData, "gens").Members()) gens.emplace_back(member.key.View());
+        dayTimes =
+            JsonReads::LongIfNumber(Section(Section(data_->roleData, "day_any"), "trick_times"), "value", 0);
+        for (const auto& member : Section(data_->roleData, "gens").Members())
+            gens.emplace_back(member.key.View());
     }
     if (!IsObj(state)) state = JsonMapper::ToObject(R"({"state":0,"times":0,"rand":0,"gen_list":[]})");
     JsonData eff = Section(state, "eff_values");
@@ -1243,7 +1295,8 @@ std::vector<PeerStep> LocalServers::AnswerTrick(const JsonData& info) {
         for (size_t i = 0; i < gens.size() && i < 3 && !ids.empty(); ++i) {
             JsonData entry = JsonData::NewObject();
             entry.SetString("gen_id", gens[i]);
-            entry.SetString("trick_id", ids[static_cast<size_t>(times + static_cast<int64_t>(i)) % ids.size()]);
+            entry.SetString("trick_id",
+                            ids[static_cast<size_t>(times + static_cast<int64_t>(i)) % ids.size()]);
             list.AddJsonData(entry);
         }
         state.SetJsonData("gen_list", list);
@@ -1254,8 +1307,8 @@ std::vector<PeerStep> LocalServers::AnswerTrick(const JsonData& info) {
         const int32_t index = JsonReads::IntIfNumber(info, "index", -1);
         const int64_t times = JsonReads::LongIfNumber(state, "times", 0);
         const JsonData vipTimes = IsObj(basic) ? Section(basic, "public")["vip_day_trick_times"] : JsonData();
-        const bool open = JsonReads::IntIfNumber(state, "state", 0) != 0 && !list.IsNull() && list.IsArray() &&
-                          index >= 0 && index < list.Count() && IsObj(list[index]);
+        const bool open = JsonReads::IntIfNumber(state, "state", 0) != 0 && !list.IsNull() &&
+                          list.IsArray() && index >= 0 && index < list.Count() && IsObj(list[index]);
         if (!open) {
             result = -1;
         } else if (times >= JsonReads::IntIfNumber(other, "city_times_lmt", 0) ||
@@ -1267,11 +1320,14 @@ std::vector<PeerStep> LocalServers::AnswerTrick(const JsonData& info) {
             const JsonData trick = Section(tricks, trickId.c_str());
             const int32_t alert = static_cast<int32_t>(JsonReads::DoubleIfNumber(eff, "val0", 0));
             // The chance as the client shows it.
-            const float iq = static_cast<float>(JsonReads::IntIfNumber(Section(gensCfg, genId.c_str()), "iqLmt", 0));
+            const float iq =
+                static_cast<float>(JsonReads::IntIfNumber(Section(gensCfg, genId.c_str()), "iqLmt", 0));
             const float winPct = static_cast<float>(JsonReads::IntIfNumber(trick, "winPct", 0));
             float p = std::min(100.0f, iq / 800.0f * (100 - winPct) + winPct);
-            p = std::min(100.0f, p + static_cast<float>(NumberAt(other["mapIndex_success_rate_add_pcts"], mapIndex)));
-            p = std::min(99.0f, p + static_cast<float>(NumberAt(other["city_warn_success_rate_add_pcts"], alert)));
+            p = std::min(100.0f,
+                         p + static_cast<float>(NumberAt(other["mapIndex_success_rate_add_pcts"], mapIndex)));
+            p = std::min(99.0f,
+                         p + static_cast<float>(NumberAt(other["city_warn_success_rate_add_pcts"], alert)));
             const int chance = std::max(0, static_cast<int>(p));
             int roll = trickCue_.exchange(-1);
             if (roll < 0) {
@@ -1283,7 +1339,8 @@ std::vector<PeerStep> LocalServers::AnswerTrick(const JsonData& info) {
             const int32_t kind = JsonReads::IntIfNumber(trick, "eff_status_type", 0);
             const JsonData vals = trick.ContainsKey("eff_vals") ? trick["eff_vals"] : JsonData();
             if (success && kind == 0) {
-                eff.SetDouble("val0", std::max(0.0, JsonReads::DoubleIfNumber(eff, "val0", 0) + NumberAt(vals, 0)));
+                eff.SetDouble("val0",
+                              std::max(0.0, JsonReads::DoubleIfNumber(eff, "val0", 0) + NumberAt(vals, 0)));
             } else if (success && kind >= 1 && kind <= 5) {
                 // The middle of the stratagem's range, with the chapter's addition.
                 const std::string valKey = "val" + std::to_string(kind);
@@ -1313,7 +1370,8 @@ std::vector<PeerStep> LocalServers::AnswerTrick(const JsonData& info) {
             JsonData stamps = JsonData::NewObject();
             JsonData stamp = JsonData::NewObject();
             stamp.SetInt64("value", std::chrono::duration_cast<std::chrono::seconds>(
-                                        std::chrono::system_clock::now().time_since_epoch()).count());
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
             stamps.SetJsonData("day_any_timestamp", stamp);
             steps.push_back(PeerStep::Text(RoleUpdate("timestamps", stamps)));
             steps.push_back(PeerStep::Text(RoleUpdate("day_any", day)));
@@ -1349,14 +1407,13 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
     result.SetString("missId", missId);
     result.SetString("storyId", storyId);
     result.SetInt("parIndex", parIndex);
-    const std::string role = R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":"","value":)";
+    const std::string role =
+        R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":"","value":)";
 
     auto table = [this](const std::string& name) { return TableObject(name); };
     const JsonData missInfo = table("missInfo");
-    const JsonData areaInfo = IsObj(missInfo) && missInfo.ContainsKey(area) &&
-                                      IsObj(missInfo[area])
-                                  ? missInfo[area]
-                                  : JsonData();
+    const JsonData areaInfo =
+        IsObj(missInfo) && missInfo.ContainsKey(area) && IsObj(missInfo[area]) ? missInfo[area] : JsonData();
     const JsonData stories = areaInfo.IsNull() ? JsonData() : table(JsonReads::TextIfText(areaInfo, "story"));
     const std::string parKey = "s" + std::to_string(parIndex);
     JsonData paragraph;
@@ -1365,7 +1422,8 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
         paragraph = stories[storyId][parKey];
     if (paragraph.IsNull() || cue == kStoryCueExceptError) {
         result.SetString("exceptError", paragraph.IsNull() ? "no such story paragraph" : "cued");
-        steps.push_back(PeerStep::Text(Push("s2c_rid_mission_story_dispatch_par_result", role + result.ToJson() + "}]")));
+        steps.push_back(
+            PeerStep::Text(Push("s2c_rid_mission_story_dispatch_par_result", role + result.ToJson() + "}]")));
         return steps;
     }
     const int32_t type = JsonReads::IntIfNumber(paragraph, "type", -1);
@@ -1397,14 +1455,15 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
         update.SetJsonData(missId, JsonMapper::ToObject(record.ToJson()));
         const auto count = data_->keyCounts.emplace(rootKey, data_->roleValCount).first;
         const int32_t start = count->second++;
-        steps.push_back(PeerStep::Text(Push(
-            "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" +
-                                          rootKey + R"(","value":{"valCountStart":)" + std::to_string(start) +
-                                          R"(,"valCount":)" + std::to_string(count->second) +
-                                          R"(,"updateObj":)" + update.ToJson() + "}}]")));
+        steps.push_back(PeerStep::Text(
+            Push("s2c_rid_main_dt_update",
+                 R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" + rootKey +
+                     R"(","value":{"valCountStart":)" + std::to_string(start) + R"(,"valCount":)" +
+                     std::to_string(count->second) + R"(,"updateObj":)" + update.ToJson() + "}}]")));
     }
     result.SetInt("result", cue == kStoryCueResult0 ? 0 : 1);
-    steps.push_back(PeerStep::Text(Push("s2c_rid_mission_story_dispatch_par_result", role + result.ToJson() + "}]")));
+    steps.push_back(
+        PeerStep::Text(Push("s2c_rid_mission_story_dispatch_par_result", role + result.ToJson() + "}]")));
     return steps;
 }
 
@@ -1414,7 +1473,8 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
 // "s2c_rid_basic" with "result" 1 and its reason alone, the role unchanged.
 std::vector<PeerStep> LocalServers::AnswerRidBasic(const JsonData& info) {
     std::vector<PeerStep> steps;
-    const std::string head = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)";
+    const std::string head =
+        R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)";
     const int32_t actType = JsonReads::IntIfNumber(info, "actType", 0);
     const auto answer = [&](int32_t result, const std::string& errText) {
         JsonData value = JsonData::NewObject();
@@ -1442,7 +1502,8 @@ std::vector<PeerStep> LocalServers::AnswerRidBasic(const JsonData& info) {
     const JsonData cost = IsObj(costs) && costs.ContainsKey(actType == 1 ? "nickCost1" : "nickCost2")
                               ? costs[actType == 1 ? "nickCost1" : "nickCost2"]
                               : JsonData();
-    const JsonData leaf = IsObj(cost) && cost.ContainsKey("package") && IsObj(cost["package"]) ? cost["package"] : JsonData();
+    const JsonData leaf =
+        IsObj(cost) && cost.ContainsKey("package") && IsObj(cost["package"]) ? cost["package"] : JsonData();
     const std::string costId = IsObj(leaf) ? JsonReads::TextIfText(leaf, "id") : std::string();
     const int64_t costNum = IsObj(leaf) ? LongOf(leaf, "numA", 0) : 0;
     int64_t renameTimes = 0;
@@ -1457,12 +1518,14 @@ std::vector<PeerStep> LocalServers::AnswerRidBasic(const JsonData& info) {
             if (costId.empty() || costNum < 1) return answer(1, "改名消耗未配置");
             if (actType == 1) {
                 // Taken from the prop's stacks in their order.
-                const JsonData props = role.ContainsKey("props") && IsObj(role["props"]) ? role["props"] : JsonData();
+                const JsonData props =
+                    role.ContainsKey("props") && IsObj(role["props"]) ? role["props"] : JsonData();
                 int64_t left = costNum;
                 if (IsObj(props)) {
                     for (const auto& member : props.Members()) {
                         if (left <= 0) break;
-                        if (!IsObj(member.value) || JsonReads::TextIfText(member.value, "id") != costId) continue;
+                        if (!IsObj(member.value) || JsonReads::TextIfText(member.value, "id") != costId)
+                            continue;
                         const int64_t num = LongOf(member.value, "num", 0);
                         const int64_t take = std::min(num, left);
                         if (take <= 0) continue;
@@ -1474,15 +1537,17 @@ std::vector<PeerStep> LocalServers::AnswerRidBasic(const JsonData& info) {
                 }
                 if (left > 0) return answer(1, "改名道具不足");
             } else {
-                const JsonData materials =
-                    role.ContainsKey("materials") && IsObj(role["materials"]) ? role["materials"] : JsonData();
+                const JsonData materials = role.ContainsKey("materials") && IsObj(role["materials"])
+                                               ? role["materials"]
+                                               : JsonData();
                 const int64_t held = IsObj(materials) ? LongOf(materials, costId.c_str(), 0) : 0;
                 if (held < costNum) return answer(1, "改名材料不足");
                 payment.SetInt64(costId, held - costNum);
             }
         }
     }
-    if (renameTimes >= 1) steps.push_back(PeerStep::Text(RoleUpdate(actType == 1 ? "props" : "materials", payment)));
+    if (renameTimes >= 1)
+        steps.push_back(PeerStep::Text(RoleUpdate(actType == 1 ? "props" : "materials", payment)));
     JsonData basic = JsonData::NewObject();
     basic.SetString("nick", newName);
     steps.push_back(PeerStep::Text(RoleUpdate("basic", basic)));
@@ -1514,13 +1579,15 @@ std::vector<PeerStep> LocalServers::AnswerGiftCode(const JsonData& info) {
             value.SetString("err_msg", "礼包码无效");
         }
     }
-    const std::string head = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)";
+    const std::string head =
+        R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)";
     return {PeerStep::Text(Push("s2c_use_gift_code", head + value.ToJson() + "}]"))};
 }
 
 JsonData LocalServers::RoleTeamCopy(const std::string& key) {
     std::lock_guard lock(roleMutex_);
-    const JsonData armys = data_->roleData.ContainsKey("armys") ? data_->roleData["armys"] : JsonData(nullptr);
+    const JsonData armys =
+        data_->roleData.ContainsKey("armys") ? data_->roleData["armys"] : JsonData(nullptr);
     if (!IsObj(armys) || !armys.ContainsKey(key) || !IsObj(armys[key])) return JsonData(nullptr);
     return JsonMapper::ToObject(armys[key].ToJson());
 }
@@ -1537,33 +1604,41 @@ std::vector<PeerStep> LocalServers::AnswerResPoint(const std::string& cmd, const
     const std::string role = R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")";
     const std::string city = JsonReads::TextIfText(info, "city");
     if (city.empty()) return steps;
-    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch()).count();
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const JsonData basic = TableObject("basic");
-    const JsonData cfg = IsObj(basic) && basic.ContainsKey("resPoint") && IsObj(basic["resPoint"]) ? basic["resPoint"]
-                                                                                                    : JsonData::NewObject();
+    const JsonData cfg = IsObj(basic) && basic.ContainsKey("resPoint") && IsObj(basic["resPoint"])
+                             ? basic["resPoint"]
+                             : JsonData::NewObject();
     std::lock_guard pointsLock(resPointMutex_);
     std::string mapId = "root0";
     {
         std::lock_guard lock(roleMutex_);
-        const JsonData mapInfo = data_->roleData.ContainsKey("map_info") ? data_->roleData["map_info"] : JsonData();
-        if (IsObj(mapInfo) && !JsonReads::TextIfText(mapInfo, "map_id").empty()) mapId = JsonReads::TextIfText(mapInfo, "map_id");
+        const JsonData mapInfo =
+            data_->roleData.ContainsKey("map_info") ? data_->roleData["map_info"] : JsonData();
+        if (IsObj(mapInfo) && !JsonReads::TextIfText(mapInfo, "map_id").empty())
+            mapId = JsonReads::TextIfText(mapInfo, "map_id");
         if (data_->cityPoints.IsNull()) {
             data_->cityPoints = JsonData::NewObject();
-            const JsonData held = data_->roleData.ContainsKey("resPoints") ? data_->roleData["resPoints"] : JsonData();
+            const JsonData held =
+                data_->roleData.ContainsKey("resPoints") ? data_->roleData["resPoints"] : JsonData();
             if (IsObj(held))
                 for (const auto& member : held.Members()) {
                     if (!IsObj(member.value)) continue;
                     JsonData record = JsonData::NewObject();
                     record.SetInt64("role_id", loggedInRole_.load());
                     record.SetInt64("t", JsonReads::LongIfNumber(member.value, "t", 0));
-                    for (const char* key : {"city", "id"}) record.SetString(key, JsonReads::TextIfText(member.value, key));
-                    for (const char* key : {"lv", "i"}) record.SetInt(key, JsonReads::IntIfNumber(member.value, key, 0));
+                    for (const char* key : {"city", "id"})
+                        record.SetString(key, JsonReads::TextIfText(member.value, key));
+                    for (const char* key : {"lv", "i"})
+                        record.SetInt(key, JsonReads::IntIfNumber(member.value, key, 0));
                     data_->cityPoints.SetJsonData(member.key.View(), record);
                 }
             data_->cityPoints.SetJsonData(
                 "rp_root0_c_zhuojun_iron_lv0_i0",
-                JsonMapper::ToObject(R"({"role_id":9001,"t":1767225660,"city":"c_zhuojun","id":"iron","lv":0,"i":0})"));
+                JsonMapper::ToObject(
+                    R"({"role_id":9001,"t":1767225660,"city":"c_zhuojun","id":"iron","lv":0,"i":0})"));
         }
     }
     JsonData& points = data_->cityPoints;
@@ -1575,7 +1650,8 @@ std::vector<PeerStep> LocalServers::AnswerResPoint(const std::string& cmd, const
         JsonData value = JsonData::NewObject();
         value.SetString("city", city);
         value.SetJsonData("rps", rps);
-        steps.push_back(PeerStep::Text(Push("s2c_resPoint_get_info", role + R"(","value":)" + value.ToJson() + "}]")));
+        steps.push_back(
+            PeerStep::Text(Push("s2c_resPoint_get_info", role + R"(","value":)" + value.ToJson() + "}]")));
         return steps;
     }
     const std::string id = JsonReads::TextIfText(info, "id");
@@ -1686,7 +1762,8 @@ std::pair<std::string, std::string> LocalServers::MissionArea(const std::string&
         return {"pve_miss", "storyCfg_" + JsonReads::TextIfText(mapInfo, "map_id")};
     }
     const JsonData missInfo = TableObject("missInfo");
-    const JsonData entry = IsObj(missInfo) && missInfo.ContainsKey(area) && IsObj(missInfo[area]) ? missInfo[area] : JsonData();
+    const JsonData entry =
+        IsObj(missInfo) && missInfo.ContainsKey(area) && IsObj(missInfo[area]) ? missInfo[area] : JsonData();
     const std::string rootKey = JsonReads::TextIfText(entry, "rootKey");
     return {rootKey, rootKey.empty() ? std::string() : area};
 }
@@ -1717,7 +1794,8 @@ std::vector<PeerStep> LocalServers::AnswerMission(const JsonData& info) {
         return record;
     };
     if (actType == 0) {
-        const JsonData first = data_->missions.ContainsKey("firstRefresh") ? data_->missions["firstRefresh"] : JsonData();
+        const JsonData first =
+            data_->missions.ContainsKey("firstRefresh") ? data_->missions["firstRefresh"] : JsonData();
         const JsonData areas = info.ContainsKey("areaList") ? info["areaList"] : JsonData();
         if (areas.IsNull() || !areas.IsArray()) return steps;
         for (const JsonData& a : areas.Elements()) {
@@ -1732,7 +1810,8 @@ std::vector<PeerStep> LocalServers::AnswerMission(const JsonData& info) {
             }
             JsonData update = JsonData::NewObject();
             for (const JsonData& id : ids.Elements())
-                if (id.IsString()) update.SetJsonData(id.ToText(), started(MissionRecord(rootKey, id.ToText())));
+                if (id.IsString())
+                    update.SetJsonData(id.ToText(), started(MissionRecord(rootKey, id.ToText())));
             steps.push_back(PeerStep::Text(RoleUpdate(rootKey, update)));
         }
         return steps;
@@ -1742,15 +1821,17 @@ std::vector<PeerStep> LocalServers::AnswerMission(const JsonData& info) {
     const auto [rootKey, tableName] = MissionArea(area);
     if (missId.empty() || rootKey.empty()) return steps;
     if (actType == 1) {
-        const JsonData failing = data_->missions.ContainsKey("failOnServer") ? data_->missions["failOnServer"] : JsonData();
+        const JsonData failing =
+            data_->missions.ContainsKey("failOnServer") ? data_->missions["failOnServer"] : JsonData();
         if (const std::string term = JsonReads::TextIfText(failing, missId.c_str()); !term.empty()) {
             JsonData value = JsonData::NewObject();
             value.SetString("area", area);
             value.SetString("missId", missId);
             value.SetString("termKey", term);
-            steps.push_back(PeerStep::Text(Push("s2c_mission_report_err_term", R"([{"roleId":)" + std::to_string(data_->roleId) +
-                                                                                 R"(,"area":1,"key":"","value":)" +
-                                                                                 value.ToJson() + "}]")));
+            steps.push_back(
+                PeerStep::Text(Push("s2c_mission_report_err_term",
+                                    R"([{"roleId":)" + std::to_string(data_->roleId) +
+                                        R"(,"area":1,"key":"","value":)" + value.ToJson() + "}]")));
             return steps;
         }
         JsonData update = JsonData::NewObject();
@@ -1773,7 +1854,8 @@ std::vector<PeerStep> LocalServers::AnswerMission(const JsonData& info) {
         }
         // The record's current step ("ints.stpIndex") one further, whatever its terms say.
         JsonData record = MissionRecord(rootKey, missId);
-        if (!record.ContainsKey("ints") || !IsObj(record["ints"])) record.SetJsonData("ints", JsonData::NewObject());
+        if (!record.ContainsKey("ints") || !IsObj(record["ints"]))
+            record.SetJsonData("ints", JsonData::NewObject());
         const JsonData ints = record["ints"];
         const JsonData held = ints.ContainsKey("stpIndex") ? ints["stpIndex"] : JsonData();
         JsonData next = JsonData::NewObject();
@@ -1791,11 +1873,11 @@ std::vector<PeerStep> LocalServers::AnswerMission(const JsonData& info) {
         records.Remove(missId);
         auto count = data_->keyCounts.emplace(rootKey, data_->roleValCount).first;
         ++count->second;
-        steps.push_back(PeerStep::Text(Push("s2c_rid_main_dt_override", R"([{"roleId":)" + std::to_string(data_->roleId) +
-                                                                            R"(,"area":1,"key":")" + rootKey +
-                                                                            R"(","value":{"data":)" + records.ToJson() +
-                                                                            R"(,"valCount":)" +
-                                                                            std::to_string(count->second) + "}}]")));
+        steps.push_back(
+            PeerStep::Text(Push("s2c_rid_main_dt_override",
+                                R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
+                                    rootKey + R"(","value":{"data":)" + records.ToJson() + R"(,"valCount":)" +
+                                    std::to_string(count->second) + "}}]")));
     }
     return steps;
 }
@@ -1834,7 +1916,8 @@ std::string LocalServers::BattleResult(const JsonData& fight) {
     // The sample rule of experience (side A only): 20 for each kill and 30 for coming out alive;
     // every 100 of it is a level.
     const auto expOf = [](const JsonData& gen) {
-        return 20 * JsonReads::IntIfNumber(gen, "killNum", 0) + (JsonReads::IntIfNumber(gen, "life", 0) > 0 ? 30 : 0);
+        return 20 * JsonReads::IntIfNumber(gen, "killNum", 0) +
+               (JsonReads::IntIfNumber(gen, "life", 0) > 0 ? 30 : 0);
     };
     const JsonData starts = fight.ContainsKey("teamStartList") && fight["teamStartList"].IsArray()
                                 ? fight["teamStartList"]
@@ -1857,7 +1940,8 @@ std::string LocalServers::BattleResult(const JsonData& fight) {
             gen.SetBool("isNPC", g.ContainsKey("isNPC") && g["isNPC"].IsBoolean() && g["isNPC"].GetBoolean());
             for (const char* key : {"life", "killNum", "startLife", "lifeBK", "maxLife", "lv"})
                 gen.SetInt(key, JsonReads::IntIfNumber(g, key, 0));
-            if (const std::string name = JsonReads::TextIfText(g, "showName"); !name.empty()) gen.SetString("showName", name);
+            if (const std::string name = JsonReads::TextIfText(g, "showName"); !name.empty())
+                gen.SetString("showName", name);
             if (sideA) {
                 const int exp = expOf(g);
                 gen.SetInt("exp", exp);
@@ -1867,9 +1951,10 @@ std::string LocalServers::BattleResult(const JsonData& fight) {
         }
         team.SetJsonData("genList", gens);
         if (sideA) {
-            const JsonData support = start.IsObject() && start.ContainsKey("kingDoctor") && start["kingDoctor"].IsObject()
-                                         ? start["kingDoctor"]
-                                         : JsonData(nullptr);
+            const JsonData support =
+                start.IsObject() && start.ContainsKey("kingDoctor") && start["kingDoctor"].IsObject()
+                    ? start["kingDoctor"]
+                    : JsonData(nullptr);
             JsonData kingDoctor = JsonData::NewObject();
             for (const char* key : {"king", "doctor"}) {
                 if (support.IsNull() || !support.ContainsKey(key) || !support[key].IsObject()) continue;
@@ -1898,8 +1983,9 @@ std::vector<std::string> LocalServers::IgnoredBattleCommands() {
 }
 
 void LocalServers::GiveFightAdditional(JsonData& battle, const std::string& fightType) {
-    JsonData additional = battle.ContainsKey("additional") && IsObj(battle["additional"]) ? battle["additional"]
-                                                                                        : JsonData::NewObject();
+    JsonData additional = battle.ContainsKey("additional") && IsObj(battle["additional"])
+                              ? battle["additional"]
+                              : JsonData::NewObject();
     {
         std::lock_guard lock(battleMutex_);
         additional.SetString("warID", "standin-war-" + std::to_string(++nextWar_));
@@ -1950,9 +2036,9 @@ int LocalServers::RefusedGameLinks() const {
 }
 
 void LocalServers::PushLogoutForce(int code) {
-    game_.Play({PeerStep::Text(Push("s2c_logout_force", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) +
-                                                            R"(,"area":1,"key":"","value":{"code":)" +
-                                                            std::to_string(code) + "}}]"))});
+    game_.Play({PeerStep::Text(Push(
+        "s2c_logout_force", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) +
+                                R"(,"area":1,"key":"","value":{"code":)" + std::to_string(code) + "}}]"))});
 }
 
 std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& updateObj) {
@@ -1965,10 +2051,10 @@ std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& upd
         held.SetJsonData(member.key.View(), TezJson::JsonObjectUtils::Clone(member.value));
     const auto count = data_->keyCounts.emplace(key, data_->roleValCount).first;
     const int32_t start = count->second++;
-    return Push("s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" +
-                                              key + R"(","value":{"valCountStart":)" + std::to_string(start) +
-                                              R"(,"valCount":)" + std::to_string(count->second) +
-                                              R"(,"updateObj":)" + updateObj.ToJson() + "}}]");
+    return Push("s2c_rid_main_dt_update",
+                R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" + key +
+                    R"(","value":{"valCountStart":)" + std::to_string(start) + R"(,"valCount":)" +
+                    std::to_string(count->second) + R"(,"updateObj":)" + updateObj.ToJson() + "}}]");
 }
 
 void LocalServers::StartFight(const std::string& battle, int teamIndex, bool isShort) {
@@ -1987,10 +2073,10 @@ void LocalServers::StartFight(const std::string& battle, int teamIndex, bool isS
 void LocalServers::PushRoleUpdate(const std::string& key, const std::string& updateJson, int valCountStart,
                                   int valCount) {
     game_.Play({PeerStep::Text(Push(
-        "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" +
-                                      key + R"(","value":{"valCountStart":)" + std::to_string(valCountStart) +
-                                      R"(,"valCount":)" + std::to_string(valCount) + R"(,"updateObj":)" +
-                                      updateJson + "}}]"))});
+        "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) +
+                                      R"(,"area":1,"key":")" + key + R"(","value":{"valCountStart":)" +
+                                      std::to_string(valCountStart) + R"(,"valCount":)" +
+                                      std::to_string(valCount) + R"(,"updateObj":)" + updateJson + "}}]"))});
 }
 
 void LocalServers::PushMissionReportErrTerm(const std::string& area, const std::string& missId,
@@ -2000,9 +2086,9 @@ void LocalServers::PushMissionReportErrTerm(const std::string& area, const std::
     value.SetString("missId", missId);
     value.SetString("termKey", termKey);
     if (!repObjJson.empty()) value.SetJsonData("repObj", TezJson::JsonMapper::ToObject(repObjJson));
-    game_.Play({PeerStep::Text(Push("s2c_mission_report_err_term",
-                                    R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":"","value":)" +
-                                        value.ToJson() + "}]"))});
+    game_.Play({PeerStep::Text(
+        Push("s2c_mission_report_err_term", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) +
+                                                R"(,"area":1,"key":"","value":)" + value.ToJson() + "}]"))});
 }
 
 void LocalServers::PushArmyMove(const std::string& city0, const std::string& city1, const std::string& genId,

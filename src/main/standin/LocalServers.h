@@ -3,15 +3,17 @@
 // configuration server (the sync over the sample tables), the login notice, and the game server
 // over WebSocket (the role login answered with its extra push only for the role token last
 // issued, the role-data fetch over the sample role, "s2c_heart" for every "c2s_heart", updates
-// on cue, the explanation of a mission term on cue, the mission refreshes, completions, step claims and deletions of "c2s_rid_mission", the task list's extra reward and extra fight, the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
-// from the sample story tables with the mission record's update, the role's head and name changes of
-// "c2s_rid_basic" (the name paid as the tables' "nickCost1" or "nickCost2" ask, the first rename
-// free) and the gift codes of the sample list), and the login server (the verification of a phone record or a test-login uid against
-// the sample accounts, the account-token renewal, role creation, random role tokens, and the
-// signed account deletion, the phone account's login, SMS codes, registration or reset with a
-// code and password change, the phone binding of a verified account and the real-name check
-// against the sample identities), and the publisher's user store (its users path, answered only to the
-// application id and key of "accounts.json"'s "userStore"). It binds 127.0.0.1 only. Serves on its own threads; every member may be called from any thread.
+// on cue, the explanation of a mission term on cue, the mission refreshes, completions, step claims and
+// deletions of "c2s_rid_mission", the task list's extra reward and extra fight, the latest battle snapshot
+// kept, the link dropped on cue, story paragraphs answered from the sample story tables with the mission
+// record's update, the role's head and name changes of "c2s_rid_basic" (the name paid as the tables'
+// "nickCost1" or "nickCost2" ask, the first rename free) and the gift codes of the sample list), and the
+// login server (the verification of a phone record or a test-login uid against the sample accounts, the
+// account-token renewal, role creation, random role tokens, and the signed account deletion, the phone
+// account's login, SMS codes, registration or reset with a code and password change, the phone binding of a
+// verified account and the real-name check against the sample identities), and the publisher's user store
+// (its users path, answered only to the application id and key of "accounts.json"'s "userStore"). It binds
+// 127.0.0.1 only. Serves on its own threads; every member may be called from any thread.
 #pragma once
 
 #include <atomic>
@@ -72,12 +74,12 @@ class LocalServers {
     void SetHoldBattleResults(bool hold) { holdResults_ = hold; }
     // "s2c_mission_report_err_term" for a term of a mission, pushed on the latest game link; a
     // non-empty `repObjJson` (a JSON object) goes as its "repObj".
-    void PushMissionReportErrTerm(const std::string& area, const std::string& missId, const std::string& termKey,
-                                  const std::string& repObjJson = {});
+    void PushMissionReportErrTerm(const std::string& area, const std::string& missId,
+                                  const std::string& termKey, const std::string& repObjJson = {});
     // Another player's army moving between two cities, pushed on the latest game link
     // ("s2c_army_move" with "city0", "city1", "genId", "mapIndex" and "roleId").
-    void PushArmyMove(const std::string& city0, const std::string& city1, const std::string& genId, int64_t roleId,
-                      int mapIndex);
+    void PushArmyMove(const std::string& city0, const std::string& city1, const std::string& genId,
+                      int64_t roleId, int mapIndex);
 
     // The account record the login verification answers for the phone record of the sample
     // account with this phone (its servers and roles, a new token); "" when no account has it.

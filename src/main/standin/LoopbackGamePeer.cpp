@@ -143,7 +143,8 @@ class LoopbackGamePeer::Link : public std::enable_shared_from_this<Link<kTls>> {
                 opening = self->peer_.onOpen_;
             }
             // The opening steps go before any played while the handshake ran.
-            for (auto it = opening.rbegin(); it != opening.rend(); ++it) self->steps_.push_front(std::move(*it));
+            for (auto it = opening.rbegin(); it != opening.rend(); ++it)
+                self->steps_.push_front(std::move(*it));
             self->Next();
             self->Read();
         });

@@ -6,7 +6,7 @@
 namespace tez::standin {
 
 class ScratchFolder {
-public:
+  public:
     // The folder's name starts with `prefix` and a dash.
     explicit ScratchFolder(const std::string& prefix = "tez-standin");
     ~ScratchFolder();
@@ -17,7 +17,7 @@ public:
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -11,7 +11,9 @@ namespace tez {
 
 namespace {
 
-std::unordered_map<std::string, int64_t>& VersionCache() { return MissionCondition::VerNumDict; }
+std::unordered_map<std::string, int64_t>& VersionCache() {
+    return MissionCondition::VerNumDict;
+}
 
 // A decimal int as the class library reads it: surrounding white space and one sign allowed.
 int32_t ParsePart(std::string_view part) {
@@ -28,7 +30,9 @@ int32_t ParsePart(std::string_view part) {
 }
 
 // Two's-complement wrap, spelled out: signed overflow is undefined in C++.
-int32_t Wrap(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+int32_t Wrap(int64_t value) {
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
 
 }  // namespace
 

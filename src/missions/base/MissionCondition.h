@@ -80,8 +80,9 @@ class MissionCondition {
     // GetTermResult of a term with an id, at ts (the current second) in the pass of that epoch
     // (not 0): a repeat gives the first result and leaves the recorded values (the compared
     // values, the day windows) as the evaluation left them. A throw is not kept.
-    static int GetSharedTermResult(int id, std::string_view Area, const TermParts& term, std::string_view missId,
-                                   int64_t ts, std::string_view termKey, uint64_t epoch);
+    static int GetSharedTermResult(int id, std::string_view Area, const TermParts& term,
+                                   std::string_view missId, int64_t ts, std::string_view termKey,
+                                   uint64_t epoch);
     // Counts of the writes to the day windows and their bounds, so a repeat writes what the
     // evaluation wrote.
     static inline uint64_t leftWrites = 0, rightWrites = 0, boundWrites = 0;
@@ -109,12 +110,14 @@ class MissionCondition {
     // error guard has logged it).
     static int GetTermResult(std::string_view Area, const JsonData& termObj, std::string_view missId,
                              int64_t inCustTs, std::string_view termKey);
-    static int TryGetConditionResult(std::string_view Area, std::string_view HandleMode, const JsonData& MainPar,
-                                     const JsonData& ExtPar, const JsonData& HandleData, std::string_view MID,
-                                     int64_t inCustTs, std::string_view termKey, bool clearTermsCache);
-    static bool GetConditionResult(std::string_view Area, std::string_view HandleMode, const JsonData& MainPar,
-                                   const JsonData& ExtPar, const JsonData& HandleData, std::string_view MID,
-                                   int64_t Ts, bool ClearTermsCache);
+    static int TryGetConditionResult(std::string_view Area, std::string_view HandleMode,
+                                     const JsonData& MainPar, const JsonData& ExtPar,
+                                     const JsonData& HandleData, std::string_view MID, int64_t inCustTs,
+                                     std::string_view termKey, bool clearTermsCache);
+    static bool GetConditionResult(std::string_view Area, std::string_view HandleMode,
+                                   const JsonData& MainPar, const JsonData& ExtPar,
+                                   const JsonData& HandleData, std::string_view MID, int64_t Ts,
+                                   bool ClearTermsCache);
 
     static bool CompNowTime(const JsonData& ValArr, int ExtPar, int64_t Ts);
     static bool InDayTime(const std::array<int32_t, 2>& ValArr, int64_t Ts);
@@ -123,7 +126,8 @@ class MissionCondition {
     static bool IsMonthAndDateJudge(const JsonData& ValArr, int ExtPar, int64_t Ts);
     static bool RndPeriodJudge(const JsonData& ValArr, int ExtPar, int64_t Ts);
     static bool DataNumberComp(std::string_view Area, const JsonData& HandleData, const JsonData& MainPar,
-                               const JsonData& ExtPar, std::string_view MID, int64_t Ts, bool ClearTermsCache);
+                               const JsonData& ExtPar, std::string_view MID, int64_t Ts,
+                               bool ClearTermsCache);
     // The data functions; until they are built every name is an unknown one (false, logged).
     static bool FunDataComp(std::string_view Area, const JsonData& HandleData, const JsonData& MainPar,
                             const JsonData& ExtPar, std::string_view MID, int64_t Ts, bool ClearTermsCache);
@@ -138,7 +142,8 @@ class MissionCondition {
     // Defined in tez_missions_base: callers below the missions library may use it.
     static bool DataCompNumValCase(double curV, std::string_view Relation, double tarV);
     static bool DataCompEqualBool(bool v0, bool v1);
-    static bool DataCompStrVal(std::string_view CurValue, std::string_view Relation, std::string_view TarValue);
+    static bool DataCompStrVal(std::string_view CurValue, std::string_view Relation,
+                               std::string_view TarValue);
 
     // "a.b.c" (or more parts) -> a x 10000000 + b x 10000 + c, "a.b" -> a x 10000 + b, "a" -> a.
     // Three parts are summed in 32-bit signed arithmetic and wrap as the game server's does.

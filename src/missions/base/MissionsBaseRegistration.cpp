@@ -8,6 +8,8 @@ void RegisterMissionsBase() {
     // Answers no hook of a lower library and registers no names yet.
 }
 
-void ResetMissionsBaseForTests() { MissionCondition::ResetForTests(); }
+void ResetMissionsBaseForTests() {
+    MissionCondition::ResetForTests();
+}
 
 }  // namespace tez

@@ -5,7 +5,11 @@
 
 namespace tez {
 
-inline bool IsJsonArray(const TezJson::JsonData& js) { return !js.IsNull() && js.IsArray(); }
-inline bool IsJsonObject(const TezJson::JsonData& js) { return !js.IsNull() && js.IsObject(); }
+inline bool IsJsonArray(const TezJson::JsonData& js) {
+    return !js.IsNull() && js.IsArray();
+}
+inline bool IsJsonObject(const TezJson::JsonData& js) {
+    return !js.IsNull() && js.IsObject();
+}
 
 }  // namespace tez

@@ -19,7 +19,9 @@ constexpr uint64_t Hash(std::string_view s) {
 }
 
 // A JSON value as the error lines show it.
-inline std::string Encode(const TezJson::JsonData& v) { return v.IsNull() ? "null" : v.ToJson(); }
+inline std::string Encode(const TezJson::JsonData& v) {
+    return v.IsNull() ? "null" : v.ToJson();
+}
 
 // A JSON string element holding a decimal integer.
 inline int32_t IntText(const TezJson::JsonData& v) {

@@ -94,7 +94,8 @@ bool CmdMobile::ExeCom(const std::string& cmd, const std::string& area, const st
     const std::string msg = JsonReads::TextForm(value, "msg");
     Logger::Info("msg2:" + msg);
     const bool isObject = value && value.IsObject();
-    const JsonData extParObj = isObject && value.ContainsKey("extParObj") ? value["extParObj"] : JsonData(nullptr);
+    const JsonData extParObj =
+        isObject && value.ContainsKey("extParObj") ? value["extParObj"] : JsonData(nullptr);
     if (Skips(extParObj)) return true;
     platform::RoutineHost::Persistent().Start(ShowIE(msg, extParObj)).Detach();
     return true;

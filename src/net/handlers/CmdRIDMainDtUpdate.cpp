@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "roledata/readers/RDataSystem.h"
 #include "roledata/RoleDataKey.h"
+#include "roledata/readers/RDataSystem.h"
 
 namespace tez {
 

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ApplicationState.h"
-#include "app/launch/ApplicationLogout.h"
 #include "app/audio/RU3Sou.h"
+#include "app/launch/ApplicationLogout.h"
+#include "core/json/JsonMapper.h"
 #include "missions/MissionTermReport.h"
 #include "net/LinkTestFixture.h"
 #include "net/handlers/CmdMobile.h"
@@ -15,17 +16,16 @@
 #include "platform/frame/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/text/RichText.h"
+#include "roledata/SrvGameDtSystem.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/RMails.h"
 #include "ui/controls/MarqueeController.h"
 #include "ui/controls/MobileText.h"
 #include "ui/controls/ModPar_RwdListWindowMod.h"
 #include "ui/controls/RunRwdListWindow.h"
+#include "ui/framework/MessageManager.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
-#include "ui/framework/MessageManager.h"
-#include "core/json/JsonMapper.h"
-#include "roledata/SrvGameDtSystem.h"
 
 namespace tez {
 namespace {
@@ -76,7 +76,8 @@ class Handlers : public test::LinkTest {
         std::vector<std::string> out;
         for (const auto& request : UIClass::pendingModList) {
             std::string shown = "?";
-            if (auto* list = dynamic_cast<ModPar_RwdListWindowMod*>(request->modPar.get())) shown = list->rwdDataArr.ToJson();
+            if (auto* list = dynamic_cast<ModPar_RwdListWindowMod*>(request->modPar.get()))
+                shown = list->rwdDataArr.ToJson();
             if (auto* city = dynamic_cast<ModPar_CityGetRwdListWindowMod*>(request->modPar.get()))
                 shown = city->genArr.IsNull() ? "null" : city->genArr.ToJson();
             out.push_back(request->modName + " by " + request->opener + ": " + shown);
@@ -189,7 +190,8 @@ TEST_F(Handlers, RoleDataPushesGoToTheRoleDataSystem) {
     while (!RDataSystem::done) platform::Engine::Step();
     Receive("s2c_rid_main_dt_override", R"({"area":9,"key":"basic","value":{"data":{},"valCount":3}})");
     // Before the login fetch has ended, an update is only recorded.
-    Receive("s2c_rid_main_dt_update", R"({"key":"props","value":{"valCountStart":1,"valCount":4,"updateObj":{}}})");
+    Receive("s2c_rid_main_dt_update",
+            R"({"key":"props","value":{"valCountStart":1,"valCount":4,"updateObj":{}}})");
     Receive("s2c_rid_main_dt_update", R"({"key":"not_a_root_key","value":{"valCount":1}})");
     EXPECT_EQ(RDataSystem::GetMainDtTimeChangeVal("basic"), 3);
     EXPECT_EQ(RDataSystem::ReqMainDtKeys, std::vector<std::string>{"props"});

@@ -32,9 +32,8 @@ void RegisterNetHandlers() {
         [](const std::vector<std::string>& keys, const TezJson::JsonData& value) {
             SrvGameDtSystem::OverrideSrvMainDt(keys, value);
         });
-    CmdMsgBox::showMsg.Install([](const std::string& opener, const std::string& msg) {
-        MessageManager::ShowMsg(opener, msg);
-    });
+    CmdMsgBox::showMsg.Install(
+        [](const std::string& opener, const std::string& msg) { MessageManager::ShowMsg(opener, msg); });
     CmdMsgBox::addFlyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
     CmdMsgBox::worldMapOnTop.Install([] {
         const TezModBase* map = ModManage::GetModBaseByName("WorldMapPVEMod");
@@ -44,8 +43,8 @@ void RegisterNetHandlers() {
     CmdRIDWealth::reportLackJsonObj.Install(
         [](const TezJson::JsonData& value) { RWealthLack::ReportLackJsonObj(value); });
     using Step = RDataSystem::Step;
-    RDataSystem::FillSlot(RTime::NAME, Step::Init,    [] { RTime::instance().Init(); });
-    RDataSystem::FillSlot(RTime::NAME, Step::Start,   [] { RTime::instance().Start(); });
+    RDataSystem::FillSlot(RTime::NAME, Step::Init, [] { RTime::instance().Init(); });
+    RDataSystem::FillSlot(RTime::NAME, Step::Start, [] { RTime::instance().Start(); });
     RDataSystem::FillSlot(RTime::NAME, Step::Dispose, [] { RTime::instance().Dispose(); });
     GameTime::stopHeartIE.Install([] { RTime::instance().StopHeartIE(); });
 }

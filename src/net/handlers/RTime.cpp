@@ -16,7 +16,8 @@ namespace tez {
 void RTime::InitEvt() {
     DataExtendSingleton::InitEvt();
     Logger::Info("[RTime] InitEvt 00");
-    ls_id = TimeTaskManager::AddTimer(0, 1000, 0, [](uint32_t id) { RTime::instance().CheckTimeSecondFunc(id); });
+    ls_id =
+        TimeTaskManager::AddTimer(0, 1000, 0, [](uint32_t id) { RTime::instance().CheckTimeSecondFunc(id); });
 }
 
 void RTime::DisEvt() {

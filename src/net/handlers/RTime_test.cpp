@@ -11,9 +11,9 @@
 #include "net/LongConnection.h"
 #include "net/handlers/NetHandlersRegistration.h"
 #include "platform/frame/Engine.h"
-#include "tests/support/ReConnectLog.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReConnectLog.h"
 
 namespace tez {
 namespace {
@@ -118,7 +118,8 @@ TEST_F(Heartbeat, TheWatchdogReconnectsThenTellsThePlayer) {
         EXPECT_EQ(test::ReConnectCalls(log).size(), c.reconnects);
         if (c.reconnects > 0) EXPECT_TRUE(test::ReConnectCalls(log)[0]) << "forced";
         EXPECT_EQ(static_cast<size_t>(Dialogs()), c.dialogs);
-        EXPECT_EQ(log.Count(LogType::Error, "心跳后3秒没有消息回来，尝试一下重连"), static_cast<int>(c.reconnects));
+        EXPECT_EQ(log.Count(LogType::Error, "心跳后3秒没有消息回来，尝试一下重连"),
+                  static_cast<int>(c.reconnects));
         EXPECT_EQ(log.Count(LogType::Error, "心跳后6秒内没有收到任何消息"), static_cast<int>(c.dialogs));
         RTime::instance().Dispose();
     }

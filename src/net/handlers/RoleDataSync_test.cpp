@@ -15,9 +15,9 @@
 #include "roledata/RoleDataRegistration.h"
 #include "roledata/readers/RDataSystem.h"
 #include "roledata/readers/RoleDataReadersRegistration.h"
+#include "tests/support/CurrentRole.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/LoopbackGamePeer.h"
-#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -39,7 +39,8 @@ class RoleDataOverPeer : public test::LinkTest {
         ResetAll();
         RegisterNetHandlers();
         test::SetCurrentRole(3, "1001", "tok");
-        for (std::string_view e : {RDataSystem::RID_INIT_MAIN_DATA_COMPLETE, RDataSystem::RID_INIT_MAIN_DATA_ERROR})
+        for (std::string_view e :
+             {RDataSystem::RID_INIT_MAIN_DATA_COMPLETE, RDataSystem::RID_INIT_MAIN_DATA_ERROR})
             Listen(std::string(e));
         // Every fetch is answered: each key it names at counter 5 ("props" at 9), then, for a
         // login fetch, the end push with the result the test chose.
@@ -50,12 +51,12 @@ class RoleDataOverPeer : public test::LinkTest {
             for (const auto& member : js["info"]["dataTimestamps"].Members()) {
                 const std::string key(member.key.View());
                 const std::string count = key == "props" ? "9" : "5";
-                steps.push_back(PeerStep::Text(
-                    test::PushText("s2c_rid_main_dt_override", Value(key, R"({"data":{},"valCount":)" + count + "}"))));
+                steps.push_back(PeerStep::Text(test::PushText(
+                    "s2c_rid_main_dt_override", Value(key, R"({"data":{},"valCount":)" + count + "}"))));
             }
             if (js["info"]["loginGetData"].ToInt() != 1) return steps;
-            steps.push_back(PeerStep::Text(test::PushText("s2c_rid_main_dt_get_login",
-                                                          Value("", R"({"result":)" + std::to_string(result) + "}"))));
+            steps.push_back(PeerStep::Text(test::PushText(
+                "s2c_rid_main_dt_get_login", Value("", R"({"result":)" + std::to_string(result) + "}"))));
             return steps;
         });
         LongConnectionManager::ConnectServer(peer.Url());
@@ -100,8 +101,9 @@ TEST_F(RoleDataOverPeer, AFreshInstallFetchesEveryLoginKeyThenFollowsTheUpdates)
     EXPECT_EQ(RDataSystem::GetMainDtTimeChangeVal("basic"), 5);
 
     // Live: at the matching counter the update is merged.
-    peer.Play({PeerStep::Text(test::PushText(
-        "s2c_rid_main_dt_update", Value("gens", R"({"valCountStart":5,"valCount":6,"updateObj":{"g1":{"id":"1"}}})")))});
+    peer.Play({PeerStep::Text(
+        test::PushText("s2c_rid_main_dt_update",
+                       Value("gens", R"({"valCountStart":5,"valCount":6,"updateObj":{"g1":{"id":"1"}}})")))});
     ASSERT_TRUE(PumpFramesUntil([] { return RDataSystem::GetMainDtTimeChangeVal("gens") == 6; }));
     EXPECT_EQ(RoleDataClass::Instance().gens->Count(), 1);
     // "updateObj" null clears the key.
@@ -111,16 +113,19 @@ TEST_F(RoleDataOverPeer, AFreshInstallFetchesEveryLoginKeyThenFollowsTheUpdates)
     EXPECT_EQ(RoleDataClass::Instance().gens->Count(), 0);
 
     // Behind: the line, and the whole key asked for within two frames.
-    RDataSystem::OverrideAreaMainDt("", "props", TezJson::JsonMapper::ToObject(R"({"data":{},"valCount":6})"));
+    RDataSystem::OverrideAreaMainDt("", "props",
+                                    TezJson::JsonMapper::ToObject(R"({"data":{},"valCount":6})"));
     const size_t sentBefore = peer.Received().size();
     peer.Play({PeerStep::Text(test::PushText(
         "s2c_rid_main_dt_update", Value("props", R"({"valCountStart":7,"valCount":8,"updateObj":{}})")))});
-    const char* line = "       更新出错了 UpdateAreaMainDt Error Reload ChildKey = props localCount = 6 srvCount = 7";
+    const char* line =
+        "       更新出错了 UpdateAreaMainDt Error Reload ChildKey = props localCount = 6 srvCount = 7";
     ASSERT_TRUE(PumpFramesUntil([&] { return log.Count(LogType::Log, line) == 1; }));
     Engine::Step(2);
     ASSERT_TRUE(LoopbackGamePeer::WaitUntil([&] { return peer.Received().size() == sentBefore + 1; }));
-    EXPECT_EQ(peer.Received().back(),
-              R"({"cmd":"c2s_rid_main_dt_get","role_id":1001,"info":{"actType":0,"dataTimestamps":{"props":6},"loginGetData":0}})");
+    EXPECT_EQ(
+        peer.Received().back(),
+        R"({"cmd":"c2s_rid_main_dt_get","role_id":1001,"info":{"actType":0,"dataTimestamps":{"props":6},"loginGetData":0}})");
     RDataSystem::Dispose();
 }
 

@@ -15,7 +15,8 @@ void ReqAny::ReqAnyClientAction(std::string_view actionKey, bool duplicate) {
         CookieUtils::SetRoleVal(sentKey, 1);
     }
     const SrvCls* srv = AccountCls::current_srv();
-    ReqInfo::Put("c2s_any_client_action", anyCActJs, "actionKey", actionKey, "block", srv != nullptr ? srv->block : -1);
+    ReqInfo::Put("c2s_any_client_action", anyCActJs, "actionKey", actionKey, "block",
+                 srv != nullptr ? srv->block : -1);
 }
 
 void ReqAny::ReqAnyGuideMod(std::string_view) {}

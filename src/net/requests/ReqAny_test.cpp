@@ -34,11 +34,13 @@ TEST_F(ReqAnyLink, ReqAnyReportsAnActionOncePerRoleUnlessDuplicate) {
     AccountCls::openid = "acc1";
     auto asRole = [](const char* roleId) { return [roleId] { AccountCls::current_role_id = roleId; }; };
     const Sent rows[] = {
-        {"without a current server", [] { ReqAny::ReqAnyClientAction("guide_1", false); },
+        {"without a current server",
+         [] { ReqAny::ReqAnyClientAction("guide_1", false); },
          {Env("c2s_any_client_action", R"({"actionKey":"guide_1","block":-1})")}},
         {"again for the same role", [] { ReqAny::ReqAnyClientAction("guide_1", false); }, {}},
         {"switch to role 1001", asRole("1001"), {}},
-        {"for another role", [] { ReqAny::ReqAnyClientAction("guide_1", false); },
+        {"for another role",
+         [] { ReqAny::ReqAnyClientAction("guide_1", false); },
          {R"({"cmd":"c2s_any_client_action","role_id":1001,"info":{"actionKey":"guide_1","block":-1}})"}},
         {"with a current server",
          [] {
@@ -48,11 +50,14 @@ TEST_F(ReqAnyLink, ReqAnyReportsAnActionOncePerRoleUnlessDuplicate) {
          },
          {R"({"cmd":"c2s_any_client_action","role_id":1001,"info":{"actionKey":"guide_2","block":2}})"}},
         // A duplicate neither reads the mark nor leaves one.
-        {"duplicate of a reported action", [] { ReqAny::ReqAnyClientAction("guide_2", true); },
+        {"duplicate of a reported action",
+         [] { ReqAny::ReqAnyClientAction("guide_2", true); },
          {R"({"cmd":"c2s_any_client_action","role_id":1001,"info":{"actionKey":"guide_2","block":2}})"}},
-        {"duplicate of a new action", [] { ReqAny::ReqAnyClientAction("guide_3", true); },
+        {"duplicate of a new action",
+         [] { ReqAny::ReqAnyClientAction("guide_3", true); },
          {R"({"cmd":"c2s_any_client_action","role_id":1001,"info":{"actionKey":"guide_3","block":2}})"}},
-        {"once after the duplicate", [] { ReqAny::ReqAnyClientAction("guide_3", false); },
+        {"once after the duplicate",
+         [] { ReqAny::ReqAnyClientAction("guide_3", false); },
          {R"({"cmd":"c2s_any_client_action","role_id":1001,"info":{"actionKey":"guide_3","block":2}})"}},
         {"ReqAnyGuideMod", [] { ReqAny::ReqAnyGuideMod("HireMod"); }, {}},
     };

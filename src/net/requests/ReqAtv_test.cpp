@@ -22,7 +22,8 @@ TEST_F(RequestLink, ReqAtvSendsTheListAsItStoodAtTheCall) {
              genList.SetInt("g1", 0);
          },
          {Env("c2s_gen_to_prop", R"({"type":4,"genType":1,"genList":{"g1":2}})")}},
-        {"GenTopProp with the changed list", [&] { ReqAtv::GenTopProp(4, 0, genList); },
+        {"GenTopProp with the changed list",
+         [&] { ReqAtv::GenTopProp(4, 0, genList); },
          {Env("c2s_gen_to_prop", R"({"type":4,"genType":0,"genList":{"g1":0,"g2":9}})")}},
     };
     ExpectSent(rows);

@@ -12,6 +12,8 @@ void ReqBasic::ModifyHead(std::string_view iconId) {
     ReqInfo::Put("c2s_rid_basic", param, "actType", 3, "iconId", iconId);
 }
 
-void ReqBasic::GiftCode(std::string_view code) { ReqInfo::Put("c2s_use_gift_code", param, "code", code); }
+void ReqBasic::GiftCode(std::string_view code) {
+    ReqInfo::Put("c2s_use_gift_code", param, "code", code);
+}
 
 }  // namespace tez

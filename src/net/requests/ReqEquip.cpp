@@ -4,7 +4,9 @@
 
 namespace tez {
 
-void ReqEquip::EquipFumoUnlock(std::string_view equipKey) { ReqInfo::Put("c2s_equip_fumo", param, "equipKey", equipKey); }
+void ReqEquip::EquipFumoUnlock(std::string_view equipKey) {
+    ReqInfo::Put("c2s_equip_fumo", param, "equipKey", equipKey);
+}
 
 void ReqEquip::EquipFumoRef(std::string_view equipKey) {
     ReqInfo::Put("c2s_equip_fumo_ref", param, "equipKey", equipKey);

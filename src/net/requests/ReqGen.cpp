@@ -30,7 +30,9 @@ void PutStudy(std::string_view genId, std::string_view skillId, int32_t pos, int
 
 }  // namespace
 
-bool ReqGen::LinkIsUp() { return LongConnectionManager::isConnecting; }
+bool ReqGen::LinkIsUp() {
+    return LongConnectionManager::isConnecting;
+}
 
 void ReqGen::GenGet(int32_t getType, int32_t guideIndex) {
     if (!chkNetOkReConnect()) return;
@@ -51,27 +53,49 @@ void ReqGen::GenGetMission(std::string_view area, std::string_view missionId, st
                "parIndex", parIndex, "getType", getType, "goldFirst", goldFirst);
 }
 
-void ReqGen::GenBreak(std::string_view genId) { Put("c2s_gen_break", "genId", genId); }
-void ReqGen::GenAwake(std::string_view genId) { Put("c2s_gen_awake", "genId", genId); }
-void ReqGen::GenWifeSwitch(std::string_view genId) { Put("c2s_gen_wife_switch", "genId", genId); }
-void ReqGen::GenConvert(const JsonData& genList) { Put("c2s_gen_convert", "genList", genList); }
-void ReqGen::GenDestroy(const JsonData& genList, int32_t type) { Put("c2s_gen_destroy", "genList", genList, "type", type); }
+void ReqGen::GenBreak(std::string_view genId) {
+    Put("c2s_gen_break", "genId", genId);
+}
+void ReqGen::GenAwake(std::string_view genId) {
+    Put("c2s_gen_awake", "genId", genId);
+}
+void ReqGen::GenWifeSwitch(std::string_view genId) {
+    Put("c2s_gen_wife_switch", "genId", genId);
+}
+void ReqGen::GenConvert(const JsonData& genList) {
+    Put("c2s_gen_convert", "genList", genList);
+}
+void ReqGen::GenDestroy(const JsonData& genList, int32_t type) {
+    Put("c2s_gen_destroy", "genList", genList, "type", type);
+}
 
 void ReqGen::SetGenOfficial(std::string_view genId, std::string_view officialId) {
     Put("c2s_gen_officer_in", "genId", genId, "officialId", officialId);
 }
 
-void ReqGen::RemoveOfficial(const JsonData& genId) { Put("c2s_gen_officer_out", "genId", genId); }
-void ReqGen::GenReset(std::string_view genId) { Put("c2s_gen_reset", "genId", genId); }
-void ReqGen::GenViceUp(std::string_view genId) { Put("c2s_gen_vice_up", "genId", genId); }
-void ReqGen::ReAdjustGen(std::string_view genId) { Put("c2s_gen_adjust", "genId", genId); }
+void ReqGen::RemoveOfficial(const JsonData& genId) {
+    Put("c2s_gen_officer_out", "genId", genId);
+}
+void ReqGen::GenReset(std::string_view genId) {
+    Put("c2s_gen_reset", "genId", genId);
+}
+void ReqGen::GenViceUp(std::string_view genId) {
+    Put("c2s_gen_vice_up", "genId", genId);
+}
+void ReqGen::ReAdjustGen(std::string_view genId) {
+    Put("c2s_gen_adjust", "genId", genId);
+}
 
 void ReqGen::GenExpInherit(std::string_view genId0, std::string_view genId1, int32_t inheritType) {
     Put("c2s_gen_inherit", "genId0", genId0, "genId1", genId1, "inheritType", inheritType);
 }
 
-void ReqGen::GenLock(std::string_view genId) { Put("c2s_gen_lock", "genId", genId); }
-void ReqGen::CheckGenPower(std::string_view genId) { Put("c2s_gen_check_power", "genId", genId); }
+void ReqGen::GenLock(std::string_view genId) {
+    Put("c2s_gen_lock", "genId", genId);
+}
+void ReqGen::CheckGenPower(std::string_view genId) {
+    Put("c2s_gen_check_power", "genId", genId);
+}
 
 void ReqGen::StudySkillMain(std::string_view genId, std::string_view skillId, int32_t pos) {
     PutStudy(genId, skillId, pos, 0);
@@ -101,7 +125,11 @@ void ReqGen::EquipOut(std::string_view genId, int32_t equipPos) {
     Put("c2s_gen_equip_out", "genId", genId, "pos", equipPos);
 }
 
-void ReqGen::EquipOut(std::string_view equipKey) { Put("c2s_gen_equip_out", "equipKey", equipKey); }
-void ReqGen::EquipOutOneKey(std::string_view genId) { Put("c2s_gen_equip_out_one_key", "genId", genId); }
+void ReqGen::EquipOut(std::string_view equipKey) {
+    Put("c2s_gen_equip_out", "equipKey", equipKey);
+}
+void ReqGen::EquipOutOneKey(std::string_view genId) {
+    Put("c2s_gen_equip_out_one_key", "genId", genId);
+}
 
 }  // namespace tez

@@ -13,7 +13,9 @@ using test::Sent;
 
 TEST_F(RequestLink, ReqMiniGameBuysAUse) {
     const Sent rows[] = {
-        {"BuyTimes", [] { ReqMiniGame::BuyTimes(2, 3); }, {Env("c2s_minigame_cmd", R"({"buyType":2,"totalTimes":3})")}},
+        {"BuyTimes",
+         [] { ReqMiniGame::BuyTimes(2, 3); },
+         {Env("c2s_minigame_cmd", R"({"buyType":2,"totalTimes":3})")}},
     };
     ExpectSent(rows);
 }

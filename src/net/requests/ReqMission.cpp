@@ -112,8 +112,12 @@ void ReqMission::ReqGetMissExtraRwd(std::string_view Area, std::string_view MID)
     ReqInfo::Send("c2s_rid_mission_get_ext_rwd", info);
 }
 
-void ReqMission::ReqMissionDebug() { ReqInfo::Send(kCmd, ActInfo(DebugJs, DEBUG)); }
+void ReqMission::ReqMissionDebug() {
+    ReqInfo::Send(kCmd, ActInfo(DebugJs, DEBUG));
+}
 
-bool ReqMission::CaseTestDemo() { return WorldMapPVESceneBase::isTestDemo; }
+bool ReqMission::CaseTestDemo() {
+    return WorldMapPVESceneBase::isTestDemo;
+}
 
 }  // namespace tez

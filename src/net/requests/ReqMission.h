@@ -54,8 +54,8 @@ class ReqMission {
                                      bool autoCheckNext);
     static void ReqAbortMission(std::string_view area, std::string_view missId);
     // "cfgMissId" and "city" only when not empty.
-    static void ReqCheckMissionTerms(std::string_view area, std::string_view missId, std::string_view cfgMissId,
-                                     std::string_view city);
+    static void ReqCheckMissionTerms(std::string_view area, std::string_view missId,
+                                     std::string_view cfgMissId, std::string_view city);
     static void TryDeleteErrMission(std::string_view area, std::string_view missId);
     static void ReqDeleteHideNoCompMissRecord();
     static void ReqGetMissExtraRwd(std::string_view Area, std::string_view MID);

@@ -23,7 +23,9 @@ void SendAndDispose(std::string_view cmd, ReqStoryActPm& storyActPm) {
 
 }  // namespace
 
-void ReqMissionStory::ReqDoStoryAction(ReqStoryActPm& storyActPm) { SendAndDispose(kStoryCmd, storyActPm); }
+void ReqMissionStory::ReqDoStoryAction(ReqStoryActPm& storyActPm) {
+    SendAndDispose(kStoryCmd, storyActPm);
+}
 
 void ReqMissionStory::ReqStoryCopyFight(ReqStoryActPm& storyActPm) {
     SendAndDispose("c2s_rid_mission_extFight", storyActPm);
@@ -37,7 +39,8 @@ JsonData ReqMissionStory::GetInfoJsFromPm(const ReqStoryActPm& pm, int32_t actTy
     if (pm.repObj) info.SetJsonData("repObj", TezJson::JsonObjectUtils::Clone(pm.repObj));
     ReqInfo::Write(info, "actType", actType, "area", pm.area, "missId", pm.missId, "cfgMissId", pm.cfgMissId,
                    "storyId", pm.storyId, "parIndex", pm.parIndex, "city", pm.city, "copy_play", pm.copy_play,
-                   "silent", ReqInfo::Bit(pm.silent), "removeCostScale", static_cast<double>(pm.removeCostScale));
+                   "silent", ReqInfo::Bit(pm.silent), "removeCostScale",
+                   static_cast<double>(pm.removeCostScale));
     Logger::Warning("info = " + info.ToJson());
     return info;
 }

@@ -9,11 +9,11 @@
 namespace tez {
 namespace {
 
-using TezJson::JsonData;
-using TezJson::JsonMapper;
 using test::Env;
 using test::RequestLink;
 using test::Sent;
+using TezJson::JsonData;
+using TezJson::JsonMapper;
 
 ReqStoryActPm Action() {
     ReqStoryActPm pm;
@@ -26,8 +26,9 @@ ReqStoryActPm Action() {
     return pm;
 }
 
-constexpr const char* kFields = R"("area":"storyCfg_root1","missId":"m1","cfgMissId":"cfg_m1","storyId":"s7",)"
-                                R"("parIndex":3,"city":"c_wan","copy_play":0,"silent":0,"removeCostScale":1.0)";
+constexpr const char* kFields =
+    R"("area":"storyCfg_root1","missId":"m1","cfgMissId":"cfg_m1","storyId":"s7",)"
+    R"("parIndex":3,"city":"c_wan","copy_play":0,"silent":0,"removeCostScale":1.0)";
 
 TEST_F(RequestLink, ReqMissionStoryActionsAndCopyFights) {
     ReqStoryActPm plain = Action();
@@ -45,14 +46,18 @@ TEST_F(RequestLink, ReqMissionStoryActionsAndCopyFights) {
     ReqStoryActPm fight = Action();
     fight.extInfoJs = JsonMapper::ToObject(R"({"fightId":"f2"})");
     const Sent rows[] = {
-        {"ReqDoStoryAction", [&] { ReqMissionStory::ReqDoStoryAction(plain); },
+        {"ReqDoStoryAction",
+         [&] { ReqMissionStory::ReqDoStoryAction(plain); },
          {Env("c2s_rid_mission_story", std::string(R"({"actType":0,)") + kFields + "}")}},
-        {"ReqDoStoryAction with action data", [&] { ReqMissionStory::ReqDoStoryAction(withData); },
-         {Env("c2s_rid_mission_story",
-              R"({"actType":0,"give":{"p1":2},"city":"c_wan","repObj":{"name":"曹操"},"area":"storyCfg_root1",)"
-              R"("missId":"m1","cfgMissId":"cfg_m1","storyId":"s7","parIndex":3,"copy_play":1,"silent":1,)"
-              R"("removeCostScale":0.5})")}},
-        {"ReqStoryCopyFight", [&] { ReqMissionStory::ReqStoryCopyFight(fight); },
+        {"ReqDoStoryAction with action data",
+         [&] { ReqMissionStory::ReqDoStoryAction(withData); },
+         {Env(
+             "c2s_rid_mission_story",
+             R"({"actType":0,"give":{"p1":2},"city":"c_wan","repObj":{"name":"曹操"},"area":"storyCfg_root1",)"
+             R"("missId":"m1","cfgMissId":"cfg_m1","storyId":"s7","parIndex":3,"copy_play":1,"silent":1,)"
+             R"("removeCostScale":0.5})")}},
+        {"ReqStoryCopyFight",
+         [&] { ReqMissionStory::ReqStoryCopyFight(fight); },
          {Env("c2s_rid_mission_extFight", std::string(R"({"fightId":"f2","actType":0,)") + kFields + "}")}},
     };
     ExpectSent(rows);
@@ -77,15 +82,17 @@ TEST(ReqMissionStory, TheInfoSharesTheActionDataAndCopiesTheReplacements) {
     ReqStoryActPm pm = Action();
     pm.extInfoJs = JsonMapper::ToObject(R"({"repObj":1,"give":{"p1":2}})");
     pm.repObj = JsonMapper::ToObject(R"({"name":{"zh":"曹操"}})");
-    const JsonData info = ReqMissionStory::GetInfoJsFromPm(pm, ReqMissionStory::DO_STORY_WATCH_COMMON_LONG_BATTLE);
+    const JsonData info =
+        ReqMissionStory::GetInfoJsFromPm(pm, ReqMissionStory::DO_STORY_WATCH_COMMON_LONG_BATTLE);
     EXPECT_EQ(info.ToJson(), std::string(R"({"repObj":{"name":{"zh":"曹操"}},"give":{"p1":2},"actType":1,)") +
                                  kFields + "}");
     EXPECT_EQ(info["give"].Identity(), pm.extInfoJs["give"].Identity());
     EXPECT_NE(info["repObj"]["name"].Identity(), pm.repObj["name"].Identity());
 
     const JsonData pair = ReqMissionStory::GetCmdAndInfoJsFromPm(pm);
-    EXPECT_EQ(pair.ToJson(), std::string(R"({"cmd":"c2s_rid_mission_story","info":{"repObj":{"name":{"zh":"曹操"}},)") +
-                                 R"("give":{"p1":2},"actType":0,)" + kFields + "}}");
+    EXPECT_EQ(pair.ToJson(),
+              std::string(R"({"cmd":"c2s_rid_mission_story","info":{"repObj":{"name":{"zh":"曹操"}},)") +
+                  R"("give":{"p1":2},"actType":0,)" + kFields + "}}");
     // Building is not sending: the record keeps everything.
     EXPECT_TRUE(pm.extInfoJs);
     EXPECT_TRUE(pm.repObj);

@@ -14,8 +14,12 @@ using test::Sent;
 TEST_F(RequestLink, ReqRIDMainDtCountersFromTheLastKeyToTheFirst) {
     const Sent onDefault[] = {
         // Without the role-data system every key counts -1: nothing held.
-        {"ReqRIDMainDtList on the default", [] { ReqRIDMainDt::ReqRIDMainDtList({"gens", "basic"}, true); },
-         {Env("c2s_rid_main_dt_get", R"({"actType":0,"dataTimestamps":{"basic":-1,"gens":-1},"loginGetData":1})")}},
+        {"ReqRIDMainDtList on the default",
+         [] {
+             ReqRIDMainDt::ReqRIDMainDtList({"gens", "basic"}, true);
+         },
+         {Env("c2s_rid_main_dt_get",
+              R"({"actType":0,"dataTimestamps":{"basic":-1,"gens":-1},"loginGetData":1})")}},
     };
     ExpectSent(onDefault);
 
@@ -24,15 +28,21 @@ TEST_F(RequestLink, ReqRIDMainDtCountersFromTheLastKeyToTheFirst) {
     });
     log.Clear();
     const Sent rows[] = {
-        {"ReqRIDMainDtList", [] { ReqRIDMainDt::ReqRIDMainDtList({"basic", "gens", "props"}, false); },
+        {"ReqRIDMainDtList",
+         [] {
+             ReqRIDMainDt::ReqRIDMainDtList({"basic", "gens", "props"}, false);
+         },
          {Env("c2s_rid_main_dt_get",
               R"({"actType":0,"dataTimestamps":{"props":5,"gens":5000000000,"basic":5},"loginGetData":0})")}},
         // The counters object is refilled: no key of the previous request stays.
-        {"ReqRIDMainDtList of one key", [] { ReqRIDMainDt::ReqRIDMainDtList({"mails"}, true); },
+        {"ReqRIDMainDtList of one key",
+         [] { ReqRIDMainDt::ReqRIDMainDtList({"mails"}, true); },
          {Env("c2s_rid_main_dt_get", R"({"actType":0,"dataTimestamps":{"mails":5},"loginGetData":1})")}},
-        {"ReqRIDMainDtList of no key", [] { ReqRIDMainDt::ReqRIDMainDtList({}, false); },
+        {"ReqRIDMainDtList of no key",
+         [] { ReqRIDMainDt::ReqRIDMainDtList({}, false); },
          {Env("c2s_rid_main_dt_get", R"({"actType":0,"dataTimestamps":{},"loginGetData":0})")}},
-        {"ReqRIDMainDtTimeCountVal", [] { ReqRIDMainDt::ReqRIDMainDtTimeCountVal(); },
+        {"ReqRIDMainDtTimeCountVal",
+         [] { ReqRIDMainDt::ReqRIDMainDtTimeCountVal(); },
          {Env("c2s_rid_main_dt_get", R"({"actType":1})")}},
     };
     ExpectSent(rows);

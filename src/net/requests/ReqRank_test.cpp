@@ -13,9 +13,11 @@ using test::Sent;
 
 TEST_F(RequestLink, ReqRankCityRankings) {
     const Sent rows[] = {
-        {"GetCityTimeRank", [] { ReqRank::GetCityTimeRank("c_luoyang"); },
+        {"GetCityTimeRank",
+         [] { ReqRank::GetCityTimeRank("c_luoyang"); },
          {Env("c2s_get_city_time", R"({"city":"c_luoyang"})")}},
-        {"GetCityRoundsRank", [] { ReqRank::GetCityRoundsRank("c_xuchang"); },
+        {"GetCityRoundsRank",
+         [] { ReqRank::GetCityRoundsRank("c_xuchang"); },
          {Env("c2s_get_city_round", R"({"city":"c_xuchang"})")}},
     };
     ExpectSent(rows);

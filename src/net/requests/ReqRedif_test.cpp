@@ -13,9 +13,12 @@ using test::Sent;
 
 TEST_F(RequestLink, ReqRedifEachCommandCarriesOnlyItsOwnKeys) {
     const Sent rows[] = {
-        {"RedifRecruit", [] { ReqRedif::RedifRecruit(500, 2); },
+        {"RedifRecruit",
+         [] { ReqRedif::RedifRecruit(500, 2); },
          {Env("c2s_redif_recruit", R"({"recruitNum":500,"type":2})")}},
-        {"RedifCancel after a recruit", [] { ReqRedif::RedifCancel(2); }, {Env("c2s_redif_cancel", R"({"type":2})")}},
+        {"RedifCancel after a recruit",
+         [] { ReqRedif::RedifCancel(2); },
+         {Env("c2s_redif_cancel", R"({"type":2})")}},
         {"RedifFull", [] { ReqRedif::RedifFull(0); }, {Env("c2s_redif_full", R"({"type":0})")}},
         {"RedifAuto", [] { ReqRedif::RedifAuto(1); }, {Env("c2s_redif_auto", R"({"type":1})")}},
     };

@@ -15,12 +15,18 @@ using test::Sent;
 
 TEST_F(RequestLink, ReqSrvGameMainDtKeysInReverseOrder) {
     const Sent rows[] = {
-        {"ReqSrvMainDataList", [] { ReqSrvGameMainDt::ReqSrvMainDataList({"world", "boss", "rank"}, false); },
-         {Env("c2s_srv_game_main_dt_get", R"({"actType":0,"dataKeys":["rank","boss","world"],"loginGetData":0})")}},
-        {"ReqSrvMainData", [] { ReqSrvGameMainDt::ReqSrvMainData("boss"); },
+        {"ReqSrvMainDataList",
+         [] {
+             ReqSrvGameMainDt::ReqSrvMainDataList({"world", "boss", "rank"}, false);
+         },
+         {Env("c2s_srv_game_main_dt_get",
+              R"({"actType":0,"dataKeys":["rank","boss","world"],"loginGetData":0})")}},
+        {"ReqSrvMainData",
+         [] { ReqSrvGameMainDt::ReqSrvMainData("boss"); },
          {Env("c2s_srv_game_main_dt_get", R"({"actType":0,"dataKeys":["boss"],"loginGetData":0})")}},
         // The login list of this client holds no key.
-        {"ReqLoginSrvMainDataList", [] { ReqSrvGameMainDt::ReqLoginSrvMainDataList(); },
+        {"ReqLoginSrvMainDataList",
+         [] { ReqSrvGameMainDt::ReqLoginSrvMainDataList(); },
          {Env("c2s_srv_game_main_dt_get", R"({"actType":0,"dataKeys":[],"loginGetData":1})")}},
     };
     ExpectSent(rows);
@@ -38,7 +44,8 @@ TEST_F(RequestLink, TheServerDataRequestGoesOutOnceRegistered) {
          {Env("c2s_srv_game_main_dt_get", R"({"actType":0,"dataKeys":[],"loginGetData":1})")}},
     };
     ExpectSent(rows);
-    EXPECT_EQ(log.Count(platform::LogType::Warning, "no game connection to send c2s_srv_game_main_dt_get"), 1);
+    EXPECT_EQ(log.Count(platform::LogType::Warning, "no game connection to send c2s_srv_game_main_dt_get"),
+              1);
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ std::string Locate(const std::string& folder, std::string_view key, AssetType ty
     std::string why;
     std::string_view atlas, sprite;
     const bool inAtlas = type == AssetType::Sprite && AssetKey::SplitSprite(key, atlas, sprite);
-    if (std::string refusal = AssetKey::Refusal(key); !refusal.empty()) return "the key is refused: " + refusal;
+    if (std::string refusal = AssetKey::Refusal(key); !refusal.empty())
+        return "the key is refused: " + refusal;
     const std::string_view fileKey = inAtlas ? atlas : key;
     const std::optional<std::string> path = AssetFiles::PathOf(folder, fileKey, why);
     if (!path) return "the key is refused: " + why;
@@ -119,7 +120,9 @@ std::shared_ptr<AssetObject> ReadAsset(const std::string& folder, const std::str
 
 }  // namespace
 
-void AssetCatalogue::SetRoot(std::string folder) { S().root = std::move(folder); }
+void AssetCatalogue::SetRoot(std::string folder) {
+    S().root = std::move(folder);
+}
 
 const std::string& AssetCatalogue::Root() {
     State& s = S();
@@ -140,7 +143,8 @@ AssetLoadHandle AssetCatalogue::LoadAllAsync(const std::vector<std::string>& key
     load->batch_ = true;
     load->askedInFrame_ = Engine::FrameCount();
     for (const std::string& key : keys)
-        if (std::find(load->keys_.begin(), load->keys_.end(), key) == load->keys_.end()) load->keys_.push_back(key);
+        if (std::find(load->keys_.begin(), load->keys_.end(), key) == load->keys_.end())
+            load->keys_.push_back(key);
 
     std::string refused;
     if (type == AssetType::Scene) refused = "scenes load through LoadSceneAsync";
@@ -225,7 +229,8 @@ AssetLoadHandle AssetCatalogue::LoadMergedAsync(const std::vector<std::string>& 
             found.push_back(entry);
         if (mode == MergeMode::Union || first) {
             for (std::string& key : found)
-                if (std::find(merged.begin(), merged.end(), key) == merged.end()) merged.push_back(std::move(key));
+                if (std::find(merged.begin(), merged.end(), key) == merged.end())
+                    merged.push_back(std::move(key));
         } else {
             std::erase_if(merged, [&found](const std::string& key) {
                 return std::find(found.begin(), found.end(), key) == found.end();
@@ -240,7 +245,8 @@ AssetLoadHandle AssetCatalogue::LoadMergedAsync(const std::vector<std::string>& 
         load->keys_ = keysOrLabels;
         std::string names;
         for (const std::string& entry : keysOrLabels) names += (names.empty() ? "" : ", ") + entry;
-        return Failed(load, "No " + std::string(AssetTypeName(type)) + " asset is found under \"" + names + "\"");
+        return Failed(load,
+                      "No " + std::string(AssetTypeName(type)) + " asset is found under \"" + names + "\"");
     }
     AssetLoadHandle load = LoadAllAsync(merged, type);
     load->OnEachAsset(std::move(eachAsset));
@@ -256,12 +262,13 @@ AssetLoadHandle AssetCatalogue::InstantiateAsync(std::string_view key, Vector3 p
     return Instantiate(key, parent, &position, &rotation);
 }
 
-AssetLoadHandle AssetCatalogue::Instantiate(std::string_view key, SceneObject* parent, const Vector3* position,
-                                            const Quaternion* rotation) {
+AssetLoadHandle AssetCatalogue::Instantiate(std::string_view key, SceneObject* parent,
+                                            const Vector3* position, const Quaternion* rotation) {
     AssetLoadHandle load = LoadAsync(key, AssetType::Template);
     if (load->IsDone()) return load;
     // The parent may go before the template arrives: then the copy is not made.
-    std::weak_ptr<SceneObject> parentHandle = parent != nullptr ? parent->Handle() : std::weak_ptr<SceneObject>();
+    std::weak_ptr<SceneObject> parentHandle =
+        parent != nullptr ? parent->Handle() : std::weak_ptr<SceneObject>();
     const bool hasParent = parent != nullptr;
     const std::optional<Vector3> at = position ? std::optional<Vector3>(*position) : std::nullopt;
     const std::optional<Quaternion> turn = rotation ? std::optional<Quaternion>(*rotation) : std::nullopt;
@@ -291,7 +298,9 @@ bool AssetCatalogue::ReleaseInstance(SceneObject* instance) {
     return Release(load);
 }
 
-int AssetCatalogue::TrackedInstanceCount() { return static_cast<int>(S().instances.size()); }
+int AssetCatalogue::TrackedInstanceCount() {
+    return static_cast<int>(S().instances.size());
+}
 
 float AssetCatalogue::PercentOf(const AssetLoad& load) {
     if (load.done_) return 1.0f;
@@ -440,7 +449,8 @@ bool AssetCatalogue::Release(const std::shared_ptr<AssetObject>& asset) {
     for (const auto& w : S().live) {
         const AssetLoadHandle load = w.lock();
         if (!load || load->released_) continue;
-        if (std::find(load->results_.begin(), load->results_.end(), asset) != load->results_.end()) return Release(load);
+        if (std::find(load->results_.begin(), load->results_.end(), asset) != load->results_.end())
+            return Release(load);
     }
     return false;
 }
@@ -464,7 +474,9 @@ bool AssetCatalogue::IsLoaded(std::string_view key, AssetType type) {
     return it != S().entries.end() && it->second.state == EntryState::Loaded;
 }
 
-int AssetCatalogue::HandedBackCount() { return S().handedBack; }
+int AssetCatalogue::HandedBackCount() {
+    return S().handedBack;
+}
 
 int AssetCatalogue::UnloadUnusedAssets() {
     State& s = S();
@@ -475,21 +487,33 @@ int AssetCatalogue::UnloadUnusedAssets() {
     }));
 }
 
-int AssetCatalogue::UnloadRequests() { return S().unloadRequests; }
+int AssetCatalogue::UnloadRequests() {
+    return S().unloadRequests;
+}
 
-void AssetCatalogue::CollectGarbage() { ++S().collectRequests; }
+void AssetCatalogue::CollectGarbage() {
+    ++S().collectRequests;
+}
 
-int AssetCatalogue::CollectGarbageRequests() { return S().collectRequests; }
+int AssetCatalogue::CollectGarbageRequests() {
+    return S().collectRequests;
+}
 
-void AssetCatalogue::SetLoadDelay(std::string_view key, int frames) { S().controls[std::string(key)].delay = frames; }
+void AssetCatalogue::SetLoadDelay(std::string_view key, int frames) {
+    S().controls[std::string(key)].delay = frames;
+}
 
 void AssetCatalogue::SetLoadFailure(std::string_view key, std::string error) {
     S().controls[std::string(key)].failure = std::move(error);
 }
 
-void AssetCatalogue::SetLoadNeverCompletes(std::string_view key) { S().controls[std::string(key)].never = true; }
+void AssetCatalogue::SetLoadNeverCompletes(std::string_view key) {
+    S().controls[std::string(key)].never = true;
+}
 
-void AssetCatalogue::ClearLoadControls() { S().controls.clear(); }
+void AssetCatalogue::ClearLoadControls() {
+    S().controls.clear();
+}
 
 void AssetCatalogue::SetBatchOrder(std::function<void(std::vector<std::shared_ptr<AssetObject>>&)> reorder) {
     S().batchOrder = std::move(reorder);

@@ -148,7 +148,8 @@ TEST_F(AssetCatalogueTest, EachTypeReadsWhatItsFileHolds) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text, "first line\n第二行\n");
 
-    const auto skeleton = AssetAs<SkeletonDataAsset>(load("Spine/Hero/Hero_SkeletonData.asset", AssetType::SkeletonData));
+    const auto skeleton =
+        AssetAs<SkeletonDataAsset>(load("Spine/Hero/Hero_SkeletonData.asset", AssetType::SkeletonData));
     ASSERT_NE(skeleton, nullptr);
     EXPECT_EQ(skeleton->width, 320.0f);
     EXPECT_EQ(skeleton->y, -20.0f);
@@ -157,8 +158,8 @@ TEST_F(AssetCatalogueTest, EachTypeReadsWhatItsFileHolds) {
     EXPECT_EQ(skeleton->Duration("attack"), 0.8f);
     EXPECT_EQ(skeleton->Duration("run"), 0.0f);
 
-    const auto controller =
-        AssetAs<AnimatorControllerAsset>(load("Prefab/Control/Component/Anim/LoadMod.controller", AssetType::AnimatorController));
+    const auto controller = AssetAs<AnimatorControllerAsset>(
+        load("Prefab/Control/Component/Anim/LoadMod.controller", AssetType::AnimatorController));
     ASSERT_NE(controller, nullptr);
     const AnimatorState* show = controller->FindState("LoadMod3");
     ASSERT_NE(show, nullptr);
@@ -219,12 +220,16 @@ TEST_F(AssetCatalogueTest, FailedLoadsNameTheKeyAndNeverThrow) {
     write("Material/undeclared.mat", "{\"shader\": \"UI/Gray\", \"floats\": {\"_Glow\": 1}}");
     write("Material/texture.mat", "{\"shader\": \"UI/Gray\", \"floats\": {\"_MainTex\": 1}}");
     write("Spine/S_SkeletonData.asset", "{\"width\": 1}");
-    write("Spine/D_SkeletonData.asset", "{\"width\": 1, \"height\": 1, \"animations\": [\"a\"], \"durations\": []}");
-    write("Anim/Prop.controller", "{\"states\": [{\"name\": \"s\", \"length\": 1, \"curves\": {\"scale\": []}}]}");
+    write("Spine/D_SkeletonData.asset",
+          "{\"width\": 1, \"height\": 1, \"animations\": [\"a\"], \"durations\": []}");
+    write("Anim/Prop.controller",
+          "{\"states\": [{\"name\": \"s\", \"length\": 1, \"curves\": {\"scale\": []}}]}");
     write("Anim/Order.controller",
           "{\"states\": [{\"name\": \"s\", \"length\": 1, \"curves\": {\"alpha\": [[1, 0], [0, 1]]}}]}");
-    write("Anim/Twice.controller", "{\"states\": [{\"name\": \"s\", \"length\": 1}, {\"name\": \"s\", \"length\": 2}]}");
-    write("Anim/Key.controller", "{\"states\": [{\"name\": \"s\", \"length\": 1, \"curves\": {\"alpha\": [[1]]}}]}");
+    write("Anim/Twice.controller",
+          "{\"states\": [{\"name\": \"s\", \"length\": 1}, {\"name\": \"s\", \"length\": 2}]}");
+    write("Anim/Key.controller",
+          "{\"states\": [{\"name\": \"s\", \"length\": 1, \"curves\": {\"alpha\": [[1]]}}]}");
     write("Text/fine.txt", "fine");
     write("Font/long.asset", "{\"texture\": \"t\", \"sprites\": [\"a\"], \"unicodes\": [65, 66]}");
     write("Font/negative.asset", "{\"texture\": \"t\", \"sprites\": [\"a\"], \"unicodes\": [-1]}");
@@ -313,7 +318,8 @@ TEST_F(AssetCatalogueTest, RefusedKeysFailAtOnceAndExistForNoType) {
         EXPECT_EQ(AssetCatalogue::LoadSceneAsync(key)->Status(), AssetLoadStatus::Failed);
     }
     // The atlas part of a sprite's key is checked as well.
-    EXPECT_NE(AssetCatalogue::LoadAsync("..[x]", AssetType::Sprite)->Error().find("the key is refused"), std::string::npos);
+    EXPECT_NE(AssetCatalogue::LoadAsync("..[x]", AssetType::Sprite)->Error().find("the key is refused"),
+              std::string::npos);
     EXPECT_FALSE(AssetCatalogue::Exists("..[x]", AssetType::Sprite));
 
     // One refused key fails the whole batch, and the others hold no use.
@@ -452,9 +458,10 @@ TEST_F(AssetCatalogueTest, AnAssetArrivingAfterItsLastReleaseIsHandedBack) {
 }
 
 TEST_F(AssetCatalogueTest, BatchesLoadTheUnionOfTheirKeysInAnyOrder) {
-    const std::vector<std::string> keys = {"Image/UI/Public/Common[bar_bl_0]", "Image/SinglePic/bg_zhaomu1.png",
-                                           "Image/UI/Public/Common[icon_gold]", "Image/UI/Public/Common[bar_bl_0]",
-                                           "Image/UI/Public/Common.png"};
+    const std::vector<std::string> keys = {"Image/UI/Public/Common[bar_bl_0]",
+                                           "Image/SinglePic/bg_zhaomu1.png",
+                                           "Image/UI/Public/Common[icon_gold]",
+                                           "Image/UI/Public/Common[bar_bl_0]", "Image/UI/Public/Common.png"};
     std::mt19937 random(7);
     std::vector<std::string> orders;
     AssetCatalogue::SetBatchOrder([&random](std::vector<std::shared_ptr<AssetObject>>& results) {
@@ -466,7 +473,8 @@ TEST_F(AssetCatalogueTest, BatchesLoadTheUnionOfTheirKeysInAnyOrder) {
         EXPECT_TRUE(batch->IsBatch());
         EXPECT_EQ(batch->Keys().size(), 4u);
         // The first round's batch stays unreleased: its use keeps the keys loaded.
-        EXPECT_EQ(AssetCatalogue::UseCount("Image/UI/Public/Common[bar_bl_0]", AssetType::Sprite), round == 0 ? 1 : 2);
+        EXPECT_EQ(AssetCatalogue::UseCount("Image/UI/Public/Common[bar_bl_0]", AssetType::Sprite),
+                  round == 0 ? 1 : 2);
         // The slowest key holds the batch back (the first round reads it; then it is loaded).
         EXPECT_EQ(FramesUntilDone(batch), round == 0 ? 4 : 1);
         ASSERT_EQ(batch->Status(), AssetLoadStatus::Succeeded) << batch->Error();
@@ -483,8 +491,8 @@ TEST_F(AssetCatalogueTest, BatchesLoadTheUnionOfTheirKeysInAnyOrder) {
         << "the shuffle never changed the order";
 
     // A key that fails fails the batch, naming the key; the others keep their uses until release.
-    AssetLoadHandle broken =
-        AssetCatalogue::LoadAllAsync({"Image/UI/Public/Common[bar_bl_0]", "Image/UI/Public/Common[nope]"}, AssetType::Sprite);
+    AssetLoadHandle broken = AssetCatalogue::LoadAllAsync(
+        {"Image/UI/Public/Common[bar_bl_0]", "Image/UI/Public/Common[nope]"}, AssetType::Sprite);
     EXPECT_EQ(FramesUntilDone(broken), 1);
     EXPECT_EQ(broken->Status(), AssetLoadStatus::Failed);
     EXPECT_TRUE(broken->Results().empty());
@@ -553,7 +561,8 @@ TEST_F(AssetCatalogueTest, ScenesLoadByKeyThroughTheirBuilders) {
     EXPECT_TRUE(unknown->IsDone());
     EXPECT_EQ(unknown->Status(), AssetLoadStatus::Failed);
     EXPECT_EQ(log_.Count(LogType::Error, "no scene builder is registered as \"Nowhere\""), 1);
-    EXPECT_EQ(AssetCatalogue::LoadAsync("Scenes/Login.scene", AssetType::Scene)->Status(), AssetLoadStatus::Failed);
+    EXPECT_EQ(AssetCatalogue::LoadAsync("Scenes/Login.scene", AssetType::Scene)->Status(),
+              AssetLoadStatus::Failed);
 }
 
 TEST_F(AssetCatalogueTest, CallbacksAreGuardedAndMayLoadOrRelease) {
@@ -605,22 +614,32 @@ TEST_F(AssetCatalogueTest, LabelsAndMergedKeysPickTheirAssets) {
         std::vector<std::string> names;  // sorted; empty: the load fails
     };
     const Case cases[] = {
-        {"a label's templates, missing files left out", {"windows"}, MergeMode::Union, {"Box", "TestWindowMod"}},
-        {"labels and keys, union", {"plain", "Prefab/UI/TestWindowMod.prefab"}, MergeMode::Union,
+        {"a label's templates, missing files left out",
+         {"windows"},
+         MergeMode::Union,
+         {"Box", "TestWindowMod"}},
+        {"labels and keys, union",
+         {"plain", "Prefab/UI/TestWindowMod.prefab"},
+         MergeMode::Union,
          {"Box", "TestWindowMod"}},
         {"intersection of two labels", {"windows", "plain"}, MergeMode::Intersection, {"Box"}},
-        {"intersection of a label and a key", {"windows", "Prefab/UI/TestWindowMod.prefab"}, MergeMode::Intersection,
+        {"intersection of a label and a key",
+         {"windows", "Prefab/UI/TestWindowMod.prefab"},
+         MergeMode::Intersection,
          {"TestWindowMod"}},
-        {"intersection with nothing in common", {"plain", "Prefab/UI/TestWindowMod.prefab"},
-         MergeMode::Intersection, {}},
+        {"intersection with nothing in common",
+         {"plain", "Prefab/UI/TestWindowMod.prefab"},
+         MergeMode::Intersection,
+         {}},
         {"an unknown label", {"nope"}, MergeMode::Union, {}},
         {"a refused key", {"../labels.json"}, MergeMode::Union, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> heard;
-        AssetLoadHandle load = AssetCatalogue::LoadMergedAsync(
-            c.entries, AssetType::Template, c.mode, [&heard](const auto& asset) { heard.push_back(asset->Name()); });
+        AssetLoadHandle load =
+            AssetCatalogue::LoadMergedAsync(c.entries, AssetType::Template, c.mode,
+                                            [&heard](const auto& asset) { heard.push_back(asset->Name()); });
         if (c.names.empty()) {
             EXPECT_TRUE(load->IsDone());
             EXPECT_EQ(load->Status(), AssetLoadStatus::Failed);
@@ -645,7 +664,8 @@ TEST_F(AssetCatalogueTest, LabelsAndMergedKeysPickTheirAssets) {
 
 TEST_F(AssetCatalogueTest, PercentCountsTheSettledKeys) {
     AssetCatalogue::SetLoadDelay("Audio/bgm.ogg", 3);
-    AssetLoadHandle batch = AssetCatalogue::LoadAllAsync({"Audio/click.mp3", "Audio/bgm.ogg"}, AssetType::AudioClip);
+    AssetLoadHandle batch =
+        AssetCatalogue::LoadAllAsync({"Audio/click.mp3", "Audio/bgm.ogg"}, AssetType::AudioClip);
     EXPECT_EQ(batch->PercentComplete(), 0.0f);
     Engine::Step();
     EXPECT_EQ(batch->PercentComplete(), 0.5f);

@@ -23,23 +23,32 @@ const std::vector<std::string>& AssetFiles::Extensions(AssetType type) {
     static const std::vector<std::string> controller{".controller"};
     static const std::vector<std::string> sound{".mp3", ".ogg", ".wav"};
     switch (type) {
-        case AssetType::Template: return templ;
+        case AssetType::Template:
+            return templ;
         case AssetType::Texture:
-        case AssetType::Sprite: return picture;
-        case AssetType::Material: return material;
-        case AssetType::Font: return font;
+        case AssetType::Sprite:
+            return picture;
+        case AssetType::Material:
+            return material;
+        case AssetType::Font:
+            return font;
         case AssetType::FontAsset:
         case AssetType::SpriteAsset:
-        case AssetType::SkeletonData: return asset;
-        case AssetType::AnimatorController: return controller;
-        case AssetType::AudioClip: return sound;
+        case AssetType::SkeletonData:
+            return asset;
+        case AssetType::AnimatorController:
+            return controller;
+        case AssetType::AudioClip:
+            return sound;
         case AssetType::Text:
-        case AssetType::Scene: break;
+        case AssetType::Scene:
+            break;
     }
     return any;
 }
 
-std::optional<std::string> AssetFiles::PathOf(const std::string& folder, std::string_view key, std::string& why) {
+std::optional<std::string> AssetFiles::PathOf(const std::string& folder, std::string_view key,
+                                              std::string& why) {
     why = AssetKey::Refusal(key);
     if (!why.empty()) return std::nullopt;
     std::error_code ec;

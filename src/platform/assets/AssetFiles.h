@@ -17,7 +17,8 @@ class AssetFiles {
     static const std::vector<std::string>& Extensions(AssetType type);
     // The file of `key` in `folder`, when the key is sound and the path, links resolved, stays
     // inside the folder; none otherwise, with the reason in `why`.
-    static std::optional<std::string> PathOf(const std::string& folder, std::string_view key, std::string& why);
+    static std::optional<std::string> PathOf(const std::string& folder, std::string_view key,
+                                             std::string& why);
     // The whole file, or none when it is not a readable regular file.
     static std::optional<std::string> ReadWhole(const std::string& path);
 };

@@ -17,7 +17,8 @@ std::string AssetKey::Refusal(std::string_view key) {
     size_t start = 0;
     while (true) {
         const size_t end = key.find('/', start);
-        const std::string_view segment = key.substr(start, end == std::string_view::npos ? key.npos : end - start);
+        const std::string_view segment =
+            key.substr(start, end == std::string_view::npos ? key.npos : end - start);
         if (segment.empty()) return "an empty segment";
         if (segment == "..") return "a \"..\" segment leaves the folder";
         if (segment == ".") return "a \".\" segment";

@@ -52,7 +52,8 @@ TEST(AssetKey, SplitsSpritesOfAnAtlasAndNamesFiles) {
         const char* extension;
     };
     const Case cases[] = {
-        {"Image/UI/Public/Common[bar_bl_0]", true, "Image/UI/Public/Common", "bar_bl_0", "Common[bar_bl_0]", ""},
+        {"Image/UI/Public/Common[bar_bl_0]", true, "Image/UI/Public/Common", "bar_bl_0", "Common[bar_bl_0]",
+         ""},
         {"Image/SinglePic/bg_zhaomu1.PNG", false, "", "", "bg_zhaomu1", ".png"},
         {"Atlas[]", false, "", "", "Atlas[]", ""},
         {"[name]", false, "", "", "[name]", ""},

@@ -5,7 +5,9 @@
 
 namespace tez::platform {
 
-float AssetLoad::PercentComplete() const { return AssetCatalogue::PercentOf(*this); }
+float AssetLoad::PercentComplete() const {
+    return AssetCatalogue::PercentOf(*this);
+}
 
 SceneObject* AssetLoad::Instance() const {
     const auto object = instance_.lock();

@@ -6,18 +6,30 @@ namespace tez::platform {
 
 const char* AssetTypeName(AssetType type) {
     switch (type) {
-        case AssetType::Template: return "Template";
-        case AssetType::Texture: return "Texture";
-        case AssetType::Sprite: return "Sprite";
-        case AssetType::Material: return "Material";
-        case AssetType::Text: return "Text";
-        case AssetType::Font: return "Font";
-        case AssetType::FontAsset: return "FontAsset";
-        case AssetType::SpriteAsset: return "SpriteAsset";
-        case AssetType::SkeletonData: return "SkeletonData";
-        case AssetType::AnimatorController: return "AnimatorController";
-        case AssetType::Scene: return "Scene";
-        case AssetType::AudioClip: return "AudioClip";
+        case AssetType::Template:
+            return "Template";
+        case AssetType::Texture:
+            return "Texture";
+        case AssetType::Sprite:
+            return "Sprite";
+        case AssetType::Material:
+            return "Material";
+        case AssetType::Text:
+            return "Text";
+        case AssetType::Font:
+            return "Font";
+        case AssetType::FontAsset:
+            return "FontAsset";
+        case AssetType::SpriteAsset:
+            return "SpriteAsset";
+        case AssetType::SkeletonData:
+            return "SkeletonData";
+        case AssetType::AnimatorController:
+            return "AnimatorController";
+        case AssetType::Scene:
+            return "Scene";
+        case AssetType::AudioClip:
+            return "AudioClip";
     }
     return "Unknown";
 }
@@ -27,7 +39,9 @@ AssetObject::AssetObject(AssetType type, std::string key, std::string name)
     ++live_;
 }
 
-AssetObject::~AssetObject() { --live_; }
+AssetObject::~AssetObject() {
+    --live_;
+}
 
 std::shared_ptr<MaterialAsset> MaterialAsset::Clone() const {
     auto copy = std::make_shared<MaterialAsset>(Key(), Name(), Material::Copy(*material));

@@ -20,8 +20,20 @@
 
 namespace tez::platform {
 
-enum class AssetType { Template, Texture, Sprite, Material, Text, Font, FontAsset, SpriteAsset, SkeletonData, Scene,
-                       AnimatorController, AudioClip };
+enum class AssetType {
+    Template,
+    Texture,
+    Sprite,
+    Material,
+    Text,
+    Font,
+    FontAsset,
+    SpriteAsset,
+    SkeletonData,
+    Scene,
+    AnimatorController,
+    AudioClip
+};
 
 // "Template", "Texture", ...: the name used in errors and logs.
 const char* AssetTypeName(AssetType type);
@@ -97,7 +109,8 @@ class MaterialAsset final : public AssetObject {
 // asset, the family of the installed font it draws with.
 class FontData final : public AssetObject {
   public:
-    FontData(AssetType type, std::string key, std::string name) : AssetObject(type, std::move(key), std::move(name)) {}
+    FontData(AssetType type, std::string key, std::string name)
+        : AssetObject(type, std::move(key), std::move(name)) {}
     std::vector<uint8_t> bytes;
     std::string material;
     std::string family;

@@ -43,7 +43,8 @@ std::shared_ptr<AssetObject> ReadMaterial(const std::string& key, std::string_vi
     o.OnlyKeys({"shader", "floats", "textures"});
     const std::string shaderName = o.Text("shader", "", true);
     const auto shader = Shader::Find(shaderName);
-    if (shader == nullptr) throw AssetFormatError(key + ": no shader is registered as \"" + shaderName + "\"");
+    if (shader == nullptr)
+        throw AssetFormatError(key + ": no shader is registered as \"" + shaderName + "\"");
     auto m = std::make_shared<MaterialAsset>(key, AssetKey::Stem(key), std::make_shared<Material>(shader));
     m->material->SetName(AssetKey::Stem(key));
     auto declared = [&](std::string_view property, std::initializer_list<ShaderPropertyType> types) {
@@ -83,7 +84,8 @@ std::shared_ptr<AssetObject> ReadSpriteSheet(const std::string& key, std::string
     s->sprites = o.Texts("sprites");
     if (o.Has("unicodes")) {
         const JsonData list = o.Member("unicodes");
-        if (list.IsNull() || !list.IsArray()) throw AssetFormatError(key + ": unicodes is not an array of code points");
+        if (list.IsNull() || !list.IsArray())
+            throw AssetFormatError(key + ": unicodes is not an array of code points");
         for (const JsonData& cp : list.Elements()) {
             if (cp.IsNull() || !cp.IsInt() || cp.GetInt() < 0 || cp.GetInt() > 0x10FFFF)
                 throw AssetFormatError(key + ": unicodes holds a value that is not a code point");
@@ -132,8 +134,10 @@ AnimatorState ReadAnimatorState(const JsonData& v, const std::string& where) {
         const size_t colon = name.rfind(':');
         const std::string_view propertyName = colon == std::string_view::npos ? name : name.substr(colon + 1);
         const auto property = AnimatedPropertyFromName(propertyName);
-        if (!property) throw AssetFormatError(curves.Where() + ": no animated property \"" + member.key.str() + "\"");
-        AnimationCurve curve{*property, {}, colon == std::string_view::npos ? "" : std::string(name.substr(0, colon))};
+        if (!property)
+            throw AssetFormatError(curves.Where() + ": no animated property \"" + member.key.str() + "\"");
+        AnimationCurve curve{
+            *property, {}, colon == std::string_view::npos ? "" : std::string(name.substr(0, colon))};
         for (const Vector2 key : curves.Pairs(member.key.View())) {
             if (!curve.keys.empty() && key.x < curve.keys.back().time)
                 throw AssetFormatError(curves.Where() + ": " + member.key.str() + ": keys out of time order");
@@ -189,26 +193,40 @@ AtlasDescription ReadAtlas(const std::string& where, std::string_view bytes) {
 
 }  // namespace
 
-std::shared_ptr<AssetObject> AssetReaders::Read(AssetType type, const std::string& key, std::string_view bytes) {
+std::shared_ptr<AssetObject> AssetReaders::Read(AssetType type, const std::string& key,
+                                                std::string_view bytes) {
     switch (type) {
-        case AssetType::Template: return TemplateAsset::Parse(key, bytes);
-        case AssetType::Texture: return ReadTexture(key, bytes);
-        case AssetType::Sprite: return ReadWholeSprite(key, bytes);
-        case AssetType::Material: return ReadMaterial(key, bytes);
-        case AssetType::Text: return std::make_shared<TextAsset>(key, AssetKey::Stem(key), std::string(bytes));
+        case AssetType::Template:
+            return TemplateAsset::Parse(key, bytes);
+        case AssetType::Texture:
+            return ReadTexture(key, bytes);
+        case AssetType::Sprite:
+            return ReadWholeSprite(key, bytes);
+        case AssetType::Material:
+            return ReadMaterial(key, bytes);
+        case AssetType::Text:
+            return std::make_shared<TextAsset>(key, AssetKey::Stem(key), std::string(bytes));
         case AssetType::Font:
-        case AssetType::FontAsset: return ReadFont(type, key, bytes);
-        case AssetType::SpriteAsset: return ReadSpriteSheet(key, bytes);
-        case AssetType::SkeletonData: return ReadSkeleton(key, bytes);
-        case AssetType::AnimatorController: return ReadAnimatorController(key, bytes);
-        case AssetType::AudioClip: return ReadAudioClip(key, bytes);
-        case AssetType::Scene: break;
+        case AssetType::FontAsset:
+            return ReadFont(type, key, bytes);
+        case AssetType::SpriteAsset:
+            return ReadSpriteSheet(key, bytes);
+        case AssetType::SkeletonData:
+            return ReadSkeleton(key, bytes);
+        case AssetType::AnimatorController:
+            return ReadAnimatorController(key, bytes);
+        case AssetType::AudioClip:
+            return ReadAudioClip(key, bytes);
+        case AssetType::Scene:
+            break;
     }
     throw AssetFormatError(key + ": a " + AssetTypeName(type) + " is not read from a file");
 }
 
-std::shared_ptr<SpriteObject> AssetReaders::ReadAtlasSprite(const std::string& key, const std::string& atlasKey,
-                                                            std::string_view spriteName, std::string_view bytes,
+std::shared_ptr<SpriteObject> AssetReaders::ReadAtlasSprite(const std::string& key,
+                                                            const std::string& atlasKey,
+                                                            std::string_view spriteName,
+                                                            std::string_view bytes,
                                                             const FileReader& readFile) {
     const AtlasDescription description = ReadAtlas(atlasKey, bytes);
     const std::string folder = atlasKey.substr(0, atlasKey.rfind('/') + 1);
@@ -216,7 +234,8 @@ std::shared_ptr<SpriteObject> AssetReaders::ReadAtlasSprite(const std::string& k
     const std::optional<std::string> picture = readFile(textureKey);
     if (!picture) throw AssetFormatError(atlasKey + ": no readable texture " + textureKey);
     std::string error;
-    const auto atlas = SpriteAtlas::Create(atlasKey, description, DecodePicture(textureKey, *picture), &error);
+    const auto atlas =
+        SpriteAtlas::Create(atlasKey, description, DecodePicture(textureKey, *picture), &error);
     if (atlas == nullptr) throw AssetFormatError(atlasKey + ": " + error);
     auto sprite = atlas->GetSprite(spriteName);
     if (sprite == nullptr)

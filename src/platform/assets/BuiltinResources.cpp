@@ -33,7 +33,9 @@ std::shared_ptr<AssetObject> Refuse(std::string_view path, AssetType type, const
 
 }  // namespace
 
-void BuiltinResources::SetRoot(std::string folder) { S().root = std::move(folder); }
+void BuiltinResources::SetRoot(std::string folder) {
+    S().root = std::move(folder);
+}
 
 const std::string& BuiltinResources::Root() {
     State& s = S();
@@ -64,6 +66,8 @@ std::shared_ptr<AssetObject> BuiltinResources::Load(std::string_view path, Asset
     }
 }
 
-void BuiltinResources::ResetForTests() { S() = State{}; }
+void BuiltinResources::ResetForTests() {
+    S() = State{};
+}
 
 }  // namespace tez::platform

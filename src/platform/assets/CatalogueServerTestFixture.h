@@ -39,7 +39,8 @@ class CatalogueServer {
         json += "]}";
         Put("/cdn/" + id + ".json", json);
         Put("/cdn/" + id + ".hash", hash);
-        platform::CatalogueUpdates::AddRemoteCatalogue(id, Url("/cdn/" + id + ".json"), Url("/cdn/" + id + ".hash"));
+        platform::CatalogueUpdates::AddRemoteCatalogue(id, Url("/cdn/" + id + ".json"),
+                                                       Url("/cdn/" + id + ".hash"));
     }
     std::string Url(const std::string& path) const { return server_.Url(path); }
     std::vector<std::string> Targets() const {

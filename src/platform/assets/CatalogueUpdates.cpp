@@ -80,8 +80,9 @@ std::string CachedPath(std::string_view id, std::string_view extension) {
 
 // The entry of each key, in the order of the keys, each key once; keys that no catalogue lists
 // are left out.
-std::vector<CatalogueEntry> EntriesOf(const std::map<std::string, std::shared_ptr<const Catalogue>, std::less<>>& loaded,
-                                      const std::vector<std::string>& keys) {
+std::vector<CatalogueEntry> EntriesOf(
+    const std::map<std::string, std::shared_ptr<const Catalogue>, std::less<>>& loaded,
+    const std::vector<std::string>& keys) {
     std::vector<CatalogueEntry> out;
     std::set<std::string> seen;
     for (const std::string& key : keys) {
@@ -114,9 +115,12 @@ std::vector<std::string> Catalogue::Keys() const {
 
 std::string CatalogueOperation::StatusName() const {
     switch (status) {
-        case Status::Succeeded: return "Succeeded";
-        case Status::Failed: return "Failed";
-        default: return "None";
+        case Status::Succeeded:
+            return "Succeeded";
+        case Status::Failed:
+            return "Failed";
+        default:
+            return "None";
     }
 }
 
@@ -137,7 +141,7 @@ std::string CatalogueUpdates::TransformInternalId(const ResourceLocation& locati
 }
 
 std::shared_ptr<Catalogue> CatalogueUpdates::ReadCatalogue(std::string_view id, std::string_view json,
-                                                          std::string& error) {
+                                                           std::string& error) {
     if (!AssetKey::Refusal(id).empty()) {
         error = "catalogue id \"" + std::string(id) + "\": " + AssetKey::Refusal(id);
         return nullptr;
@@ -163,8 +167,10 @@ std::shared_ptr<Catalogue> CatalogueUpdates::ReadCatalogue(std::string_view id, 
         const std::string where = "entry " + std::to_string(i);
         if (e.IsNull() || !e.IsObject()) return fail(where + " is no object");
         for (const char* member : {"key", "size", "address"})
-            if (!e.ContainsKey(member) || e[member].IsNull()) return fail(where + " lacks \"" + member + "\"");
-        if (!e["key"].IsString() || !e["address"].IsString()) return fail(where + ": key and address are texts");
+            if (!e.ContainsKey(member) || e[member].IsNull())
+                return fail(where + " lacks \"" + member + "\"");
+        if (!e["key"].IsString() || !e["address"].IsString())
+            return fail(where + ": key and address are texts");
         if (!e["size"].IsInt() && !e["size"].IsLong()) return fail(where + ": size is a whole number");
         CatalogueEntry entry{e["key"].ToString(), e["size"].ToLong(), e["address"].ToString()};
         // The key names the cached file: it stays inside the cache folder.
@@ -181,7 +187,8 @@ CatalogueOp CatalogueUpdates::Initialize() {
         auto text = ReadFile(CachedPath(remote.id, ".json"));
         if (!text) continue;
         std::string error;
-        if (auto catalogue = ReadCatalogue(remote.id, *text, error)) loaded_[remote.id] = std::move(catalogue);
+        if (auto catalogue = ReadCatalogue(remote.id, *text, error))
+            loaded_[remote.id] = std::move(catalogue);
     }
     Finish(*op, true);
     return op;
@@ -228,8 +235,10 @@ CatalogueOp CatalogueUpdates::UpdateCatalogs(const std::vector<std::string>& ids
         for (const Remote& remote : remotes) {
             auto json = std::make_shared<Fetched>();
             auto hash = std::make_shared<Fetched>();
-            std::string jsonAddress = TransformInternalId({remote.jsonAddress, LastSegment(remote.jsonAddress)});
-            std::string hashAddress = TransformInternalId({remote.hashAddress, LastSegment(remote.hashAddress)});
+            std::string jsonAddress =
+                TransformInternalId({remote.jsonAddress, LastSegment(remote.jsonAddress)});
+            std::string hashAddress =
+                TransformInternalId({remote.hashAddress, LastSegment(remote.hashAddress)});
             co_await Fetch(std::move(jsonAddress), json);
             co_await Fetch(std::move(hashAddress), hash);
             auto op = weak.lock();
@@ -282,8 +291,8 @@ CatalogueOp CatalogueUpdates::DownloadDependencies(const std::vector<std::string
                 co_return;
             }
             done += e.size;
-            op->PercentComplete = total > 0 ? static_cast<float>(static_cast<double>(done) / static_cast<double>(total))
-                                            : 1.0f;
+            op->PercentComplete =
+                total > 0 ? static_cast<float>(static_cast<double>(done) / static_cast<double>(total)) : 1.0f;
         }
         if (auto op = weak.lock(); op && !op->released) {
             op->PercentComplete = 1;

@@ -49,10 +49,10 @@ class CatalogueOperation {
 
     Status status = Status::None;
     std::string error;
-    float PercentComplete = 0;  // downloads: bytes done over bytes to fetch
-    std::vector<std::string> catalogueIds;                // the check: catalogues with updates
+    float PercentComplete = 0;                                 // downloads: bytes done over bytes to fetch
+    std::vector<std::string> catalogueIds;                     // the check: catalogues with updates
     std::vector<std::shared_ptr<const Catalogue>> catalogues;  // the load
-    int64_t downloadSize = 0;                              // the size question
+    int64_t downloadSize = 0;                                  // the size question
     bool released = false;
 
   private:
@@ -93,7 +93,8 @@ class CatalogueUpdates {
     static void Release(const CatalogueOp& op);
 
     // The catalogue in the text, or none with the reason.
-    static std::shared_ptr<Catalogue> ReadCatalogue(std::string_view id, std::string_view json, std::string& error);
+    static std::shared_ptr<Catalogue> ReadCatalogue(std::string_view id, std::string_view json,
+                                                    std::string& error);
 
     static void ResetForTests();
 

@@ -32,7 +32,8 @@ class CatalogueUpdatesTest : public ::testing::Test {
 };
 
 TEST_F(CatalogueUpdatesTest, CheckLoadSizeAndDownload) {
-    server.Publish("remote", {{"ui_all.bundle", std::string(3000, 'u')}, {"maps/a.bundle", std::string(500, 'm')}},
+    server.Publish("remote",
+                   {{"ui_all.bundle", std::string(3000, 'u')}, {"maps/a.bundle", std::string(500, 'm')}},
                    "h1");
     ASSERT_TRUE(CatalogueUpdates::Initialize()->IsDone());
 
@@ -49,7 +50,8 @@ TEST_F(CatalogueUpdatesTest, CheckLoadSizeAndDownload) {
     EXPECT_EQ(keys, (std::vector<std::string>{"ui_all.bundle", "maps/a.bundle"}));
 
     // The union of the keys counts each once; unknown keys count nothing.
-    CatalogueOp size = CatalogueUpdates::GetDownloadSize({"ui_all.bundle", "maps/a.bundle", "ui_all.bundle", "x"});
+    CatalogueOp size =
+        CatalogueUpdates::GetDownloadSize({"ui_all.bundle", "maps/a.bundle", "ui_all.bundle", "x"});
     EXPECT_EQ(size->downloadSize, 3500);
 
     CatalogueOp download = CatalogueUpdates::DownloadDependencies(keys);

@@ -70,7 +70,9 @@ struct TemplateFieldKind<int64_t> {
 template <class F>
 struct TemplateFieldKind<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static constexpr const char* kName = "a number";
-    static bool Fits(const TezJson::JsonData& v) { return !v.IsNull() && (v.IsInt() || v.IsLong() || v.IsDouble()); }
+    static bool Fits(const TezJson::JsonData& v) {
+        return !v.IsNull() && (v.IsInt() || v.IsLong() || v.IsDouble());
+    }
     static F Read(const TezJson::JsonData& v) {
         if (v.IsInt()) return static_cast<F>(v.GetInt());
         if (v.IsLong()) return static_cast<F>(v.GetLong());
@@ -137,14 +139,20 @@ struct NumberTupleKind {
 
   private:
     static V ToValue(const float (&n)[N]) {
-        if constexpr (N == 2) return V{n[0], n[1]};
-        else if constexpr (N == 3) return V{n[0], n[1], n[2]};
-        else return V{n[0], n[1], n[2], n[3]};
+        if constexpr (N == 2)
+            return V{n[0], n[1]};
+        else if constexpr (N == 3)
+            return V{n[0], n[1], n[2]};
+        else
+            return V{n[0], n[1], n[2], n[3]};
     }
     static std::vector<float> Numbers(const V& f) {
-        if constexpr (std::is_same_v<V, Color>) return {f.r, f.g, f.b, f.a};
-        else if constexpr (N == 2) return {f.x, f.y};
-        else return {f.x, f.y, f.z};
+        if constexpr (std::is_same_v<V, Color>)
+            return {f.r, f.g, f.b, f.a};
+        else if constexpr (N == 2)
+            return {f.x, f.y};
+        else
+            return {f.x, f.y, f.z};
     }
 };
 template <>
@@ -191,7 +199,8 @@ class ComponentTypes {
     // runs once per test reset, and a test's stand-in under the name stays in place.
     template <class T>
     static void RegisterOnce(std::string typeName) {
-        if (Find(typeName) == nullptr && Find(std::type_index(typeid(T))) == nullptr) Register<T>(std::move(typeName));
+        if (Find(typeName) == nullptr && Find(std::type_index(typeid(T))) == nullptr)
+            Register<T>(std::move(typeName));
     }
     // The type of that name, or null. The pointers stay valid until ResetForTests.
     static const ComponentType* Find(std::string_view typeName);
@@ -218,9 +227,11 @@ class ComponentTypes::ReadTable {
     ReadTable& Field(std::string name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>, "a field is a member of the type or of a base of it");
         using Kind = TemplateFieldKind<std::remove_cv_t<F>>;
-        fields.push_back(ComponentField{
-            std::move(name), Kind::kName, [](const TezJson::JsonData& v) { return Kind::Fits(v); },
-            [member](Component& c, const TezJson::JsonData& v) { static_cast<T&>(c).*member = Kind::Read(v); }});
+        fields.push_back(ComponentField{std::move(name), Kind::kName,
+                                        [](const TezJson::JsonData& v) { return Kind::Fits(v); },
+                                        [member](Component& c, const TezJson::JsonData& v) {
+                                            static_cast<T&>(c).*member = Kind::Read(v);
+                                        }});
         return *this;
     }
     std::vector<ComponentField> fields;
@@ -246,8 +257,11 @@ template <class T>
 void ComponentTypes::Register(std::string typeName) {
     static_assert(std::is_base_of_v<Component, T>, "a template component derives from Component");
     auto type = std::make_unique<ComponentType>(ComponentType{
-        typeName, std::type_index(typeid(T)), [](SceneObject& o) -> Component* { return o.AddComponent<T>(); },
-        [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, {},
+        typeName,
+        std::type_index(typeid(T)),
+        [](SceneObject& o) -> Component* { return o.AddComponent<T>(); },
+        [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+        {},
         [](const Component& c) { return TezJson::JsonMapper::ToJson(static_cast<const T&>(c)); }});
     ReadTable<T> reads;
     T::BindJsonFields(reads);
@@ -255,7 +269,8 @@ void ComponentTypes::Register(std::string typeName) {
     WriteTable<T> writes;
     T::BindJsonFields(writes);
     // The JSON registry checks the field names; ours then the type names.
-    TezJson::JsonFieldRegistry::Add(std::type_index(typeid(T)), TezJson::JsonTypeFields{typeName, std::move(writes.fields)});
+    TezJson::JsonFieldRegistry::Add(std::type_index(typeid(T)),
+                                    TezJson::JsonTypeFields{typeName, std::move(writes.fields)});
     try {
         Add(std::move(type));
     } catch (...) {

@@ -225,7 +225,8 @@ TEST_F(ComponentTypesTest, AModelsBonesAndBoneCurvesComeFromItsAssets) {
     SceneObject* o = model->Instantiate(nullptr);
     ASSERT_NE(o, nullptr);
     Animator* animator = o->GetComponent<Animator>();
-    EXPECT_EQ(animator->GetBoneTransform(HumanBone::Head), &o->FindChild("Bip001/Bip001 Head")->GetTransform());
+    EXPECT_EQ(animator->GetBoneTransform(HumanBone::Head),
+              &o->FindChild("Bip001/Bip001 Head")->GetTransform());
     EXPECT_EQ(animator->GetBoneTransform(HumanBone::Hips), &o->FindChild("Bip001")->GetTransform());
 
     const auto controller = std::dynamic_pointer_cast<const AnimatorControllerAsset>(AssetReaders::Read(

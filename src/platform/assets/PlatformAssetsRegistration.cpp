@@ -16,13 +16,13 @@
 #include "platform/media/Animator.h"
 #include "platform/media/SkeletonGraphic.h"
 #include "platform/media/VideoPlayer.h"
-#include "platform/scene/MeshFilter.h"
-#include "platform/scene/SkinnedMeshRenderer.h"
-#include "platform/scene/Light.h"
 #include "platform/scene/CharacterController.h"
+#include "platform/scene/Light.h"
+#include "platform/scene/MeshFilter.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/scene/SkinnedMeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -46,7 +46,8 @@ std::shared_ptr<T> ReadNow(AssetType type, const std::string& key, const char* w
     const std::optional<std::string> path = AssetFiles::PathOf(AssetCatalogue::Root(), key, why);
     const std::optional<std::string> bytes = path ? AssetFiles::ReadWhole(*path) : std::nullopt;
     if (!bytes) {
-        EngineLog::LogError(std::string("No ") + what + " at \"" + key + "\"" + (why.empty() ? "" : ": " + why));
+        EngineLog::LogError(std::string("No ") + what + " at \"" + key + "\"" +
+                            (why.empty() ? "" : ": " + why));
         return nullptr;
     }
     try {

@@ -30,15 +30,16 @@ struct Parser {
         const std::string path = parentPath.empty() ? e.name : parentPath + "/" + e.name;
         StrictObject in(v, Where(path));
         if (depth > TemplateAsset::kMaxDepth)
-            throw AssetFormatError(in.Where() + ": nested deeper than " + std::to_string(TemplateAsset::kMaxDepth) +
-                                   " elements");
+            throw AssetFormatError(in.Where() + ": nested deeper than " +
+                                   std::to_string(TemplateAsset::kMaxDepth) + " elements");
         ++count;
         in.OnlyKeys({"name", "active", "tag", "layer", "rect", "transform", "components", "children"});
         e.active = in.Flag("active", true);
         e.tag = in.Text("tag", SceneObject::kUntagged);
         e.layer = in.Int("layer", 0);
         if (e.layer < 0 || e.layer >= SceneObject::kLayerCount)
-            throw AssetFormatError(in.Where() + ": \"layer\" must be 0 to 31, found " + std::to_string(e.layer));
+            throw AssetFormatError(in.Where() + ": \"layer\" must be 0 to 31, found " +
+                                   std::to_string(e.layer));
         if (in.Has("rect")) e.rect = ReadRect(in.Member("rect"), in.Where() + ": rect");
         if (in.Has("transform")) {
             if (e.rect) throw AssetFormatError(in.Where() + ": \"transform\" and \"rect\" together");
@@ -142,7 +143,9 @@ void Build(const TemplateElement& e, SceneObject& o) {
 }  // namespace
 
 TemplateAsset::TemplateAsset(std::string key, TemplateElement root, int elementCount)
-    : AssetObject(AssetType::Template, std::move(key), root.name), root_(std::move(root)), elementCount_(elementCount) {}
+    : AssetObject(AssetType::Template, std::move(key), root.name),
+      root_(std::move(root)),
+      elementCount_(elementCount) {}
 
 std::shared_ptr<TemplateAsset> TemplateAsset::Parse(std::string key, std::string_view json) {
     const JsonData root = internal::ParseObject(json, key);

@@ -38,7 +38,8 @@ class UITemplateTest : public ::testing::Test {
     ~UITemplateTest() override { ResetPlatformAssetsForTests(); }
 
     static std::shared_ptr<TemplateAsset> LoadWindow() {
-        AssetLoadHandle load = AssetCatalogue::LoadAsync("Prefab/UI/TestWindowMod.prefab", AssetType::Template);
+        AssetLoadHandle load =
+            AssetCatalogue::LoadAsync("Prefab/UI/TestWindowMod.prefab", AssetType::Template);
         Engine::Step();
         EXPECT_EQ(load->Status(), AssetLoadStatus::Succeeded) << load->Error();
         return load->ResultAs<TemplateAsset>();
@@ -115,7 +116,8 @@ TEST_F(UITemplateTest, ASmallWindowInstantiatesWithItsComponentsAndValues) {
                             }));
     HeardHooks().clear();
     hidden->SetActive(true);
-    EXPECT_EQ(HeardHooks(), std::vector<std::string>({"Inner TestLabel.Awake inner", "Inner TestLabel.OnEnable inner"}));
+    EXPECT_EQ(HeardHooks(),
+              std::vector<std::string>({"Inner TestLabel.Awake inner", "Inner TestLabel.OnEnable inner"}));
 }
 
 TEST_F(UITemplateTest, InstancesAreCopiesAndHooksWaitForAnActiveHierarchy) {
@@ -185,11 +187,14 @@ TEST_F(UITemplateTest, AnUnreadableTemplateFailsWithTheFileAndTheElementPath) {
          "Win.prefab: element \"Win/Panel/Ok\": unknown component type \"Buton\""},
         {"unknown field", R"({"name": "Win", "components": [{"type": "TestLabel", "fields": {"txt": "a"}}]})",
          "Win.prefab: element \"Win\": component TestLabel: unknown field \"txt\""},
-        {"wrong kind", R"({"name": "Win", "components": [{"type": "TestLabel", "fields": {"fontSize": 1.5}}]})",
+        {"wrong kind",
+         R"({"name": "Win", "components": [{"type": "TestLabel", "fields": {"fontSize": 1.5}}]})",
          "\"fontSize\" must be an integer, found a decimal number"},
-        {"text for a number", R"({"name": "Win", "components": [{"type": "TestLabel", "fields": {"alpha": "1"}}]})",
+        {"text for a number",
+         R"({"name": "Win", "components": [{"type": "TestLabel", "fields": {"alpha": "1"}}]})",
          "\"alpha\" must be a number, found a text"},
-        {"mixed array", R"({"name": "Win", "components": [{"type": "TestButton", "fields": {"steps": [1, "2"]}}]})",
+        {"mixed array",
+         R"({"name": "Win", "components": [{"type": "TestButton", "fields": {"steps": [1, "2"]}}]})",
          "\"steps\" must be an array, found an array"},
         {"null field", R"({"name": "Win", "components": [{"type": "TestLabel", "fields": {"text": null}}]})",
          "\"text\" must be a text, found null"},
@@ -200,8 +205,10 @@ TEST_F(UITemplateTest, AnUnreadableTemplateFailsWithTheFileAndTheElementPath) {
         {"layer", R"({"name": "Win", "layer": 32})", "\"layer\" must be 0 to 31, found 32"},
         {"no name", R"({"name": "Win", "children": [{"active": true}]})",
          "element \"Win\": a child: the member \"name\" is missing"},
-        {"no type", R"({"name": "Win", "components": [{"fields": {}}]})", "a component: the member \"type\" is missing"},
-        {"children not a list", R"({"name": "Win", "children": {}})", "\"children\" must be an array, found an object"},
+        {"no type", R"({"name": "Win", "components": [{"fields": {}}]})",
+         "a component: the member \"type\" is missing"},
+        {"children not a list", R"({"name": "Win", "children": {}})",
+         "\"children\" must be an array, found an object"},
         {"rect pair", R"({"name": "Win", "rect": {"pivot": [0.5]}})",
          "element \"Win\": rect: \"pivot\" must be an array of two numbers"},
         {"rect member", R"({"name": "Win", "rect": {"size": [1, 2]}})", "rect: unknown member \"size\""},
@@ -306,7 +313,8 @@ TEST_F(UITemplateTest, ASkinnedRendererFindsItsBonesAndMaterialsOnceTheCopyIsBui
     EXPECT_EQ(bones[1], &copy->FindChild("Hips/Hand")->GetTransform());
     EXPECT_EQ(bones[2], nullptr);
     EXPECT_EQ(skin->rootBone(), bones[0]);
-    EXPECT_EQ(log_.Count(LogType::Error, "The skinned renderer of \"skin\" in \"Model\" has no bone \"Tail\""), 1);
+    EXPECT_EQ(
+        log_.Count(LogType::Error, "The skinned renderer of \"skin\" in \"Model\" has no bone \"Tail\""), 1);
 
     const auto mesh = skin->sharedMesh();
     ASSERT_NE(mesh, nullptr);
@@ -325,7 +333,9 @@ TEST_F(UITemplateTest, ASkinnedRendererFindsItsBonesAndMaterialsOnceTheCopyIsBui
     EXPECT_EQ(log_.Count(LogType::Error, "No material at \"Material/None.mat\""), 1);
 
     // Each copy has its own mesh, so a merge that rewrites one leaves the others.
-    EXPECT_NE(model->Instantiate(nullptr)->FindChild("skin")->GetComponent<SkinnedMeshRenderer>()->sharedMesh(), mesh);
+    EXPECT_NE(
+        model->Instantiate(nullptr)->FindChild("skin")->GetComponent<SkinnedMeshRenderer>()->sharedMesh(),
+        mesh);
     Shader::ResetForTests();
 }
 

@@ -88,13 +88,20 @@ class Device {
 
 inline std::string_view Device::PlatformName() {
     switch (os_) {
-        case OsKind::Android: return "android";
-        case OsKind::IOS: return "ios";
-        case OsKind::Windows: return "windows";
-        case OsKind::MacOS: return "mac os";
-        case OsKind::Linux: return "linux";
-        case OsKind::Web: return "webgl";
-        case OsKind::Harmony: return "harmonynext";
+        case OsKind::Android:
+            return "android";
+        case OsKind::IOS:
+            return "ios";
+        case OsKind::Windows:
+            return "windows";
+        case OsKind::MacOS:
+            return "mac os";
+        case OsKind::Linux:
+            return "linux";
+        case OsKind::Web:
+            return "webgl";
+        case OsKind::Harmony:
+            return "harmonynext";
     }
     return "android";
 }

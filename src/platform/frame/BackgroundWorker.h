@@ -18,7 +18,7 @@ namespace tez::platform {
 
 class BackgroundWorker {
   public:
-    std::function<void(BackgroundWorker& worker)> DoWork;        // on the worker thread
+    std::function<void(BackgroundWorker& worker)> DoWork;         // on the worker thread
     std::function<void(const std::any& report)> ProgressChanged;  // main thread
     std::function<void()> RunWorkerCompleted;                     // main thread
 

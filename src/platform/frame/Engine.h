@@ -11,7 +11,8 @@
 //   3. fixed steps: while the fixed clock lags the scaled time by a whole FixedDeltaTime, one
 //      fixed step: FixedUpdate of the scene's components (Start first for those not started),
 //      then the fixed-step hooks, then the routines waiting for the next fixed step;
-//   4. the event system sends this frame's pointer events (ui/EventSystem.h); Start of the components not started yet, then their Update, then the per-frame hooks;
+//   4. the event system sends this frame's pointer events (ui/EventSystem.h); Start of the components not
+//   started yet, then their Update, then the per-frame hooks;
 //   5. the routines waiting for the next frame, for seconds or for a condition, then the timed
 //      calls of component methods that are due (TimedCalls.h);
 //   6. the late pass: LateUpdate of the started components, then the late hooks (followers

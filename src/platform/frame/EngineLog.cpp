@@ -33,11 +33,16 @@ State& S() {
 
 const char* ConsoleTag(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Exception: return "Exception";
-        case LogType::Log: break;
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Exception:
+            return "Exception";
+        case LogType::Log:
+            break;
     }
     return "Log";
 }
@@ -49,7 +54,8 @@ void EngineLog::Log(LogType type, std::string_view raw) {
     const std::string_view message = s.filter ? std::string_view(filtered) : raw;
     if (s.console) {
         std::lock_guard lock(s.consoleMutex);
-        std::fprintf(stderr, "[%s] %.*s\n", ConsoleTag(type), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", ConsoleTag(type), static_cast<int>(message.size()),
+                     message.data());
     }
     if (std::this_thread::get_id() != s.mainThread || s.subscribers.empty()) return;
     std::string text(message);
@@ -79,10 +85,18 @@ void EngineLog::SetMessageFilter(Filter filter) {
     S().filter = std::move(filter);
 }
 
-void EngineLog::SetConsoleEnabled(bool enabled) { S().console = enabled; }
-bool EngineLog::ConsoleEnabled() { return S().console; }
-void EngineLog::SetMainThreadToCurrent() { S().mainThread = std::this_thread::get_id(); }
-bool EngineLog::IsMainThread() { return std::this_thread::get_id() == S().mainThread; }
+void EngineLog::SetConsoleEnabled(bool enabled) {
+    S().console = enabled;
+}
+bool EngineLog::ConsoleEnabled() {
+    return S().console;
+}
+void EngineLog::SetMainThreadToCurrent() {
+    S().mainThread = std::this_thread::get_id();
+}
+bool EngineLog::IsMainThread() {
+    return std::this_thread::get_id() == S().mainThread;
+}
 
 void EngineLog::ResetForTests() {
     State& s = S();

@@ -14,8 +14,9 @@ namespace tez::platform {
 enum class LogType : int32_t { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 class EngineLog {
-public:
-    using Handler = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+  public:
+    using Handler =
+        std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
     using HandlerId = uint64_t;
 
     static void Log(LogType type, std::string_view message);

@@ -90,13 +90,14 @@ void GameShaders::Register() {
     // The broadcast banner's text and inline sprites, faded at both ends by the banner's share of
     // the screen width, so no mask is needed.
     Shader::Register(std::string(kMarqueeText), {{"_MainTex", kTexture},
-                                        {"_FaceColor", kColor, kWhite},
-                                        {"_ActualWidth", kFloat, 1.0f},
-                                        {"_EdgeFade", kFloat},
-                                        {"_OutlineColor", kColor, Color{0, 0, 0, 1}},
-                                        {"_OutlineWidth", kFloat},
-                                        {"_OutlineSoftness", kFloat}});
-    Shader::Register(std::string(kMarqueeSprite), {{"_MainTex", kTexture}, {"_ActualWidth", kFloat, 1.0f}, {"_EdgeFade", kFloat}});
+                                                 {"_FaceColor", kColor, kWhite},
+                                                 {"_ActualWidth", kFloat, 1.0f},
+                                                 {"_EdgeFade", kFloat},
+                                                 {"_OutlineColor", kColor, Color{0, 0, 0, 1}},
+                                                 {"_OutlineWidth", kFloat},
+                                                 {"_OutlineSoftness", kFloat}});
+    Shader::Register(std::string(kMarqueeSprite),
+                     {{"_MainTex", kTexture}, {"_ActualWidth", kFloat, 1.0f}, {"_EdgeFade", kFloat}});
     // Battle scenery seen through while it hides a general (trees lighter).
     Shader::Register("Battle/SeeThrough", {{"_MainTex", kTexture}, {"_Alpha", kFloat, 0.4f}});
     // The off-screen 3D view copied to the screen (render scaling).

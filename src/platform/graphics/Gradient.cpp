@@ -33,8 +33,10 @@ struct Scalar {
 
 Color Gradient::Evaluate(float time) const {
     time = std::clamp(time, 0.0f, 1.0f);
-    Color c = Sample(colorKeys, time, mode, Color::White(), [](const GradientColorKey& k) { return k.color; });
-    c.a = Sample(alphaKeys, time, mode, Scalar{1}, [](const GradientAlphaKey& k) { return Scalar{k.alpha}; }).v;
+    Color c =
+        Sample(colorKeys, time, mode, Color::White(), [](const GradientColorKey& k) { return k.color; });
+    c.a =
+        Sample(alphaKeys, time, mode, Scalar{1}, [](const GradientAlphaKey& k) { return Scalar{k.alpha}; }).v;
     return c;
 }
 

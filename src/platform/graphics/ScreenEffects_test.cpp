@@ -36,11 +36,14 @@ TEST(ScreenEffects, TheMobileEffectKeepsEverySettingWritten) {
     }
     effect->SetEnabled(false);
 
-    const MobileScreenEffectSettings& r = SceneObject::Find("Main Camera")->GetComponent<MobileScreenEffect>()->settings();
+    const MobileScreenEffectSettings& r =
+        SceneObject::Find("Main Camera")->GetComponent<MobileScreenEffect>()->settings();
     EXPECT_TRUE(r.bloom && r.lut && r.imageFiltering && r.chromaticAberration && r.distortion && r.vignette);
-    const float read[] = {r.bloomAmount, r.bloomDiffuse, r.bloomThreshold, r.bloomSoftness, r.lutAmount, r.contrast,
-                          r.brightness, r.saturation, r.exposure, r.gamma, r.sharpness, r.aberrationOffset,
-                          r.fishEyeDistortion, r.glitchAmount, r.lensDistortion, r.vignetteAmount, r.vignetteSoftness};
+    const float read[] = {r.bloomAmount,       r.bloomDiffuse, r.bloomThreshold, r.bloomSoftness,
+                          r.lutAmount,         r.contrast,     r.brightness,     r.saturation,
+                          r.exposure,          r.gamma,        r.sharpness,      r.aberrationOffset,
+                          r.fishEyeDistortion, r.glitchAmount, r.lensDistortion, r.vignetteAmount,
+                          r.vignetteSoftness};
     for (int i = 0; i < 17; ++i) EXPECT_EQ(read[i], static_cast<float>(i + 1)) << i;
     EXPECT_EQ(r.sourceLut, lut);
     EXPECT_EQ(r.filterColor, (Color{0.1f, 0.2f, 0.3f, 0.4f}));
@@ -57,7 +60,8 @@ TEST(ScreenEffects, TheVolumesProfileKeepsItsValues) {
     profile.bloom.intensity = 3;
     profile.bloom.threshold = 0.9f;
     profile.colorGrading.contrast = 15;
-    const PostProcessProfile& read = SceneObject::Find("PostObject")->GetComponent<PostProcessVolume>()->profile();
+    const PostProcessProfile& read =
+        SceneObject::Find("PostObject")->GetComponent<PostProcessVolume>()->profile();
     EXPECT_EQ(read.ambientOcclusion.intensity, 0.8f);
     EXPECT_EQ(read.ambientOcclusion.thicknessModifier, 2.5f);
     EXPECT_EQ(read.bloom.intensity, 3);

@@ -47,11 +47,15 @@ TEST(Sprite, AlphaUnderAPointOfTheRectangle) {
     struct Case {
         Vector2 point;
         float alpha;
-    } cases[] = {
-        {{0, 0}, 1}, {{1.9f, 3.9f}, 1}, {{2, 0}, 128 / 255.0f}, {{3.99f, 2}, 128 / 255.0f}, {{-0.1f, 1}, 0},
-        {{4, 1}, 0}, {{1, 4}, 0},
-        // The last point inside must not round over to the pixel past the rectangle.
-        {{std::nextafter(4.0f, 0.0f), std::nextafter(4.0f, 0.0f)}, 128 / 255.0f}};
+    } cases[] = {{{0, 0}, 1},
+                 {{1.9f, 3.9f}, 1},
+                 {{2, 0}, 128 / 255.0f},
+                 {{3.99f, 2}, 128 / 255.0f},
+                 {{-0.1f, 1}, 0},
+                 {{4, 1}, 0},
+                 {{1, 4}, 0},
+                 // The last point inside must not round over to the pixel past the rectangle.
+                 {{std::nextafter(4.0f, 0.0f), std::nextafter(4.0f, 0.0f)}, 128 / 255.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
         EXPECT_FLOAT_EQ(sprite->AlphaAt(c.point), c.alpha);

@@ -125,7 +125,8 @@ class Texture2D : public Texture {
     static constexpr int kDefaultAtlasLimit = 2048;
     static constexpr int kMaxAtlasLimit = 8192;
     std::vector<Rect> PackTextures(std::span<const std::shared_ptr<Texture2D>> textures, int padding,
-                                   int maximumAtlasSize = kDefaultAtlasLimit, bool makeNoLongerReadable = false);
+                                   int maximumAtlasSize = kDefaultAtlasLimit,
+                                   bool makeNoLongerReadable = false);
 
     // Copies `source` of the active render target (the screen when none is active, as
     // ScreenCapture draws it) to (destX, destY) of this texture. Parts of the rectangle outside

@@ -21,8 +21,8 @@ struct Placed {
 };
 
 // Shelves of the items in `order` inside width x height; false when one does not fit.
-bool Shelve(const std::vector<Size>& sizes, const std::vector<size_t>& order, int width, int height, int padding,
-            std::vector<Placed>& out) {
+bool Shelve(const std::vector<Size>& sizes, const std::vector<size_t>& order, int width, int height,
+            int padding, std::vector<Placed>& out) {
     out.assign(sizes.size(), {});
     int64_t x = 0, y = 0, shelf = 0;
     for (size_t i : order) {
@@ -48,7 +48,9 @@ bool Fit(const std::vector<Size>& sizes, const std::vector<size_t>& order, Size 
     atlas = {std::clamp(start.width, 1, limit), std::clamp(start.height, 1, limit)};
     while (!Shelve(sizes, order, atlas.width, atlas.height, padding, out)) {
         if (atlas.width >= limit && atlas.height >= limit) return false;
-        int& side = (atlas.width <= atlas.height && atlas.width < limit) || atlas.height >= limit ? atlas.width : atlas.height;
+        int& side = (atlas.width <= atlas.height && atlas.width < limit) || atlas.height >= limit
+                        ? atlas.width
+                        : atlas.height;
         side = std::min(side * 2, limit);
     }
     return true;
@@ -88,7 +90,8 @@ std::vector<Rect> Texture2D::PackTextures(std::span<const std::shared_ptr<Textur
             atlas = {limit, limit};
             std::vector<Size> some = sizes;
             while (!Shelve(some, order, atlas.width, atlas.height, padding, placed)) {
-                auto last = std::find_if(order.rbegin(), order.rend(), [&](size_t i) { return some[i].width != 0; });
+                auto last =
+                    std::find_if(order.rbegin(), order.rend(), [&](size_t i) { return some[i].width != 0; });
                 some[*last] = {};
             }
             EngineLog::LogError("Texture \"" + name() + "\": the atlas limit of " + std::to_string(limit) +
@@ -107,9 +110,11 @@ std::vector<Rect> Texture2D::PackTextures(std::span<const std::shared_ptr<Textur
         const Size s = sizes[i], o = original[i];
         for (int y = 0; y < s.height; ++y) {
             // The source texel under the centre of each atlas texel: a nearest scale-down.
-            const int sy = std::min(o.height - 1, static_cast<int>((static_cast<int64_t>(y) * 2 + 1) * o.height / (2 * s.height)));
+            const int sy = std::min(o.height - 1, static_cast<int>((static_cast<int64_t>(y) * 2 + 1) *
+                                                                   o.height / (2 * s.height)));
             for (int x = 0; x < s.width; ++x) {
-                const int sx = std::min(o.width - 1, static_cast<int>((static_cast<int64_t>(x) * 2 + 1) * o.width / (2 * s.width)));
+                const int sx = std::min(o.width - 1, static_cast<int>((static_cast<int64_t>(x) * 2 + 1) *
+                                                                      o.width / (2 * s.width)));
                 pixels[static_cast<size_t>(placed[i].y + y) * static_cast<size_t>(atlas.width) +
                        static_cast<size_t>(placed[i].x + x)] = source.TexelForDraw(sx, sy);
             }

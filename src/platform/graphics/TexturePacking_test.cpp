@@ -26,13 +26,15 @@ void ExpectInsideAndApart(const std::vector<Rect>& rects) {
         EXPECT_GE(rects[i].yMin(), 0) << i;
         EXPECT_LE(rects[i].xMax(), 1) << i;
         EXPECT_LE(rects[i].yMax(), 1) << i;
-        for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(Overlap(rects[i], rects[j])) << i << " " << j;
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(Overlap(rects[i], rects[j])) << i << " " << j;
     }
 }
 
 TEST(TexturePacking, ThreeTexturesLieApartInsideTheAtlas) {
     const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
-    const std::vector<std::shared_ptr<Texture2D>> inputs = {Filled(64, 64, red), Filled(128, 32, green), Filled(16, 16, blue)};
+    const std::vector<std::shared_ptr<Texture2D>> inputs = {Filled(64, 64, red), Filled(128, 32, green),
+                                                            Filled(16, 16, blue)};
     for (int padding : {0, 2}) {
         SCOPED_TRACE(padding);
         auto atlas = Texture2D::Create(32, 32);
@@ -49,12 +51,15 @@ TEST(TexturePacking, ThreeTexturesLieApartInsideTheAtlas) {
             EXPECT_FLOAT_EQ(rects[i].width * w, static_cast<float>(sizes[i][0]));
             EXPECT_FLOAT_EQ(rects[i].height * h, static_cast<float>(sizes[i][1]));
             const Rect& r = rects[i];
-            EXPECT_EQ(atlas->GetPixel(static_cast<int>(r.x * w) + 1, static_cast<int>(r.y * h) + 1), colors[i]) << i;
+            EXPECT_EQ(atlas->GetPixel(static_cast<int>(r.x * w) + 1, static_cast<int>(r.y * h) + 1),
+                      colors[i])
+                << i;
         }
         if (padding > 0) {
             for (size_t i = 0; i < rects.size(); ++i)
                 for (size_t j = i + 1; j < rects.size(); ++j) {
-                    Rect grown{rects[i].x - 1.5f / w, rects[i].y - 1.5f / h, rects[i].width + 3 / w, rects[i].height + 3 / h};
+                    Rect grown{rects[i].x - 1.5f / w, rects[i].y - 1.5f / h, rects[i].width + 3 / w,
+                               rects[i].height + 3 / h};
                     EXPECT_FALSE(Overlap(grown, rects[j]));
                 }
         }
@@ -62,8 +67,8 @@ TEST(TexturePacking, ThreeTexturesLieApartInsideTheAtlas) {
 }
 
 TEST(TexturePacking, InputsPastTheLimitAreScaledDown) {
-    const std::vector<std::shared_ptr<Texture2D>> inputs = {Filled(300, 300, {1, 0, 0, 1}), Filled(200, 100, {0, 1, 0, 1}),
-                                                            nullptr};
+    const std::vector<std::shared_ptr<Texture2D>> inputs = {Filled(300, 300, {1, 0, 0, 1}),
+                                                            Filled(200, 100, {0, 1, 0, 1}), nullptr};
     auto atlas = Texture2D::Create(64, 64);
     const std::vector<Rect> rects = atlas->PackTextures(inputs, 1, 256);
     ASSERT_EQ(rects.size(), 3u);

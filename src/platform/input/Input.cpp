@@ -17,9 +17,15 @@ int Input::Slot(KeyCode key) {
     return slot > 0 && slot < kKeySlots ? slot : 0;
 }
 
-bool Input::GetKey(KeyCode key) { return frame_.keys[Slot(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return edges_.keysDown[Slot(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return edges_.keysUp[Slot(key)]; }
+bool Input::GetKey(KeyCode key) {
+    return frame_.keys[Slot(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return edges_.keysDown[Slot(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return edges_.keysUp[Slot(key)];
+}
 
 KeyModifiers Input::HeldModifiers() {
     return {GetKey(KeyCode::LeftControl) || GetKey(KeyCode::RightControl),
@@ -27,11 +33,19 @@ KeyModifiers Input::HeldModifiers() {
             GetKey(KeyCode::LeftAlt) || GetKey(KeyCode::RightAlt)};
 }
 
-static bool ValidButton(int button) { return button >= 0 && button < kMouseButtonCount; }
+static bool ValidButton(int button) {
+    return button >= 0 && button < kMouseButtonCount;
+}
 
-bool Input::GetMouseButton(int button) { return ValidButton(button) && frame_.buttons[button]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && edges_.buttonsDown[button]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && edges_.buttonsUp[button]; }
+bool Input::GetMouseButton(int button) {
+    return ValidButton(button) && frame_.buttons[button];
+}
+bool Input::GetMouseButtonDown(int button) {
+    return ValidButton(button) && edges_.buttonsDown[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return ValidButton(button) && edges_.buttonsUp[button];
+}
 
 const Touch& Input::GetTouch(int index) {
     if (index < 0 || index >= TouchCount()) throw std::out_of_range("Index out of bounds.");
@@ -56,7 +70,9 @@ void Input::SetMouseButton(int button, bool held) {
     (held ? pending_.buttonsDown : pending_.buttonsUp)[button] = true;
 }
 
-void Input::AddMouseScroll(Vector2 delta) { raw_.wheel = raw_.wheel + delta; }
+void Input::AddMouseScroll(Vector2 delta) {
+    raw_.wheel = raw_.wheel + delta;
+}
 
 void Input::TouchDown(int fingerId, Vector2 position) {
     auto found = std::find_if(rawTouches_.begin(), rawTouches_.end(),
@@ -95,17 +111,17 @@ void Input::NewFrame() {
         Touch touch{raw.fingerId, raw.position, {}, TouchPhase::Began};
         if (raw.begun && previous != touches_.end()) {
             touch.deltaPosition = raw.position - previous->position;
-            touch.phase = !raw.down ? TouchPhase::Ended
+            touch.phase = !raw.down                          ? TouchPhase::Ended
                           : touch.deltaPosition == Vector2{} ? TouchPhase::Stationary
-                                                              : TouchPhase::Moved;
+                                                             : TouchPhase::Moved;
         }
         raw.begun = true;
         next.push_back(touch);
     }
     std::erase_if(rawTouches_, [&](const RawTouch& raw) {
         return !raw.down && std::any_of(next.begin(), next.end(), [&](const Touch& t) {
-                   return t.fingerId == raw.fingerId && t.phase == TouchPhase::Ended;
-               });
+            return t.fingerId == raw.fingerId && t.phase == TouchPhase::Ended;
+        });
     });
     touches_ = std::move(next);
 }

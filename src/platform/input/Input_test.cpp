@@ -17,7 +17,9 @@ struct KeyFrame {
     friend bool operator==(const KeyFrame&, const KeyFrame&) = default;
 };
 
-KeyFrame KeyState(KeyCode key) { return {Input::GetKey(key), Input::GetKeyDown(key), Input::GetKeyUp(key)}; }
+KeyFrame KeyState(KeyCode key) {
+    return {Input::GetKey(key), Input::GetKeyDown(key), Input::GetKeyUp(key)};
+}
 
 TEST(Input, KeyEdgesLastExactlyOneFrame) {
     test::FreshEngine engine;

@@ -37,7 +37,9 @@ const std::string& AppPaths::PersistentDataPath() {
     return *p;
 }
 
-void AppPaths::SetPersistentDataPath(std::string path) { DataPath() = WithoutTrailingSlash(std::move(path)); }
+void AppPaths::SetPersistentDataPath(std::string path) {
+    DataPath() = WithoutTrailingSlash(std::move(path));
+}
 
 const std::string& AppPaths::StreamingAssetsPath() {
     auto& p = AssetPath();
@@ -48,6 +50,8 @@ const std::string& AppPaths::StreamingAssetsPath() {
     return *p;
 }
 
-void AppPaths::SetStreamingAssetsPath(std::string path) { AssetPath() = WithoutTrailingSlash(std::move(path)); }
+void AppPaths::SetStreamingAssetsPath(std::string path) {
+    AssetPath() = WithoutTrailingSlash(std::move(path));
+}
 
 }  // namespace tez::platform

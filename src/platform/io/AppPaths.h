@@ -8,7 +8,7 @@
 namespace tez::platform {
 
 class AppPaths {
-public:
+  public:
     // The persistent data folder, without a trailing "/". Defaults to $TEZ_DATA_DIR, else
     // $XDG_DATA_HOME/tez-client, else ~/.local/share/tez-client.
     static const std::string& PersistentDataPath();

@@ -41,7 +41,8 @@ constexpr std::string_view kTmpMark = ".tmp-";
 constexpr size_t kTmpSuffix = 6;  // mkstemp's XXXXXX
 
 bool SameFile(int fd, const std::string& path) {
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
 }
@@ -114,11 +115,13 @@ void CommitWaiting(std::vector<Pending>& files) {
             if (::fsync(file.fd) != 0) Fail("cannot flush file", file.tmp, errno);
         for (Pending& file : files) {
             if (Hook()) Hook()(file.tmp, file.path);
-            if (::rename(file.tmp.c_str(), file.path.c_str()) != 0) Fail("cannot rename file", file.path, errno);
+            if (::rename(file.tmp.c_str(), file.path.c_str()) != 0)
+                Fail("cannot rename file", file.path, errno);
             ::close(file.fd);
             file.fd = -1;
             std::string dir = std::filesystem::path(file.path).parent_path().string();
-            if (std::find(folders.begin(), folders.end(), dir) == folders.end()) folders.push_back(std::move(dir));
+            if (std::find(folders.begin(), folders.end(), dir) == folders.end())
+                folders.push_back(std::move(dir));
         }
     } catch (...) {
         Drop(files);
@@ -221,7 +224,8 @@ int AtomicFile::RemoveLeftovers(const std::string& folder, bool recursive, std::
             ++removed;
     };
     if (recursive) {
-        for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+        for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec),
+             end;
              !ec && it != end; it.increment(ec))
             visit(*it);
     } else {

@@ -21,7 +21,8 @@ class AtomicFile {
     // Removes the temporary files that writes killed before their rename left in `folder` (with
     // its sub-folders when `recursive`; only those of the file named `target` when it is given).
     // Files of writes still running are kept. Returns how many were removed.
-    static int RemoveLeftovers(const std::string& folder, bool recursive = false, std::string_view target = {});
+    static int RemoveLeftovers(const std::string& folder, bool recursive = false,
+                               std::string_view target = {});
     // Whether Write can put a file at `path`: a name that is not a folder, in a folder that is
     // there. False with the reason ("it is a folder", "its folder X does not exist"), so that a
     // long job can stop before its work rather than at its write.

@@ -146,8 +146,8 @@ TEST(AtomicFile, RemoveLeftoversTakesOnlyTheTemporaryFilesOfKilledWrites) {
     std::filesystem::create_directories(dir / "sub");
     struct Case {
         const char* file;
-        bool removedAll;     // by a recursive run without a target
-        bool removedOfR;     // by a flat run for the target "r.json"
+        bool removedAll;  // by a recursive run without a target
+        bool removedOfR;  // by a flat run for the target "r.json"
     } cases[] = {
         {".r.json.tmp-Ab12Cd", true, true},
         {".other.tmp-zzzzzz", true, false},

@@ -25,7 +25,9 @@ fs::path Resolve(const std::string& path) {
 
 }  // namespace
 
-std::string PackageFiles::RuntimeFolder() { return AppPaths::StreamingAssetsPath() + "/aa"; }
+std::string PackageFiles::RuntimeFolder() {
+    return AppPaths::StreamingAssetsPath() + "/aa";
+}
 
 bool PackageFiles::InPackage(const std::string& path) {
     std::error_code ec;

@@ -15,9 +15,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/frame/EngineLog.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
-#include "platform/frame/EngineLog.h"
 
 namespace tez::platform {
 

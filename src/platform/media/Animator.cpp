@@ -14,7 +14,8 @@ namespace tez::platform {
 void Animator::Awake() {
     if (controller_ != nullptr || controllerKey_.empty()) return;
     if (!controllerOfKey) {
-        EngineLog::LogError("Animator " + Object()->Name() + ": no reader for the controller \"" + controllerKey_ + "\"");
+        EngineLog::LogError("Animator " + Object()->Name() + ": no reader for the controller \"" +
+                            controllerKey_ + "\"");
         return;
     }
     SetRuntimeAnimatorController(controllerOfKey(controllerKey_));
@@ -40,12 +41,14 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
     CrossFadeInFixedTime(stateName, normalizedTransitionDuration * length, layer, normalizedTime);
 }
 
-void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer, float normalizedTime) {
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer,
+                                    float normalizedTime) {
     StartState(stateName, layer, normalizedTime, std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f);
 }
 
 bool Animator::StartState(std::string_view stateName, int layer, float normalizedTime, float fadeSeconds) {
-    const AnimatorState* state = layer == 0 && controller_ != nullptr ? controller_->FindState(stateName) : nullptr;
+    const AnimatorState* state =
+        layer == 0 && controller_ != nullptr ? controller_->FindState(stateName) : nullptr;
     if (state == nullptr) {
         EngineLog::LogWarning("Animator: no state \"" + std::string(stateName) + "\" on layer " +
                               std::to_string(layer));
@@ -68,7 +71,9 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return {state_->name, std::max(length, 0.0f), state_->loop, length > 0 ? time_ / length : 1.0f};
 }
 
-bool Animator::IsInTransition(int layer) const { return layer == 0 && from_ != nullptr; }
+bool Animator::IsInTransition(int layer) const {
+    return layer == 0 && from_ != nullptr;
+}
 
 bool Animator::HasState(int layer, std::string_view stateName) const {
     return layer == 0 && controller_ != nullptr && controller_->FindState(stateName) != nullptr;
@@ -127,11 +132,15 @@ void Animator::Write(const AnimationCurve& curve, float value) {
         Transform& transform = object->GetTransform();
         if (property <= AnimatedProperty::LocalPositionZ) {
             Vector3 p = transform.LocalPosition();
-            (property == AnimatedProperty::LocalPositionX ? p.x : property == AnimatedProperty::LocalPositionY ? p.y : p.z) = value;
+            (property == AnimatedProperty::LocalPositionX   ? p.x
+             : property == AnimatedProperty::LocalPositionY ? p.y
+                                                            : p.z) = value;
             transform.SetLocalPosition(p);
         } else {
             Vector3 e = transform.LocalEulerAngles();
-            (property == AnimatedProperty::LocalEulerAnglesX ? e.x : property == AnimatedProperty::LocalEulerAnglesY ? e.y : e.z) = value;
+            (property == AnimatedProperty::LocalEulerAnglesX   ? e.x
+             : property == AnimatedProperty::LocalEulerAnglesY ? e.y
+                                                               : e.z) = value;
             transform.SetLocalEulerAngles(e);
         }
         return;
@@ -145,11 +154,20 @@ void Animator::Write(const AnimationCurve& curve, float value) {
     if (rect == nullptr) return;
     Vector2 position = rect->AnchoredPosition(), size = rect->SizeDelta();
     switch (property) {
-        case AnimatedProperty::AnchoredPositionX: position.x = value; break;
-        case AnimatedProperty::AnchoredPositionY: position.y = value; break;
-        case AnimatedProperty::SizeDeltaX: size.x = value; break;
-        case AnimatedProperty::SizeDeltaY: size.y = value; break;
-        default: break;
+        case AnimatedProperty::AnchoredPositionX:
+            position.x = value;
+            break;
+        case AnimatedProperty::AnchoredPositionY:
+            position.y = value;
+            break;
+        case AnimatedProperty::SizeDeltaX:
+            size.x = value;
+            break;
+        case AnimatedProperty::SizeDeltaY:
+            size.y = value;
+            break;
+        default:
+            break;
     }
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
@@ -181,7 +199,8 @@ Transform* Animator::GetBoneTransform(HumanBone bone) {
     const std::string who = Object() != nullptr ? Object()->Name() : std::string();
     if (!IsHumanBone(bone)) {
         if (!BoneWarned(bone))
-            EngineLog::LogWarning("Animator " + who + ": no human bone id " + std::to_string(static_cast<int>(bone)));
+            EngineLog::LogWarning("Animator " + who + ": no human bone id " +
+                                  std::to_string(static_cast<int>(bone)));
         return nullptr;
     }
     const std::string& name = BoneName(bone);
@@ -193,12 +212,14 @@ Transform* Animator::GetBoneTransform(HumanBone bone) {
             SceneObject* o = stack.back();
             stack.pop_back();
             if (o != Object() && o->Name() == name && !o->IsDestroyed()) found = o;
-            for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(it->get());
+            for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
+                stack.push_back(it->get());
         }
     }
     if (found == nullptr) {
         if (!BoneWarned(bone))
-            EngineLog::LogWarning("Animator " + who + ": the model has no bone " + std::string(HumanBoneName(bone)) +
+            EngineLog::LogWarning("Animator " + who + ": the model has no bone " +
+                                  std::string(HumanBoneName(bone)) +
                                   (name.empty() ? std::string() : " (\"" + name + "\")"));
         return nullptr;
     }

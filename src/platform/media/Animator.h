@@ -60,7 +60,8 @@ class Animator : public Component {
     // length (CrossFade) or in seconds (CrossFadeInFixedTime).
     void CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer = 0,
                    float normalizedTime = 0);
-    void CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer = 0, float normalizedTime = 0);
+    void CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer = 0,
+                              float normalizedTime = 0);
 
     // Of layer 0; an empty name while nothing plays.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
@@ -91,7 +92,9 @@ class Animator : public Component {
     // the pass, or for a bone not found, a warning and nothing set.
     void SetBoneLocalRotation(HumanBone bone, Quaternion rotation);
     // Called with the layer (0) once per Update, after the animation step.
-    Hook AddInverseKinematicsHook(std::function<void(int layer)> hook) { return ikPass_.Add(std::move(hook)); }
+    Hook AddInverseKinematicsHook(std::function<void(int layer)> hook) {
+        return ikPass_.Add(std::move(hook));
+    }
     // Called once per Update, after the inverse-kinematics pass.
     Hook AddAfterAnimationHook(std::function<void()> hook) { return afterAnimation_.Add(std::move(hook)); }
 
@@ -126,7 +129,8 @@ class Animator : public Component {
     // The controller of a key, or null; installed by the asset catalogue's registration. An
     // animator without a controller takes the one of its key as it wakes, as the engine loads a
     // template's controller with the template.
-    static inline std::function<std::shared_ptr<const AnimatorController>(const std::string& key)> controllerOfKey;
+    static inline std::function<std::shared_ptr<const AnimatorController>(const std::string& key)>
+        controllerOfKey;
     const std::string& ControllerKey() const { return controllerKey_; }
     template <class Table>
     static void BindJsonFields(Table& t) {

@@ -17,7 +17,9 @@ namespace {
 // 0 to 2; "atk" (0.8 s) has no curves.
 std::shared_ptr<AnimatorController> GeneralController() {
     auto c = std::make_shared<AnimatorController>();
-    c->states.push_back({"ready", 1.2f, false,
+    c->states.push_back({"ready",
+                         1.2f,
+                         false,
                          {{AnimatedProperty::LocalEulerAnglesY, {{0, 0}, {1.2f, 90}}, "Bip001/Bip001 Head"},
                           {AnimatedProperty::LocalPositionY, {{0, 0}, {1.2f, 2}}, "Bip001"}}});
     c->states.push_back({"atk", 0.8f, false, {}});

@@ -33,10 +33,12 @@ AnimationCurve Line(AnimatedProperty property, float t0, float v0, float t1, flo
 std::shared_ptr<AnimatorController> Controller(float length, bool loop) {
     auto c = std::make_shared<AnimatorController>();
     const float end = length > 0 ? length : 1;
-    c->states.push_back({"Move", length, loop,
-                         {Line(AnimatedProperty::AnchoredPositionX, 0, 0, end, 100),
-                          Line(AnimatedProperty::SizeDeltaX, 0, 50, end, 150),
-                          Line(AnimatedProperty::Alpha, 0, 0, end, 1)}});
+    c->states.push_back(
+        {"Move",
+         length,
+         loop,
+         {Line(AnimatedProperty::AnchoredPositionX, 0, 0, end, 100),
+          Line(AnimatedProperty::SizeDeltaX, 0, 50, end, 150), Line(AnimatedProperty::Alpha, 0, 0, end, 1)}});
     c->states.push_back({"Hold", 1, false, {{AnimatedProperty::AnchoredPositionX, {{0, 300}}}}});
     return c;
 }

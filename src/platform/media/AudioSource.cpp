@@ -32,8 +32,8 @@ void AudioSource::RampVolume(float target, float seconds, std::function<void()> 
         if (done) done();
         return;
     }
-    ramp_ = std::make_unique<Ramp>(Ramp{volume_, std::clamp(std::isnan(target) ? volume_ : target, 0.0f, 1.0f),
-                                        seconds, 0, std::move(done)});
+    ramp_ = std::make_unique<Ramp>(Ramp{
+        volume_, std::clamp(std::isnan(target) ? volume_ : target, 0.0f, 1.0f), seconds, 0, std::move(done)});
 }
 
 void AudioSource::AdvanceRamp(float seconds) {
@@ -48,8 +48,8 @@ void AudioSource::AdvanceRamp(float seconds) {
 }
 
 void AudioSource::Record(const AudioClip& clip, float volume, bool oneShot) {
-    plays_.push_back({Object() != nullptr ? Object()->Name() : std::string(), clip.name, volume, loop_ && !oneShot,
-                      oneShot});
+    plays_.push_back({Object() != nullptr ? Object()->Name() : std::string(), clip.name, volume,
+                      loop_ && !oneShot, oneShot});
 }
 
 void AudioSource::Play() {
@@ -73,7 +73,8 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::SetTime(float seconds) {
-    if (std::isfinite(seconds) && clip_ != nullptr) time_ = std::clamp(seconds, 0.0f, std::max(clip_->length, 0.0f));
+    if (std::isfinite(seconds) && clip_ != nullptr)
+        time_ = std::clamp(seconds, 0.0f, std::max(clip_->length, 0.0f));
 }
 
 void AudioSource::AdvanceTime(float seconds) {

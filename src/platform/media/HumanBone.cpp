@@ -5,9 +5,10 @@ namespace tez::platform {
 namespace {
 // In id order.
 constexpr std::string_view kNames[kHumanBoneCount] = {
-    "Hips",          "LeftUpperLeg",  "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg", "LeftFoot",     "RightFoot",
-    "Spine",         "Chest",         "Neck",          "Head",         "LeftShoulder",  "RightShoulder", "LeftUpperArm",
-    "RightUpperArm", "LeftLowerArm",  "RightLowerArm", "LeftHand",     "RightHand",
+    "Hips",         "LeftUpperLeg",  "RightUpperLeg", "LeftLowerLeg", "RightLowerLeg",
+    "LeftFoot",     "RightFoot",     "Spine",         "Chest",        "Neck",
+    "Head",         "LeftShoulder",  "RightShoulder", "LeftUpperArm", "RightUpperArm",
+    "LeftLowerArm", "RightLowerArm", "LeftHand",      "RightHand",
 };
 }  // namespace
 

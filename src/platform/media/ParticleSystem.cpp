@@ -63,7 +63,8 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
 void ParticleSystem::MoveOn(float simulated) {
     time_ += simulated;
     if (loop_) return;
-    const float end = std::max(startDelay_, 0.0f) + std::max(duration_, 0.0f) + std::max(startLifetime_, 0.0f);
+    const float end =
+        std::max(startDelay_, 0.0f) + std::max(duration_, 0.0f) + std::max(startLifetime_, 0.0f);
     if (time_ >= end) {
         time_ = end;
         playing_ = paused_ = false;
@@ -86,6 +87,8 @@ void ParticleSystem::AdvanceTime(float seconds) {
     if (playing_ && std::isfinite(seconds) && seconds > 0) MoveOn(seconds * simulationSpeed_);
 }
 
-void ParticleSystem::Update() { AdvanceTime(static_cast<float>(Engine::DeltaTime())); }
+void ParticleSystem::Update() {
+    AdvanceTime(static_cast<float>(Engine::DeltaTime()));
+}
 
 }  // namespace tez::platform

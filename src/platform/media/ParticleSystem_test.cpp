@@ -33,18 +33,24 @@ TEST(ParticleSystem, SimulateWithAndWithoutRestart) {
         int count;
     };
     const Case cases[] = {
-        {"restart: from 0 to the simulated time, paused", true, 0, true, 1, 1.5f, 0.5f, true, false, 0.5f, false, true, 5},
-        {"no restart: goes on from where it was", true, 0, true, 1, 1.5f, 0.5f, false, false, 2, false, true, 10},
-        {"0 s with restart, then Play: from the start", true, 0, true, 1, 1.5f, 0, true, true, 0, true, false, 0},
-        {"without loop, past its end: stopped at the end", false, 0, true, 1, 0, 5, true, false, 3, false, false, 0},
-        {"without loop, emission over, particles still alive", false, 0, true, 1, 0, 2.5f, true, false, 2.5f, false,
-         true, 5},
+        {"restart: from 0 to the simulated time, paused", true, 0, true, 1, 1.5f, 0.5f, true, false, 0.5f,
+         false, true, 5},
+        {"no restart: goes on from where it was", true, 0, true, 1, 1.5f, 0.5f, false, false, 2, false, true,
+         10},
+        {"0 s with restart, then Play: from the start", true, 0, true, 1, 1.5f, 0, true, true, 0, true, false,
+         0},
+        {"without loop, past its end: stopped at the end", false, 0, true, 1, 0, 5, true, false, 3, false,
+         false, 0},
+        {"without loop, emission over, particles still alive", false, 0, true, 1, 0, 2.5f, true, false, 2.5f,
+         false, true, 5},
         {"looping: keeps emitting", true, 0, true, 1, 0, 5, true, false, 5, false, true, 10},
-        {"start delay: nothing emitted before it", true, 1, true, 1, 0, 1.5f, true, false, 1.5f, false, true, 5},
+        {"start delay: nothing emitted before it", true, 1, true, 1, 0, 1.5f, true, false, 1.5f, false, true,
+         5},
         {"emission off: no particles", true, 0, false, 1, 0, 1, true, false, 1, false, true, 0},
         {"simulation speed 2 while playing", true, 0, true, 2, 0.25f, -1, false, false, 0.5f, true, false, 5},
         {"simulation speed 0 stands still", true, 0, true, 0, 1, -1, false, false, 0, true, false, 0},
-        {"Simulate ignores the simulation speed", true, 0, true, 2, 0, 0.5f, true, false, 0.5f, false, true, 5},
+        {"Simulate ignores the simulation speed", true, 0, true, 2, 0, 0.5f, true, false, 0.5f, false, true,
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,6 +55,8 @@ void SkeletonGraphic::AdvanceTime(float seconds) {
     completeHooks_.Call(entry);
 }
 
-void SkeletonGraphic::Update() { AdvanceTime(static_cast<float>(Engine::DeltaTime())); }
+void SkeletonGraphic::Update() {
+    AdvanceTime(static_cast<float>(Engine::DeltaTime()));
+}
 
 }  // namespace tez::platform

@@ -53,7 +53,8 @@ TEST(SkeletonGraphic, CompletesOncePerLoopAndOnceOtherwise) {
         SkeletonGraphic& graphic = Graphic();
         graphic.SetTimeScale(c.timeScale);
         std::vector<std::string> heard;
-        Hook hook = graphic.AddCompleteListener([&heard](const TrackEntry& e) { heard.push_back(e.animation); });
+        Hook hook =
+            graphic.AddCompleteListener([&heard](const TrackEntry& e) { heard.push_back(e.animation); });
         ASSERT_NE(graphic.SetAnimation(0, c.animation, c.loop), nullptr);
         for (int i = 0; i < c.steps; ++i) graphic.AdvanceTime(c.step);
         EXPECT_EQ(static_cast<int>(heard.size()), c.completions);

@@ -8,9 +8,13 @@
 
 namespace tez::platform {
 
-void VideoPlayer::SetVideoFacts(const std::string& url, VideoFacts facts) { files_[url] = facts; }
+void VideoPlayer::SetVideoFacts(const std::string& url, VideoFacts facts) {
+    files_[url] = facts;
+}
 
-void VideoPlayer::ResetForTests() { files_.clear(); }
+void VideoPlayer::ResetForTests() {
+    files_.clear();
+}
 
 void VideoPlayer::Awake() {
     if (playOnAwake_ && !url_.empty()) Play();
@@ -91,6 +95,8 @@ void VideoPlayer::AdvanceTime(double seconds) {
     endHooks_.Call(*this);
 }
 
-void VideoPlayer::Update() { AdvanceTime(Engine::UnscaledDeltaTime()); }
+void VideoPlayer::Update() {
+    AdvanceTime(Engine::UnscaledDeltaTime());
+}
 
 }  // namespace tez::platform

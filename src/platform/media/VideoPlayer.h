@@ -86,7 +86,9 @@ class VideoPlayer : public Component {
     float GetDirectAudioVolume(int track) const;
     void SetDirectAudioVolume(int track, float volume) { volumes_[track] = volume; }
 
-    Hook AddPreparedListener(std::function<void(VideoPlayer&)> listener) { return preparedHooks_.Add(std::move(listener)); }
+    Hook AddPreparedListener(std::function<void(VideoPlayer&)> listener) {
+        return preparedHooks_.Add(std::move(listener));
+    }
     // Called when playback reaches the end.
     Hook AddLoopPointReachedListener(std::function<void(VideoPlayer&)> listener) {
         return endHooks_.Add(std::move(listener));

@@ -6,7 +6,9 @@
 
 namespace tez::platform {
 
-void Application::Quit() { Quit(0); }
+void Application::Quit() {
+    Quit(0);
+}
 
 void Application::Quit(int exitCode) {
     ++quitRequests_;

@@ -78,7 +78,9 @@ class NativeBridge {
     static size_t PendingMessages() { return messages_.size(); }
 
     // The manifest's meta-data entries.
-    static void SetMetaData(std::string key, std::string value) { metaData_[std::move(key)] = std::move(value); }
+    static void SetMetaData(std::string key, std::string value) {
+        metaData_[std::move(key)] = std::move(value);
+    }
     static std::optional<std::string> MetaData(std::string_view key);
 
     // The launch splash, shown until the application hides it.

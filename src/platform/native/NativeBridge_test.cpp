@@ -5,8 +5,8 @@
 #include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
 #include "platform/native/Application.h"
-#include "platform/sdk/PhoneOsSide.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/PhoneOsSide.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez::platform {
@@ -34,9 +34,8 @@ struct Receiver : Component, NativeMessageReceiver {
 };
 
 TEST_F(Bridge, StaticCallsTakeTheirScriptedAnswerOrFailAndAreAllLogged) {
-    NativeBridge::Script("com.a.Dialog", "show", [](const std::vector<std::string>& args) {
-        return "shown " + args.at(0);
-    });
+    NativeBridge::Script("com.a.Dialog", "show",
+                         [](const std::vector<std::string>& args) { return "shown " + args.at(0); });
     NativeBridge::ScriptError("com.a.Dialog", "broken", "java.lang.NoSuchMethodError");
     NativeBridge::SetMetaData("CHANNEL", "tap");
 
@@ -58,8 +57,7 @@ TEST_F(Bridge, StaticCallsTakeTheirScriptedAnswerOrFailAndAreAllLogged) {
 
     ASSERT_EQ(NativeBridge::Calls().size(), 5u);
     EXPECT_EQ(NativeBridge::Calls()[1].method, "broken");
-    EXPECT_EQ(NativeBridge::CallsOf("com.a.Dialog", "show").at(0).args,
-              std::vector<std::string>{"提示"});
+    EXPECT_EQ(NativeBridge::CallsOf("com.a.Dialog", "show").at(0).args, std::vector<std::string>{"提示"});
 }
 
 TEST_F(Bridge, MessagesReachTheNamedObjectAtTheNextFrame) {
@@ -113,8 +111,10 @@ TEST_F(Bridge, ActivityCallsAndTheApplicationContext) {
         const bool android = os == OsKind::Android;
         NativeBridge::Script(std::string(NativeBridge::kActivity), "CallSDKFunc",
                              [](const std::vector<std::string>& args) { return args.at(0) + "!"; });
-        NativeBridge::Script("com.x.Meta", "GetMetaData", [](const std::vector<std::string>&) { return "m"; });
-        EXPECT_THROW(NativeBridge::CallStaticWithContext("com.x.Meta", "GetMetaData", {"k"}), NativeBridgeException)
+        NativeBridge::Script("com.x.Meta", "GetMetaData",
+                             [](const std::vector<std::string>&) { return "m"; });
+        EXPECT_THROW(NativeBridge::CallStaticWithContext("com.x.Meta", "GetMetaData", {"k"}),
+                     NativeBridgeException)
             << "no context taken yet";
         EXPECT_EQ(NativeBridge::TakeApplicationContext(), android);
         if (android) {
@@ -122,7 +122,8 @@ TEST_F(Bridge, ActivityCallsAndTheApplicationContext) {
             EXPECT_EQ(NativeBridge::CallStaticWithContext("com.x.Meta", "GetMetaData", {"k"}), "m");
         } else {
             EXPECT_THROW(NativeBridge::CallActivity("CallSDKFunc", {"SDKInit", "{}"}), NativeBridgeException);
-            EXPECT_THROW(NativeBridge::CallStaticWithContext("com.x.Meta", "GetMetaData", {"k"}), NativeBridgeException);
+            EXPECT_THROW(NativeBridge::CallStaticWithContext("com.x.Meta", "GetMetaData", {"k"}),
+                         NativeBridgeException);
         }
         ASSERT_EQ(NativeBridge::Calls().size(), 3u);
         EXPECT_EQ(NativeBridge::Calls()[1].className, NativeBridge::kActivity);

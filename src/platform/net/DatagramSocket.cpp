@@ -68,6 +68,8 @@ void DatagramSocket::Close() {
     s.socket.shutdown(udp::socket::shutdown_both, ec);
 }
 
-bool DatagramSocket::IsClosed() const { return impl_->gate.closed; }
+bool DatagramSocket::IsClosed() const {
+    return impl_->gate.closed;
+}
 
 }  // namespace tez::platform

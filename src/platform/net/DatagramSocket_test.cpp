@@ -14,8 +14,9 @@ using test::BytesOf;
 using test::LoopbackSocketPeer;
 using namespace std::chrono_literals;
 
-IpAddress Loopback() { return *IpAddress::TryParse("127.0.0.1"); }
-
+IpAddress Loopback() {
+    return *IpAddress::TryParse("127.0.0.1");
+}
 
 TEST(DatagramSocket, SendsAndReceivesWholeDatagrams) {
     LoopbackSocketPeer peer;

@@ -29,7 +29,8 @@ std::string HostAddress::FirstIPv4Of(std::string_view hostName) {
         if (entry->ai_family != AF_INET || entry->ai_addr == nullptr) continue;
         std::array<char, INET_ADDRSTRLEN> buffer{};
         const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
-        if (inet_ntop(AF_INET, &address->sin_addr, buffer.data(), buffer.size()) != nullptr) text = buffer.data();
+        if (inet_ntop(AF_INET, &address->sin_addr, buffer.data(), buffer.size()) != nullptr)
+            text = buffer.data();
     }
     freeaddrinfo(found);
     return text;

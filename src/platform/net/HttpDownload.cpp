@@ -153,13 +153,15 @@ HttpDownloadResult RunOnce(const std::string& url, int64_t rangeFrom, const Http
 
 HttpDownloadResult Run(const std::string& url, int64_t rangeFrom, const HttpDownload::OnHead* onHead,
                        const HttpDownload::OnData* onData) {
-    if (!UrlPolicy::IsSecureOrLoopback(url)) return Refused("address refused (https, or http to loopback only): " + url);
+    if (!UrlPolicy::IsSecureOrLoopback(url))
+        return Refused("address refused (https, or http to loopback only): " + url);
     std::string address = url;
     for (int redirects = 0;; ++redirects) {
         std::string redirect;
         HttpDownloadResult result = RunOnce(address, rangeFrom, onHead, onData, redirect);
         if (redirect.empty()) return result;
-        if (redirects == HttpDownload::kMaxRedirects) return Refused("too many redirects, the last to " + redirect);
+        if (redirects == HttpDownload::kMaxRedirects)
+            return Refused("too many redirects, the last to " + redirect);
         if (!redirect.starts_with("https://") || !UrlPolicy::IsSecureOrLoopback(redirect))
             return Refused("redirect to " + redirect + " refused (https only)");
         address = std::move(redirect);

@@ -23,9 +23,9 @@ struct HttpResponseHead {
 };
 
 struct HttpDownloadResult {
-    bool ok = false;           // the body was read to its end
-    bool stopped = false;      // a callback stopped the transfer
-    bool networkError = false; // could not connect, timed out or the connection broke
+    bool ok = false;            // the body was read to its end
+    bool stopped = false;       // a callback stopped the transfer
+    bool networkError = false;  // could not connect, timed out or the connection broke
     HttpResponseHead head;
     std::string error;
 };

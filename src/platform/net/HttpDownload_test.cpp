@@ -17,7 +17,10 @@ using test::LoopbackHttpServer;
 TEST(HttpDownload, ProbeReadsTheHeadOfAGet) {
     LoopbackHttpServer server([](const HttpExchange& ex) {
         if (ex.target == "/missing") return HttpAnswer{404, "no"};
-        return HttpAnswer{200, std::string(100000, 'x'), "application/octet-stream", {},
+        return HttpAnswer{200,
+                          std::string(100000, 'x'),
+                          "application/octet-stream",
+                          {},
                           {{"ETag", "\"v1\""}, {"Accept-Ranges", "bytes"}}};
     });
     HttpDownloadResult r = HttpDownload::Probe(server.Url("/pkg"));
@@ -38,8 +41,10 @@ TEST(HttpDownload, ProbeReadsTheHeadOfAGet) {
 
 TEST(HttpDownload, GetHandsTheBodyOverInBoundedReadsAndSendsTheRange) {
     const std::string body(200000, 'b');
-    LoopbackHttpServer server([&](const HttpExchange&) { return HttpAnswer{206, body, "application/octet-stream", {},
-                                                                         {{"Content-Range", "bytes 5-200004/200005"}}}; });
+    LoopbackHttpServer server([&](const HttpExchange&) {
+        return HttpAnswer{
+            206, body, "application/octet-stream", {}, {{"Content-Range", "bytes 5-200004/200005"}}};
+    });
     std::string got;
     size_t largest = 0;
     long headStatus = 0;
@@ -101,18 +106,21 @@ TEST(HttpDownload, ARefusedConnectionIsANetworkError) {
         LoopbackHttpServer server;
         port = server.Port();
     }
-    HttpDownloadResult r = HttpDownload::Get("http://127.0.0.1:" + std::to_string(port) + "/x", -1,
-                                             [](const HttpResponseHead&) { return true; },
-                                             [](std::string_view) { return true; });
+    HttpDownloadResult r = HttpDownload::Get(
+        "http://127.0.0.1:" + std::to_string(port) + "/x", -1, [](const HttpResponseHead&) { return true; },
+        [](std::string_view) { return true; });
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.networkError);
 }
 
 // Redirects go through the address rule, https only; the head of a redirect reaches nobody.
 TEST(HttpDownload, RedirectsAndAddressesOutsideTheRuleAreRefused) {
-    LoopbackHttpServer target([](const HttpExchange&) { return HttpAnswer{200, "package", "application/octet-stream"}; });
+    LoopbackHttpServer target([](const HttpExchange&) {
+        return HttpAnswer{200, "package", "application/octet-stream"};
+    });
     LoopbackHttpServer hostile([&](const HttpExchange& ex) {
-        const std::string where = ex.target == "/plain" ? target.Url("/p") : "https://127.0.0.1:1\\@evil.test/p";
+        const std::string where =
+            ex.target == "/plain" ? target.Url("/p") : "https://127.0.0.1:1\\@evil.test/p";
         return HttpAnswer{302, "moved", "text/plain", std::chrono::milliseconds(0), {{"Location", where}}};
     });
     struct Case {
@@ -147,9 +155,9 @@ TEST(HttpDownload, ContentRangeStartReadsOnlyAByteRange) {
         std::optional<int64_t> start;
     };
     const Case cases[] = {
-        {"bytes 0-9/10", 0}, {"bytes 1234-2000/2001", 1234}, {" bytes 7-8/*", 7},
-        {"bytes */10", std::nullopt}, {"items 0-9/10", std::nullopt}, {"bytes 5", std::nullopt},
-        {"", std::nullopt}, {"bytes -5-9/10", std::nullopt},
+        {"bytes 0-9/10", 0},          {"bytes 1234-2000/2001", 1234},  {" bytes 7-8/*", 7},
+        {"bytes */10", std::nullopt}, {"items 0-9/10", std::nullopt},  {"bytes 5", std::nullopt},
+        {"", std::nullopt},           {"bytes -5-9/10", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

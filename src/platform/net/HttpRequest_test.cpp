@@ -32,7 +32,9 @@ TEST(HttpRequest, FormPostSendsEncodedFields) {
 }
 
 TEST(HttpRequest, ABodyPastItsLimitEndsTheTransfer) {
-    LoopbackHttpServer server([](const HttpExchange&) { return HttpAnswer{200, std::string(5000, 'x'), "text/plain"}; });
+    LoopbackHttpServer server([](const HttpExchange&) {
+        return HttpAnswer{200, std::string(5000, 'x'), "text/plain"};
+    });
     struct Case {
         const char* name;
         int64_t limit;
@@ -92,7 +94,8 @@ TEST(HttpRequest, RedirectsAndRefusedAddressesFailWithoutReachingTheTarget) {
     // Where a hostile server points: it must never see a request.
     LoopbackHttpServer target([](const HttpExchange&) { return HttpAnswer{200, R"({"result":0})"}; });
     LoopbackHttpServer hostile([&](const HttpExchange& ex) {
-        const std::string where = ex.target == "/to-loopback" ? target.Url("/taken") : "http://evil.test:18080/x";
+        const std::string where =
+            ex.target == "/to-loopback" ? target.Url("/taken") : "http://evil.test:18080/x";
         return HttpAnswer{302, "", "text/plain", std::chrono::milliseconds(0), {{"Location", where}}};
     });
     struct Case {
@@ -100,10 +103,11 @@ TEST(HttpRequest, RedirectsAndRefusedAddressesFailWithoutReachingTheTarget) {
         std::string url;
         const char* error;
     } cases[] = {
-        {"redirect to another host", hostile.Url("/elsewhere"), "redirect to http://evil.test:18080/x refused"},
+        {"redirect to another host", hostile.Url("/elsewhere"),
+         "redirect to http://evil.test:18080/x refused"},
         {"redirect to loopback", hostile.Url("/to-loopback"), "refused"},
-        {"backslash before the user part", "http://127.0.0.1:" + std::to_string(target.Port()) + "\\@evil.test/",
-         "address refused"},
+        {"backslash before the user part",
+         "http://127.0.0.1:" + std::to_string(target.Port()) + "\\@evil.test/", "address refused"},
         {"plain http elsewhere", "http://evil.test:18080/", "address refused"},
     };
     for (const Case& c : cases) {
@@ -120,12 +124,15 @@ TEST(HttpRequest, RedirectsAndRefusedAddressesFailWithoutReachingTheTarget) {
 
 TEST(HttpRequest, EveryAnswerIsBoundedByDefault) {
     constexpr size_t big = static_cast<size_t>(HttpRequest::kDefaultMaxBodyBytes) + 1;
-    LoopbackHttpServer server([](const HttpExchange&) { return HttpAnswer{200, std::string(big, 'x'), "text/plain"}; });
+    LoopbackHttpServer server([](const HttpExchange&) {
+        return HttpAnswer{200, std::string(big, 'x'), "text/plain"};
+    });
     auto r = HttpRequest::Get(server.Url("/big"));
     r->Send();
     r->Wait();
     EXPECT_TRUE(r->IsNetworkError());
-    EXPECT_EQ(r->Error(), "response body larger than " + std::to_string(HttpRequest::kDefaultMaxBodyBytes) + " bytes");
+    EXPECT_EQ(r->Error(),
+              "response body larger than " + std::to_string(HttpRequest::kDefaultMaxBodyBytes) + " bytes");
     EXPECT_LE(r->Text().size(), static_cast<size_t>(HttpRequest::kDefaultMaxBodyBytes));
 }
 

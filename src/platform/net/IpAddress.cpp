@@ -1,7 +1,7 @@
 #include "platform/net/IpAddress.h"
 
-#include "platform/net/internal/AsioErrors.h"
 #include "platform/net/internal/AsioAddress.h"
+#include "platform/net/internal/AsioErrors.h"
 
 namespace tez::platform {
 
@@ -17,7 +17,9 @@ std::optional<IpAddress> IpAddress::TryParse(std::string_view text) {
     return internal::FromAsio(parsed);
 }
 
-std::string IpAddress::ToString() const { return internal::ToAsio(*this).to_string(); }
+std::string IpAddress::ToString() const {
+    return internal::ToAsio(*this).to_string();
+}
 
 std::vector<IpAddress> NameLookup::Resolve(const std::string& host) {
     asio::io_context io;

@@ -93,6 +93,8 @@ void StreamSocket::Close() {
     }
 }
 
-bool StreamSocket::IsClosed() const { return impl_->gate.closed; }
+bool StreamSocket::IsClosed() const {
+    return impl_->gate.closed;
+}
 
 }  // namespace tez::platform

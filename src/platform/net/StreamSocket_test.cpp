@@ -18,8 +18,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kLimit = 10000ms;
 
-IpAddress Loopback() { return *IpAddress::TryParse("127.0.0.1"); }
-
+IpAddress Loopback() {
+    return *IpAddress::TryParse("127.0.0.1");
+}
 
 TEST(StreamSocket, CarriesBytesBothWaysAndSeesTheEndOfTheStream) {
     LoopbackSocketPeer peer;
@@ -91,7 +92,8 @@ TEST(StreamSocket, AStalledConnectEndsAtItsTimeOutOrWhenClosed) {
 
     StreamSocket closed(AddressFamily::InterNetwork);
     // The attempt would wait far longer than the test's limit; Close ends it whenever it runs.
-    auto result = std::async(std::launch::async, [&] { return closed.Connect(Loopback(), stalled.Port(), 600s); });
+    auto result =
+        std::async(std::launch::async, [&] { return closed.Connect(Loopback(), stalled.Port(), 600s); });
     closed.Close();
     ASSERT_EQ(result.wait_for(kLimit), std::future_status::ready);
     EXPECT_EQ(result.get(), StreamSocket::ConnectResult::Closed);

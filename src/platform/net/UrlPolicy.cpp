@@ -55,7 +55,8 @@ std::string UrlPolicy::HostOf(std::string_view url) {
     std::unique_ptr<CURLU, CurlUrlFree> handle(curl_url());
     if (!handle) return {};
     const std::string text(url);
-    if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return {};
+    if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return {};
     char* raw = nullptr;
     if (curl_url_get(handle.get(), CURLUPART_HOST, &raw, 0) != CURLUE_OK || raw == nullptr) return {};
     std::unique_ptr<char, CurlTextFree> host(raw);

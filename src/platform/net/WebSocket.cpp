@@ -243,9 +243,9 @@ class SessionOn final : public Session {
                                               std::to_string(options_.maxMessageBytes) + " bytes"));
             if (ec) {
                 // Payload of an unfinished message already sits in the buffer.
-                LinkEvent lost = ErrorEvent("link to " + url_.Describe() +
-                                            (buffer_.size() > 0 ? " lost while receiving a message: " : " lost: ") +
-                                            ec.message());
+                LinkEvent lost = ErrorEvent(
+                    "link to " + url_.Describe() +
+                    (buffer_.size() > 0 ? " lost while receiving a message: " : " lost: ") + ec.message());
                 lost.midMessage = buffer_.size() > 0;
                 return Finish(std::move(lost));
             }

@@ -76,7 +76,8 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(std::string_view url) {
     // The address rule reads the host with libcurl's parser; where the two readings could send
     // the link to different places (loopback or not), the address is refused.
     const std::string ruled = UrlPolicy::HostOf(fullUrl);
-    if (ruled.empty() || UrlPolicy::IsLoopbackHost(ruled) != UrlPolicy::IsLoopbackHost(host)) return std::nullopt;
+    if (ruled.empty() || UrlPolicy::IsLoopbackHost(ruled) != UrlPolicy::IsLoopbackHost(host))
+        return std::nullopt;
     out.host = std::string(host);
     out.port = out.secure ? 443 : 80;
     if (hasPort) {

@@ -274,7 +274,8 @@ TEST_F(WebSocketTest, DroppedLinkEndsWithOneError) {
             SCOPED_TRACE(std::string(secure ? "wss" : "ws") + (midFrame ? ", mid-frame" : ""));
             LoopbackGamePeer peer(secure ? Secure() : PeerOptions{});
             peer.OnText([midFrame](const std::string&) {
-                return std::vector<PeerStep>{PeerStep::Text("last"), midFrame ? PeerStep::DropMidFrame() : PeerStep::Drop()};
+                return std::vector<PeerStep>{PeerStep::Text("last"),
+                                             midFrame ? PeerStep::DropMidFrame() : PeerStep::Drop()};
             });
             auto ws = WebSocket::Create(peer.Url(), secure ? Trusting(peer) : PlainLoopback());
             Seen seen(*ws);

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
-#include <numbers>
 
 #include "core/Utf16.h"
 #include "platform/render/internal/CairoPicture.h"
@@ -40,7 +40,9 @@ std::map<std::string, Rgb> MarkerColors(const std::vector<BoardPlan::Marker>& ma
     return colors;
 }
 
-void Source(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+void Source(cairo_t* cr, Rgb c, double a = 1) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
+}
 
 struct Caption {
     std::vector<std::string> lines;
@@ -79,7 +81,8 @@ std::vector<std::string> Wrap(cairo_t* cr, const TextPainter& text, const std::u
 
 // The title within `width`: on one line, scaled down to fit as far as it still reads, else
 // wrapped at that size onto a few lines, smaller still when those are not enough.
-Caption FitCaption(cairo_t* cr, const TextPainter& text, const std::string& caption, double width, double size) {
+Caption FitCaption(cairo_t* cr, const TextPainter& text, const std::string& caption, double width,
+                   double size) {
     constexpr double kSmallest = 0.6;
     constexpr size_t kMostLines = 3;
     const double full = text.LineWidth(cr, caption, size);
@@ -100,7 +103,8 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
     const double cell = std::clamp(cellPixels, 8, 512);
     int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
     auto include = [&](int x, int y) {
-        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+        maxY = std::max(maxY, y);
     };
     for (const auto& c : plan.cells) include(c.x, c.y);
     for (const auto& g : plan.generals) include(g.x, g.y);
@@ -136,14 +140,16 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
     for (size_t i = 0; i < caption.lines.size(); ++i) {
         // A line scaled down keeps the middle of the full-size line.
         const double top = margin * 0.5 + (cell * 0.35 - caption.size) * TextMetrics::kLineHeightFactor * 0.5;
-        text.DrawLine(cr, caption.lines[i], width * 0.5, top + captionLine * static_cast<double>(i), caption.size);
+        text.DrawLine(cr, caption.lines[i], width * 0.5, top + captionLine * static_cast<double>(i),
+                      caption.size);
     }
     // Cell coordinates on the margins, as the console gives cells: x under the columns, y beside
     // the rows.
     cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
     const double labelSize = std::min(cell * 0.22, margin * 0.6);
     for (int x = minX; x <= maxX; ++x)
-        text.DrawLine(cr, std::to_string(x), left(x) + cell / 2, top(minY) + cell + (margin - labelSize) / 2, labelSize);
+        text.DrawLine(cr, std::to_string(x), left(x) + cell / 2, top(minY) + cell + (margin - labelSize) / 2,
+                      labelSize);
     for (int y = minY; y <= maxY; ++y)
         text.DrawLine(cr, std::to_string(y), margin / 2, top(y) + (cell - labelSize) / 2, labelSize);
     cairo_set_line_width(cr, std::max(1.0, cell / 32));
@@ -182,8 +188,10 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         for (size_t i = 0; i < plan.route.size(); ++i) {
             const double x = left(plan.route[i].x) + cell / 2, y = top(plan.route[i].y) + cell / 2;
-            if (i == 0) cairo_move_to(cr, x, y);
-            else cairo_line_to(cr, x, y);
+            if (i == 0)
+                cairo_move_to(cr, x, y);
+            else
+                cairo_line_to(cr, x, y);
         }
         cairo_stroke(cr);
         const auto& end = plan.route.back();
@@ -192,8 +200,10 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
     }
     // The fallen first, so that one standing on the same cell is drawn over them.
     std::vector<const BoardPlan::General*> order;
-    for (const auto& g : plan.generals) if (g.fallen) order.push_back(&g);
-    for (const auto& g : plan.generals) if (!g.fallen) order.push_back(&g);
+    for (const auto& g : plan.generals)
+        if (g.fallen) order.push_back(&g);
+    for (const auto& g : plan.generals)
+        if (!g.fallen) order.push_back(&g);
     for (const BoardPlan::General* general : order) {
         const BoardPlan::General& g = *general;
         if (!inside(g.x, g.y)) continue;

@@ -48,7 +48,8 @@ class BoardPainter {
   public:
     static constexpr int kDefaultCellPixels = 64;
     // The picture of the plan: its cells' bounding box, a margin around it and the caption's lines.
-    static PixelBuffer Draw(const BoardPlan& plan, const TextPainter& text, int cellPixels = kDefaultCellPixels);
+    static PixelBuffer Draw(const BoardPlan& plan, const TextPainter& text,
+                            int cellPixels = kDefaultCellPixels);
 };
 
 }  // namespace tez::platform::render

@@ -77,8 +77,10 @@ TEST(BoardPainter, ALongTitleFitsWithinThePicture) {
         plan.caption = c.caption;
         const PixelBuffer p = BoardPainter::Draw(plan, TextPainter(c.mode), kCell);
         EXPECT_EQ(p.width(), oneLine.width());
-        if (c.wrapped) EXPECT_GT(p.height(), oneLine.height());
-        else EXPECT_EQ(p.height(), oneLine.height());
+        if (c.wrapped)
+            EXPECT_GT(p.height(), oneLine.height());
+        else
+            EXPECT_EQ(p.height(), oneLine.height());
         // Drawn, and clear of both edges: nothing of it is cut off.
         EXPECT_GT(CaptionInk(p, 2, 0, p.width()), 50);
         EXPECT_EQ(CaptionInk(p, 2, 0, kCell / 8), 0);

@@ -84,7 +84,8 @@ std::string PictureFile::MatchGolden(const PixelBuffer& picture, const std::stri
         return goldenPath + ": the golden picture is " + std::to_string(golden->width()) + " x " +
                std::to_string(golden->height()) + ", this one " + std::to_string(picture.width()) + " x " +
                std::to_string(picture.height());
-    const auto allowed = static_cast<int64_t>(static_cast<double>(picture.width()) * picture.height() * kGoldenPixelShare);
+    const auto allowed =
+        static_cast<int64_t>(static_cast<double>(picture.width()) * picture.height() * kGoldenPixelShare);
     if (d.pixels > allowed)
         return goldenPath + ": " + std::to_string(d.pixels) + " pixels differ (largest channel difference " +
                std::to_string(d.largest) + ", " + std::to_string(allowed) + " allowed)";

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <string>
 #include <numbers>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -17,8 +17,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/MeshGraphic.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/MeshGraphic.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScreenPoints.h"
 #include "platform/ui/text/RichText.h"
@@ -35,7 +35,9 @@ struct ColorAdjust {
     Color Apply(Color c) const {
         if (neutral()) return c;
         const float lum = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-        auto channel = [&](float v) { return std::clamp((lum + (v - lum) * saturation) * brightness, 0.0f, 1.0f); };
+        auto channel = [&](float v) {
+            return std::clamp((lum + (v - lum) * saturation) * brightness, 0.0f, 1.0f);
+        };
         return {channel(c.r), channel(c.g), channel(c.b), c.a};
     }
 };
@@ -95,14 +97,23 @@ struct SceneRenderer::State {
     // The part `width` x `height` from (x, top), counted from the texture's top-left corner.
     cairo_surface_t* Surface(const Texture& texture, int x, int top, int width, int height, Color tint,
                              const ColorAdjust& adjust) {
-        const SurfaceKey key{&texture, x, top, width, height,
-                             ChannelByte(tint.r), ChannelByte(tint.g), ChannelByte(tint.b),
-                             adjust.saturation, adjust.brightness};
+        const SurfaceKey key{&texture,
+                             x,
+                             top,
+                             width,
+                             height,
+                             ChannelByte(tint.r),
+                             ChannelByte(tint.g),
+                             ChannelByte(tint.b),
+                             adjust.saturation,
+                             adjust.brightness};
         if (auto it = surfaces.find(key); it != surfaces.end()) return it->second;
         const bool plain = key.r == 255 && key.g == 255 && key.b == 255 && adjust.neutral();
         std::function<Color(Color)> change;
         if (!plain)
-            change = [tint, adjust](Color c) { return adjust.Apply({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a}); };
+            change = [tint, adjust](Color c) {
+                return adjust.Apply({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a});
+            };
         cairo_surface_t* surface = SurfaceOf(texture.pixelsForDraw(), x, top, width, height, change);
         surfaces.emplace(key, surface);
         return surface;
@@ -123,7 +134,8 @@ struct SceneRenderer::State {
         const Point bl = ToPicture(camera, corners[0]), tl = ToPicture(camera, corners[1]),
                     tr = ToPicture(camera, corners[2]);
         cairo_matrix_t m;
-        cairo_matrix_init(&m, (tr.x - tl.x) / w, (tr.y - tl.y) / w, (bl.x - tl.x) / h, (bl.y - tl.y) / h, tl.x, tl.y);
+        cairo_matrix_init(&m, (tr.x - tl.x) / w, (tr.y - tl.y) / w, (bl.x - tl.x) / h, (bl.y - tl.y) / h,
+                          tl.x, tl.y);
         const double det = m.xx * m.yy - m.xy * m.yx;
         if (!std::isfinite(det) || std::abs(det) < 1e-12) return false;
         cairo_set_matrix(cr, &m);
@@ -140,7 +152,8 @@ struct SceneRenderer::State {
             const Point a = ToPicture(camera, {clip.xMin(), clip.yMin(), z});
             const Point b = ToPicture(camera, {clip.xMax(), clip.yMax(), z});
             cairo_identity_matrix(cr);
-            cairo_rectangle(cr, std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+            cairo_rectangle(cr, std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                            std::abs(b.y - a.y));
             cairo_clip(cr);
         }
         for (SceneObject* o = graphic.Object()->Parent(); o != nullptr; o = o->Parent()) {
@@ -155,8 +168,8 @@ struct SceneRenderer::State {
     }
 
     // Part of a surface (x, y, w, h in its pixels, y down) into a rectangle of user space.
-    void Blit(cairo_surface_t* surface, double sx, double sy, double sw, double sh, double dx, double dy, double dw,
-              double dh, float alpha, FilterMode filter) {
+    void Blit(cairo_surface_t* surface, double sx, double sy, double sw, double sh, double dx, double dy,
+              double dw, double dh, float alpha, FilterMode filter) {
         if (!(sw > 0) || !(sh > 0) || !(dw > 0) || !(dh > 0)) return;
         cairo_save(cr);
         cairo_rectangle(cr, dx, dy, dw, dh);
@@ -166,7 +179,8 @@ struct SceneRenderer::State {
         cairo_set_source_surface(cr, surface, -sx, -sy);
         cairo_pattern_t* p = cairo_get_source(cr);
         cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
-        cairo_pattern_set_filter(p, filter == FilterMode::Point ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_filter(p,
+                                 filter == FilterMode::Point ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
         cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0f, 1.0f));
         cairo_restore(cr);
     }
@@ -251,7 +265,8 @@ void SceneRenderer::State::FillPath(const Image& image, double w, double h) {
     cairo_close_path(cr);
 }
 
-void SceneRenderer::State::DrawImage(Image& image, double w, double h, float alpha, const ColorAdjust& adjust) {
+void SceneRenderer::State::DrawImage(Image& image, double w, double h, float alpha,
+                                     const ColorAdjust& adjust) {
     const Color color = image.GetColor();
     const std::shared_ptr<Sprite>& sprite = image.GetSprite();
     if (image.GetType() == Image::Type::Filled) {
@@ -272,7 +287,8 @@ void SceneRenderer::State::DrawImage(Image& image, double w, double h, float alp
     const int partWidth = static_cast<int>(std::ceil(r.x + r.width)) - partX;
     const int partHeight = static_cast<int>(std::ceil(texture.height() - r.y)) - partTop;
     cairo_surface_t* surface = Surface(texture, partX, partTop, partWidth, partHeight, color, adjust);
-    const double sx = r.x - partX, sy = texture.height() - r.y - r.height - partTop, sw = r.width, sh = r.height;
+    const double sx = r.x - partX, sy = texture.height() - r.y - r.height - partTop, sw = r.width,
+                 sh = r.height;
     const FilterMode filter = texture.filterMode();
     const double ppu = image.MultipliedPixelsPerUnit() > 0 ? image.MultipliedPixelsPerUnit() : 1;
     switch (image.GetType()) {
@@ -295,8 +311,8 @@ void SceneRenderer::State::DrawImage(Image& image, double w, double h, float alp
             for (int i = 0; i < 3; ++i) {
                 for (int j = 0; j < 3; ++j) {
                     if (i == 1 && j == 1 && !image.FillCenter()) continue;
-                    Blit(surface, srcX[i], srcY[j], srcX[i + 1] - srcX[i], srcY[j + 1] - srcY[j], dstX[i], dstY[j],
-                         dstX[i + 1] - dstX[i], dstY[j + 1] - dstY[j], a, filter);
+                    Blit(surface, srcX[i], srcY[j], srcX[i + 1] - srcX[i], srcY[j + 1] - srcY[j], dstX[i],
+                         dstY[j], dstX[i + 1] - dstX[i], dstY[j + 1] - dstY[j], a, filter);
                 }
             }
             return;
@@ -307,7 +323,8 @@ void SceneRenderer::State::DrawImage(Image& image, double w, double h, float alp
             cairo_surface_t* tile = cairo_surface_create_for_rectangle(surface, sx, sy, sw, sh);
             cairo_pattern_t* p = cairo_pattern_create_for_surface(tile);
             cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
-            cairo_pattern_set_filter(p, filter == FilterMode::Point ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+            cairo_pattern_set_filter(
+                p, filter == FilterMode::Point ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
             // Tiles start at the bottom-left corner.
             cairo_matrix_t m;
             cairo_matrix_init_scale(&m, sw / tw, sh / th);
@@ -329,7 +346,8 @@ void SceneRenderer::State::DrawImage(Image& image, double w, double h, float alp
     }
 }
 
-void SceneRenderer::State::DrawRawImage(RawImage& raw, double w, double h, float alpha, const ColorAdjust& adjust) {
+void SceneRenderer::State::DrawRawImage(RawImage& raw, double w, double h, float alpha,
+                                        const ColorAdjust& adjust) {
     const Color color = raw.GetColor();
     if (const std::shared_ptr<Material> material = raw.GetMaterial(); material != nullptr) {
         const std::string& shader = material->shader()->name();
@@ -354,8 +372,10 @@ void SceneRenderer::State::DrawBlackout(const Material& material, double w, doub
     const auto clamp01 = [](double v) { return std::isfinite(v) ? std::clamp(v, -1.0, 2.0) : 0.0; };
     const double x0 = clamp01(material.GetFloat("_MinX")) * w, x1 = clamp01(material.GetFloat("_MaxX")) * w;
     // Fractions run from the bottom; user space from the top.
-    const double y0 = (1 - clamp01(material.GetFloat("_MaxY"))) * h, y1 = (1 - clamp01(material.GetFloat("_MinY"))) * h;
-    const double bx = clamp01(material.GetFloat("_xCaseDistance")) * w, by = clamp01(material.GetFloat("_yCaseDistance")) * h;
+    const double y0 = (1 - clamp01(material.GetFloat("_MaxY"))) * h,
+                 y1 = (1 - clamp01(material.GetFloat("_MinY"))) * h;
+    const double bx = clamp01(material.GetFloat("_xCaseDistance")) * w,
+                 by = clamp01(material.GetFloat("_yCaseDistance")) * h;
     const Color color = material.GetColor("_Color");
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_rectangle(cr, 0, 0, w, h);
@@ -371,13 +391,15 @@ void SceneRenderer::State::DrawBlackout(const Material& material, double w, doub
 
 // The tutorial pointer's frame: four corner marks in the picture's pixels, whatever the scale of
 // the rectangle, drawn _Range of the shorter side inwards.
-void SceneRenderer::State::DrawFourSquare(const Material& material, Color color, double w, double h, float alpha) {
+void SceneRenderer::State::DrawFourSquare(const Material& material, Color color, double w, double h,
+                                          float alpha) {
     double ax = 0, ay = 0, bx = w, by = h;
     cairo_user_to_device(cr, &ax, &ay);
     cairo_user_to_device(cr, &bx, &by);
     cairo_save(cr);
     cairo_identity_matrix(cr);
-    const double left = std::min(ax, bx), right = std::max(ax, bx), top = std::min(ay, by), bottom = std::max(ay, by);
+    const double left = std::min(ax, bx), right = std::max(ax, bx), top = std::min(ay, by),
+                 bottom = std::max(ay, by);
     const double side = std::min(right - left, bottom - top);
     if (!(side > 0)) {
         cairo_restore(cr);
@@ -453,8 +475,8 @@ void SceneRenderer::State::DrawText(TextGraphic& text, const RectTransform& rect
     }
 }
 
-void SceneRenderer::State::DrawMesh(MeshGraphic& mesh, const RectTransform& rect, double w, double h, float alpha,
-                                   const ColorAdjust& adjust) {
+void SceneRenderer::State::DrawMesh(MeshGraphic& mesh, const RectTransform& rect, double w, double h,
+                                    float alpha, const ColorAdjust& adjust) {
     const std::vector<MeshGraphic::Quad> quads = mesh.PopulateMesh();
     if (quads.empty()) return;
     // User space runs from the rectangle's top-left corner downwards; the mesh from the pivot up.
@@ -477,7 +499,8 @@ void SceneRenderer::State::DrawGraphic(Graphic& graphic, const Camera* camera) {
     // What the rich text's sub-mesh shows is drawn with the text itself.
     if (dynamic_cast<TextSubMesh*>(&graphic) != nullptr) return;
     SceneObject& object = *graphic.Object();
-    if (const Mask* mask = object.GetComponent<Mask>(); mask != nullptr && mask->MaskEnabled() && !mask->ShowMaskGraphic())
+    if (const Mask* mask = object.GetComponent<Mask>();
+        mask != nullptr && mask->MaskEnabled() && !mask->ShowMaskGraphic())
         return;
     auto* maskable = dynamic_cast<MaskableGraphic*>(&graphic);
     if (maskable != nullptr && maskable->IsCulled()) return;
@@ -555,9 +578,13 @@ PixelBuffer SceneRenderer::Draw(int width, int height, Color background) {
     return screen;
 }
 
-int SceneRenderer::DrawnCount() const { return state_->drawn; }
+int SceneRenderer::DrawnCount() const {
+    return state_->drawn;
+}
 
-void SceneRenderer::SetDrawWorld(bool on) { state_->drawWorld = on; }
+void SceneRenderer::SetDrawWorld(bool on) {
+    state_->drawWorld = on;
+}
 
 void SceneRenderer::ServeScreenCapture(TextMode mode) {
     auto renderer = std::make_shared<SceneRenderer>(mode);

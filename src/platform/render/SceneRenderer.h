@@ -4,9 +4,9 @@
 // order. Images (simple, sliced, tiled, filled), raw images (render targets among their
 // textures), plain and rich texts (colours, sizes, gradients, inline sprites as marked cells)
 // and mesh graphics (filled) with their colour and canvas-group alpha, clipped by rectangle
-// masks and by the rectangles of stencil masks; the gray and colour-adjust materials' saturation and brightness are
-// approximated. Drawing reads the scene only, except that rich texts are laid out first and mesh
-// graphics build their meshes, as the engine does before it renders. Main thread only.
+// masks and by the rectangles of stencil masks; the gray and colour-adjust materials' saturation and
+// brightness are approximated. Drawing reads the scene only, except that rich texts are laid out first and
+// mesh graphics build their meshes, as the engine does before it renders. Main thread only.
 #pragma once
 
 #include <memory>

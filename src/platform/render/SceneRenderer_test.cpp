@@ -6,15 +6,15 @@
 #include <string>
 
 #include "platform/graphics/Material.h"
+#include "platform/graphics/ScreenCapture.h"
 #include "platform/graphics/Shader.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/render/WorldPainter.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Transform.h"
-#include "platform/graphics/ScreenCapture.h"
-#include "platform/graphics/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -61,7 +61,8 @@ struct SceneRendererTest : testing::UiGraphicsTest {
     }
     // The picture's pixel at (x, y) counted from its top-left corner, as a person reads it.
     static Color At(const PixelBuffer& p, int x, int y) { return p.Get(x, p.height() - 1 - y); }
-    static void ExpectColor(Color actual, Color expected, float tolerance = 0.02f, int line = __builtin_LINE()) {
+    static void ExpectColor(Color actual, Color expected, float tolerance = 0.02f,
+                            int line = __builtin_LINE()) {
         SCOPED_TRACE(::testing::Message() << "line " << line);
         EXPECT_NEAR(actual.r, expected.r, tolerance);
         EXPECT_NEAR(actual.g, expected.g, tolerance);
@@ -114,10 +115,10 @@ TEST_F(SceneRendererTest, ColourAlphaMasksAndMaterials) {
              c->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
              Add(c, 0, 0, 100, 80, {1, 1, 1, 0.5f});
          },
-         {0.25f, 0.25f, 0.25f, 1}, {0.25f, 0.25f, 0.25f, 1}},
-        {"inactive element",
-         [](SceneObject* c) { Add(c, 0, 0, 100, 80, kRed)->Object()->SetActive(false); }, Color::Black(),
-         Color::Black()},
+         {0.25f, 0.25f, 0.25f, 1},
+         {0.25f, 0.25f, 0.25f, 1}},
+        {"inactive element", [](SceneObject* c) { Add(c, 0, 0, 100, 80, kRed)->Object()->SetActive(false); },
+         Color::Black(), Color::Black()},
         {"rectangle mask clips its children",
          [](SceneObject* c) {
              Image* holder = Add(c, 0, 0, 50, 80, {0, 0, 0, 0});
@@ -139,7 +140,8 @@ TEST_F(SceneRendererTest, ColourAlphaMasksAndMaterials) {
              gray->SetFloat("_Saturation", 0);
              image->SetMaterial(gray);
          },
-         {0.299f, 0.299f, 0.299f, 1}, {0.299f, 0.299f, 0.299f, 1}},
+         {0.299f, 0.299f, 0.299f, 1},
+         {0.299f, 0.299f, 0.299f, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,14 +161,17 @@ TEST_F(SceneRendererTest, FilledImagesShowWhatTheImageCountsAsFilled) {
     struct Case {
         Image::FillMethod method;
         int origins;
-    } cases[] = {{Image::FillMethod::Horizontal, 2}, {Image::FillMethod::Vertical, 2},
-                 {Image::FillMethod::Radial90, 4},   {Image::FillMethod::Radial180, 4},
+    } cases[] = {{Image::FillMethod::Horizontal, 2},
+                 {Image::FillMethod::Vertical, 2},
+                 {Image::FillMethod::Radial90, 4},
+                 {Image::FillMethod::Radial180, 4},
                  {Image::FillMethod::Radial360, 4}};
     for (const Case& c : cases) {
         for (int origin = 0; origin < c.origins; ++origin) {
             for (bool clockwise : {true, false}) {
-                SCOPED_TRACE(::testing::Message() << "method " << static_cast<int>(c.method) << " origin " << origin
-                                                << (clockwise ? " clockwise" : " counter-clockwise"));
+                SCOPED_TRACE(::testing::Message()
+                             << "method " << static_cast<int>(c.method) << " origin " << origin
+                             << (clockwise ? " clockwise" : " counter-clockwise"));
                 image->SetFillMethod(c.method);
                 image->SetFillOrigin(origin);
                 image->SetFillClockwise(clockwise);
@@ -194,7 +199,8 @@ TEST_F(SceneRendererTest, FilledImagesShowWhatTheImageCountsAsFilled) {
 
 TEST_F(SceneRendererTest, SlicedKeepsItsBorderAndTiledRepeats) {
     // 9 x 9: a red border three pixels wide around a green middle.
-    auto framed = Pixels(9, 9, [](int x, int y) { return x >= 3 && x < 6 && y >= 3 && y < 6 ? kGreen : kRed; });
+    auto framed =
+        Pixels(9, 9, [](int x, int y) { return x >= 3 && x < 6 && y >= 3 && y < 6 ? kGreen : kRed; });
     SceneObject* canvas = Overlay(0);
     Image* sliced = Add(canvas, 0, 0, 60, 60);
     sliced->SetSprite(Sprite::Create(framed, {0, 0, 9, 9}, {0.5f, 0.5f}, 100, {3, 3, 3, 3}));
@@ -377,7 +383,8 @@ struct WorldPainterTest : SceneRendererTest {
         o->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
         std::shared_ptr<const Shader> shader = Shader::Find("Test/Color");
         if (shader == nullptr)
-            shader = Shader::Register("Test/Color", {ShaderProperty("_Color", ShaderPropertyType::Color, Color::White())});
+            shader = Shader::Register("Test/Color",
+                                      {ShaderProperty("_Color", ShaderPropertyType::Color, Color::White())});
         auto material = std::make_shared<Material>(shader);
         material->SetColor("_Color", color);
         o->AddComponent<MeshRenderer>()->SetSharedMaterials({material});

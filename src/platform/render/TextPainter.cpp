@@ -20,7 +20,8 @@ std::string FontconfigMatch() {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (config == nullptr) return {};
     std::string path;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(std::string(TextPainter::kCjkFamily).c_str()));
+    FcPattern* pattern =
+        FcNameParse(reinterpret_cast<const FcChar8*>(std::string(TextPainter::kCjkFamily).c_str()));
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -46,12 +47,14 @@ std::shared_ptr<cairo_font_face_t> LoadFace(const std::string& path) {
     static FT_Library library = nullptr;
     std::lock_guard lock(mutex);
     if (auto it = faces.find(path); it != faces.end()) return it->second;
-    if (library == nullptr && FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType does not start");
+    if (library == nullptr && FT_Init_FreeType(&library) != 0)
+        throw std::runtime_error("FreeType does not start");
     FT_Face ft = nullptr;
     if (FT_New_Face(library, path.c_str(), 0, &ft) != 0)
         throw std::runtime_error("the CJK font " + path + " does not load (reinstall fonts-wqy-microhei)");
     cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, 0);
-    auto held = std::shared_ptr<cairo_font_face_t>(face, [](cairo_font_face_t* f) { cairo_font_face_destroy(f); });
+    auto held =
+        std::shared_ptr<cairo_font_face_t>(face, [](cairo_font_face_t* f) { cairo_font_face_destroy(f); });
     faces.emplace(path, held);
     return held;
 }
@@ -70,10 +73,14 @@ bool IsWide(char32_t c) {
            (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-double CellAdvance(char32_t c, double size) { return size * TextMetrics::kAdvanceFactor * (IsWide(c) ? 1.0 : 0.5); }
+double CellAdvance(char32_t c, double size) {
+    return size * TextMetrics::kAdvanceFactor * (IsWide(c) ? 1.0 : 0.5);
+}
 
 // The baseline sits where the metrics' line leaves room for descenders.
-double Baseline(double top, double height, double size) { return top + (height - size) * 0.5 + size * 0.88; }
+double Baseline(double top, double height, double size) {
+    return top + (height - size) * 0.5 + size * 0.88;
+}
 
 // cairo takes valid UTF-8 only: a broken sequence goes in as U+FFFD.
 std::string Clean(std::string_view utf8) {
@@ -161,7 +168,8 @@ double TextPainter::LineWidth(cairo_t* cr, std::string_view utf8, double size) c
     return extents.x_advance;
 }
 
-void TextPainter::DrawLine(cairo_t* cr, std::string_view utf8, double centreX, double top, double size) const {
+void TextPainter::DrawLine(cairo_t* cr, std::string_view utf8, double centreX, double top,
+                           double size) const {
     const double height = size * TextMetrics::kLineHeightFactor;
     double x = centreX - LineWidth(cr, utf8, size) * 0.5;
     if (mode_ == TextMode::Cells) {

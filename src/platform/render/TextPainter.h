@@ -35,8 +35,8 @@ class TextPainter {
     // One character filling the cell whose top-left corner is (x, top), `width` by `height`, in
     // the context's user space (y down), drawn with the context's source. Glyphs show the style
     // (bold thickened, italic slanted); cells do not.
-    void DrawCharacter(cairo_t* cr, char32_t c, double x, double top, double width, double height, double size,
-                       FontStyle style = FontStyle::Normal) const;
+    void DrawCharacter(cairo_t* cr, char32_t c, double x, double top, double width, double height,
+                       double size, FontStyle style = FontStyle::Normal) const;
     // The width of a one-line text at `size`, as DrawLine spaces it.
     double LineWidth(cairo_t* cr, std::string_view utf8, double size) const;
     // A one-line text centred on `centreX`, its line `size` times the metrics' line height high

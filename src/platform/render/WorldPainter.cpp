@@ -32,7 +32,8 @@ void Fill(cairo_t* cr, Color c) {
 
 // The rectangle the mesh's box covers on the screen, the box cut at the camera's near plane (an
 // edge that crosses it ends there); false when none of it is in front of the camera.
-bool ScreenBox(const Camera& cam, const MeshRenderer& r, const Mesh& mesh, int height, double box[4], float& depth) {
+bool ScreenBox(const Camera& cam, const MeshRenderer& r, const Mesh& mesh, int height, double box[4],
+               float& depth) {
     const Bounds b = mesh.bounds();
     const Transform& t = r.Object()->GetTransform();
     const Transform& eye = cam.Object()->GetTransform();
@@ -41,8 +42,9 @@ bool ScreenBox(const Camera& cam, const MeshRenderer& r, const Mesh& mesh, int h
     std::array<Vector3, 8> corners;
     std::array<float, 8> along{};
     for (int i = 0; i < 8; ++i) {
-        corners[i] = t.TransformPoint({(i & 4) != 0 ? b.max().x : b.min().x, (i & 2) != 0 ? b.max().y : b.min().y,
-                                       (i & 1) != 0 ? b.max().z : b.min().z});
+        corners[i] =
+            t.TransformPoint({(i & 4) != 0 ? b.max().x : b.min().x, (i & 2) != 0 ? b.max().y : b.min().y,
+                              (i & 1) != 0 ? b.max().z : b.min().z});
         along[i] = Vector3::Dot(corners[i] - eye.Position(), forward);
     }
     std::vector<Vector3> seen;
@@ -107,7 +109,8 @@ void AddLines(const Camera& cam, int height, cairo_t* cr, std::vector<Drawn>& ou
         float depth = 0;
         bool visible = true;
         for (int i = 0; i < n && visible; ++i) {
-            const Vector3 p = line->useWorldSpace() ? line->GetPosition(i) : t.TransformPoint(line->GetPosition(i));
+            const Vector3 p =
+                line->useWorldSpace() ? line->GetPosition(i) : t.TransformPoint(line->GetPosition(i));
             const float share = static_cast<float>(i) / static_cast<float>(n - 1);
             const float w = (line->startWidth() + (line->endWidth() - line->startWidth()) * share) *
                             line->widthMultiplier();
@@ -125,8 +128,9 @@ void AddLines(const Camera& cam, int height, cairo_t* cr, std::vector<Drawn>& ou
                            for (size_t i = 0; i + 1 < points.size(); ++i) {
                                const Point& a = points[i];
                                const Point& b = points[i + 1];
-                               cairo_set_source_rgba(cr, (a.color.r + b.color.r) / 2, (a.color.g + b.color.g) / 2,
-                                                     (a.color.b + b.color.b) / 2, (a.color.a + b.color.a) / 2);
+                               cairo_set_source_rgba(cr, (a.color.r + b.color.r) / 2,
+                                                     (a.color.g + b.color.g) / 2, (a.color.b + b.color.b) / 2,
+                                                     (a.color.a + b.color.a) / 2);
                                cairo_set_line_width(cr, (a.width + b.width) / 2);
                                cairo_move_to(cr, a.x, a.y);
                                cairo_line_to(cr, b.x, b.y);
@@ -140,7 +144,8 @@ void AddLines(const Camera& cam, int height, cairo_t* cr, std::vector<Drawn>& ou
 
 int WorldPainter::Draw(cairo_t* cr, int height) {
     std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     int drawn = 0;
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -153,7 +158,8 @@ int WorldPainter::Draw(cairo_t* cr, int height) {
         std::vector<Drawn> items;
         AddMeshes(*cam, height, cr, items);
         AddLines(*cam, height, cr, items);
-        std::stable_sort(items.begin(), items.end(), [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
         for (const Drawn& item : items) item.draw();
         drawn += static_cast<int>(items.size());
     }

@@ -14,7 +14,9 @@ namespace {
 constexpr float kDegToRad = 0.017453292f;
 
 // A quotient by 0 is 0: a degenerate view maps to its centre instead of to infinity or NaN.
-float SafeDivide(float a, float b) { return b == 0 || !std::isfinite(b) ? 0.0f : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0 || !std::isfinite(b) ? 0.0f : a / b;
+}
 }  // namespace
 
 void Camera::SetOrthographicSize(float size) {
@@ -49,13 +51,17 @@ float Camera::Aspect() const {
     return pixels.height == 0 ? 1.0f : pixels.width / pixels.height;
 }
 
-Vector3 Camera::Position() const { return Object() != nullptr ? Object()->GetTransform().Position() : Vector3{}; }
+Vector3 Camera::Position() const {
+    return Object() != nullptr ? Object()->GetTransform().Position() : Vector3{};
+}
 
 Quaternion Camera::Rotation() const {
     return Object() != nullptr ? Object()->GetTransform().Rotation() : Quaternion{};
 }
 
-Vector3 Camera::ToCameraSpace(Vector3 world) const { return Quaternion::Inverse(Rotation()) * (world - Position()); }
+Vector3 Camera::ToCameraSpace(Vector3 world) const {
+    return Quaternion::Inverse(Rotation()) * (world - Position());
+}
 
 Vector2 Camera::HalfExtent() const {
     const float halfHeight = orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * kDegToRad * 0.5f);
@@ -90,7 +96,8 @@ Vector3 Camera::ProjectToViewport(Vector3 p) const {
 }
 
 Vector3 Camera::UnprojectAtClipDepth(Vector2 viewport, float clipDepth) const {
-    const Vector3 view = inverseProjection_.MultiplyPoint({viewport.x * 2 - 1, viewport.y * 2 - 1, clipDepth});
+    const Vector3 view =
+        inverseProjection_.MultiplyPoint({viewport.x * 2 - 1, viewport.y * 2 - 1, clipDepth});
     return {view.x, view.y, -view.z};
 }
 
@@ -166,7 +173,9 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-std::vector<Camera*> Camera::allCameras() { return SceneObject::FindObjectsOfType<Camera>(); }
+std::vector<Camera*> Camera::allCameras() {
+    return SceneObject::FindObjectsOfType<Camera>();
+}
 
 void Camera::OnEnable() {
     if (!renderPass_.Active()) renderPass_ = Engine::AddLateFrameHook(&Camera::RenderAll);
@@ -174,13 +183,15 @@ void Camera::OnEnable() {
 
 void Camera::RenderAll() {
     std::vector<Camera*> cameras = allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
     // Handles: a post-render hook may destroy another camera's object.
     std::vector<std::weak_ptr<SceneObject>> objects;
     for (Camera* camera : cameras) objects.push_back(camera->Object()->Handle());
     for (size_t i = 0; i < cameras.size(); ++i) {
         const auto object = objects[i].lock();
-        if (object != nullptr && !object->IsDestroyed() && cameras[i]->IsActiveAndEnabled()) cameras[i]->Render();
+        if (object != nullptr && !object->IsDestroyed() && cameras[i]->IsActiveAndEnabled())
+            cameras[i]->Render();
     }
 }
 
@@ -193,7 +204,8 @@ void Camera::Render() {
                                             std::max(1, static_cast<int>(pixels.height)), 24);
     const std::shared_ptr<RenderTarget> before = RenderTarget::active();
     RenderTarget::SetActive(frame);
-    const bool clearColor = clearFlags_ == CameraClearFlags::Skybox || clearFlags_ == CameraClearFlags::SolidColor;
+    const bool clearColor =
+        clearFlags_ == CameraClearFlags::Skybox || clearFlags_ == CameraClearFlags::SolidColor;
     RenderTarget::ClearActive(clearFlags_ != CameraClearFlags::Nothing, clearColor, background_);
     RenderTarget::SetActive(before);
     // Kept: a hook may change the target or remove the camera.

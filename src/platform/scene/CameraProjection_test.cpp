@@ -14,7 +14,9 @@
 namespace tez::platform {
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // The distance of `point` from the ray's line.
 float DistanceFromRay(const Ray& ray, Vector3 point) {

@@ -15,7 +15,9 @@ namespace {
 
 using testing::ExpectNearPoint;
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 class CameraTest : public ::testing::Test {
   protected:
@@ -182,8 +184,8 @@ TEST_F(CameraRenderTest, PostRenderHookOncePerFrameWithSourceAndDestination) {
     };
     std::vector<Seen> seen;
     Hook hook = camera->AddPostRenderHook([&seen](RenderTarget& source, RenderTarget* destination) {
-        seen.push_back({source.width(), source.height(), source.TexelForDraw(source.width() / 2, source.height() / 2),
-                        destination});
+        seen.push_back({source.width(), source.height(),
+                        source.TexelForDraw(source.width() / 2, source.height() / 2), destination});
     });
     Engine::Step(3);
     ASSERT_EQ(seen.size(), 3u);
@@ -207,10 +209,12 @@ TEST_F(CameraRenderTest, PostRenderHookOncePerFrameWithSourceAndDestination) {
     std::vector<const char*> order;
     auto* front = SceneObject::Create("front")->AddComponent<Camera>();
     front->SetDepth(5);
-    Hook frontHook = front->AddPostRenderHook([&order](RenderTarget&, RenderTarget*) { order.push_back("front"); });
+    Hook frontHook =
+        front->AddPostRenderHook([&order](RenderTarget&, RenderTarget*) { order.push_back("front"); });
     auto* back = SceneObject::Create("back")->AddComponent<Camera>();
     back->SetDepth(-1);
-    Hook backHook = back->AddPostRenderHook([&order](RenderTarget&, RenderTarget*) { order.push_back("back"); });
+    Hook backHook =
+        back->AddPostRenderHook([&order](RenderTarget&, RenderTarget*) { order.push_back("back"); });
     seen.clear();
     Engine::Step();
     EXPECT_EQ(order, (std::vector<const char*>{"back", "front"}));

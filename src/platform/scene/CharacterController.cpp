@@ -8,7 +8,9 @@
 namespace tez::platform {
 
 namespace {
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
 void CharacterController::SetHeight(float height) {
@@ -25,12 +27,14 @@ void CharacterController::SetCenter(Vector3 center) {
 
 std::optional<Collider::Contact> CharacterController::Intersect(const Ray& ray) const {
     if (Object() == nullptr) return std::nullopt;
-    return BoxCollider::IntersectBox(Object()->GetTransform(), center_, {radius_ * 2, height_, radius_ * 2}, ray);
+    return BoxCollider::IntersectBox(Object()->GetTransform(), center_, {radius_ * 2, height_, radius_ * 2},
+                                     ray);
 }
 
 Vector3 CharacterController::Bottom() const {
     const Transform& transform = Object()->GetTransform();
-    return transform.TransformPoint(center_) - Vector3{0, height_ * 0.5f * std::fabs(transform.LossyScale().y), 0};
+    return transform.TransformPoint(center_) -
+           Vector3{0, height_ * 0.5f * std::fabs(transform.LossyScale().y), 0};
 }
 
 CollisionFlags CharacterController::Move(Vector3 motion) {

@@ -25,7 +25,9 @@ class Light : public Component {
     void SetShadows(LightShadows shadows) { shadows_ = shadows; }
     float shadowStrength() const { return shadowStrength_; }
     // Kept within [0, 1].
-    void SetShadowStrength(float strength) { shadowStrength_ = strength > 1 ? 1 : (strength > 0 ? strength : 0); }
+    void SetShadowStrength(float strength) {
+        shadowStrength_ = strength > 1 ? 1 : (strength > 0 ? strength : 0);
+    }
     // One bit per layer it lights; -1 lights every layer.
     int32_t cullingMask() const { return cullingMask_; }
     void SetCullingMask(int32_t mask) { cullingMask_ = mask; }

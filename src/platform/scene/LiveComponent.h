@@ -35,8 +35,9 @@ class LiveComponent {
   private:
     void Set(T* component) {
         component_ = component;
-        object_ = component != nullptr && component->Object() != nullptr ? component->Object()->Handle()
-                                                                          : std::weak_ptr<platform::SceneObject>();
+        object_ = component != nullptr && component->Object() != nullptr
+                      ? component->Object()->Handle()
+                      : std::weak_ptr<platform::SceneObject>();
         id_ = component != nullptr ? component->InstanceId() : 0;
         if (component != nullptr && component->Object() == nullptr) component_ = nullptr;
     }

@@ -22,7 +22,8 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
 Vector4 operator*(const Matrix4x4& a, Vector4 v) {
     const float in[4] = {v.x, v.y, v.z, v.w};
     float out[4];
-    for (int i = 0; i < 4; ++i) out[i] = a.m[i][0] * in[0] + a.m[i][1] * in[1] + a.m[i][2] * in[2] + a.m[i][3] * in[3];
+    for (int i = 0; i < 4; ++i)
+        out[i] = a.m[i][0] * in[0] + a.m[i][1] * in[1] + a.m[i][2] * in[2] + a.m[i][3] * in[3];
     return {out[0], out[1], out[2], out[3]};
 }
 
@@ -80,7 +81,8 @@ Matrix4x4 Matrix4x4::Perspective(float fieldOfView, float aspect, float nearPlan
     return r;
 }
 
-Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float nearPlane, float farPlane) {
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float nearPlane,
+                           float farPlane) {
     Matrix4x4 r = Identity();
     const float w = right - left, h = top - bottom, d = farPlane - nearPlane;
     r.m[0][0] = w != 0 ? 2 / w : 0;

@@ -31,7 +31,8 @@ bool Mesh::Refuse(const std::string& why) const {
 bool Mesh::SetVertices(std::vector<Vector3> vertices) {
     const size_t count = vertices.size();
     if (count > static_cast<size_t>(kMaxVertexCount))
-        return Refuse(std::to_string(count) + " vertices exceed the limit of " + std::to_string(kMaxVertexCount));
+        return Refuse(std::to_string(count) + " vertices exceed the limit of " +
+                      std::to_string(kMaxVertexCount));
     if (indexFormat_ == IndexFormat::UInt16 && count > static_cast<size_t>(kMaxUInt16Vertices))
         return Refuse(std::to_string(count) + " vertices need the 32-bit index format");
     vertices_ = std::move(vertices);
@@ -40,7 +41,8 @@ bool Mesh::SetVertices(std::vector<Vector3> vertices) {
         for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
             if (triangles[i] < static_cast<int>(count) && triangles[i + 1] < static_cast<int>(count) &&
                 triangles[i + 2] < static_cast<int>(count))
-                kept.insert(kept.end(), triangles.begin() + static_cast<long>(i), triangles.begin() + static_cast<long>(i) + 3);
+                kept.insert(kept.end(), triangles.begin() + static_cast<long>(i),
+                            triangles.begin() + static_cast<long>(i) + 3);
         }
         triangles = std::move(kept);
     }
@@ -53,7 +55,8 @@ bool Mesh::SetVertices(std::vector<Vector3> vertices) {
 
 bool Mesh::PerVertexFits(size_t count, const char* what) const {
     if (count == 0 || count == vertices_.size()) return true;
-    return Refuse(std::to_string(count) + " " + what + " for " + std::to_string(vertices_.size()) + " vertices");
+    return Refuse(std::to_string(count) + " " + what + " for " + std::to_string(vertices_.size()) +
+                  " vertices");
 }
 
 bool Mesh::SetUV(std::vector<Vector2> uv) {
@@ -84,7 +87,8 @@ bool Mesh::SetIndexFormat(IndexFormat format) {
 bool Mesh::SetSubMeshCount(int count) {
     if (count < 0) return Refuse("sub-mesh count " + std::to_string(count) + " is negative");
     // Each sub-mesh is at least its own vector: a count from data must not run memory out.
-    if (count > kMaxVertexCount) return Refuse("sub-mesh count " + std::to_string(count) + " exceeds the limit");
+    if (count > kMaxVertexCount)
+        return Refuse("sub-mesh count " + std::to_string(count) + " exceeds the limit");
     subMeshes_.resize(static_cast<size_t>(count));
     return true;
 }
@@ -116,7 +120,8 @@ bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
         return Refuse(std::to_string(triangles.size()) + " triangle indices are not a multiple of 3");
     for (int index : triangles)
         if (index < 0 || index >= vertexCount())
-            return Refuse("triangle index " + std::to_string(index) + " outside " + std::to_string(vertexCount()) + " vertices");
+            return Refuse("triangle index " + std::to_string(index) + " outside " +
+                          std::to_string(vertexCount()) + " vertices");
     subMeshes_[static_cast<size_t>(subMesh)] = std::move(triangles);
     return true;
 }
@@ -133,8 +138,9 @@ void Mesh::RecalculateNormals() {
         for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
             const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
             // The cross product's length is twice the area: larger faces weigh more.
-            const Vector3 face = Vector3::Cross(vertices_[static_cast<size_t>(b)] - vertices_[static_cast<size_t>(a)],
-                                                vertices_[static_cast<size_t>(c)] - vertices_[static_cast<size_t>(a)]);
+            const Vector3 face =
+                Vector3::Cross(vertices_[static_cast<size_t>(b)] - vertices_[static_cast<size_t>(a)],
+                               vertices_[static_cast<size_t>(c)] - vertices_[static_cast<size_t>(a)]);
             for (int v : {a, b, c}) sums[static_cast<size_t>(v)] = sums[static_cast<size_t>(v)] + face;
         }
     }
@@ -164,15 +170,17 @@ bool Mesh::CombineMeshes(const std::vector<CombineInstance>& entries, bool merge
             continue;
         }
         if (entry.subMeshIndex < 0 || entry.subMeshIndex >= entry.mesh->subMeshCount()) {
-            EngineLog::LogWarning("Mesh \"" + name_ + "\": combine entry \"" + entry.mesh->name() + "\" has no sub-mesh " +
-                                  std::to_string(entry.subMeshIndex) + " and is skipped");
+            EngineLog::LogWarning("Mesh \"" + name_ + "\": combine entry \"" + entry.mesh->name() +
+                                  "\" has no sub-mesh " + std::to_string(entry.subMeshIndex) +
+                                  " and is skipped");
             continue;
         }
         total += entry.mesh->vertices_.size();
         used.push_back(&entry);
     }
     if (total > static_cast<size_t>(kMaxVertexCount))
-        return Refuse("combining " + std::to_string(total) + " vertices exceeds the limit of " + std::to_string(kMaxVertexCount));
+        return Refuse("combining " + std::to_string(total) + " vertices exceeds the limit of " +
+                      std::to_string(kMaxVertexCount));
     if (indexFormat_ == IndexFormat::UInt16 && total > static_cast<size_t>(kMaxUInt16Vertices))
         return Refuse("combining " + std::to_string(total) + " vertices needs the 32-bit index format");
 
@@ -191,7 +199,8 @@ bool Mesh::CombineMeshes(const std::vector<CombineInstance>& entries, bool merge
         const Mesh& m = *e->mesh;
         const int base = static_cast<int>(vertices.size());
         const int boneBase = static_cast<int>(bindposes.size());
-        for (const Vector3& v : m.vertices_) vertices.push_back(useMatrices ? e->transform.MultiplyPoint3x4(v) : v);
+        for (const Vector3& v : m.vertices_)
+            vertices.push_back(useMatrices ? e->transform.MultiplyPoint3x4(v) : v);
         if (allUv) uv.insert(uv.end(), m.uv_.begin(), m.uv_.end());
         if (allNormals) {
             for (const Vector3& n : m.normals_) {
@@ -225,8 +234,9 @@ std::shared_ptr<Mesh> BuildGridMesh(std::string name, float width, float depth, 
                                     const std::function<float(int column, int row)>& heightAt) {
     const int64_t count = (static_cast<int64_t>(cellsX) + 1) * (static_cast<int64_t>(cellsZ) + 1);
     if (cellsX < 1 || cellsZ < 1 || count > Mesh::kMaxVertexCount) {
-        EngineLog::LogError("Mesh \"" + name + "\": a grid of " + std::to_string(cellsX) + " x " + std::to_string(cellsZ) +
-                            " cells is refused (1 to the vertex limit of " + std::to_string(Mesh::kMaxVertexCount) + ")");
+        EngineLog::LogError("Mesh \"" + name + "\": a grid of " + std::to_string(cellsX) + " x " +
+                            std::to_string(cellsZ) + " cells is refused (1 to the vertex limit of " +
+                            std::to_string(Mesh::kMaxVertexCount) + ")");
         return nullptr;
     }
     auto mesh = Mesh::Create(std::move(name));

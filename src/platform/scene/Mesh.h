@@ -50,7 +50,9 @@ class Mesh {
     static constexpr int kMaxUInt16Vertices = 65535;
 
     explicit Mesh(std::string name = "") : name_(std::move(name)) {}
-    static std::shared_ptr<Mesh> Create(std::string name = "") { return std::make_shared<Mesh>(std::move(name)); }
+    static std::shared_ptr<Mesh> Create(std::string name = "") {
+        return std::make_shared<Mesh>(std::move(name));
+    }
     // Empties the mesh and marks it destroyed; holders then read none. Nothing for null.
     static void Destroy(Mesh* mesh);
     bool IsDestroyed() const { return destroyed_; }

@@ -24,7 +24,8 @@ Vector3 WorldNormal(const Transform& transform, Vector3 local) {
     // Normals go with the inverse scale; an axis scaled to 0 keeps the unscaled normal.
     const Vector3 scale = transform.LossyScale();
     auto inverse = [](float s) { return s == 0 ? 1.0f : 1.0f / s; };
-    Vector3 n = transform.Rotation() * Vector3{local.x * inverse(scale.x), local.y * inverse(scale.y), local.z * inverse(scale.z)};
+    Vector3 n = transform.Rotation() *
+                Vector3{local.x * inverse(scale.x), local.y * inverse(scale.y), local.z * inverse(scale.z)};
     const float length = std::sqrt(Vector3::Dot(n, n));
     return length > 0 ? n / length : n;
 }
@@ -52,8 +53,8 @@ std::optional<Collider::Contact> BoxCollider::Intersect(const Ray& ray) const {
     return IntersectBox(Object()->GetTransform(), center_, size_, ray);
 }
 
-std::optional<Collider::Contact> BoxCollider::IntersectBox(const Transform& transform, Vector3 center, Vector3 size,
-                                                           const Ray& ray) {
+std::optional<Collider::Contact> BoxCollider::IntersectBox(const Transform& transform, Vector3 center,
+                                                           Vector3 size, const Ray& ray) {
     const LocalRay local = ToLocal(transform, ray);
     const float o[3] = {local.origin.x - center.x, local.origin.y - center.y, local.origin.z - center.z};
     const float d[3] = {local.direction.x, local.direction.y, local.direction.z};
@@ -103,7 +104,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance, int32_t 
         if ((layerMask >> layer & 1) == 0) continue;
         const auto contact = collider->Intersect(ray);
         if (!contact || contact->distance > maxDistance) continue;
-        hits.push_back({collider, ray.origin + ray.direction * contact->distance, contact->normal, contact->distance});
+        hits.push_back(
+            {collider, ray.origin + ray.direction * contact->distance, contact->normal, contact->distance});
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

@@ -51,7 +51,8 @@ class BoxCollider : public Collider {
     void SetSize(Vector3 size) { size_ = size; }
     std::optional<Contact> Intersect(const Ray& ray) const override;
     // The same for any box in `transform`'s space.
-    static std::optional<Contact> IntersectBox(const Transform& transform, Vector3 center, Vector3 size, const Ray& ray);
+    static std::optional<Contact> IntersectBox(const Transform& transform, Vector3 center, Vector3 size,
+                                               const Ray& ray);
 
     template <class Table>
     static void BindJsonFields(Table& t) {
@@ -83,9 +84,11 @@ class Physics {
 
     // Every collider hit within `maxDistance` on a layer in `layerMask`, nearest first (equal
     // distances in scene order). A direction of length 0 or a negative distance hits nothing.
-    static std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance = INFINITY, int32_t layerMask = kAllLayers);
+    static std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance = INFINITY,
+                                              int32_t layerMask = kAllLayers);
     // The nearest of them.
-    static std::optional<RaycastHit> Raycast(Ray ray, float maxDistance = INFINITY, int32_t layerMask = kAllLayers);
+    static std::optional<RaycastHit> Raycast(Ray ray, float maxDistance = INFINITY,
+                                             int32_t layerMask = kAllLayers);
     // The nearest collider straight below `point` within `maxDistance`, not one of `ignore`'s
     // (a body does not stand on itself).
     static std::optional<RaycastHit> GroundBelow(Vector3 point, float maxDistance, const SceneObject* ignore);

@@ -12,7 +12,9 @@ void QualitySettings::SetShadowDistance(float distance) {
     if (!std::isnan(distance)) shadowDistance_ = distance > 0 ? distance : 0;
 }
 
-void QualitySettings::SetShadowCascades(int cascades) { shadowCascades_ = cascades >= 4 ? 4 : cascades >= 2 ? 2 : 0; }
+void QualitySettings::SetShadowCascades(int cascades) {
+    shadowCascades_ = cascades >= 4 ? 4 : cascades >= 2 ? 2 : 0;
+}
 
 void QualitySettings::SetDefaultRenderingPath(RenderingPath path) {
     // The default cannot point back at itself.

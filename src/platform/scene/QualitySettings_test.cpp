@@ -13,7 +13,8 @@ TEST(QualitySettings, CountsRoundDownToWhatTheEngineOffers) {
         int samples;
         int cascades;
     };
-    const Case cases[] = {{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 2, 2}, {3, 2, 2}, {4, 4, 4}, {6, 4, 4}, {8, 8, 4}, {16, 8, 4}};
+    const Case cases[] = {{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 2, 2}, {3, 2, 2},
+                          {4, 4, 4},  {6, 4, 4}, {8, 8, 4}, {16, 8, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
         QualitySettings::SetAntiAliasing(c.asked);

@@ -22,7 +22,9 @@ std::shared_ptr<Material> Renderer::material() {
     return materials_.front();
 }
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(count > 0 ? static_cast<size_t>(count) : 0); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(count > 0 ? static_cast<size_t>(count) : 0);
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index >= 0 && index < positionCount()) positions_[static_cast<size_t>(index)] = position;
@@ -63,13 +65,21 @@ void SetGradientEnd(Gradient& g, Color color, bool last) {
 }
 }  // namespace
 
-void LineRenderer::SetStartColor(Color color) { SetGradientEnd(colorGradient_, color, false); }
+void LineRenderer::SetStartColor(Color color) {
+    SetGradientEnd(colorGradient_, color, false);
+}
 
-void LineRenderer::SetEndColor(Color color) { SetGradientEnd(colorGradient_, color, true); }
+void LineRenderer::SetEndColor(Color color) {
+    SetGradientEnd(colorGradient_, color, true);
+}
 
-void LineRenderer::SetNumCornerVertices(int count) { numCornerVertices_ = std::clamp(count, 0, 90); }
+void LineRenderer::SetNumCornerVertices(int count) {
+    numCornerVertices_ = std::clamp(count, 0, 90);
+}
 
-void LineRenderer::SetNumCapVertices(int count) { numCapVertices_ = std::clamp(count, 0, 90); }
+void LineRenderer::SetNumCapVertices(int count) {
+    numCapVertices_ = std::clamp(count, 0, 90);
+}
 
 }  // namespace tez::platform
 
@@ -79,7 +89,8 @@ void MeshRenderer::Awake() {
     if (templateColor_.a <= 0 || !sharedMaterials().empty()) return;
     std::shared_ptr<const Shader> shader = Shader::Find(kColorShader);
     if (shader == nullptr)
-        shader = Shader::Register(kColorShader, {ShaderProperty("_Color", ShaderPropertyType::Color, Color::White())});
+        shader = Shader::Register(kColorShader,
+                                  {ShaderProperty("_Color", ShaderPropertyType::Color, Color::White())});
     auto material = std::make_shared<Material>(shader);
     material->SetColor("_Color", templateColor_);
     SetSharedMaterials({material});

@@ -30,7 +30,9 @@ class Renderer : public Component {
         instanced_ = false;
     }
     // The first material; null without one.
-    std::shared_ptr<Material> sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
+    std::shared_ptr<Material> sharedMaterial() const {
+        return materials_.empty() ? nullptr : materials_.front();
+    }
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // The renderer's own instance of its first material, made on the first read; null without one.
     std::shared_ptr<Material> material();

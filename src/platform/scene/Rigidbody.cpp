@@ -9,10 +9,14 @@
 namespace tez::platform {
 
 namespace {
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 }  // namespace
 
-Vector3 Rigidbody::position() const { return Object() != nullptr ? Object()->GetTransform().Position() : Vector3{}; }
+Vector3 Rigidbody::position() const {
+    return Object() != nullptr ? Object()->GetTransform().Position() : Vector3{};
+}
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
     if (Finite(velocity)) velocity_ = velocity;
@@ -30,9 +34,15 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (isKinematic_ || !Finite(force)) return;
     switch (mode) {
-        case ForceMode::Force: pendingForce_ = pendingForce_ + force; break;
-        case ForceMode::Impulse: velocity_ = velocity_ + force / mass_; break;
-        case ForceMode::VelocityChange: velocity_ = velocity_ + force; break;
+        case ForceMode::Force:
+            pendingForce_ = pendingForce_ + force;
+            break;
+        case ForceMode::Impulse:
+            velocity_ = velocity_ + force / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            velocity_ = velocity_ + force;
+            break;
     }
 }
 

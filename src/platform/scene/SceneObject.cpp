@@ -93,10 +93,11 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         // At exit the scene stays as it is: its objects' destructors reach other statics (the
         // window manager's lists), which the exit may have destroyed first. Registered with the
         // first root, after the statics are built, so it runs before any of them goes.
-        static const bool keptAtExit = std::atexit([] {
-            static const auto* kept = new std::vector<std::shared_ptr<SceneObject>>(std::move(roots_));
-            (void)kept;
-        }) == 0;
+        static const bool keptAtExit =
+            std::atexit([] {
+                static const auto* kept = new std::vector<std::shared_ptr<SceneObject>>(std::move(roots_));
+                (void)kept;
+            }) == 0;
         (void)keptAtExit;
     }
     return object.get();

@@ -338,7 +338,8 @@ TEST_F(SceneObjectTest, ComponentCastAnswersAsDynamicCast) {
                                        o->AddComponent<Other>(), o->AddComponent<Probe>()};
     [&]<int... N>(std::integer_sequence<int, N...>) {
         (components.push_back(o->AddComponent<Numbered<N>>()), ...);
-    }(std::make_integer_sequence<int, 80>{});
+    }
+    (std::make_integer_sequence<int, 80>{});
     for (const char* pass : {"learnt", "remembered"}) {
         SCOPED_TRACE(pass);
         for (Component* c : components) {

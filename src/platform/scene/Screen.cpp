@@ -45,7 +45,9 @@ void Screen::RequestOrientation(ScreenOrientation orientation) {
     orientation_ = orientation;
 }
 
-void Screen::SetDpi(float dpi) { dpi_ = std::isfinite(dpi) && dpi > 0 ? dpi : 0.0f; }
+void Screen::SetDpi(float dpi) {
+    dpi_ = std::isfinite(dpi) && dpi > 0 ? dpi : 0.0f;
+}
 
 void Screen::SetSystemSize(int width, int height) {
     systemWidth_ = std::max(0, width);

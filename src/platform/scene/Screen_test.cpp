@@ -127,8 +127,8 @@ TEST_F(ScreenTest, DeviceFactsAndBattery) {
     const struct {
         OsKind os;
         const char* name;
-    } platforms[] = {{OsKind::Android, "android"}, {OsKind::IOS, "ios"},     {OsKind::Windows, "windows"},
-                     {OsKind::MacOS, "mac os"},    {OsKind::Linux, "linux"}, {OsKind::Web, "webgl"},
+    } platforms[] = {{OsKind::Android, "android"},    {OsKind::IOS, "ios"},     {OsKind::Windows, "windows"},
+                     {OsKind::MacOS, "mac os"},       {OsKind::Linux, "linux"}, {OsKind::Web, "webgl"},
                      {OsKind::Harmony, "harmonynext"}};
     for (const auto& p : platforms) {
         SCOPED_TRACE(p.name);

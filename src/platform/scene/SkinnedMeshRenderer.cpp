@@ -27,9 +27,13 @@ void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
     for (Transform* bone : bones) bones_.push_back(HandleOf(bone));
 }
 
-Transform* SkinnedMeshRenderer::rootBone() const { return TransformOf(rootBone_); }
+Transform* SkinnedMeshRenderer::rootBone() const {
+    return TransformOf(rootBone_);
+}
 
-void SkinnedMeshRenderer::SetRootBone(Transform* bone) { rootBone_ = HandleOf(bone); }
+void SkinnedMeshRenderer::SetRootBone(Transform* bone) {
+    rootBone_ = HandleOf(bone);
+}
 
 namespace {
 
@@ -45,10 +49,11 @@ SceneObject* FindNamed(SceneObject& under, const std::string& name) {
 
 void SkinnedMeshRenderer::BindTemplate(SceneObject& root) {
     if (Object() == nullptr) return;
-    const bool described = !templateVertices_.empty() || !templateBones_.empty() || !templateRootBone_.empty() ||
-                           !templateMaterials_.empty();
+    const bool described = !templateVertices_.empty() || !templateBones_.empty() ||
+                           !templateRootBone_.empty() || !templateMaterials_.empty();
     if (!described) return;
-    const std::string where = "The skinned renderer of \"" + Object()->Name() + "\" in \"" + root.Name() + "\"";
+    const std::string where =
+        "The skinned renderer of \"" + Object()->Name() + "\" in \"" + root.Name() + "\"";
     std::vector<Transform*> bones;
     std::vector<Matrix4x4> bindposes;
     for (const std::string& name : templateBones_) {
@@ -61,12 +66,14 @@ void SkinnedMeshRenderer::BindTemplate(SceneObject& root) {
     SetBones(bones);
     if (!templateRootBone_.empty()) {
         SceneObject* rootBone = FindNamed(root, templateRootBone_);
-        if (rootBone == nullptr) EngineLog::LogError(where + " has no root bone \"" + templateRootBone_ + "\"");
+        if (rootBone == nullptr)
+            EngineLog::LogError(where + " has no root bone \"" + templateRootBone_ + "\"");
         SetRootBone(rootBone != nullptr ? &rootBone->GetTransform() : nullptr);
     }
     // The mesh refuses what does not fit (with an error naming it) and stays as far as it got.
     auto mesh = Mesh::Create(Object()->Name());
-    if (templateVertices_.size() > static_cast<size_t>(Mesh::kMaxUInt16Vertices)) mesh->SetIndexFormat(IndexFormat::UInt32);
+    if (templateVertices_.size() > static_cast<size_t>(Mesh::kMaxUInt16Vertices))
+        mesh->SetIndexFormat(IndexFormat::UInt32);
     if (mesh->SetVertices(templateVertices_)) {
         if (!templateUV_.empty()) mesh->SetUV(templateUV_);
         mesh->SetTriangles(templateTriangles_);
@@ -78,7 +85,8 @@ void SkinnedMeshRenderer::BindTemplate(SceneObject& root) {
     std::vector<std::shared_ptr<Material>> materials;
     for (const std::string& key : templateMaterials_) {
         std::shared_ptr<Material> material = materialOfKey ? materialOfKey(key) : nullptr;
-        if (material == nullptr && !materialOfKey) EngineLog::LogError(where + ": no material reader for \"" + key + "\"");
+        if (material == nullptr && !materialOfKey)
+            EngineLog::LogError(where + ": no material reader for \"" + key + "\"");
         materials.push_back(std::move(material));
     }
     SetSharedMaterials(std::move(materials));
@@ -87,7 +95,8 @@ void SkinnedMeshRenderer::BindTemplate(SceneObject& root) {
 std::vector<Vector3> SkinnedMeshRenderer::SkinnedVertices() const {
     std::vector<Vector3> out;
     const std::shared_ptr<Mesh> mesh = sharedMesh();
-    const Matrix4x4 own = Object() != nullptr ? Object()->GetTransform().LocalToWorldMatrix() : Matrix4x4::Identity();
+    const Matrix4x4 own =
+        Object() != nullptr ? Object()->GetTransform().LocalToWorldMatrix() : Matrix4x4::Identity();
     if (mesh == nullptr || mesh->vertexCount() == 0) {
         out.push_back(own.MultiplyPoint3x4({}));
         return out;
@@ -96,13 +105,15 @@ std::vector<Vector3> SkinnedMeshRenderer::SkinnedVertices() const {
     std::vector<std::optional<Matrix4x4>> skin(bones_.size());
     for (size_t i = 0; i < bones_.size(); ++i) {
         Transform* bone = TransformOf(bones_[i]);
-        if (bone != nullptr && i < mesh->bindposes().size()) skin[i] = bone->LocalToWorldMatrix() * mesh->bindposes()[i];
+        if (bone != nullptr && i < mesh->bindposes().size())
+            skin[i] = bone->LocalToWorldMatrix() * mesh->bindposes()[i];
     }
     const auto& indices = mesh->boneIndices();
     out.reserve(mesh->vertices().size());
     for (size_t v = 0; v < mesh->vertices().size(); ++v) {
         const int bone = v < indices.size() ? indices[v] : -1;
-        const bool bound = bone >= 0 && static_cast<size_t>(bone) < skin.size() && skin[static_cast<size_t>(bone)];
+        const bool bound =
+            bone >= 0 && static_cast<size_t>(bone) < skin.size() && skin[static_cast<size_t>(bone)];
         const Matrix4x4& m = bound ? *skin[static_cast<size_t>(bone)] : own;
         out.push_back(m.MultiplyPoint3x4(mesh->vertices()[v]));
     }

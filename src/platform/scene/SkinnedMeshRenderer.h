@@ -22,7 +22,9 @@ namespace tez::platform {
 class SkinnedMeshRenderer : public Renderer {
   public:
     // Null without a mesh or once it was destroyed.
-    std::shared_ptr<Mesh> sharedMesh() const { return mesh_ != nullptr && !mesh_->IsDestroyed() ? mesh_ : nullptr; }
+    std::shared_ptr<Mesh> sharedMesh() const {
+        return mesh_ != nullptr && !mesh_->IsDestroyed() ? mesh_ : nullptr;
+    }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
 
     // Null entries for bones destroyed since.

@@ -34,8 +34,12 @@ Quaternion Quaternion::Normalized() const {
 }
 
 namespace {
-Vector3 Unit(Vector3 v, float length) { return v / length; }
-float Length(Vector3 v) { return std::sqrt(Vector3::Dot(v, v)); }
+Vector3 Unit(Vector3 v, float length) {
+    return v / length;
+}
+float Length(Vector3 v) {
+    return std::sqrt(Vector3::Dot(v, v));
+}
 
 // The quaternion of the rotation matrix whose columns are the turned axes.
 Quaternion FromAxes(Vector3 ax, Vector3 ay, Vector3 az) {

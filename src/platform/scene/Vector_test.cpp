@@ -33,8 +33,8 @@ TEST(Vector, LookRotationTurnsForwardOntoTheDirection) {
     struct Case {
         Vector3 forward;
         float yaw, pitch;
-    } cases[] = {{{0, 0, 1}, 0, 0},     {{1, 0, 0}, 90, 0},    {{0, 0, -1}, 180, 0}, {{-1, 0, 0}, 270, 0},
-                 {{1, 0, 1}, 45, 0},    {{-3, 0, 3}, 315, 0},  {{0, -1, 1}, 0, 45},  {{2, 2, 0}, 90, 315}};
+    } cases[] = {{{0, 0, 1}, 0, 0},  {{1, 0, 0}, 90, 0},   {{0, 0, -1}, 180, 0}, {{-1, 0, 0}, 270, 0},
+                 {{1, 0, 1}, 45, 0}, {{-3, 0, 3}, 315, 0}, {{0, -1, 1}, 0, 45},  {{2, 2, 0}, 90, 315}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.forward.x << "," << c.forward.y << "," << c.forward.z);
         const Quaternion q = Quaternion::LookRotation(c.forward);

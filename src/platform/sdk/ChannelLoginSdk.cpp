@@ -16,16 +16,24 @@ void ChannelLoginSdk::Implementation::init() {
     Instance().calls.push_back("init");
 }
 
-void ChannelLoginSdk::login() { calls.push_back("login"); }
-void ChannelLoginSdk::logout() { calls.push_back("logout"); }
-void ChannelLoginSdk::exit() { calls.push_back("exit"); }
+void ChannelLoginSdk::login() {
+    calls.push_back("login");
+}
+void ChannelLoginSdk::logout() {
+    calls.push_back("logout");
+}
+void ChannelLoginSdk::exit() {
+    calls.push_back("exit");
+}
 
 bool ChannelLoginSdk::isChannelHasExitDialog() {
     calls.push_back("isChannelHasExitDialog");
     return hasExitDialog;
 }
 
-void ChannelLoginSdk::enterUserCenter() { calls.push_back("enterUserCenter"); }
+void ChannelLoginSdk::enterUserCenter() {
+    calls.push_back("enterUserCenter");
+}
 
 void ChannelLoginSdk::showToolBar(int place) {
     calls.push_back("showToolBar " + std::to_string(place));
@@ -37,7 +45,9 @@ void ChannelLoginSdk::hideToolBar() {
     toolBarPlace = -1;
 }
 
-void ChannelLoginSdk::showPrivace() { calls.push_back("showPrivace"); }
+void ChannelLoginSdk::showPrivace() {
+    calls.push_back("showPrivace");
+}
 
 void ChannelLoginSdk::createRole(const ChannelRoleInfo& info) {
     calls.push_back("createRole");

@@ -7,14 +7,18 @@ void PhoneOsSide::Init(PhoneOsListener* listener) {
     calls_.push_back({"Init", {}});
 }
 
-void PhoneOsSide::Login() { calls_.push_back({"Login", {}}); }
+void PhoneOsSide::Login() {
+    calls_.push_back({"Login", {}});
+}
 
 void PhoneOsSide::ReportPlayerRole(const std::vector<std::pair<std::string, std::string>>& role) {
     lastRole_ = role;
     calls_.push_back({"ReportPlayerRole", {}});
 }
 
-void PhoneOsSide::ShowDesktop() { calls_.push_back({"ShowDesktop", {}}); }
+void PhoneOsSide::ShowDesktop() {
+    calls_.push_back({"ShowDesktop", {}});
+}
 
 void PhoneOsSide::BindPlayer(const std::string& uid, const std::string& accountName) {
     calls_.push_back({"BindPlayer", {uid, accountName}});

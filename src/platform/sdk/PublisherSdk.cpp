@@ -62,7 +62,8 @@ void PublisherSdk::GetCurrentToken(std::function<void(bool, const std::string&)>
     });
 }
 
-void PublisherSdk::FetchProfile(std::function<void(bool, const PublisherProfile&, const PublisherError&)> done) {
+void PublisherSdk::FetchProfile(
+    std::function<void(bool, const PublisherProfile&, const PublisherError&)> done) {
     calls.push_back("FetchProfile");
     Later([this, done = std::move(done)] {
         if (!done) return;
@@ -132,7 +133,8 @@ std::string PublisherSdk::ObjectIdFor(const std::string& platformName, const std
     return text;
 }
 
-void PublisherSdk::UserStoreLogin(const std::map<std::string, std::string>& authData, const std::string& platformName,
+void PublisherSdk::UserStoreLogin(const std::map<std::string, std::string>& authData,
+                                  const std::string& platformName,
                                   std::function<void(bool, const std::string&, const PublisherError&)> done) {
     calls.push_back("UserStoreLogin " + platformName);
     const auto uid = authData.find("uid");
@@ -187,7 +189,8 @@ void PublisherSdk::CommunitySetCallback(std::function<void(int32_t, const std::s
     communityCallback_ = std::move(callback);
 }
 
-void PublisherSdk::CommunityOpenPage(const std::string& page, const std::map<std::string, std::string>& extras,
+void PublisherSdk::CommunityOpenPage(const std::string& page,
+                                     const std::map<std::string, std::string>& extras,
                                      std::optional<int32_t> orientation) {
     calls.push_back("CommunityOpenPage");
     communityPages.push_back(PublisherCommunityPage{page, extras, orientation});

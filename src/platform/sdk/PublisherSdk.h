@@ -106,8 +106,9 @@ class PublisherSdk {
     // --- the user store
     // Logs in with the authentication data under the platform name, creating a missing user;
     // answers the user's object id.
-    void UserStoreLogin(const std::map<std::string, std::string>& authData, const std::string& platformName,
-                        std::function<void(bool ok, const std::string& objectId, const PublisherError&)> done);
+    void UserStoreLogin(
+        const std::map<std::string, std::string>& authData, const std::string& platformName,
+        std::function<void(bool ok, const std::string& objectId, const PublisherError&)> done);
     void UserStoreSet(const std::string& key, const std::string& value);
     void UserStoreSave(std::function<void(bool ok)> done);
     void UserStoreLogout(std::function<void()> done);

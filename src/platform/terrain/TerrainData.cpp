@@ -8,7 +8,9 @@
 namespace tez::platform {
 
 namespace {
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float Clamp01(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
 }  // namespace
 
 TerrainData::TerrainData(std::string name) : name_(std::move(name)) {
@@ -32,7 +34,8 @@ bool TerrainData::SetSize(Vector3 size) {
 bool TerrainData::SetHeightmapResolution(int resolution) {
     if (resolution < kMinHeightmapResolution || resolution > kMaxHeightmapResolution)
         return Refuse("a heights resolution of " + std::to_string(resolution) + " is outside " +
-                      std::to_string(kMinHeightmapResolution) + " to " + std::to_string(kMaxHeightmapResolution));
+                      std::to_string(kMinHeightmapResolution) + " to " +
+                      std::to_string(kMaxHeightmapResolution));
     resolution_ = resolution;
     heights_.assign(static_cast<size_t>(resolution) * static_cast<size_t>(resolution), 0.0f);
     holes_.assign(static_cast<size_t>(resolution - 1) * static_cast<size_t>(resolution - 1), false);
@@ -47,7 +50,8 @@ float TerrainData::GetHeight(int x, int z) const {
 
 bool TerrainData::SetHeights(std::vector<float> heights) {
     if (heights.size() != heights_.size())
-        return Refuse(std::to_string(heights.size()) + " heights for a grid of " + std::to_string(heights_.size()));
+        return Refuse(std::to_string(heights.size()) + " heights for a grid of " +
+                      std::to_string(heights_.size()));
     for (float& h : heights) h = Clamp01(h);
     heights_ = std::move(heights);
     return true;
@@ -58,7 +62,8 @@ float TerrainData::GetInterpolatedHeight(float u, float v) const {
     const float x = Clamp01(u) * last, z = Clamp01(v) * last;
     const int x0 = static_cast<int>(std::floor(x)), z0 = static_cast<int>(std::floor(z));
     const float fx = x - static_cast<float>(x0), fz = z - static_cast<float>(z0);
-    const float a = GetHeight(x0, z0), b = GetHeight(x0 + 1, z0), c = GetHeight(x0, z0 + 1), d = GetHeight(x0 + 1, z0 + 1);
+    const float a = GetHeight(x0, z0), b = GetHeight(x0 + 1, z0), c = GetHeight(x0, z0 + 1),
+                d = GetHeight(x0 + 1, z0 + 1);
     return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fz;
 }
 

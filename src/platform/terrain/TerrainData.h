@@ -22,7 +22,9 @@ class TerrainData {
     static constexpr int kDefaultHeightmapResolution = 33;
 
     explicit TerrainData(std::string name = "");
-    static std::shared_ptr<TerrainData> Create(std::string name = "") { return std::make_shared<TerrainData>(std::move(name)); }
+    static std::shared_ptr<TerrainData> Create(std::string name = "") {
+        return std::make_shared<TerrainData>(std::move(name));
+    }
 
     const std::string& name() const { return name_; }
     Vector3 size() const { return size_; }

@@ -19,14 +19,17 @@ struct CellSpan {
 };
 
 bool CheckCell(const TerrainData& data, const TerrainChunkCell& cell, CellSpan& span) {
-    if (cell.chunkCountHorizontal < 1 || cell.chunkCountVertical < 1 || cell.positionX < 0 || cell.positionY < 0 ||
-        cell.positionX >= cell.chunkCountHorizontal || cell.positionY >= cell.chunkCountVertical) {
-        EngineLog::LogError("Terrain \"" + data.name() + "\": no cell (" + std::to_string(cell.positionX) + ", " +
-                            std::to_string(cell.positionY) + ") in a grid of " + std::to_string(cell.chunkCountHorizontal) +
-                            " x " + std::to_string(cell.chunkCountVertical));
+    if (cell.chunkCountHorizontal < 1 || cell.chunkCountVertical < 1 || cell.positionX < 0 ||
+        cell.positionY < 0 || cell.positionX >= cell.chunkCountHorizontal ||
+        cell.positionY >= cell.chunkCountVertical) {
+        EngineLog::LogError("Terrain \"" + data.name() + "\": no cell (" + std::to_string(cell.positionX) +
+                            ", " + std::to_string(cell.positionY) + ") in a grid of " +
+                            std::to_string(cell.chunkCountHorizontal) + " x " +
+                            std::to_string(cell.chunkCountVertical));
         return false;
     }
-    const float ch = static_cast<float>(cell.chunkCountHorizontal), cv = static_cast<float>(cell.chunkCountVertical);
+    const float ch = static_cast<float>(cell.chunkCountHorizontal),
+                cv = static_cast<float>(cell.chunkCountVertical);
     span = {static_cast<float>(cell.positionX) / ch, static_cast<float>(cell.positionY) / cv,
             static_cast<float>(cell.positionX + 1) / ch, static_cast<float>(cell.positionY + 1) / cv};
     return true;
@@ -39,8 +42,9 @@ std::shared_ptr<Texture2D> Basemap(const TerrainData& data, const TerrainChunkCe
     CellSpan span{};
     if (!CheckCell(data, cell, span)) return nullptr;
     if (resolution < 1 || resolution > TerrainMeshKit::kMaxBasemapResolution) {
-        EngineLog::LogError("Terrain \"" + data.name() + "\": a " + what + " base map of " + std::to_string(resolution) +
-                            " texels is outside 1 to " + std::to_string(TerrainMeshKit::kMaxBasemapResolution));
+        EngineLog::LogError("Terrain \"" + data.name() + "\": a " + what + " base map of " +
+                            std::to_string(resolution) + " texels is outside 1 to " +
+                            std::to_string(TerrainMeshKit::kMaxBasemapResolution));
         return nullptr;
     }
     auto texture = Texture2D::Create(resolution, resolution, TextureFormat::RGBA32, true);
@@ -74,9 +78,12 @@ void TerrainMeshKit::RegisterShaders() {
 
 std::string_view TerrainMeshKit::DefaultShaderName(RenderPipeline pipeline) {
     switch (pipeline) {
-        case RenderPipeline::Universal: return kShaderUniversal;
-        case RenderPipeline::HighDefinition: return kShaderHighDefinition;
-        case RenderPipeline::None: break;
+        case RenderPipeline::Universal:
+            return kShaderUniversal;
+        case RenderPipeline::HighDefinition:
+            return kShaderHighDefinition;
+        case RenderPipeline::None:
+            break;
     }
     return kShaderNone;
 }
@@ -85,9 +92,10 @@ std::shared_ptr<Mesh> TerrainMeshKit::ExportChunkMesh(const TerrainData& data, c
                                                       int vertexCountHorizontal, int vertexCountVertical) {
     CellSpan span{};
     if (!CheckCell(data, cell, span)) return nullptr;
-    if (vertexCountHorizontal < 2 || vertexCountVertical < 2 || vertexCountHorizontal > kMaxVertexCountPerSide ||
-        vertexCountVertical > kMaxVertexCountPerSide) {
-        EngineLog::LogError("Terrain \"" + data.name() + "\": a mesh of " + std::to_string(vertexCountHorizontal) + " x " +
+    if (vertexCountHorizontal < 2 || vertexCountVertical < 2 ||
+        vertexCountHorizontal > kMaxVertexCountPerSide || vertexCountVertical > kMaxVertexCountPerSide) {
+        EngineLog::LogError("Terrain \"" + data.name() + "\": a mesh of " +
+                            std::to_string(vertexCountHorizontal) + " x " +
                             std::to_string(vertexCountVertical) + " vertices is outside 2 to " +
                             std::to_string(kMaxVertexCountPerSide) + " a side");
         return nullptr;
@@ -108,8 +116,10 @@ std::shared_ptr<Mesh> TerrainMeshKit::ExportChunkMesh(const TerrainData& data, c
             uv.push_back({s, t});
         }
     }
-    auto mesh = Mesh::Create(data.name() + " (" + std::to_string(cell.positionX) + ", " + std::to_string(cell.positionY) + ")");
-    if (vertices.size() > static_cast<size_t>(Mesh::kMaxUInt16Vertices)) mesh->SetIndexFormat(IndexFormat::UInt32);
+    auto mesh = Mesh::Create(data.name() + " (" + std::to_string(cell.positionX) + ", " +
+                             std::to_string(cell.positionY) + ")");
+    if (vertices.size() > static_cast<size_t>(Mesh::kMaxUInt16Vertices))
+        mesh->SetIndexFormat(IndexFormat::UInt32);
     mesh->SetVertices(std::move(vertices));
     mesh->SetUV(std::move(uv));
     mesh->SetNormals(std::move(normals));
@@ -117,8 +127,9 @@ std::shared_ptr<Mesh> TerrainMeshKit::ExportChunkMesh(const TerrainData& data, c
     return mesh;
 }
 
-std::shared_ptr<Texture2D> TerrainMeshKit::ExportDiffuseBasemap(const TerrainData& data, const TerrainChunkCell& cell,
-                                                                int resolution, bool holes) {
+std::shared_ptr<Texture2D> TerrainMeshKit::ExportDiffuseBasemap(const TerrainData& data,
+                                                                const TerrainChunkCell& cell, int resolution,
+                                                                bool holes) {
     const Color base = data.baseColor();
     return Basemap(data, cell, resolution, "diffuse", [&](float u, float v) {
         Color c = base;
@@ -127,8 +138,8 @@ std::shared_ptr<Texture2D> TerrainMeshKit::ExportDiffuseBasemap(const TerrainDat
     });
 }
 
-std::shared_ptr<Texture2D> TerrainMeshKit::ExportNormalBasemap(const TerrainData& data, const TerrainChunkCell& cell,
-                                                               int resolution) {
+std::shared_ptr<Texture2D> TerrainMeshKit::ExportNormalBasemap(const TerrainData& data,
+                                                               const TerrainChunkCell& cell, int resolution) {
     return Basemap(data, cell, resolution, "normal", [&](float u, float v) {
         // Tangent space of the ground: x across, y along z, z up, each from -1..1 to 0..1.
         const Vector3 n = data.GetInterpolatedNormal(u, v);
@@ -136,8 +147,8 @@ std::shared_ptr<Texture2D> TerrainMeshKit::ExportNormalBasemap(const TerrainData
     });
 }
 
-std::shared_ptr<Texture2D> TerrainMeshKit::ExportMaskBasemap(const TerrainData& data, const TerrainChunkCell& cell,
-                                                             int resolution) {
+std::shared_ptr<Texture2D> TerrainMeshKit::ExportMaskBasemap(const TerrainData& data,
+                                                             const TerrainChunkCell& cell, int resolution) {
     // Not metallic, unoccluded, no detail, no smoothness: the ground has no layer masks here.
     return Basemap(data, cell, resolution, "mask", [](float, float) { return Color{0, 1, 0, 0}; });
 }
@@ -146,8 +157,8 @@ SceneObject* TerrainMeshKit::ConvertToMesh(Terrain& terrain) {
     SceneObject* object = terrain.Object();
     const std::shared_ptr<TerrainData> data = terrain.terrainData();
     if (object == nullptr || data == nullptr) {
-        EngineLog::LogError("TerrainMeshKit: a terrain without " + std::string(object == nullptr ? "object" : "data") +
-                            " is not converted");
+        EngineLog::LogError("TerrainMeshKit: a terrain without " +
+                            std::string(object == nullptr ? "object" : "data") + " is not converted");
         return nullptr;
     }
     const int perSide = std::min(data->heightmapResolution(), kMaxVertexCountPerSide);
@@ -160,7 +171,8 @@ SceneObject* TerrainMeshKit::ConvertToMesh(Terrain& terrain) {
     const auto& siblings = parent != nullptr ? parent->Children() : SceneObject::LoadedRoots();
     std::vector<SceneObject*> before;
     for (const auto& sibling : siblings)
-        if (sibling.get() != object && sibling->Name() == kMeshObjectName && !sibling->IsDestroyed()) before.push_back(sibling.get());
+        if (sibling.get() != object && sibling->Name() == kMeshObjectName && !sibling->IsDestroyed())
+            before.push_back(sibling.get());
     for (SceneObject* old : before) SceneObject::Destroy(old);
 
     SceneObject* meshObject = SceneObject::Create(std::string(kMeshObjectName), parent);
@@ -170,7 +182,8 @@ SceneObject* TerrainMeshKit::ConvertToMesh(Terrain& terrain) {
     auto* renderer = meshObject->AddComponent<MeshRenderer>();
     const std::string_view shaderName = DefaultShaderName();
     if (Shader::Find(shaderName) == nullptr) {
-        EngineLog::LogError("TerrainMeshKit: the shader \"" + std::string(shaderName) + "\" is not registered");
+        EngineLog::LogError("TerrainMeshKit: the shader \"" + std::string(shaderName) +
+                            "\" is not registered");
     } else {
         auto material = Material::Create(shaderName);
         material->SetName(data->name() + " basemap");

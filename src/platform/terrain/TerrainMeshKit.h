@@ -68,10 +68,11 @@ class TerrainMeshKit {
     static std::shared_ptr<Mesh> ExportChunkMesh(const TerrainData& data, const TerrainChunkCell& cell,
                                                  int vertexCountHorizontal, int vertexCountVertical);
     // The cell's base maps, `resolution` texels square.
-    static std::shared_ptr<Texture2D> ExportDiffuseBasemap(const TerrainData& data, const TerrainChunkCell& cell,
-                                                           int resolution, bool holes);
-    static std::shared_ptr<Texture2D> ExportNormalBasemap(const TerrainData& data, const TerrainChunkCell& cell,
-                                                          int resolution);
+    static std::shared_ptr<Texture2D> ExportDiffuseBasemap(const TerrainData& data,
+                                                           const TerrainChunkCell& cell, int resolution,
+                                                           bool holes);
+    static std::shared_ptr<Texture2D> ExportNormalBasemap(const TerrainData& data,
+                                                          const TerrainChunkCell& cell, int resolution);
     static std::shared_ptr<Texture2D> ExportMaskBasemap(const TerrainData& data, const TerrainChunkCell& cell,
                                                         int resolution);
 

@@ -34,9 +34,13 @@ void PlaceInWorld(RectTransform& rect, Vector3 position, Quaternion rotation, fl
 }
 }  // namespace
 
-void Canvas::Awake() { RectTransform::Of(*Object()); }
+void Canvas::Awake() {
+    RectTransform::Of(*Object());
+}
 
-void Canvas::OnEnable() { FitToScreen(); }
+void Canvas::OnEnable() {
+    FitToScreen();
+}
 
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
@@ -79,7 +83,9 @@ int Canvas::SortingLayerValue() const {
     return SortingLayers::Value(sortingLayerName_).value_or(0);
 }
 
-bool Canvas::IsRootCanvas() const { return Object() == nullptr || CanvasAbove(Object()) == nullptr; }
+bool Canvas::IsRootCanvas() const {
+    return Object() == nullptr || CanvasAbove(Object()) == nullptr;
+}
 
 Canvas* Canvas::RootCanvas() {
     Canvas* root = this;
@@ -97,9 +103,13 @@ const Canvas* Canvas::SortingCanvas() const {
     return c;
 }
 
-int Canvas::EffectiveSortingOrder() const { return SortingCanvas()->sortingOrder_; }
+int Canvas::EffectiveSortingOrder() const {
+    return SortingCanvas()->sortingOrder_;
+}
 
-int Canvas::EffectiveSortingLayerValue() const { return SortingCanvas()->SortingLayerValue(); }
+int Canvas::EffectiveSortingLayerValue() const {
+    return SortingCanvas()->SortingLayerValue();
+}
 
 Camera* Canvas::DrawingCamera() const {
     const Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
@@ -107,7 +117,8 @@ Camera* Canvas::DrawingCamera() const {
 }
 
 void Canvas::FitToScreen() {
-    if (Object() == nullptr || !IsActiveAndEnabled() || !IsRootCanvas() || renderMode_ == RenderMode::WorldSpace)
+    if (Object() == nullptr || !IsActiveAndEnabled() || !IsRootCanvas() ||
+        renderMode_ == RenderMode::WorldSpace)
         return;
     RectTransform& rect = RectTransform::Of(*Object());
     const Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? WorldCamera() : nullptr;
@@ -142,12 +153,15 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
     std::stable_sort(out.begin(), out.end(), [&overlay](Canvas* a, Canvas* b) {
         const bool oa = overlay(a), ob = overlay(b);
         if (oa != ob) return ob;
-        if (a->SortingLayerValue() != b->SortingLayerValue()) return a->SortingLayerValue() < b->SortingLayerValue();
+        if (a->SortingLayerValue() != b->SortingLayerValue())
+            return a->SortingLayerValue() < b->SortingLayerValue();
         return a->sortingOrder_ < b->sortingOrder_;
     });
     return out;
 }
 
-void Canvas::ForceUpdateCanvases() { CanvasUpdate::Run(); }
+void Canvas::ForceUpdateCanvases() {
+    CanvasUpdate::Run();
+}
 
 }  // namespace tez::platform

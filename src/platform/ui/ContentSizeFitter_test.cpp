@@ -6,8 +6,8 @@
 
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutRebuilder.h"
-#include "platform/ui/UiTesting.h"
 #include "platform/ui/LayoutUtility.h"
+#include "platform/ui/UiTesting.h"
 
 namespace tez::platform {
 namespace {
@@ -50,7 +50,11 @@ TEST_F(ContentSizeFitterTest, FitsFixedPreferredSizes) {
         {"preferred both ways", FitMode::PreferredSize, FitMode::PreferredSize, {0, 1}, {0, 1}, {150, 40}},
         {"minimum both ways", FitMode::MinSize, FitMode::MinSize, {0, 1}, {0, 1}, {50, 20}},
         {"width only", FitMode::PreferredSize, FitMode::Unconstrained, {0, 1}, {0, 1}, {150, 77}},
-        {"stretched anchors keep the fitted size", FitMode::PreferredSize, FitMode::PreferredSize, {0, 0}, {1, 1},
+        {"stretched anchors keep the fitted size",
+         FitMode::PreferredSize,
+         FitMode::PreferredSize,
+         {0, 0},
+         {1, 1},
          {150, 40}},
     };
     for (const Case& c : cases) {

@@ -41,6 +41,8 @@ void Dropdown::Pick(int index) {
     EventSystem::SetSelectedGameObject(Object());
 }
 
-void Dropdown::OnPointerClick(PointerEventData&) { Show(); }
+void Dropdown::OnPointerClick(PointerEventData&) {
+    Show();
+}
 
 }  // namespace tez::platform

@@ -37,8 +37,9 @@ TEST_F(DropdownTest, APickSetsTheValueAndSelectsTheDropdown) {
     EXPECT_EQ(drop.CaptionText(), "C");
     EXPECT_EQ(changes, (std::vector<int>{2}));
     EXPECT_EQ(EventSystem::CurrentSelectedGameObject(), &box);
-    EXPECT_EQ(RecorderBase::log, (std::vector<std::string>{"drop.PointerDown", "drop.Select", "drop.PointerUp",
-                                                           "drop.Deselect", "drop.PointerClick", "drop.Select"}));
+    EXPECT_EQ(RecorderBase::log,
+              (std::vector<std::string>{"drop.PointerDown", "drop.Select", "drop.PointerUp", "drop.Deselect",
+                                        "drop.PointerClick", "drop.Select"}));
 
     // The same option again: no change, but the selection event comes again.
     RecorderBase::log.clear();

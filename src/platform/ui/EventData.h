@@ -17,7 +17,8 @@ class Graphic;
 class ObjectRef {
   public:
     ObjectRef() = default;
-    ObjectRef(SceneObject* object) : object_(object != nullptr ? object->Handle() : std::weak_ptr<SceneObject>{}) {}
+    ObjectRef(SceneObject* object)
+        : object_(object != nullptr ? object->Handle() : std::weak_ptr<SceneObject>{}) {}
     SceneObject* Get() const {
         SceneObject* object = object_.lock().get();
         return object != nullptr && !object->IsDestroyed() ? object : nullptr;

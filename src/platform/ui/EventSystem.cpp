@@ -19,7 +19,8 @@ constexpr double kDoubleClickSeconds = 0.3;
 bool HasOwnDrawOrder(const SceneObject& object) {
     for (const auto& component : object.Components()) {
         const auto* canvas = ComponentCast<Canvas>(component.get());
-        if (canvas != nullptr && canvas->Enabled()) return canvas->OverrideSorting() || canvas->IsRootCanvas();
+        if (canvas != nullptr && canvas->Enabled())
+            return canvas->OverrideSorting() || canvas->IsRootCanvas();
     }
     return false;
 }
@@ -168,7 +169,8 @@ void EventSystem::Process() {
             data.scrollDelta = {};
             const bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
             ProcessPointer(data, touch.phase == TouchPhase::Began, released);
-            std::erase_if(pointers_, [&](const PointerEventData& p) { return p.pointerId == touch.fingerId; });
+            std::erase_if(pointers_,
+                          [&](const PointerEventData& p) { return p.pointerId == touch.fingerId; });
             if (!released) pointers_.push_back(std::move(data));
         }
         return;
@@ -230,7 +232,8 @@ void EventSystem::ProcessPress(PointerEventData& data, SceneObject* over) {
     data.lastPress = pressed;
     data.rawPointerPress = over;
     data.pointerDrag = ExecuteEvents::GetEventHandler(over, EventKind::Drag);
-    if (data.pointerDrag) ExecuteEvents::Execute(data.pointerDrag.Get(), data, EventKind::InitializePotentialDrag);
+    if (data.pointerDrag)
+        ExecuteEvents::Execute(data.pointerDrag.Get(), data, EventKind::InitializePotentialDrag);
     if (selects != nullptr) SetSelectedGameObject(selects, data);
 }
 

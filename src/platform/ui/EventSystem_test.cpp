@@ -28,7 +28,8 @@ class EventSystemTest : public testing::UiEventTest {
 
     static std::string HitNames(Vector2 at) {
         std::string out;
-        for (const RaycastResult& hit : EventSystem::RaycastAll(at)) out += hit.gameObject.Get()->Name() + " ";
+        for (const RaycastResult& hit : EventSystem::RaycastAll(at))
+            out += hit.gameObject.Get()->Name() + " ";
         return out;
     }
     static std::string Log() {
@@ -92,15 +93,20 @@ TEST_F(EventSystemTest, WhatBlocksOrLetsThroughAHit) {
         {"inactive", [](Fixture& f) { f.top.Object()->SetActive(false); }, {200, 200}, false},
         {"disabled", [](Fixture& f) { f.top.SetEnabled(false); }, {200, 200}, false},
         {"group that lets hits through",
-         [](Fixture& f) { f.holder.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, {200, 200}, false},
+         [](Fixture& f) { f.holder.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         {200, 200},
+         false},
         {"blocking group at alpha 0 still blocks",
-         [](Fixture& f) { f.holder.AddComponent<CanvasGroup>()->SetAlpha(0); }, {200, 200}, true},
+         [](Fixture& f) { f.holder.AddComponent<CanvasGroup>()->SetAlpha(0); },
+         {200, 200},
+         true},
         {"blocking inner group under a group that lets through",
          [](Fixture& f) {
              f.outer.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
              f.holder.AddComponent<CanvasGroup>()->SetAlpha(0);
          },
-         {200, 200}, false},
+         {200, 200},
+         false},
         {"inner group ignoring the one above that lets through",
          [](Fixture& f) {
              f.outer.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
@@ -108,47 +114,72 @@ TEST_F(EventSystemTest, WhatBlocksOrLetsThroughAHit) {
              inner->SetAlpha(0);
              inner->SetIgnoreParentGroups(true);
          },
-         {200, 200}, true},
+         {200, 200},
+         true},
         {"inside a stencil mask",
          [](Fixture& f) {
              f.holder.AddComponent<Image>()->SetRaycastTarget(false);
              f.holder.AddComponent<Mask>();
          },
-         {200, 200}, true},
+         {200, 200},
+         true},
         {"outside a stencil mask",
          [](Fixture& f) {
              f.holder.AddComponent<Image>()->SetRaycastTarget(false);
              f.holder.AddComponent<Mask>();
          },
-         {280, 280}, false},
+         {280, 280},
+         false},
         {"a disabled mask clips nothing",
          [](Fixture& f) {
              f.holder.AddComponent<Image>()->SetRaycastTarget(false);
              f.holder.AddComponent<Mask>()->SetEnabled(false);
          },
-         {280, 280}, true},
-        {"outside a rectangle mask", [](Fixture& f) { f.holder.AddComponent<RectMask2D>(); }, {280, 280}, false},
+         {280, 280},
+         true},
+        {"outside a rectangle mask",
+         [](Fixture& f) { f.holder.AddComponent<RectMask2D>(); },
+         {280, 280},
+         false},
         {"clear half of a sprite with a threshold",
          [&](Fixture& f) {
              f.top.SetSprite(halfClear);
              f.top.SetAlphaHitTestMinimumThreshold(0.5f);
          },
-         {150, 200}, false},
+         {150, 200},
+         false},
         {"opaque half of a sprite with a threshold",
          [&](Fixture& f) {
              f.top.SetSprite(halfClear);
              f.top.SetAlphaHitTestMinimumThreshold(0.5f);
          },
-         {250, 200}, true},
+         {250, 200},
+         true},
         {"clear half without a threshold", [&](Fixture& f) { f.top.SetSprite(halfClear); }, {150, 200}, true},
         {"turned half round with its parent",
-         [](Fixture& f) { f.holder.GetTransform().SetLocalEulerAngles({0, 0, 180}); }, {50, 50}, true},
+         [](Fixture& f) {
+             f.holder.GetTransform().SetLocalEulerAngles({0, 0, 180});
+         },
+         {50, 50},
+         true},
         {"where it was before the turn",
-         [](Fixture& f) { f.holder.GetTransform().SetLocalEulerAngles({0, 0, 180}); }, {200, 200}, false},
-        {"scaled down with its parent", [](Fixture& f) { f.holder.GetTransform().SetLocalScale({0.5f, 0.5f, 1}); },
-         {190, 190}, true},
-        {"outside once scaled down", [](Fixture& f) { f.holder.GetTransform().SetLocalScale({0.5f, 0.5f, 1}); },
-         {210, 210}, false},
+         [](Fixture& f) {
+             f.holder.GetTransform().SetLocalEulerAngles({0, 0, 180});
+         },
+         {200, 200},
+         false},
+        {"scaled down with its parent",
+         [](Fixture& f) {
+             f.holder.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+         },
+         {190, 190},
+         true},
+        {"outside once scaled down",
+         [](Fixture& f) {
+             f.holder.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+         },
+         {210, 210},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,13 +223,17 @@ TEST_F(EventSystemTest, HitsFollowChangesMadeAfterACast) {
          },
          {450, 150}},
         {"holder scaled",
-         [](SceneObject& h, SceneObject&, SceneObject&) { h.GetTransform().SetLocalScale({3, 3, 1}); },
+         [](SceneObject& h, SceneObject&, SceneObject&) {
+             h.GetTransform().SetLocalScale({3, 3, 1});
+         },
          {450, 450}},
         {"button moved to another holder",
          [](SceneObject&, SceneObject& b, SceneObject& o) { b.SetParent(&o, false); },
          {550, 150}},
         {"button anchored to the holder's top",
-         [](SceneObject&, SceneObject& b, SceneObject&) { RectTransform::Of(b).SetAnchors({0, 1}); },
+         [](SceneObject&, SceneObject& b, SceneObject&) {
+             RectTransform::Of(b).SetAnchors({0, 1});
+         },
          {150, 550}},
         {"holder destroyed",
          [](SceneObject& h, SceneObject&, SceneObject&) { SceneObject::Destroy(&h); },
@@ -313,8 +348,9 @@ TEST_F(EventSystemTest, AThrowingHandlerEndsOnlyItsEvent) {
 
     test::Click("canvas/button");
     // The second recorder's down is skipped with the first's; the up and the click still come.
-    EXPECT_EQ(Log(), "button.Select button.Select button.PointerUp button.PointerUp button.PointerClick "
-                     "button.PointerClick ");
+    EXPECT_EQ(Log(),
+              "button.Select button.Select button.PointerUp button.PointerUp button.PointerClick "
+              "button.PointerClick ");
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0], "OnPointerDown on button: handler failed");
     FaultReport::SetSink({});

@@ -10,16 +10,26 @@ namespace tez::platform {
 
 std::string_view EventKindName(EventKind kind) {
     switch (kind) {
-        case EventKind::PointerDown: return "OnPointerDown";
-        case EventKind::PointerUp: return "OnPointerUp";
-        case EventKind::PointerClick: return "OnPointerClick";
-        case EventKind::InitializePotentialDrag: return "OnInitializePotentialDrag";
-        case EventKind::BeginDrag: return "OnBeginDrag";
-        case EventKind::Drag: return "OnDrag";
-        case EventKind::EndDrag: return "OnEndDrag";
-        case EventKind::Scroll: return "OnScroll";
-        case EventKind::Select: return "OnSelect";
-        case EventKind::Deselect: return "OnDeselect";
+        case EventKind::PointerDown:
+            return "OnPointerDown";
+        case EventKind::PointerUp:
+            return "OnPointerUp";
+        case EventKind::PointerClick:
+            return "OnPointerClick";
+        case EventKind::InitializePotentialDrag:
+            return "OnInitializePotentialDrag";
+        case EventKind::BeginDrag:
+            return "OnBeginDrag";
+        case EventKind::Drag:
+            return "OnDrag";
+        case EventKind::EndDrag:
+            return "OnEndDrag";
+        case EventKind::Scroll:
+            return "OnScroll";
+        case EventKind::Select:
+            return "OnSelect";
+        case EventKind::Deselect:
+            return "OnDeselect";
     }
     return "?";
 }
@@ -38,21 +48,26 @@ bool Dispatch(Component* component, EventKind kind, BaseEventData* data, Call&& 
     };
     switch (kind) {
         case EventKind::PointerDown:
-            return on(dynamic_cast<IPointerDownHandler*>(component), &IPointerDownHandler::OnPointerDown, pointer);
+            return on(dynamic_cast<IPointerDownHandler*>(component), &IPointerDownHandler::OnPointerDown,
+                      pointer);
         case EventKind::PointerUp:
             return on(dynamic_cast<IPointerUpHandler*>(component), &IPointerUpHandler::OnPointerUp, pointer);
         case EventKind::PointerClick:
-            return on(dynamic_cast<IPointerClickHandler*>(component), &IPointerClickHandler::OnPointerClick, pointer);
+            return on(dynamic_cast<IPointerClickHandler*>(component), &IPointerClickHandler::OnPointerClick,
+                      pointer);
         case EventKind::InitializePotentialDrag:
             return on(dynamic_cast<IInitializePotentialDragHandler*>(component),
                       &IInitializePotentialDragHandler::OnInitializePotentialDrag, pointer);
         case EventKind::BeginDrag:
             return on(dynamic_cast<IBeginDragHandler*>(component), &IBeginDragHandler::OnBeginDrag, pointer);
-        case EventKind::Drag: return on(dynamic_cast<IDragHandler*>(component), &IDragHandler::OnDrag, pointer);
+        case EventKind::Drag:
+            return on(dynamic_cast<IDragHandler*>(component), &IDragHandler::OnDrag, pointer);
         case EventKind::EndDrag:
             return on(dynamic_cast<IEndDragHandler*>(component), &IEndDragHandler::OnEndDrag, pointer);
-        case EventKind::Scroll: return on(dynamic_cast<IScrollHandler*>(component), &IScrollHandler::OnScroll, pointer);
-        case EventKind::Select: return on(dynamic_cast<ISelectHandler*>(component), &ISelectHandler::OnSelect, data);
+        case EventKind::Scroll:
+            return on(dynamic_cast<IScrollHandler*>(component), &IScrollHandler::OnScroll, pointer);
+        case EventKind::Select:
+            return on(dynamic_cast<ISelectHandler*>(component), &ISelectHandler::OnSelect, data);
         case EventKind::Deselect:
             return on(dynamic_cast<IDeselectHandler*>(component), &IDeselectHandler::OnDeselect, data);
     }

@@ -29,7 +29,9 @@ const std::shared_ptr<Material>& Graphic::DefaultGraphicMaterial() {
     return slot;
 }
 
-void Graphic::ResetForTests() { DefaultMaterialSlot().reset(); }
+void Graphic::ResetForTests() {
+    DefaultMaterialSlot().reset();
+}
 
 void Graphic::RebuildDirtyGraphics() {
     for (Graphic* graphic : SceneObject::FindObjectsOfType<Graphic>()) {
@@ -37,7 +39,9 @@ void Graphic::RebuildDirtyGraphics() {
     }
 }
 
-void Graphic::Awake() { RectTransform::Of(*Object()); }
+void Graphic::Awake() {
+    RectTransform::Of(*Object());
+}
 
 void Graphic::SetColor(Color color) {
     if (color == color_) return;
@@ -77,7 +81,9 @@ Canvas* Graphic::GetCanvas() const {
     return nullptr;
 }
 
-bool Graphic::IsRaycastLocationValid(Vector2) const { return true; }
+bool Graphic::IsRaycastLocationValid(Vector2) const {
+    return true;
+}
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (Object() == nullptr || !IsActiveAndEnabled() || !raycastTarget_) return false;
@@ -85,7 +91,8 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     if (!ScreenPoints::RectangleContainsScreenPoint(rect, screenPoint, eventCamera)) return false;
     if (!CanvasGroup::EffectiveBlocksRaycasts(*Object())) return false;
     Vector2 local;
-    if (!ScreenPoints::ScreenPointToLocalPointInRectangle(rect, screenPoint, eventCamera, local)) return false;
+    if (!ScreenPoints::ScreenPointToLocalPointInRectangle(rect, screenPoint, eventCamera, local))
+        return false;
     if (!IsRaycastLocationValid(local)) return false;
     for (const SceneObject* at = Object(); at != nullptr; at = at->Parent()) {
         for (const auto& component : at->Components()) {
@@ -162,7 +169,8 @@ bool MaskableGraphic::IsCulled() const {
              clip.yMin() < own.yMax());
 }
 
-std::shared_ptr<Material> MaskableGraphic::GetModifiedMaterial(const std::shared_ptr<Material>& baseMaterial) {
+std::shared_ptr<Material> MaskableGraphic::GetModifiedMaterial(
+    const std::shared_ptr<Material>& baseMaterial) {
     const int depth = StencilDepth();
     if (depth == 0) {
         maskedBase_.reset();

@@ -16,8 +16,8 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Texture.h"
 #include "platform/media/AlphaTarget.h"
-#include "platform/scene/Rect.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Rect.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 

@@ -46,7 +46,9 @@ class RenamingModifier : public Component, public IMaterialModifier {
 class LeftOfFilter : public Component, public ICanvasRaycastFilter {
   public:
     explicit LeftOfFilter(float x) : x_(x) {}
-    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera*) const override { return screenPoint.x < x_; }
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera*) const override {
+        return screenPoint.x < x_;
+    }
 
   private:
     float x_;
@@ -67,7 +69,11 @@ TEST_F(GraphicTest, ChangesMarkWhatARedrawRebuilds) {
     const Case cases[] = {
         {"nothing", [](MaskableGraphic&) {}, false, false},
         {"the same colour again", [](MaskableGraphic& g) { g.SetColor(Color::White()); }, false, false},
-        {"a new colour", [](MaskableGraphic& g) { g.SetColor({1, 0, 0, 0.5f}); }, true, false},
+        {"a new colour",
+         [](MaskableGraphic& g) {
+             g.SetColor({1, 0, 0, 0.5f});
+         },
+         true, false},
         {"a material", [](MaskableGraphic& g) { g.SetMaterial(Material::Create("UI/Gray")); }, false, true},
         {"the default material again", [](MaskableGraphic& g) { g.SetMaterial(nullptr); }, false, false},
         {"maskable off", [](MaskableGraphic& g) { g.SetMaskable(false); }, false, true},
@@ -141,13 +147,19 @@ TEST_F(GraphicTest, RaycastHitsOnlyWhereEverythingLetsItThrough) {
         {"disabled", [](MaskableGraphic& g) { g.SetEnabled(false); }, {200, 100}, false},
         {"inactive", [](MaskableGraphic& g) { g.Object()->SetActive(false); }, {200, 100}, false},
         {"a group above that stops raycasts",
-         [](MaskableGraphic& g) { g.Object()->Parent()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         [](MaskableGraphic& g) {
+             g.Object()->Parent()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         },
          {200, 100},
          false},
-        {"left of a filter above", [](MaskableGraphic& g) { g.Object()->Parent()->AddComponent<LeftOfFilter>(210.0f); },
-         {200, 100}, true},
+        {"left of a filter above",
+         [](MaskableGraphic& g) { g.Object()->Parent()->AddComponent<LeftOfFilter>(210.0f); },
+         {200, 100},
+         true},
         {"right of a filter above",
-         [](MaskableGraphic& g) { g.Object()->Parent()->AddComponent<LeftOfFilter>(190.0f); }, {200, 100}, false},
+         [](MaskableGraphic& g) { g.Object()->Parent()->AddComponent<LeftOfFilter>(190.0f); },
+         {200, 100},
+         false},
         {"right of a disabled filter",
          [](MaskableGraphic& g) { g.Object()->AddComponent<LeftOfFilter>(190.0f)->SetEnabled(false); },
          {200, 100},

@@ -8,8 +8,12 @@
 namespace tez::platform {
 
 namespace {
-float NonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
-float FiniteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
+float NonNegative(float v) {
+    return std::isfinite(v) && v > 0 ? v : 0.0f;
+}
+float FiniteOrZero(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 
 // Whole lines needed for `count` cells at `perLine` a line.
 int LinesFor(int count, int perLine) {
@@ -18,9 +22,13 @@ int LinesFor(int count, int perLine) {
 }
 }  // namespace
 
-void GridLayoutGroup::SetCellSize(Vector2 size) { cellSize_ = {NonNegative(size.x), NonNegative(size.y)}; }
+void GridLayoutGroup::SetCellSize(Vector2 size) {
+    cellSize_ = {NonNegative(size.x), NonNegative(size.y)};
+}
 
-void GridLayoutGroup::SetSpacing(Vector2 spacing) { spacing_ = {FiniteOrZero(spacing.x), FiniteOrZero(spacing.y)}; }
+void GridLayoutGroup::SetSpacing(Vector2 spacing) {
+    spacing_ = {FiniteOrZero(spacing.x), FiniteOrZero(spacing.y)};
+}
 
 int GridLayoutGroup::CellsAcross(float space, float cell, float spacing) const {
     const float step = cell + spacing;
@@ -42,7 +50,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     }
     const float padding = GetPadding().Horizontal();
     const auto width = [&](int columns) {
-        return columns <= 0 ? padding : padding + (cellSize_.x + spacing_.x) * static_cast<float>(columns) - spacing_.x;
+        return columns <= 0 ? padding
+                            : padding + (cellSize_.x + spacing_.x) * static_cast<float>(columns) - spacing_.x;
     };
     SetLayoutInputForAxis(width(minColumns), width(preferredColumns), -1, Axis::Horizontal);
 }
@@ -58,9 +67,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         const float width = OwnRect().GetRect().width - GetPadding().Horizontal();
         rows = LinesFor(count, CellsAcross(width, cellSize_.x, spacing_.x));
     }
-    const float height =
-        rows <= 0 ? GetPadding().Vertical()
-                  : GetPadding().Vertical() + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
+    const float height = rows <= 0 ? GetPadding().Vertical()
+                                   : GetPadding().Vertical() +
+                                         (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
     SetLayoutInputForAxis(height, height, -1, Axis::Vertical);
 }
 
@@ -79,16 +88,18 @@ void GridLayoutGroup::SetCells(Axis axis) {
     }
     columns = std::clamp(columns, 1, count);
     const int rows = LinesFor(count, columns);
-    const float requiredWidth = static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x;
-    const float requiredHeight = static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y;
+    const float requiredWidth =
+        static_cast<float>(columns) * cellSize_.x + static_cast<float>(columns - 1) * spacing_.x;
+    const float requiredHeight =
+        static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y;
     const bool horizontal = axis == Axis::Horizontal;
     const float start = GetStartOffset(axis, horizontal ? requiredWidth : requiredHeight);
     for (int i = 0; i < count; ++i) {
         const int line = horizontal ? i % columns : i / columns;
         const float cell = horizontal ? cellSize_.x : cellSize_.y;
         const float gap = horizontal ? spacing_.x : spacing_.y;
-        SetChildAlongAxis(*children[static_cast<std::size_t>(i)], axis, start + (cell + gap) * static_cast<float>(line),
-                          cell);
+        SetChildAlongAxis(*children[static_cast<std::size_t>(i)], axis,
+                          start + (cell + gap) * static_cast<float>(line), cell);
     }
 }
 

@@ -11,8 +11,8 @@ void HorizontalOrVerticalLayoutGroup::SetSpacing(float spacing) {
     if (std::isfinite(spacing)) spacing_ = spacing;
 }
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child,
-                                                                                     Axis axis) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(
+    const RectTransform& child, Axis axis) const {
     ChildSizes s{};
     if (Controls(axis)) {
         s = {LayoutUtility::GetMinSize(child, axis), LayoutUtility::GetPreferredSize(child, axis),
@@ -67,7 +67,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
         const float inner = size - (horizontal ? GetPadding().Horizontal() : GetPadding().Vertical());
         for (RectTransform* child : children) {
             const ChildSizes s = SizesOf(*child, axis);
-            const float required = std::clamp(inner, s.min, s.flexible > 0 ? std::max(s.min, size) : s.preferred);
+            const float required =
+                std::clamp(inner, s.min, s.flexible > 0 ? std::max(s.min, size) : s.preferred);
             place(*child, GetStartOffset(axis, required), required);
         }
         return;
@@ -78,8 +79,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     const float surplus = size - TotalPreferred(axis);
     if (surplus > 0) {
         if (TotalFlexible(axis) == 0) {
-            position = GetStartOffset(axis, TotalPreferred(axis) -
-                                                (horizontal ? GetPadding().Horizontal() : GetPadding().Vertical()));
+            position = GetStartOffset(axis, TotalPreferred(axis) - (horizontal ? GetPadding().Horizontal()
+                                                                               : GetPadding().Vertical()));
         } else if (TotalFlexible(axis) > 0) {
             flexibleShare = surplus / TotalFlexible(axis);
         }
@@ -87,7 +88,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(Axis axis) {
     // Between the minimum and preferred sizes as the room allows.
     float towardsPreferred = 0;
     if (TotalMin(axis) != TotalPreferred(axis))
-        towardsPreferred = std::clamp((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)), 0.0f, 1.0f);
+        towardsPreferred =
+            std::clamp((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)), 0.0f, 1.0f);
     for (RectTransform* child : children) {
         const ChildSizes s = SizesOf(*child, axis);
         const float childSize = s.min + (s.preferred - s.min) * towardsPreferred + s.flexible * flexibleShare;

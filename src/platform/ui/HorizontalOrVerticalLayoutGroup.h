@@ -34,7 +34,9 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
         float min, preferred, flexible;
     };
     ChildSizes SizesOf(const RectTransform& child, Axis axis) const;
-    bool Controls(Axis axis) const { return axis == Axis::Horizontal ? childControlWidth_ : childControlHeight_; }
+    bool Controls(Axis axis) const {
+        return axis == Axis::Horizontal ? childControlWidth_ : childControlHeight_;
+    }
     bool ForcesExpand(Axis axis) const {
         return axis == Axis::Horizontal ? childForceExpandWidth_ : childForceExpandHeight_;
     }

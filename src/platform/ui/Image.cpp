@@ -24,7 +24,9 @@ AxisBorder BorderOn(const Sprite& sprite, int axis) {
     return axis == 0 ? AxisBorder{b.x, b.z} : AxisBorder{b.y, b.w};
 }
 
-float SpriteSizeOn(const Sprite& sprite, int axis) { return axis == 0 ? sprite.rect().width : sprite.rect().height; }
+float SpriteSizeOn(const Sprite& sprite, int axis) {
+    return axis == 0 ? sprite.rect().width : sprite.rect().height;
+}
 
 // One axis of a sliced or tiled image: `at` along a rectangle of `size` to a sprite pixel. The
 // borders show at `ppu`, scaled down together when the rectangle is too small for both.
@@ -92,14 +94,17 @@ int OriginCount(Image::FillMethod method) {
 
 void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
     if (sprite == sprite_) return;
-    const bool newTexture = (sprite ? sprite->texture() : nullptr) != (sprite_ ? sprite_->texture() : nullptr);
+    const bool newTexture =
+        (sprite ? sprite->texture() : nullptr) != (sprite_ ? sprite_->texture() : nullptr);
     sprite_ = std::move(sprite);
     SetVerticesDirty();
     SetLayoutDirty();
     if (newTexture) SetMaterialDirty();
 }
 
-std::shared_ptr<Texture> Image::MainTexture() const { return sprite_ ? sprite_->texture() : nullptr; }
+std::shared_ptr<Texture> Image::MainTexture() const {
+    return sprite_ ? sprite_->texture() : nullptr;
+}
 
 void Image::SetType(Type type) {
     if (type == type_) return;
@@ -188,8 +193,8 @@ Vector2 Image::SpritePixelAt(Vector2 localPoint) const {
         const float p = axis == 0 ? at.x : at.y;
         const float spriteSize = SpriteSizeOn(*sprite_, axis);
         if (type_ == Type::Sliced || type_ == Type::Tiled) {
-            out[axis] = MapBordered(p, size[axis], spriteSize, BorderOn(*sprite_, axis), MultipliedPixelsPerUnit(),
-                                    type_ == Type::Tiled);
+            out[axis] = MapBordered(p, size[axis], spriteSize, BorderOn(*sprite_, axis),
+                                    MultipliedPixelsPerUnit(), type_ == Type::Tiled);
         } else {
             out[axis] = size[axis] > 0 ? p / size[axis] * spriteSize : 0;
         }
@@ -209,8 +214,8 @@ bool Image::IsRaycastLocationValid(Vector2 localPoint) const {
         return sprite_->AlphaAt(pixel) >= alphaHitThreshold_;
     } catch (const std::logic_error&) {
         // As the engine does: a hit test that cannot read the pixels lets the pointer through.
-        EngineLog::LogError("Image: the alpha hit test needs a readable texture, sprite \"" + sprite_->name() +
-                            "\"");
+        EngineLog::LogError("Image: the alpha hit test needs a readable texture, sprite \"" +
+                            sprite_->name() + "\"");
         return true;
     }
 }
@@ -221,7 +226,8 @@ float Image::Preferred(int axis) const {
     const AxisBorder border = BorderOn(*sprite_, axis);
     const bool hasBorder = border.low + border.high > 0;
     if (type_ == Type::Sliced && hasBorder) return (border.low + border.high) / MultipliedPixelsPerUnit();
-    if (type_ == Type::Tiled) return (hasBorder ? border.low + border.high : spriteSize) / MultipliedPixelsPerUnit();
+    if (type_ == Type::Tiled)
+        return (hasBorder ? border.low + border.high : spriteSize) / MultipliedPixelsPerUnit();
     return spriteSize / PixelsPerUnit();
 }
 

@@ -47,7 +47,9 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-int Utf16Units(char32_t c) { return c >= 0x10000 ? 2 : 1; }
+int Utf16Units(char32_t c) {
+    return c >= 0x10000 ? 2 : 1;
+}
 
 int Utf16Length(std::string_view text) {
     int units = 0;
@@ -75,8 +77,12 @@ size_t LastCharacterStart(std::string_view text) {
     return at > 0 ? at - 1 : 0;
 }
 
-bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -96,9 +102,9 @@ void InputField::SetPlaceholder(SceneObject* placeholder) {
 void InputField::SetContentType(ContentType type) {
     contentType_ = type;
     // The number and code types are single-line by nature.
-    if (type == ContentType::IntegerNumber || type == ContentType::DecimalNumber || type == ContentType::Pin ||
-        type == ContentType::Alphanumeric || type == ContentType::Name || type == ContentType::EmailAddress ||
-        type == ContentType::Password) {
+    if (type == ContentType::IntegerNumber || type == ContentType::DecimalNumber ||
+        type == ContentType::Pin || type == ContentType::Alphanumeric || type == ContentType::Name ||
+        type == ContentType::EmailAddress || type == ContentType::Password) {
         lineType_ = LineType::SingleLine;
     }
     Show();
@@ -145,14 +151,20 @@ bool InputField::PassesContentType(char32_t c) const {
         case ContentType::IntegerNumber:
             return IsDigit(c) || (c == '-' && text_.empty());
         case ContentType::DecimalNumber:
-            return IsDigit(c) || (c == '-' && text_.empty()) || (c == '.' && text_.find('.') == std::string::npos);
-        case ContentType::Pin: return IsDigit(c);
-        case ContentType::Alphanumeric: return IsAsciiLetter(c) || IsDigit(c);
-        case ContentType::Name: return c >= 0x80 || IsAsciiLetter(c) || c == ' ' || c == '\'';
+            return IsDigit(c) || (c == '-' && text_.empty()) ||
+                   (c == '.' && text_.find('.') == std::string::npos);
+        case ContentType::Pin:
+            return IsDigit(c);
+        case ContentType::Alphanumeric:
+            return IsAsciiLetter(c) || IsDigit(c);
+        case ContentType::Name:
+            return c >= 0x80 || IsAsciiLetter(c) || c == ' ' || c == '\'';
         case ContentType::EmailAddress:
-            return IsAsciiLetter(c) || IsDigit(c) || (c < 0x80 && std::string_view("!#$%&'*+-/=?^_`{|}~.@").find(
-                                                                    static_cast<char>(c)) != std::string_view::npos);
-        default: return true;
+            return IsAsciiLetter(c) || IsDigit(c) ||
+                   (c < 0x80 && std::string_view("!#$%&'*+-/=?^_`{|}~.@").find(static_cast<char>(c)) !=
+                                    std::string_view::npos);
+        default:
+            return true;
     }
 }
 
@@ -185,15 +197,22 @@ void InputField::ProcessTyped(std::string_view utf8) {
 
 void InputField::Show() {
     if (ITextDisplay* display = TextComponent()) {
-        display->SetShownText(contentType_ == ContentType::Password ? std::string(Utf16Length(text_), '*') : text_);
+        display->SetShownText(contentType_ == ContentType::Password ? std::string(Utf16Length(text_), '*')
+                                                                    : text_);
     }
     if (SceneObject* placeholder = placeholder_.Get()) placeholder->SetActive(text_.empty());
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
-void InputField::OnSelect(BaseEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
+void InputField::OnSelect(BaseEventData&) {
+    ActivateInputField();
+}
 
-void InputField::OnDeselect(BaseEventData&) { DeactivateInputField(); }
+void InputField::OnDeselect(BaseEventData&) {
+    DeactivateInputField();
+}
 
 void InputField::Update() {
     if (focused_ && !Input::InputString().empty()) ProcessTyped(Input::InputString());

@@ -29,14 +29,26 @@ class ITextDisplay {
     virtual float PreferredHeight() const = 0;
 };
 
-class InputField : public Component, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
+class InputField : public Component,
+                   public IPointerClickHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler {
   public:
     // A template sets nothing on it yet: the window fills it.
     template <class Table>
     static void BindJsonFields(Table&) {}
 
     enum class ContentType {
-        Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom
+        Standard,
+        Autocorrected,
+        IntegerNumber,
+        DecimalNumber,
+        Alphanumeric,
+        Name,
+        EmailAddress,
+        Password,
+        Pin,
+        Custom
     };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
     // (text so far, index the character goes to, the character) -> the character to add, or 0.

@@ -70,7 +70,8 @@ TEST_F(InputFieldTest, ValidationChainRefusesALineBreakPastTheRowLimit) {
     EXPECT_EQ(seen.size(), 4u);
 
     // The rich field's way: one hook in place of the chain.
-    field.SetOnValidateInput([](const std::string&, int, char32_t c) -> char32_t { return c == 'x' ? 0 : c; });
+    field.SetOnValidateInput(
+        [](const std::string&, int, char32_t c) -> char32_t { return c == 'x' ? 0 : c; });
     Input::TypeText("x\ny");
     Engine::Step();
     EXPECT_EQ(field.Text(), "a\nbcd\ny");
@@ -91,8 +92,12 @@ TEST_F(InputFieldTest, ContentTypesAndLimit) {
         {"decimal", Type::DecimalNumber, 0, "1.2.3", "1.23"},
         {"pin", Type::Pin, 0, "12ab34", "1234"},
         {"alphanumeric", Type::Alphanumeric, 0, "a_b-9", "ab9"},
-        {"limit in UTF-16 units", Type::Standard, 3, "\xe5\x90\x8d\xf0\x9f\x98\x80z", "\xe5\x90\x8d\xf0\x9f\x98\x80"},
-        {"a pair that does not fit", Type::Standard, 2, "a\xf0\x9f\x98\x80" "b", "ab"},
+        {"limit in UTF-16 units", Type::Standard, 3, "\xe5\x90\x8d\xf0\x9f\x98\x80z",
+         "\xe5\x90\x8d\xf0\x9f\x98\x80"},
+        {"a pair that does not fit", Type::Standard, 2,
+         "a\xf0\x9f\x98\x80"
+         "b",
+         "ab"},
         {"backspace", Type::Standard, 0, "ab\xe5\x90\x8d\b\bc", "ac"},
     };
     for (const Case& c : cases) {

@@ -6,8 +6,12 @@
 
 namespace tez::platform {
 
-void LayoutElement::Awake() { RectTransform::Of(*Object()); }
+void LayoutElement::Awake() {
+    RectTransform::Of(*Object());
+}
 
-float LayoutElement::Offer(float v) { return std::isfinite(v) ? v : -1.0f; }
+float LayoutElement::Offer(float v) {
+    return std::isfinite(v) ? v : -1.0f;
+}
 
 }  // namespace tez::platform

@@ -7,16 +7,22 @@
 namespace tez::platform {
 
 namespace {
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 }  // namespace
 
-void LayoutGroup::Awake() { RectTransform::Of(*Object()); }
+void LayoutGroup::Awake() {
+    RectTransform::Of(*Object());
+}
 
 void LayoutGroup::SetPadding(Padding padding) {
     padding_ = {Finite(padding.left), Finite(padding.right), Finite(padding.top), Finite(padding.bottom)};
 }
 
-RectTransform& LayoutGroup::OwnRect() const { return RectTransform::Of(*Object()); }
+RectTransform& LayoutGroup::OwnRect() const {
+    return RectTransform::Of(*Object());
+}
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> out;
@@ -40,7 +46,8 @@ float LayoutGroup::AlignmentOnAxis(Axis axis) const {
 
 float LayoutGroup::GetStartOffset(Axis axis, float requiredSpaceWithoutPadding) const {
     const bool horizontal = axis == Axis::Horizontal;
-    const float required = requiredSpaceWithoutPadding + (horizontal ? padding_.Horizontal() : padding_.Vertical());
+    const float required =
+        requiredSpaceWithoutPadding + (horizontal ? padding_.Horizontal() : padding_.Vertical());
     const float available = horizontal ? OwnRect().GetRect().width : OwnRect().GetRect().height;
     const float surplus = available - required;
     return (horizontal ? padding_.left : padding_.top) + surplus * AlignmentOnAxis(axis);
@@ -52,8 +59,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float posit
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size) {
-    child.SetInsetAndSizeFromParentEdge(axis == Axis::Horizontal ? RectTransform::Edge::Left : RectTransform::Edge::Top,
-                                        position, size);
+    child.SetInsetAndSizeFromParentEdge(
+        axis == Axis::Horizontal ? RectTransform::Edge::Left : RectTransform::Edge::Top, position, size);
 }
 
 }  // namespace tez::platform

@@ -12,12 +12,15 @@ template <class T>
 std::vector<T*> Enabled(const SceneObject& object) {
     std::vector<T*> out;
     for (const auto& component : object.Components()) {
-        if (auto* t = dynamic_cast<T*>(component.get()); t != nullptr && component->Enabled()) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(component.get()); t != nullptr && component->Enabled())
+            out.push_back(t);
     }
     return out;
 }
 
-bool Laid(const SceneObject& object) { return !object.IsDestroyed() && object.ActiveSelf(); }
+bool Laid(const SceneObject& object) {
+    return !object.IsDestroyed() && object.ActiveSelf();
+}
 
 // Leaves first; into the children only through a layout group.
 void Calculate(SceneObject& object, void (ILayoutElement::*calculate)()) {
@@ -59,7 +62,8 @@ void LayoutRebuilder::RebuildAll() {
         if (object == last) continue;
         last = object;
         const SceneObject* parent = object->Parent();
-        if (parent != nullptr && !Enabled<ILayoutGroup>(*parent).empty() && RectTransform::Find(parent) != nullptr)
+        if (parent != nullptr && !Enabled<ILayoutGroup>(*parent).empty() &&
+            RectTransform::Find(parent) != nullptr)
             continue;
         roots.push_back(object->Handle());
     }

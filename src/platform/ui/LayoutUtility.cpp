@@ -34,7 +34,9 @@ float Property(const RectTransform& rect, Getter get) {
     return value;
 }
 
-bool Horizontal(RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal; }
+bool Horizontal(RectTransform::Axis axis) {
+    return axis == RectTransform::Axis::Horizontal;
+}
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, RectTransform::Axis axis) {
@@ -43,11 +45,13 @@ float LayoutUtility::GetMinSize(const RectTransform& rect, RectTransform::Axis a
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, RectTransform::Axis axis) {
     return std::max(GetMinSize(rect, axis),
-                    Property(rect, Horizontal(axis) ? &ILayoutElement::PreferredWidth : &ILayoutElement::PreferredHeight));
+                    Property(rect, Horizontal(axis) ? &ILayoutElement::PreferredWidth
+                                                    : &ILayoutElement::PreferredHeight));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, RectTransform::Axis axis) {
-    return Property(rect, Horizontal(axis) ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight);
+    return Property(rect,
+                    Horizontal(axis) ? &ILayoutElement::FlexibleWidth : &ILayoutElement::FlexibleHeight);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {

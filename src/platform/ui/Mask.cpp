@@ -10,9 +10,13 @@ void Mask::SetShowMaskGraphic(bool on) {
     if (Graphic* graphic = GetGraphic()) graphic->SetMaterialDirty();
 }
 
-Graphic* Mask::GetGraphic() const { return Object() != nullptr ? Object()->GetComponent<Graphic>() : nullptr; }
+Graphic* Mask::GetGraphic() const {
+    return Object() != nullptr ? Object()->GetComponent<Graphic>() : nullptr;
+}
 
-bool Mask::MaskEnabled() const { return IsActiveAndEnabled() && GetGraphic() != nullptr; }
+bool Mask::MaskEnabled() const {
+    return IsActiveAndEnabled() && GetGraphic() != nullptr;
+}
 
 std::shared_ptr<Material> Mask::GetModifiedMaterial(const std::shared_ptr<Material>& baseMaterial) {
     if (!MaskEnabled()) {
@@ -29,7 +33,8 @@ std::shared_ptr<Material> Mask::GetModifiedMaterial(const std::shared_ptr<Materi
 }
 
 bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
-    return !MaskEnabled() || ScreenPoints::RectangleContainsScreenPoint(RectTransform::Of(*Object()), screenPoint, eventCamera);
+    return !MaskEnabled() ||
+           ScreenPoints::RectangleContainsScreenPoint(RectTransform::Of(*Object()), screenPoint, eventCamera);
 }
 
 void Mask::MarkGraphicsBelow() {

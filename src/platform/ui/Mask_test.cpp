@@ -31,7 +31,8 @@ TEST_F(MaskTest, StencilDepthCountsTheEnabledMasksAbove) {
     };
     const Case cases[] = {
         {"no mask", [](SceneObject&, SceneObject&, MaskableGraphic&) {}, 0, false},
-        {"one mask above", [](SceneObject& o, SceneObject&, MaskableGraphic&) { o.AddComponent<Mask>(); }, 1, true},
+        {"one mask above", [](SceneObject& o, SceneObject&, MaskableGraphic&) { o.AddComponent<Mask>(); }, 1,
+         true},
         {"two nested masks",
          [](SceneObject& o, SceneObject& m, MaskableGraphic&) {
              o.AddComponent<Mask>();
@@ -39,7 +40,8 @@ TEST_F(MaskTest, StencilDepthCountsTheEnabledMasksAbove) {
          },
          2, true},
         {"a disabled mask",
-         [](SceneObject& o, SceneObject&, MaskableGraphic&) { o.AddComponent<Mask>()->SetEnabled(false); }, 0, false},
+         [](SceneObject& o, SceneObject&, MaskableGraphic&) { o.AddComponent<Mask>()->SetEnabled(false); }, 0,
+         false},
         {"a mask on the leaf itself masks what is below it only",
          [](SceneObject&, SceneObject&, MaskableGraphic& l) { l.Object()->AddComponent<Mask>(); }, 0, true},
         {"not maskable",
@@ -137,7 +139,14 @@ TEST_F(MaskTest, RectangleMasksClipAndCull) {
         {"partly outside is not culled", false, true, {}, {60, 0}, true, {50, 50, 100, 100}, false},
         {"wholly outside is culled", false, true, {}, {80, 0}, true, {50, 50, 100, 100}, true},
         {"touching the edge is culled", false, true, {}, {75, 0}, true, {50, 50, 100, 100}, true},
-        {"padding past the middle clips all", false, true, {60, 0, 60, 0}, {0, 0}, true, {110, 50, 0, 100}, true},
+        {"padding past the middle clips all",
+         false,
+         true,
+         {60, 0, 60, 0},
+         {0, 0},
+         true,
+         {110, 50, 0, 100},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,7 +6,9 @@ namespace tez::platform {
 
 namespace {
 
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 
 }  // namespace
 

@@ -9,11 +9,15 @@ namespace tez::platform {
 
 namespace {
 
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 
 }  // namespace
 
-void RectMask2D::Awake() { RectTransform::Of(*Object()); }
+void RectMask2D::Awake() {
+    RectTransform::Of(*Object());
+}
 
 void RectMask2D::SetPadding(Vector4 padding) {
     padding_ = {Finite(padding.x), Finite(padding.y), Finite(padding.z), Finite(padding.w)};
@@ -36,7 +40,8 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* event
     if (!IsActiveAndEnabled()) return true;
     const RectTransform& rect = RectTransform::Of(*Object());
     Vector2 local;
-    if (!ScreenPoints::ScreenPointToLocalPointInRectangle(rect, screenPoint, eventCamera, local)) return false;
+    if (!ScreenPoints::ScreenPointToLocalPointInRectangle(rect, screenPoint, eventCamera, local))
+        return false;
     const Rect r = rect.GetRect();
     const Rect inner{r.x + padding_.x, r.y + padding_.y, r.width - padding_.x - padding_.z,
                      r.height - padding_.y - padding_.w};

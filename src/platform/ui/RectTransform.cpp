@@ -9,10 +9,16 @@
 namespace tez::platform {
 
 namespace {
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
-Vector2 Finite(Vector2 v) { return {Finite(v.x), Finite(v.y)}; }
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
+Vector2 Finite(Vector2 v) {
+    return {Finite(v.x), Finite(v.y)};
+}
 
-float AxisValue(Vector2 v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
+float AxisValue(Vector2 v, RectTransform::Axis axis) {
+    return axis == RectTransform::Axis::Horizontal ? v.x : v.y;
+}
 void SetComponent(Vector2& v, RectTransform::Axis axis, float value) {
     (axis == RectTransform::Axis::Horizontal ? v.x : v.y) = value;
 }
@@ -40,15 +46,25 @@ RectTransform* RectTransform::ParentRect() const {
     return Find(parent);
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) { Change(anchorMin_, Finite(anchor)); }
-void RectTransform::SetAnchorMax(Vector2 anchor) { Change(anchorMax_, Finite(anchor)); }
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    Change(anchorMin_, Finite(anchor));
+}
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    Change(anchorMax_, Finite(anchor));
+}
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SetAnchorMin(min);
     SetAnchorMax(max);
 }
-void RectTransform::SetPivot(Vector2 pivot) { Change(pivot_, Finite(pivot)); }
-void RectTransform::SetSizeDelta(Vector2 size) { Change(sizeDelta_, Finite(size)); }
-void RectTransform::SetAnchoredPosition(Vector2 position) { Change(anchoredPosition_, Finite(position)); }
+void RectTransform::SetPivot(Vector2 pivot) {
+    Change(pivot_, Finite(pivot));
+}
+void RectTransform::SetSizeDelta(Vector2 size) {
+    Change(sizeDelta_, Finite(size));
+}
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    Change(anchoredPosition_, Finite(position));
+}
 
 Vector3 RectTransform::AnchoredPosition3D() const {
     return {anchoredPosition_.x, anchoredPosition_.y, Transform::LocalPosition().z};
@@ -78,7 +94,8 @@ Vector3 RectTransform::PlaceLocally() const {
     placedRect_ = {-pivot_.x * w, -pivot_.y * h, w, h};
     cornersPlaced_ = false;
     const Vector2 reference = AnchorReference(parent);
-    return {reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y, Transform::LocalPosition().z};
+    return {reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y,
+            Transform::LocalPosition().z};
 }
 
 Rect RectTransform::GetRect() const {
@@ -88,7 +105,8 @@ Rect RectTransform::GetRect() const {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const Rect parent = ParentRectangle();
-    const float stretched = AxisValue(parent.Size(), axis) * (AxisValue(anchorMax_, axis) - AxisValue(anchorMin_, axis));
+    const float stretched =
+        AxisValue(parent.Size(), axis) * (AxisValue(anchorMax_, axis) - AxisValue(anchorMin_, axis));
     Vector2 delta = sizeDelta_;
     SetComponent(delta, axis, Finite(size) - stretched);
     Change(sizeDelta_, Finite(delta));
@@ -104,7 +122,8 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     SetComponent(anchorMax, axis, anchor);
     SetComponent(sizeDelta, axis, Finite(size));
     const float pivot = AxisValue(pivot_, axis);
-    const float position = fromEnd ? -Finite(inset) - Finite(size) * (1.0f - pivot) : Finite(inset) + Finite(size) * pivot;
+    const float position =
+        fromEnd ? -Finite(inset) - Finite(size) * (1.0f - pivot) : Finite(inset) + Finite(size) * pivot;
     SetComponent(anchoredPosition, axis, Finite(position));
     Change(anchorMin_, anchorMin);
     Change(anchorMax_, anchorMax);
@@ -128,7 +147,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return placedCorners_;
 }
 
-Vector3 RectTransform::LocalPosition() const { return PlacedLocalPosition(); }
+Vector3 RectTransform::LocalPosition() const {
+    return PlacedLocalPosition();
+}
 
 void RectTransform::SetLocalPosition(Vector3 position) {
     const Vector2 reference = AnchorReference(ParentRectangle());

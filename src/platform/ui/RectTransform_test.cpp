@@ -39,7 +39,8 @@ RectTransform& MakeRect(const char* name, SceneObject* parent, const RectSetting
 // A 1920 x 1080 screen canvas as the overlay mode places it: centred pivot at the screen's centre,
 // world units screen pixels from the bottom-left corner.
 RectTransform& MakeScreenCanvas() {
-    RectTransform& canvas = MakeRect("canvas", nullptr, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {1920, 1080}, {960, 540}});
+    RectTransform& canvas =
+        MakeRect("canvas", nullptr, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {1920, 1080}, {960, 540}});
     return canvas;
 }
 
@@ -52,7 +53,9 @@ void ExpectRect(const Rect& actual, const Rect& expected) {
 
 const auto ExpectPoint = [](Vector3 actual, Vector3 expected) { testing::ExpectNearPoint(actual, expected); };
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 class RectTransformTest : public ::testing::Test {
   protected:
@@ -74,24 +77,60 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveTheRectangleAndCorners) {
         Vector3 topRight;
     };
     const Case cases[] = {
-        {"top-left anchor and pivot, 100 x 40 at (10, -20)", nullptr, {{0, 1}, {0, 1}, {0, 1}, {100, 40}, {10, -20}},
-         {0, -40, 100, 40}, {10, 1020, 0}, {110, 1060, 0}},
-        {"centred", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {}}, {-100, -50, 200, 100},
-         {860, 490, 0}, {1060, 590, 0}},
-        {"bottom-right anchor and pivot", nullptr, {{1, 0}, {1, 0}, {1, 0}, {50, 50}, {-10, 10}}, {-50, 0, 50, 50},
-         {1860, 10, 0}, {1910, 60, 0}},
-        {"stretched over the whole parent", nullptr, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {}},
-         {-960, -540, 1920, 1080}, {0, 0, 0}, {1920, 1080, 0}},
-        {"stretched with insets, moved right", nullptr, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -20}, {10, 0}},
-         {-940, -530, 1880, 1060}, {30, 10, 0}, {1910, 1070, 0}},
-        {"top bar stretched across", nullptr, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 80}, {}}, {-960, -80, 1920, 80},
-         {0, 1000, 0}, {1920, 1080, 0}},
-        {"stretched inside a nested parent", &parent, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {}},
-         {-190, -140, 380, 280}, {110, 740, 0}, {490, 1020, 0}},
-        {"stretched inside a parent scaled 2", &scaledParent, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {}},
-         {-190, -140, 380, 280}, {120, 450, 0}, {880, 1010, 0}},
-        {"top-left in a nested parent", &parent, {{0, 1}, {0, 1}, {0, 1}, {100, 40}, {10, -20}}, {0, -40, 100, 40},
-         {110, 970, 0}, {210, 1010, 0}},
+        {"top-left anchor and pivot, 100 x 40 at (10, -20)",
+         nullptr,
+         {{0, 1}, {0, 1}, {0, 1}, {100, 40}, {10, -20}},
+         {0, -40, 100, 40},
+         {10, 1020, 0},
+         {110, 1060, 0}},
+        {"centred",
+         nullptr,
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {}},
+         {-100, -50, 200, 100},
+         {860, 490, 0},
+         {1060, 590, 0}},
+        {"bottom-right anchor and pivot",
+         nullptr,
+         {{1, 0}, {1, 0}, {1, 0}, {50, 50}, {-10, 10}},
+         {-50, 0, 50, 50},
+         {1860, 10, 0},
+         {1910, 60, 0}},
+        {"stretched over the whole parent",
+         nullptr,
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {}},
+         {-960, -540, 1920, 1080},
+         {0, 0, 0},
+         {1920, 1080, 0}},
+        {"stretched with insets, moved right",
+         nullptr,
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -20}, {10, 0}},
+         {-940, -530, 1880, 1060},
+         {30, 10, 0},
+         {1910, 1070, 0}},
+        {"top bar stretched across",
+         nullptr,
+         {{0, 1}, {1, 1}, {0.5f, 1}, {0, 80}, {}},
+         {-960, -80, 1920, 80},
+         {0, 1000, 0},
+         {1920, 1080, 0}},
+        {"stretched inside a nested parent",
+         &parent,
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {}},
+         {-190, -140, 380, 280},
+         {110, 740, 0},
+         {490, 1020, 0}},
+        {"stretched inside a parent scaled 2",
+         &scaledParent,
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {}},
+         {-190, -140, 380, 280},
+         {120, 450, 0},
+         {880, 1010, 0}},
+        {"top-left in a nested parent",
+         &parent,
+         {{0, 1}, {0, 1}, {0, 1}, {100, 40}, {10, -20}},
+         {0, -40, 100, 40},
+         {110, 970, 0},
+         {210, 1010, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +164,8 @@ TEST_F(RectTransformTest, ElementsFollowTheirParentsRectangle) {
 
 TEST_F(RectTransformTest, PositionsConvertBetweenLocalWorldAndAnchored) {
     RectTransform& canvas = MakeScreenCanvas();
-    RectTransform& element = MakeRect("element", canvas.Object(), {{0, 1}, {0, 1}, {0, 1}, {100, 40}, {10, -20}});
+    RectTransform& element =
+        MakeRect("element", canvas.Object(), {{0, 1}, {0, 1}, {0, 1}, {100, 40}, {10, -20}});
     ExpectPoint(element.LocalPosition(), {-950, 520, 0});
     ExpectPoint(element.Position(), {10, 1060, 0});
 
@@ -156,7 +196,8 @@ TEST_F(RectTransformTest, PositionsConvertBetweenLocalWorldAndAnchored) {
 
 TEST_F(RectTransformTest, SizesSetAgainstTheAnchors) {
     RectTransform& canvas = MakeScreenCanvas();
-    RectTransform& element = MakeRect("element", canvas.Object(), {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {}});
+    RectTransform& element =
+        MakeRect("element", canvas.Object(), {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {}});
     element.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 1000);
     element.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 100);
     EXPECT_EQ(element.SizeDelta(), (Vector2{40, -980}));
@@ -177,7 +218,8 @@ TEST_F(RectTransformTest, SizesSetAgainstTheAnchors) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.edge));
-        RectTransform& placed = MakeRect("placed", canvas.Object(), {{0.5f, 0.5f}, {0.5f, 0.5f}, c.pivot, {100, 100}, {}});
+        RectTransform& placed =
+            MakeRect("placed", canvas.Object(), {{0.5f, 0.5f}, {0.5f, 0.5f}, c.pivot, {100, 100}, {}});
         placed.SetInsetAndSizeFromParentEdge(c.edge, c.inset, c.size);
         EXPECT_EQ(placed.SizeDelta(), c.sizeDelta);
         ExpectPoint(placed.GetWorldCorners()[0], c.bottomLeft);
@@ -197,15 +239,26 @@ TEST_F(RectTransformTest, DegenerateRectanglesGiveDefinedValues) {
     };
     const Case cases[] = {
         {"size negative: 0", {}, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-300, 50}, {}}, {0, -25, 0, 50}},
-        {"insets larger than the parent: 0", {}, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-150, -150}, {}}, {0, 0, 0, 0}},
-        {"zero-size parent under stretch anchors", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}},
-         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 10}, {}}, {-5, -5, 10, 10}},
-        {"NaN and infinite settings read 0", {}, {{kNaN, 0}, {1, kInf}, {kNaN, 1}, {kNaN, -kInf}, {kInf, kNaN}},
+        {"insets larger than the parent: 0",
+         {},
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-150, -150}, {}},
+         {0, 0, 0, 0}},
+        {"zero-size parent under stretch anchors",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {}},
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 10}, {}},
+         {-5, -5, 10, 10}},
+        {"NaN and infinite settings read 0",
+         {},
+         {{kNaN, 0}, {1, kInf}, {kNaN, 1}, {kNaN, -kInf}, {kInf, kNaN}},
          {0, 0, 100, 0}},
-        {"an overflowing size reads 0", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kHuge, kHuge}, {}},
-         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {kHuge, kHuge}, {}}, {0, 0, 0, 0}},
-        {"zero scale: corners at the pivot", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {}, {0, 0, 0}},
-         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}, {7, 7}}, {-20, -20, 40, 40}},
+        {"an overflowing size reads 0",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kHuge, kHuge}, {}},
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {kHuge, kHuge}, {}},
+         {0, 0, 0, 0}},
+        {"zero scale: corners at the pivot",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {}, {0, 0, 0}},
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40}, {7, 7}},
+         {-20, -20, 40, 40}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,18 +417,44 @@ TEST_F(RectTransformTest, KeptPlacementFollowsEveryChangeAbove) {
         std::function<void(PlacedTree&)> change;
     };
     const Case cases[] = {
-        {"root moved", [](PlacedTree& t) { t.world->GetTransform().SetLocalPosition({-40, 12, 0}); }},
-        {"root turned", [](PlacedTree& t) { t.world->GetTransform().SetLocalEulerAngles({0, 0, -25}); }},
-        {"root scaled", [](PlacedTree& t) { t.world->GetTransform().SetLocalScale({2, 0.5f, 1}); }},
-        {"canvas resized", [](PlacedTree& t) { t.canvasRect->SetSizeDelta({1080, 1920}); }},
-        {"panel anchors changed", [](PlacedTree& t) { t.panelRect->SetAnchors({0, 0}, {0.5f, 1}); }},
-        {"panel pivot changed", [](PlacedTree& t) { t.panelRect->SetPivot({0, 1}); }},
-        {"panel depth changed", [](PlacedTree& t) { t.panelRect->SetAnchoredPosition3D({4, 6, -30}); }},
-        {"panel placed in the world", [](PlacedTree& t) { t.panelRect->SetPosition({100, 200, 3}); }},
+        {"root moved",
+         [](PlacedTree& t) {
+             t.world->GetTransform().SetLocalPosition({-40, 12, 0});
+         }},
+        {"root turned",
+         [](PlacedTree& t) {
+             t.world->GetTransform().SetLocalEulerAngles({0, 0, -25});
+         }},
+        {"root scaled",
+         [](PlacedTree& t) {
+             t.world->GetTransform().SetLocalScale({2, 0.5f, 1});
+         }},
+        {"canvas resized",
+         [](PlacedTree& t) {
+             t.canvasRect->SetSizeDelta({1080, 1920});
+         }},
+        {"panel anchors changed",
+         [](PlacedTree& t) {
+             t.panelRect->SetAnchors({0, 0}, {0.5f, 1});
+         }},
+        {"panel pivot changed",
+         [](PlacedTree& t) {
+             t.panelRect->SetPivot({0, 1});
+         }},
+        {"panel depth changed",
+         [](PlacedTree& t) {
+             t.panelRect->SetAnchoredPosition3D({4, 6, -30});
+         }},
+        {"panel placed in the world",
+         [](PlacedTree& t) {
+             t.panelRect->SetPosition({100, 200, 3});
+         }},
         {"panel turned in the world",
          [](PlacedTree& t) { t.panelRect->SetRotation(Quaternion::Euler(0, 0, 45)); }},
         {"box inset from an edge",
-         [](PlacedTree& t) { t.boxRect->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, 15, 250); }},
+         [](PlacedTree& t) {
+             t.boxRect->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, 15, 250);
+         }},
         {"box sized with its anchors",
          [](PlacedTree& t) { t.boxRect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 420); }},
         {"rows reordered and laid out again",
@@ -393,7 +472,9 @@ TEST_F(RectTransformTest, KeptPlacementFollowsEveryChangeAbove) {
         {"box made a root", [](PlacedTree& t) { t.box->SetParent(nullptr, false); }},
         {"model moved under a row", [](PlacedTree& t) { t.model->SetParent(t.rows[1], false); }},
         {"model given a rectangle",
-         [](PlacedTree& t) { RectTransform::Of(*t.model).SetSizeDelta({60, 30}); }},
+         [](PlacedTree& t) {
+             RectTransform::Of(*t.model).SetSizeDelta({60, 30});
+         }},
         {"panel destroyed", [](PlacedTree& t) { SceneObject::Destroy(t.panel); }},
         {"box destroyed", [](PlacedTree& t) { SceneObject::Destroy(t.box); }},
     };

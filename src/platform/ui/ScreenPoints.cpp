@@ -10,9 +10,10 @@ Vector2 ScreenPoints::WorldToScreenPoint(const Camera* camera, Vector3 world) {
     return {screen.x, screen.y};
 }
 
-bool ScreenPoints::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen, const Camera* camera,
-                                                     Vector3& world) {
-    const Ray ray = camera != nullptr ? camera->ScreenPointToRay(screen) : Ray{{screen.x, screen.y, 0}, {0, 0, 1}};
+bool ScreenPoints::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen,
+                                                      const Camera* camera, Vector3& world) {
+    const Ray ray =
+        camera != nullptr ? camera->ScreenPointToRay(screen) : Ray{{screen.x, screen.y, 0}, {0, 0, 1}};
     const Vector3 normal = rect.Rotation() * Vector3{0, 0, 1};
     const float along = Vector3::Dot(ray.direction, normal);
     if (std::fabs(along) < 1e-6f) return false;
@@ -22,8 +23,8 @@ bool ScreenPoints::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
     return true;
 }
 
-bool ScreenPoints::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen, const Camera* camera,
-                                                     Vector2& local) {
+bool ScreenPoints::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen,
+                                                      const Camera* camera, Vector2& local) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
     const Vector3 inRect = rect.InverseTransformPoint(world);
@@ -31,7 +32,8 @@ bool ScreenPoints::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
     return true;
 }
 
-bool ScreenPoints::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen, const Camera* camera) {
+bool ScreenPoints::RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen,
+                                                const Camera* camera) {
     const Rect r = rect.GetRect();
     if (r.width <= 0 || r.height <= 0) return false;
     const Vector3 scale = rect.LossyScale();

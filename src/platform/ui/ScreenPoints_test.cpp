@@ -65,9 +65,10 @@ TEST_F(ScreenPointsTest, ScreenPointsOfAnElementThroughTheUiCameraAndAsOverlay) 
             bool onBorder;  // exact as an overlay; through the camera's arithmetic within rounding
         };
         const Hit hits[] = {
-            {{60, h - 40}, true, false},    {{10, h - 20}, true, true},     {{110, h - 60}, true, true},
-            {{10.01f, h - 20.01f}, true, false}, {{109.99f, h - 59.99f}, true, false},
-            {{9.5f, h - 40}, false, false}, {{110.5f, h - 40}, false, false}, {{60, h - 19}, false, false},
+            {{60, h - 40}, true, false},          {{10, h - 20}, true, true},
+            {{110, h - 60}, true, true},          {{10.01f, h - 20.01f}, true, false},
+            {{109.99f, h - 59.99f}, true, false}, {{9.5f, h - 40}, false, false},
+            {{110.5f, h - 40}, false, false},     {{60, h - 19}, false, false},
             {{60, h - 61}, false, false},
         };
         for (const Hit& hit : hits) {

@@ -12,13 +12,18 @@ namespace tez::platform {
 
 namespace {
 
-float& On(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float On(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& On(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float On(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // The resistance of an elastic pull: the further past the edge, the less the content follows.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring towards the target (the usual game-maths form).
@@ -56,7 +61,9 @@ RectTransform* ScrollRect::Viewport() const {
     return Object() != nullptr ? &RectTransform::Of(*Object()) : nullptr;
 }
 
-bool ScrollRect::IsActive() const { return IsActiveAndEnabled() && Content() != nullptr; }
+bool ScrollRect::IsActive() const {
+    return IsActiveAndEnabled() && Content() != nullptr;
+}
 
 void ScrollRect::UpdateBounds() {
     RectTransform* view = Viewport();
@@ -114,7 +121,8 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
 bool ScrollRect::LocalCursor(const PointerEventData& eventData, Vector2& local) const {
     RectTransform* view = Viewport();
     const Camera* camera = EventSystem::EventCamera(*Object());
-    return view != nullptr && ScreenPoints::ScreenPointToLocalPointInRectangle(*view, eventData.position, camera, local);
+    return view != nullptr &&
+           ScreenPoints::ScreenPointToLocalPointInRectangle(*view, eventData.position, camera, local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
@@ -168,7 +176,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
         delta.y = 0;
     }
     Vector2 position = Content()->AnchoredPosition() + delta * scrollSensitivity_;
-    if (movementType_ == MovementType::Clamped) position = position + CalculateOffset(position - Content()->AnchoredPosition());
+    if (movementType_ == MovementType::Clamped)
+        position = position + CalculateOffset(position - Content()->AnchoredPosition());
     SetContentAnchoredPosition(position);
 }
 
@@ -184,8 +193,8 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             float& speed = On(velocity_, axis);
             if (movementType_ == MovementType::Elastic && On(offset, axis) != 0) {
-                On(position, axis) = SmoothDamp(On(position, axis), On(position, axis) + On(offset, axis), speed,
-                                                elasticity_, dt);
+                On(position, axis) = SmoothDamp(On(position, axis), On(position, axis) + On(offset, axis),
+                                                speed, elasticity_, dt);
                 if (std::fabs(speed) < 1) speed = 0;
             } else if (inertia_) {
                 speed *= std::pow(decelerationRate_, dt);

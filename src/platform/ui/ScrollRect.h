@@ -43,7 +43,9 @@ class ScrollRect : public Component,
     void SetContent(RectTransform* content) { content_ = content != nullptr ? content->Object() : nullptr; }
     // The viewport, else the scroll view's own rectangle.
     RectTransform* Viewport() const;
-    void SetViewport(RectTransform* viewport) { viewport_ = viewport != nullptr ? viewport->Object() : nullptr; }
+    void SetViewport(RectTransform* viewport) {
+        viewport_ = viewport != nullptr ? viewport->Object() : nullptr;
+    }
     bool Horizontal() const { return horizontal_; }
     void SetHorizontal(bool on) { horizontal_ = on; }
     bool Vertical() const { return vertical_; }

@@ -39,15 +39,19 @@ void Slider::UpdateFill() {
     if (SceneObject* fill = fillRect_.empty() ? nullptr : Object()->FindChild(fillRect_)) {
         RectTransform& rect = RectTransform::Of(*fill);
         Vector2 min = rect.AnchorMin(), max = rect.AnchorMax();
-        if (direction_ == Direction::LeftToRight) min.x = 0, max.x = at;
-        else min.y = 0, max.y = at;
+        if (direction_ == Direction::LeftToRight)
+            min.x = 0, max.x = at;
+        else
+            min.y = 0, max.y = at;
         rect.SetAnchors(min, max);
     }
     if (SceneObject* handle = handleRect_.empty() ? nullptr : Object()->FindChild(handleRect_)) {
         RectTransform& rect = RectTransform::Of(*handle);
         Vector2 min = rect.AnchorMin(), max = rect.AnchorMax();
-        if (direction_ == Direction::LeftToRight) min.x = max.x = at;
-        else min.y = max.y = at;
+        if (direction_ == Direction::LeftToRight)
+            min.x = max.x = at;
+        else
+            min.y = max.y = at;
         rect.SetAnchors(min, max);
     }
 }
@@ -99,7 +103,9 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     if (MayDrag(eventData)) UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 void Slider::OnDrag(PointerEventData& eventData) {
     if (MayDrag(eventData)) UpdateDrag(eventData);

@@ -24,7 +24,8 @@ Routine Tween::FadeCanvasGroup(std::weak_ptr<SceneObject> object, float from, fl
     for (;;) {
         CanvasGroup* group = GroupOf(object);
         if (group == nullptr) co_return;
-        const double t = seconds > 0 ? std::clamp((Engine::RealtimeSinceStartup() - start) / seconds, 0.0, 1.0) : 1.0;
+        const double t =
+            seconds > 0 ? std::clamp((Engine::RealtimeSinceStartup() - start) / seconds, 0.0, 1.0) : 1.0;
         group->SetAlpha(t >= 1 ? to : from + (to - from) * static_cast<float>(t));
         if (t >= 1) co_return;
         co_await NextFrame();

@@ -13,7 +13,8 @@ TEST(Tween, FadesTheCanvasGroupOverRealTimeAndEndsExactlyAtTheEnd) {
     test::FreshEngine fresh;
     Engine::SetTimeScale(0);
     SceneObject* panel = SceneObject::Create("panel");
-    RoutineHandle fade = RoutineHost::OnObject(panel).Start(Tween::FadeCanvasGroup(panel->Handle(), 1, 0, 0.5));
+    RoutineHandle fade =
+        RoutineHost::OnObject(panel).Start(Tween::FadeCanvasGroup(panel->Handle(), 1, 0, 0.5));
     auto* group = panel->GetComponent<CanvasGroup>();
     ASSERT_NE(group, nullptr);
     EXPECT_FLOAT_EQ(group->Alpha(), 1);

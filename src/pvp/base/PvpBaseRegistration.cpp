@@ -10,9 +10,9 @@ namespace tez {
 using Step = RDataSystem::Step;
 
 void RegisterPvpBase() {
-    RDataSystem::FillSlot(RYwt::NAME,          Step::Init,    [] { RYwt::instance().Init(); });
-    RDataSystem::FillSlot(RYwt::NAME,          Step::Dispose, [] { RYwt::instance().Dispose(); });
-    RDataSystem::FillSlot(RAtvWorldBoss::NAME, Step::Start,   [] { RAtvWorldBoss::instance().Start(); });
+    RDataSystem::FillSlot(RYwt::NAME, Step::Init, [] { RYwt::instance().Init(); });
+    RDataSystem::FillSlot(RYwt::NAME, Step::Dispose, [] { RYwt::instance().Dispose(); });
+    RDataSystem::FillSlot(RAtvWorldBoss::NAME, Step::Start, [] { RAtvWorldBoss::instance().Start(); });
     RDataSystem::FillSlot(RAtvWorldBoss::NAME, Step::Dispose, [] { RAtvWorldBoss::instance().Dispose(); });
 }
 

@@ -10,7 +10,8 @@ namespace tez {
 
 void RAtvWorldBoss::TrySwitchEnemy(const std::string& area, const std::string& missId) {
     // Without a configured price there is nothing to pay.
-    if (const std::string cost = SwitchEnemyCostID(); !cost.empty() && !RWealth::IsEnoughCostID(cost, true)) return;
+    if (const std::string cost = SwitchEnemyCostID(); !cost.empty() && !RWealth::IsEnoughCostID(cost, true))
+        return;
     TezJson::JsonData body = TezJson::JsonData::NewObject();
     body.SetInt("type", 2);
     body.SetString("area", area);

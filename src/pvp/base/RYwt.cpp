@@ -16,7 +16,8 @@ void RYwt::TryBuyAtkTimes(const std::string& opener) {
 }
 
 void RYwt::NoPurchase(const std::string& opener) {
-    Logger::Warning("RYwt: the arena's purchase of attack times is not there (" + opener + "), nothing bought");
+    Logger::Warning("RYwt: the arena's purchase of attack times is not there (" + opener +
+                    "), nothing bought");
 }
 
 }  // namespace tez

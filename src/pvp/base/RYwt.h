@@ -25,9 +25,12 @@ class RYwt : public LeastDataService<RYwt> {
     // The purchase hook's default, declared before it.
     static void NoPurchase(const std::string& opener);
     // The attacks left and the free attacks of the day. Default: none of either.
-    static inline ServiceHook<std::pair<int, int>()> atkTimes{"RYwt.atkTimes", [] { return std::pair{0, 0}; }};
+    static inline ServiceHook<std::pair<int, int>()> atkTimes{"RYwt.atkTimes", [] {
+                                                                  return std::pair{0, 0};
+                                                              }};
     // The purchase with its confirmation box. Default: a warning that nothing is bought.
-    static inline ServiceHook<void(const std::string& opener)> tryBuyAtkTimes{"RYwt.tryBuyAtkTimes", &NoPurchase};
+    static inline ServiceHook<void(const std::string& opener)> tryBuyAtkTimes{"RYwt.tryBuyAtkTimes",
+                                                                              &NoPurchase};
 
   private:
     friend class DataExtendSingleton<RYwt>;

@@ -11,7 +11,9 @@ namespace tez {
 
 class YwtRwdGetMod {
   public:
-    static void Show(const std::string& opener, const TezJson::JsonData& resultObj) { show(opener, resultObj); }
+    static void Show(const std::string& opener, const TezJson::JsonData& resultObj) {
+        show(opener, resultObj);
+    }
 
     static inline ServiceHook<void(const std::string& opener, const TezJson::JsonData& resultObj)> show{
         "YwtRwdGetMod.show", [](const std::string&, const TezJson::JsonData&) {}};

@@ -28,7 +28,8 @@ std::vector<std::string> SplitPath(std::string_view syncKey) {
     size_t start = 0;
     for (;;) {
         const size_t dot = syncKey.find('.', start);
-        path.emplace_back(syncKey.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        path.emplace_back(
+            syncKey.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) return path;
         start = dot + 1;
     }
@@ -49,8 +50,8 @@ std::string JoinPath(const std::vector<std::string>& path) {
 
 }  // namespace
 
-DataSyncListener::DataSyncListener(std::string_view syncKey, std::string listenerFun, float rate, TezModBase* window,
-                                   bool lua, TezControlBase* control)
+DataSyncListener::DataSyncListener(std::string_view syncKey, std::string listenerFun, float rate,
+                                   TezModBase* window, bool lua, TezControlBase* control)
     : DataSyncListener(SplitPath(syncKey), std::move(listenerFun), rate, window, lua, control) {}
 
 DataSyncListener::DataSyncListener(std::vector<std::string> path, std::string listenerFun, float rate,
@@ -62,8 +63,8 @@ DataSyncListener::DataSyncListener(std::string_view syncKey, std::string listene
                                    float rate)
     : DataSyncListener(SplitPath(syncKey), std::move(listenerFun), std::move(className), rate) {}
 
-DataSyncListener::DataSyncListener(std::vector<std::string> path, std::string listenerFun, std::string className,
-                                   float rate) {
+DataSyncListener::DataSyncListener(std::vector<std::string> path, std::string listenerFun,
+                                   std::string className, float rate) {
     Reset(std::move(path), std::move(listenerFun), rate, nullptr, false, nullptr, std::move(className));
 }
 
@@ -74,8 +75,8 @@ std::unique_ptr<DataSyncListener> DataSyncListener::New(std::string_view syncKey
     return std::make_unique<DataSyncListener>(syncKey, std::move(listenerFun), rate, window, lua);
 }
 
-void DataSyncListener::Reset(std::vector<std::string> path, std::string listenerFun, float rate, TezModBase* window,
-                             bool lua, TezControlBase* control, std::string className) {
+void DataSyncListener::Reset(std::vector<std::string> path, std::string listenerFun, float rate,
+                             TezModBase* window, bool lua, TezControlBase* control, std::string className) {
     Stop();
     syncKeyArr = std::move(path);
     listenerFunStr = std::move(listenerFun);
@@ -106,7 +107,8 @@ void DataSyncListener::Start() {
 }
 
 void DataSyncListener::RunSyncFun() {
-    sysKey = listenerMod != nullptr ? listenerMod->StartRoutine(PollIE(alive_)) : UIClass::StartRoutine(PollIE(alive_));
+    sysKey = listenerMod != nullptr ? listenerMod->StartRoutine(PollIE(alive_))
+                                    : UIClass::StartRoutine(PollIE(alive_));
 }
 
 void DataSyncListener::Stop() {
@@ -153,8 +155,10 @@ platform::Routine DataSyncListener::PollIE(std::weak_ptr<int> alive) {
 
 int32_t DataSyncListener::GetClientCheckIndex(const DataValue& value) {
     if (std::holds_alternative<std::monostate>(value)) return -1;
-    if (const auto* map = std::get_if<std::shared_ptr<DataDictionary>>(&value)) return *map ? (*map)->clientCheckIndex : -1;
-    if (const auto* node = std::get_if<std::shared_ptr<DataBase>>(&value)) return *node ? (*node)->clientCheckIndex : -1;
+    if (const auto* map = std::get_if<std::shared_ptr<DataDictionary>>(&value))
+        return *map ? (*map)->clientCheckIndex : -1;
+    if (const auto* node = std::get_if<std::shared_ptr<DataBase>>(&value))
+        return *node ? (*node)->clientCheckIndex : -1;
     throw InvalidCastException("Specified cast is not valid.");
 }
 
@@ -209,7 +213,8 @@ std::string DataSyncListener::GetDumpPath(const platform::SceneObject* transform
     return tail;
 }
 
-void DataSyncListener::RegisterClass(std::string className, std::vector<std::pair<std::string, ClassFun>> funs) {
+void DataSyncListener::RegisterClass(std::string className,
+                                     std::vector<std::pair<std::string, ClassFun>> funs) {
     if (Classes().contains(className))
         throw ArgumentException("DataSyncListener: the class " + className + " is registered twice");
     Classes().emplace(std::move(className), std::move(funs));

@@ -55,18 +55,20 @@ class DataSyncListener {
                      bool isLuaFun, TezControlBase* control = nullptr);
     DataSyncListener(std::vector<std::string> syncKeyArr, std::string listenerFun, float syncRate,
                      TezModBase* window, bool isLuaFun, TezControlBase* control = nullptr);
-    DataSyncListener(std::string_view syncKey, std::string listenerFun, std::string listenerClass, float syncRate);
+    DataSyncListener(std::string_view syncKey, std::string listenerFun, std::string listenerClass,
+                     float syncRate);
     DataSyncListener(std::vector<std::string> syncKeyArr, std::string listenerFun, std::string listenerClass,
                      float syncRate);
     ~DataSyncListener();
     DataSyncListener(const DataSyncListener&) = delete;
     DataSyncListener& operator=(const DataSyncListener&) = delete;
 
-    [[nodiscard]] static std::unique_ptr<DataSyncListener> New(std::string_view syncKey, std::string listenerFun,
-                                                               float syncRate, TezModBase* window, bool isLuaFun);
+    [[nodiscard]] static std::unique_ptr<DataSyncListener> New(std::string_view syncKey,
+                                                               std::string listenerFun, float syncRate,
+                                                               TezModBase* window, bool isLuaFun);
 
-    void Reset(std::vector<std::string> syncKeyArr, std::string listenerFun, float syncRate, TezModBase* window,
-               bool isLuaFun, TezControlBase* control, std::string listenerClass);
+    void Reset(std::vector<std::string> syncKeyArr, std::string listenerFun, float syncRate,
+               TezModBase* window, bool isLuaFun, TezControlBase* control, std::string listenerClass);
     void Start();
     void Stop();
     void Dispose();

@@ -29,7 +29,9 @@ class ListenMod : public TezModBase {
     ListenMod() : TezModBase("ListenMod") {}
     std::vector<int32_t> calls;
     void OnChange(const DataValue& v) { calls.push_back(DataSyncListener::GetClientCheckIndex(v)); }
-    static void BindListenerFuns(ListenerFunTable<ListenMod>& t) { t.Class("ListenMod").Fun("OnChange", &ListenMod::OnChange); }
+    static void BindListenerFuns(ListenerFunTable<ListenMod>& t) {
+        t.Class("ListenMod").Fun("OnChange", &ListenMod::OnChange);
+    }
     ListenerFun FindListenerFun(std::string_view name) override { return BindListenerFun(*this, name); }
 };
 
@@ -66,7 +68,9 @@ class DataSyncListenerTest : public ::testing::Test {
         ResetRoleDataListenForTests();
         ResetRoleDataForTests();
     }
-    static void Apply(const char* json) { RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(json), ""); }
+    static void Apply(const char* json) {
+        RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(json), "");
+    }
 
     FreshEngine engine;
 };
@@ -165,10 +169,11 @@ TEST_F(DataSyncListenerTest, WithoutTheRootAWarningAndNoPolling) {
     ListenMod mod;
     DataManage::gameData.reset();
     DataSyncListener early("materials", "OnChange", 0.1f, &mod, false);
-    EXPECT_EQ(log.Count(LogType::Warning,
-                        "数据监听Start()出错，DataManage.gameData 为空，无法继续监听 mod = ListenMod ctrl = , "
-                        "listenerFun = OnChange"),
-              1);
+    EXPECT_EQ(
+        log.Count(LogType::Warning,
+                  "数据监听Start()出错，DataManage.gameData 为空，无法继续监听 mod = ListenMod ctrl = , "
+                  "listenerFun = OnChange"),
+        1);
     EXPECT_FALSE(early.sysKey.IsRunning());
 
     DataManage::gameData = RoleDataClass::Instance().shared_from_this();

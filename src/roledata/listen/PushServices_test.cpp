@@ -37,7 +37,8 @@ class PushServicesTest : public ::testing::Test {
     }
     // As the game link raises a push that no handler takes: the value in its dispatch record.
     static void Push(std::string_view cmd, const char* json) {
-        Notice::DispatchEvent(cmd, std::any(LongCmdDispatchValue{JsonMapper::ToObject(json), "", "", std::string(cmd)}));
+        Notice::DispatchEvent(
+            cmd, std::any(LongCmdDispatchValue{JsonMapper::ToObject(json), "", "", std::string(cmd)}));
     }
 
     FreshEngine engine;
@@ -89,8 +90,9 @@ TEST_F(PushServicesTest, TheVersionReportListsTablesThatDiffer) {
                            "mergeObjs":{"audio":3,"m":7}})");
     ASSERT_EQ(MessageManager::shown.size(), 1u);
     const MessageManager::ShownMsg& box = MessageManager::shown[0];
-    EXPECT_EQ(box.msg, "客户端与服务器端配置：\naudio_S4 C3\ngenCon_S2 C0\n<\u200Bb>x<\u200B/b>_S1 C0\n"
-                       "合并配置版本对比：\nm_S7 C0\n");
+    EXPECT_EQ(box.msg,
+              "客户端与服务器端配置：\naudio_S4 C3\ngenCon_S2 C0\n<\u200Bb>x<\u200B/b>_S1 C0\n"
+              "合并配置版本对比：\nm_S7 C0\n");
     EXPECT_EQ(box.opener, "RGM");
     EXPECT_EQ(box.title, "");
     EXPECT_EQ(box.confirmBtnName, "");

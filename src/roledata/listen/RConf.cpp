@@ -13,11 +13,13 @@ namespace tez {
 
 void RConf::InitEvt() {
     DataExtendSingleton::InitEvt();
-    Notice::AddListener(NAME, CONFIG_FORCE_REFRESH, NoticeCallback::Of<&RConf::OnConfigForceRefresh>(this), 0);
+    Notice::AddListener(NAME, CONFIG_FORCE_REFRESH, NoticeCallback::Of<&RConf::OnConfigForceRefresh>(this),
+                        0);
 }
 
 void RConf::DisEvt() {
-    Notice::RemoveListener(NAME, CONFIG_FORCE_REFRESH, NoticeCallback::Of<&RConf::OnConfigForceRefresh>(this));
+    Notice::RemoveListener(NAME, CONFIG_FORCE_REFRESH,
+                           NoticeCallback::Of<&RConf::OnConfigForceRefresh>(this));
     UIClass::StopRoutine(rfCor);
     DataExtendSingleton::DisEvt();
 }
@@ -26,8 +28,9 @@ void RConf::OnConfigForceRefresh(const std::string&, const std::any& value) {
     UIClass::StopRoutine(rfCor);
     const TezJson::JsonData* json = LongCmdDispatchValue::ValueOf(value);
     if (json == nullptr || json->IsNull()) return;
-    const bool rightNow = json->IsObject() && json->ContainsKey("rightNow") && !(*json)["rightNow"].IsNull() &&
-                          (*json)["rightNow"].IsInt() && (*json)["rightNow"].ToInt() == 1;
+    const bool rightNow = json->IsObject() && json->ContainsKey("rightNow") &&
+                          !(*json)["rightNow"].IsNull() && (*json)["rightNow"].IsInt() &&
+                          (*json)["rightNow"].ToInt() == 1;
     const float delay = rightNow ? 1.0f : MathUtils::GetRandomFloat() * 120 + 10;
     rfCor = UIClass::StartRoutine(IEUpdateLocalConfig(delay));
 }

@@ -10,9 +10,9 @@ namespace tez {
 
 void RegisterRoleDataListen() {
     using Step = RDataSystem::Step;
-    RDataSystem::FillSlot(RConf::NAME, Step::Start,   [] { RConf::instance().Start(); });
+    RDataSystem::FillSlot(RConf::NAME, Step::Start, [] { RConf::instance().Start(); });
     RDataSystem::FillSlot(RConf::NAME, Step::Dispose, [] { RConf::instance().Dispose(); });
-    RDataSystem::FillSlot(RGM::NAME,   Step::Start,   [] { RGM::instance().Start(); });
+    RDataSystem::FillSlot(RGM::NAME, Step::Start, [] { RGM::instance().Start(); });
     RDataSystem::startRoutine.Install(&UIClass::StartRoutine);
 }
 

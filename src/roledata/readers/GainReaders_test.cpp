@@ -79,11 +79,8 @@ TEST_F(GainReadersTest, CapsAndHourlyOutputsOfMaterials) {
     } cases[] = {
         {"food", 1000, 125, 100},  // (60 + 40) x (1 + 0.1 + 0.15)
         {"stone", 1000, 46, 40},   // (0 + 40) x (1 + 0 + 0.15)
-        {"copper", 5000, 150, 100},
-        {"book", 40, 0, 0},
-        {"redifAll", 111, 0, 0},
-        {"jade", 7, 0, 0},
-        {"gold", 0, 0, 0},
+        {"copper", 5000, 150, 100}, {"book", 40, 0, 0}, {"redifAll", 111, 0, 0},
+        {"jade", 7, 0, 0},          {"gold", 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -137,9 +134,9 @@ TEST_F(GainReadersTest, MaterialsSoldiersAndCountTexts) {
         int style;
         std::string text;
     } texts[] = {
-        {"food", 0, "9"},     {"food", 1, capped},       {"food", 11, capped + "/9"},
-        {"food", 7, "9"},     {"gold", 1, "12"},         // no cap: never coloured
-        {"redifAll", 1, "8"},  // 8 soldiers against caps 5 + 5
+        {"food", 0, "9"},     {"food", 1, capped}, {"food", 11, capped + "/9"},
+        {"food", 7, "9"},     {"gold", 1, "12"},  // no cap: never coloured
+        {"redifAll", 1, "8"},                     // 8 soldiers against caps 5 + 5
     };
     for (const Text& t : texts) {
         SCOPED_TRACE(std::string(t.id) + " " + std::to_string(t.style));

@@ -23,7 +23,8 @@ namespace {
 
 // The role id becomes a folder name: only digits, so no separator or ".." reaches the path.
 bool IsDecimalId(std::string_view id) {
-    return !id.empty() && id.size() <= 20 && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !id.empty() && id.size() <= 20 &&
+           std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ std::string GameLocalData::GetRIDDir(int32_t serverId, std::string_view roleId) 
     if (!IsDecimalId(roleId)) {
         if (refusedRole_ != roleId) {
             refusedRole_ = roleId;
-            Logger::Error("GameLocalData: role id is no decimal number, no local cache: " + std::string(roleId));
+            Logger::Error("GameLocalData: role id is no decimal number, no local cache: " +
+                          std::string(roleId));
         }
         return {};
     }
@@ -72,7 +74,8 @@ std::string GameLocalData::GetRIDDir() {
 
 JsonData GameLocalData::GetRIDDtValCountJsObj() {
     const std::string dir = GetRIDDir();
-    JsonData js = dir.empty() ? JsonData(nullptr) : FileManager::ReadJson(dir, std::string(CHANG_TIMES_VALS), nullptr);
+    JsonData js =
+        dir.empty() ? JsonData(nullptr) : FileManager::ReadJson(dir, std::string(CHANG_TIMES_VALS), nullptr);
     if (js.IsNull() || !js.IsObject()) return JsonData::NewObject();
     return js;
 }
@@ -141,7 +144,8 @@ void GameLocalData::WriteRecord(const GmLcDt::LcWtWrite& record) {
         FileManager::WriteJson(record.dir, record.fileName, content);
         if (!record.JsRemain) unwrittenKeys_.erase(record.fileName);
     } catch (const std::exception& e) {
-        Logger::Error("GameLocalData: cache file not written " + record.dir + record.fileName + ": " + e.what());
+        Logger::Error("GameLocalData: cache file not written " + record.dir + record.fileName + ": " +
+                      e.what());
         if (!record.JsRemain && unwrittenKeys_.insert(record.fileName).second) {
             // The counter file must not claim the new counter for the old file.
             WriteToLocalFile(record.dir, CHANG_TIMES_VALS, true);

@@ -84,12 +84,13 @@ TEST_F(SyncTest, ACacheFileThatDoesNotReadStartsItsKeyWithoutData) {
     ASSERT_EQ(Override("basic", R"({"data":{"nick":"n"},"valCount":3})"), 1);
     ASSERT_EQ(Override("gens", R"({"data":{},"valCount":4})"), 1);
     RDataSystem::Dispose();
-    FileManager::WriteJsonString(CacheDir(), "props", "{\"a\":");                   // cut
+    FileManager::WriteJsonString(CacheDir(), "props", "{\"a\":");                    // cut
     FileManager::WriteJsonString(CacheDir(), "basic", R"({"nick":{"no":"text"}})");  // refused by the node
-    FileManager::WriteJsonString(CacheDir(), "gens", "[1,2]");                      // no object
+    FileManager::WriteJsonString(CacheDir(), "gens", "[1,2]");                       // no object
 
     Build();
-    for (const char* key : {"props", "basic", "gens"}) EXPECT_EQ(RDataSystem::GetMainDtTimeChangeVal(key), -1) << key;
+    for (const char* key : {"props", "basic", "gens"})
+        EXPECT_EQ(RDataSystem::GetMainDtTimeChangeVal(key), -1) << key;
     EXPECT_EQ(RoleDataClass::Instance().basic->nick, "");
     EXPECT_GE(log.Count(LogType::Error), 3);
 }

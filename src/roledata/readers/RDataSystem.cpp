@@ -29,26 +29,54 @@ namespace {
 
 // End of the tree build: the tree's own readers, then the data services' initialisation.
 const std::vector<std::string_view> kInitOrder{
-    "AreaMissions", "RProps", "RCurMapInfo", "RMails",                                  // readers
-    "RTime", "RAtvMiCai", "RGenComboList", "ROthers", "RYwt", "RShopList"};             // services
+    "AreaMissions", "RProps",    "RCurMapInfo",   "RMails",                         // readers
+    "RTime",        "RAtvMiCai", "RGenComboList", "ROthers", "RYwt", "RShopList"};  // services
 // After the login fetch.
-const std::vector<std::string_view> kStartOrder{
-    "RCurMapInfo", "AreaMissions", "RResPoints", "RTeamDataSimple", "RCityResPoints",
-    "ChatRoomLongConnectionManager",                                                    // readers
-    "MissionModRunStory", "RTime", "RAtvMiCai", "RGenComboList", "RConf", "RAtvWorldBoss",
-    "RFighting", "RTrick", "RGM", "RGenAffairs"};                                       // services
+const std::vector<std::string_view> kStartOrder{"RCurMapInfo",
+                                                "AreaMissions",
+                                                "RResPoints",
+                                                "RTeamDataSimple",
+                                                "RCityResPoints",
+                                                "ChatRoomLongConnectionManager",  // readers
+                                                "MissionModRunStory",
+                                                "RTime",
+                                                "RAtvMiCai",
+                                                "RGenComboList",
+                                                "RConf",
+                                                "RAtvWorldBoss",
+                                                "RFighting",
+                                                "RTrick",
+                                                "RGM",
+                                                "RGenAffairs"};  // services
 // At logout: RGM and RGenAffairs stay started.
-const std::vector<std::string_view> kDisposeOrder{
-    "RShopList", "RYwt", "RFighting", "RTrick", "MissionModRunStory", "RTime", "RAtvMiCai", "RGenComboList",
-    "RConf", "RAtvWorldBoss", "ROthers",                                                // services
-    "RCurMapInfo", "RSkills", "RProps", "AreaMissions", "RResPoints", "RCityResPoints",
-    "RTeamDataSimple", "RMails"};                                                       // readers
+const std::vector<std::string_view> kDisposeOrder{"RShopList",
+                                                  "RYwt",
+                                                  "RFighting",
+                                                  "RTrick",
+                                                  "MissionModRunStory",
+                                                  "RTime",
+                                                  "RAtvMiCai",
+                                                  "RGenComboList",
+                                                  "RConf",
+                                                  "RAtvWorldBoss",
+                                                  "ROthers",  // services
+                                                  "RCurMapInfo",
+                                                  "RSkills",
+                                                  "RProps",
+                                                  "AreaMissions",
+                                                  "RResPoints",
+                                                  "RCityResPoints",
+                                                  "RTeamDataSimple",
+                                                  "RMails"};  // readers
 
 const char* StepName(RDataSystem::Step step) {
     switch (step) {
-        case RDataSystem::Step::Init: return "Init";
-        case RDataSystem::Step::Start: return "Start";
-        case RDataSystem::Step::Dispose: return "Dispose";
+        case RDataSystem::Step::Init:
+            return "Init";
+        case RDataSystem::Step::Start:
+            return "Start";
+        case RDataSystem::Step::Dispose:
+            return "Dispose";
     }
     return "";
 }
@@ -86,7 +114,8 @@ int32_t DropMalformed(const char* op, const std::string& key, const std::string&
 
 void ListenAnswers(bool on) {
     const NoticeCallback cb = NoticeCallback::Of<&RDataSystem::ReqRIDMainDtAnswerEvt>();
-    for (std::string_view evt : {RDataSystem::RID_MAIN_DATA_GET_COMPLETE, RDataSystem::RID_MAIN_DATA_GET_ERROR}) {
+    for (std::string_view evt :
+         {RDataSystem::RID_MAIN_DATA_GET_COMPLETE, RDataSystem::RID_MAIN_DATA_GET_ERROR}) {
         Notice::RemoveListener(evt, cb);
         if (on) Notice::AddListener(evt, cb, 0);
     }
@@ -142,7 +171,8 @@ platform::Routine RDataSystem::InitUserData(bool doDebug) {
             if (localDataValid && RIDValTimeCount.ContainsKey(key) && IsCounter(RIDValTimeCount[key])) {
                 data = GameLocalData::GetRIDChildData(key);
                 if (!data.IsNull() && !data.IsObject()) {
-                    Logger::Error("RDataSystem: cache file of " + key + " holds no object, key starts without data");
+                    Logger::Error("RDataSystem: cache file of " + key +
+                                  " holds no object, key starts without data");
                     data = nullptr;
                 }
             }
@@ -172,7 +202,8 @@ void RDataSystem::ApplyCacheTree() {
         try {
             root.DoRootChildUpdate(*it, initTotalUDt[*it]);
         } catch (const std::exception& e) {
-            Logger::Error("RDataSystem: cache file of " + *it + " refused, key starts without data: " + e.what());
+            Logger::Error("RDataSystem: cache file of " + *it +
+                          " refused, key starts without data: " + e.what());
             root.DoRootChildReset(*it);
             SetCounter(*it, -1);
         }
@@ -230,7 +261,8 @@ const std::vector<std::string>& RDataSystem::GetDataKeys(int type, bool doInit) 
 }
 
 int64_t RDataSystem::GetMainDtTimeChangeVal(std::string_view key) {
-    if (RIDValTimeCount.IsNull() || !RIDValTimeCount.IsObject() || !RIDValTimeCount.ContainsKey(key)) return -1;
+    if (RIDValTimeCount.IsNull() || !RIDValTimeCount.IsObject() || !RIDValTimeCount.ContainsKey(key))
+        return -1;
     const JsonData v = RIDValTimeCount[key];
     return IsCounter(v) ? v.ToLong() : -1;
 }
@@ -277,7 +309,8 @@ void RDataSystem::ReqRIDMainDtAnswerEvt(const std::string& evt, const std::any&)
     }
     ListenAnswers(false);
     initDataPrepareComplete = true;
-    Notice::DispatchEvent(evt == RID_MAIN_DATA_GET_COMPLETE ? RID_INIT_MAIN_DATA_COMPLETE : RID_INIT_MAIN_DATA_ERROR);
+    Notice::DispatchEvent(evt == RID_MAIN_DATA_GET_COMPLETE ? RID_INIT_MAIN_DATA_COMPLETE
+                                                            : RID_INIT_MAIN_DATA_ERROR);
 }
 
 void RDataSystem::AddWaitReqChildDataList(const std::string& key) {
@@ -322,7 +355,8 @@ int32_t RDataSystem::OverrideAreaMainDt(const std::string&, const std::string& k
     if (!IsRootKey(key)) return DropMalformed(op, key, "no root key");
     const JsonData count = value["valCount"];
     if (!IsCounter(count)) return DropMalformed(op, key, "\"valCount\" is no integer");
-    if (!HoldsObject(value, "data", IsMapKey(key))) return DropMalformed(op, key, "\"data\" of the wrong kind");
+    if (!HoldsObject(value, "data", IsMapKey(key)))
+        return DropMalformed(op, key, "\"data\" of the wrong kind");
     RoleDataClass& root = RoleDataClass::Instance();
     try {
         root.DoRootChildOverride(key, value["data"]);
@@ -350,16 +384,17 @@ int32_t RDataSystem::UpdateAreaMainDt(const std::string&, const std::string& key
         AddWaitReqChildDataList(key);
         return 0;
     }
-    if (!value.ContainsKey("valCountStart") || !value.ContainsKey("updateObj") || !value.ContainsKey("valCount"))
+    if (!value.ContainsKey("valCountStart") || !value.ContainsKey("updateObj") ||
+        !value.ContainsKey("valCount"))
         return DropMalformed(op, key, "no \"valCountStart\", \"valCount\" or \"updateObj\"");
     const JsonData start = value["valCountStart"];
-    if (!IsCounter(start) || !IsCounter(count))
-        return DropMalformed(op, key, "a counter is no integer");
-    if (!HoldsObject(value, "updateObj", true)) return DropMalformed(op, key, "\"updateObj\" of the wrong kind");
+    if (!IsCounter(start) || !IsCounter(count)) return DropMalformed(op, key, "a counter is no integer");
+    if (!HoldsObject(value, "updateObj", true))
+        return DropMalformed(op, key, "\"updateObj\" of the wrong kind");
     const int64_t local = GetMainDtTimeChangeVal(key);
     if (local != start.ToLong()) {
-        Logger::Info("       更新出错了 UpdateAreaMainDt Error Reload ChildKey = " + key +
-                     " localCount = " + std::to_string(local) + " srvCount = " + std::to_string(start.ToLong()));
+        Logger::Info("       更新出错了 UpdateAreaMainDt Error Reload ChildKey = " + key + " localCount = " +
+                     std::to_string(local) + " srvCount = " + std::to_string(start.ToLong()));
         AddWaitReqChildDataList(key);
         return -1;
     }
@@ -385,9 +420,12 @@ int32_t RDataSystem::UpdateAreaMainDt(const std::string&, const std::string& key
 
 const std::vector<std::string_view>& RDataSystem::SlotOrder(Step step) {
     switch (step) {
-        case Step::Init: return kInitOrder;
-        case Step::Start: return kStartOrder;
-        case Step::Dispose: return kDisposeOrder;
+        case Step::Init:
+            return kInitOrder;
+        case Step::Start:
+            return kStartOrder;
+        case Step::Dispose:
+            return kDisposeOrder;
     }
     return kInitOrder;
 }
@@ -408,7 +446,8 @@ void RDataSystem::RunSlots(Step step) {
     for (std::string_view service : SlotOrder(step)) {
         const auto it = slots.find(service);
         if (it == slots.end()) {
-            Logger::Info("RDataSystem: no service in the slot " + std::string(service) + "." + StepName(step));
+            Logger::Info("RDataSystem: no service in the slot " + std::string(service) + "." +
+                         StepName(step));
             continue;
         }
         it->second();

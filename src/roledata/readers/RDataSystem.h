@@ -47,7 +47,7 @@ class RDataSystem {
     static inline std::vector<std::string> keysAfterLogin;
     static inline std::vector<std::string> keysLogin;
     static inline std::vector<std::string> keysLoginTotal;
-    static inline const std::vector<std::string> extraKeysAfterLogin{"equips", "props",  "pays",
+    static inline const std::vector<std::string> extraKeysAfterLogin{"equips", "props",     "pays",
                                                                      "skills", "resPoints", "skill_shops"};
     static inline platform::RoutineHandle corRidFrameEvt;
     static inline platform::RoutineHandle initUserDataCor;

@@ -21,9 +21,9 @@
 #include "roledata/readers/GameLocalData.h"
 #include "roledata/readers/RDataSystem.h"
 #include "roledata/readers/RoleDataReadersRegistration.h"
+#include "tests/support/CurrentRole.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/CurrentRole.h"
 
 namespace tez::test {
 
@@ -43,7 +43,8 @@ class SyncTest : public ::testing::Test {
             for (const std::string& k : keys) r.counters.push_back(RDataSystem::GetMainDtTimeChangeVal(k));
             sent.push_back(std::move(r));
         });
-        for (std::string_view e : {RDataSystem::RID_INIT_MAIN_DATA_COMPLETE, RDataSystem::RID_INIT_MAIN_DATA_ERROR})
+        for (std::string_view e :
+             {RDataSystem::RID_INIT_MAIN_DATA_COMPLETE, RDataSystem::RID_INIT_MAIN_DATA_ERROR})
             Notice::AddListener(e, NoticeCallback::Of<&SyncTest::OnEvent>(this), 0);
     }
     ~SyncTest() override { Reset(); }

@@ -20,7 +20,8 @@ using test::SyncTest;
 std::vector<std::string> LoginKeysWithoutTable() {
     std::vector<std::string> keys;
     for (const std::string& k : RoleDataKey::RID_ROOT_KEY_LIST)
-        if (k != "equips" && k != "props" && k != "pays" && k != "skills" && k != "resPoints" && k != "skill_shops")
+        if (k != "equips" && k != "props" && k != "pays" && k != "skills" && k != "resPoints" &&
+            k != "skill_shops")
             keys.push_back(k);
     return keys;
 }
@@ -33,7 +34,8 @@ std::string PropA(int num) {
 TEST_F(SyncTest, AFreshInstallAsksForEveryLoginKeyAtMinusOne) {
     Build();
     EXPECT_TRUE(RDataSystem::GetDataKeys(1, false).empty()) << "no set before the login fetch";
-    for (const std::string& key : RoleDataKey::RID_ROOT_KEY_LIST) EXPECT_EQ(RDataSystem::GetMainDtTimeChangeVal(key), -1) << key;
+    for (const std::string& key : RoleDataKey::RID_ROOT_KEY_LIST)
+        EXPECT_EQ(RDataSystem::GetMainDtTimeChangeVal(key), -1) << key;
     EXPECT_TRUE(log.Contains(" RDataSystem done"));
 
     RDataSystem::PrepareRIDInitData();
@@ -47,8 +49,8 @@ TEST_F(SyncTest, KeySetsFollowTheBasicTable) {
     GameCFG::SetConfigForTests("basic", TezJson::JsonMapper::ToObject(
                                             R"({"public":{"datasAfterLogin":["gens",7,"gens","props"]}})"));
     const std::vector<std::string> after = RDataSystem::GetDataKeys(1, true);
-    EXPECT_EQ(after, (std::vector<std::string>{"gens", "7", "gens", "props", "equips", "pays", "skills", "resPoints",
-                                               "skill_shops"}));
+    EXPECT_EQ(after, (std::vector<std::string>{"gens", "7", "gens", "props", "equips", "pays", "skills",
+                                               "resPoints", "skill_shops"}));
     const auto& login = RDataSystem::GetDataKeys(0, false);
     EXPECT_EQ(login.size(), RoleDataKey::RID_ROOT_KEY_LIST.size() - 7);
     EXPECT_EQ(std::count(login.begin(), login.end(), "gens"), 0);
@@ -69,7 +71,8 @@ TEST_F(SyncTest, UpdatesDuringTheFetchAreRecordedAndReRequested) {
     RDataSystem::PrepareRIDInitData();
     sent.clear();
     // Recorded, not applied.
-    EXPECT_EQ(Update("props", R"({"valCountStart":1,"valCount":5,"updateObj":{"a":{"id":"3001","num":1}}})"), 0);
+    EXPECT_EQ(Update("props", R"({"valCountStart":1,"valCount":5,"updateObj":{"a":{"id":"3001","num":1}}})"),
+              0);
     EXPECT_EQ(KeyJson("props"), "{}");
     EXPECT_EQ(Update("gens", R"({"valCountStart":1,"updateObj":{}})"), 0) << "no valCount: nothing recorded";
     EXPECT_EQ(RDataSystem::ReqMainDtKeys, std::vector<std::string>{"props"});
@@ -117,9 +120,11 @@ TEST_F(SyncTest, LiveUpdatesFollowTheCounterRule) {
     // Behind the server: dropped, logged, and the whole key asked for again.
     ASSERT_EQ(Override("props", R"({"data":{"a":{"id":"3001","num":2}},"valCount":6})"), 1);
     EXPECT_EQ(Update("props", R"({"valCountStart":7,"valCount":8,"updateObj":{"a":{"num":9}}})"), -1);
-    EXPECT_EQ(log.Count(LogType::Log,
-                        "       更新出错了 UpdateAreaMainDt Error Reload ChildKey = props localCount = 6 srvCount = 7"),
-              1);
+    EXPECT_EQ(
+        log.Count(
+            LogType::Log,
+            "       更新出错了 UpdateAreaMainDt Error Reload ChildKey = props localCount = 6 srvCount = 7"),
+        1);
     EXPECT_EQ(KeyJson("props"), PropA(2));
     EXPECT_EQ(RDataSystem::GetMainDtTimeChangeVal("props"), 6);
     Engine::Step(2);
@@ -210,26 +215,32 @@ TEST_F(SyncTest, ServicesRunInTheirOrders) {
                                                "RGenComboList", "ROthers", "RYwt", "RShopList"}));
     calls.clear();
     RDataSystem::Start();
-    EXPECT_EQ(calls, (std::vector<std::string>{"RCurMapInfo", "AreaMissions", "RResPoints", "RTeamDataSimple",
-                                               "RCityResPoints", "ChatRoomLongConnectionManager",
-                                               "MissionModRunStory", "RAtvMiCai", "RGenComboList", "RConf",
-                                               "RAtvWorldBoss", "RFighting", "RTrick", "RGM", "RGenAffairs"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "RCurMapInfo", "AreaMissions", "RResPoints", "RTeamDataSimple", "RCityResPoints",
+                         "ChatRoomLongConnectionManager", "MissionModRunStory", "RAtvMiCai", "RGenComboList",
+                         "RConf", "RAtvWorldBoss", "RFighting", "RTrick", "RGM", "RGenAffairs"}));
     calls.clear();
     RDataSystem::Dispose();
-    EXPECT_EQ(calls, (std::vector<std::string>{"RShopList", "RYwt", "RFighting", "RTrick", "MissionModRunStory", "RAtvMiCai",
-                                               "RGenComboList", "RConf", "RAtvWorldBoss", "ROthers", "RCurMapInfo",
-                                               "RSkills", "RProps", "AreaMissions", "RResPoints", "RCityResPoints",
-                                               "RTeamDataSimple", "RMails"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"RShopList", "RYwt", "RFighting", "RTrick", "MissionModRunStory",
+                                        "RAtvMiCai", "RGenComboList", "RConf", "RAtvWorldBoss", "ROthers",
+                                        "RCurMapInfo", "RSkills", "RProps", "AreaMissions", "RResPoints",
+                                        "RCityResPoints", "RTeamDataSimple", "RMails"}));
     for (const char* step : {"Init", "Start", "Dispose"})
-        EXPECT_EQ(log.Count(LogType::Log, std::string("RDataSystem: no service in the slot RTime.") + step), 1) << step;
+        EXPECT_EQ(log.Count(LogType::Log, std::string("RDataSystem: no service in the slot RTime.") + step),
+                  1)
+            << step;
     EXPECT_EQ(RoleDataClass::Instance().props, nullptr) << "the tree is disposed";
     calls.clear();
     RDataSystem::Dispose();
     EXPECT_TRUE(calls.empty()) << "a second Dispose does nothing";
 
-    EXPECT_THROW(RDataSystem::FillSlot("RProps", Step::Init, [] {}), InvalidOperationException) << "filled twice";
-    EXPECT_THROW(RDataSystem::FillSlot("RGM", Step::Dispose, [] {}), InvalidOperationException) << "no such slot";
-    EXPECT_THROW(RDataSystem::FillSlot("RTime", Step::Init, nullptr), InvalidOperationException) << "no action";
+    EXPECT_THROW(RDataSystem::FillSlot("RProps", Step::Init, [] {}), InvalidOperationException)
+        << "filled twice";
+    EXPECT_THROW(RDataSystem::FillSlot("RGM", Step::Dispose, [] {}), InvalidOperationException)
+        << "no such slot";
+    EXPECT_THROW(RDataSystem::FillSlot("RTime", Step::Init, nullptr), InvalidOperationException)
+        << "no action";
 }
 
 TEST_F(SyncTest, StartBuildsTheSystemWhenItIsStopped) {
@@ -247,7 +258,8 @@ TEST_F(SyncTest, DebugModeGivesTheFirstMapAndNoOtherData) {
     EXPECT_EQ(RoleDataClass::Instance().map_info->map_id, "root0");
     EXPECT_EQ(RoleDataClass::Instance().map_info->map_index, 2);
     EXPECT_EQ(RDataSystem::GetMainDtTimeChangeVal("map_info"), -1);
-    EXPECT_EQ(GameCFG::GetConfig("allMapInfo")["root0"]["map_id"].ToText(), "x") << "the table is not changed";
+    EXPECT_EQ(GameCFG::GetConfig("allMapInfo")["root0"]["map_id"].ToText(), "x")
+        << "the table is not changed";
 }
 
 TEST_F(SyncTest, DisposeDuringTheBuildStopsIt) {

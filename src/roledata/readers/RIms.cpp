@@ -69,17 +69,21 @@ RIms::ImsValue RIms::GetImsInitValue(std::string_view mid, std::string_view key)
     const auto init = ImsCFG::GetImsInitVal(mid, key);
     if (const auto* text = std::get_if<std::string>(&init)) {
         if (*text != "syncDefault") return int32_t{0};
-        return GetValFromKeyTypeAndValType(key, ImsCFG::GetImsKeyType(mid, key), ImsCFG::GetImsValType(mid, key));
+        return GetValFromKeyTypeAndValType(key, ImsCFG::GetImsKeyType(mid, key),
+                                           ImsCFG::GetImsValType(mid, key));
     }
     return std::get<int64_t>(init);
 }
 
-RIms::ImsValue RIms::GetValFromKeyTypeAndValType(std::string_view key, std::string_view keyType, int32_t valType) {
+RIms::ImsValue RIms::GetValFromKeyTypeAndValType(std::string_view key, std::string_view keyType,
+                                                 int32_t valType) {
     const bool isFloat = valType != 0;
     if (keyType == ImsCFG::ANY_KEY_TYPE_NORMAL)
-        return isFloat ? ImsValue(static_cast<double>(RAnyFloat::GetNormalAny(key))) : ImsValue(RAny::GetNormalAny(key));
+        return isFloat ? ImsValue(static_cast<double>(RAnyFloat::GetNormalAny(key)))
+                       : ImsValue(RAny::GetNormalAny(key));
     if (keyType == ImsCFG::ANY_KEY_TYPE_DAY)
-        return isFloat ? ImsValue(static_cast<double>(RAnyFloat::GetDayAny(key))) : ImsValue(RAny::GetDayAny(key));
+        return isFloat ? ImsValue(static_cast<double>(RAnyFloat::GetDayAny(key)))
+                       : ImsValue(RAny::GetDayAny(key));
     if (keyType == ImsCFG::ANY_KEY_TYPE_WEEK)
         return isFloat ? ImsValue(static_cast<double>(RAnyPeriod::GetWeekAnyFloat(key, 0)))
                        : ImsValue(RAnyPeriod::GetWeekAny(key, 0));

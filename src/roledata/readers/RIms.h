@@ -33,7 +33,8 @@ class RIms {
     static bool IsImsTimestampOutOfDate(int64_t ts, std::string_view updateType);
     static bool IsImsCreateTimestampInPeriod(int64_t ts, std::string_view updateType);
     static ImsValue GetImsInitValue(std::string_view mid, std::string_view key);
-    static ImsValue GetValFromKeyTypeAndValType(std::string_view key, std::string_view keyType, int32_t valType);
+    static ImsValue GetValFromKeyTypeAndValType(std::string_view key, std::string_view keyType,
+                                                int32_t valType);
 
     // The value as a double, whatever its kind.
     static double AsDouble(const ImsValue& value);

@@ -74,9 +74,15 @@ int32_t RPlayerGain::GetGenWorkValueInt(std::string_view node) {
     return NumberUtils::TruncToInt(GetGenValue(Cat(Cat("gain_", node), "bwork")));
 }
 
-int32_t RPlayerGain::GetOpenArmyTop() { return GetAllValueInt(MAX_ARMY); }
-int32_t RPlayerGain::GetOpenArmyGenNum() { return GetAllValueInt(MAX_ARMY_GEN); }
-int32_t RPlayerGain::GetPowerTop() { return GetAllValueInt("actionPowerTop"); }
+int32_t RPlayerGain::GetOpenArmyTop() {
+    return GetAllValueInt(MAX_ARMY);
+}
+int32_t RPlayerGain::GetOpenArmyGenNum() {
+    return GetAllValueInt(MAX_ARMY_GEN);
+}
+int32_t RPlayerGain::GetPowerTop() {
+    return GetAllValueInt("actionPowerTop");
+}
 
 int32_t RPlayerGain::GetMaterialsTopNum(std::string_view materialsId) {
     if (IsResource(materialsId)) return GetAllValueInt("resourceTop");
@@ -98,8 +104,10 @@ int32_t RPlayerGain::GetMaterialsOut(std::string_view materialsId) {
         perHour = static_cast<float>(GetAllValueInt(Cat(materialsId, "Output"))) *
                   (1.0f + GetAllValueFloat(Cat(materialsId, "OutputP")));
     } else if (IsResource(materialsId)) {
-        const float base = GetAllValueFloatPercent(Cat(materialsId, "Output")) + GetAllValueFloatPercent("resourceOutput");
-        const float share = 1 + GetAllValueFloat(Cat(materialsId, "OutputP")) + GetAllValueFloat("resourceOutputP");
+        const float base =
+            GetAllValueFloatPercent(Cat(materialsId, "Output")) + GetAllValueFloatPercent("resourceOutput");
+        const float share =
+            1 + GetAllValueFloat(Cat(materialsId, "OutputP")) + GetAllValueFloat("resourceOutputP");
         perHour = base * share;
     } else {
         return 0;
@@ -108,7 +116,8 @@ int32_t RPlayerGain::GetMaterialsOut(std::string_view materialsId) {
 }
 
 int32_t RPlayerGain::GetMaterialsOutBase(std::string_view materialsId) {
-    if (materialsId == "copper") return NumberUtils::TruncToInt(GetAllValueFloatPercent(Cat(materialsId, "Output")));
+    if (materialsId == "copper")
+        return NumberUtils::TruncToInt(GetAllValueFloatPercent(Cat(materialsId, "Output")));
     if (IsResource(materialsId)) {
         return NumberUtils::TruncToInt(GetAllValueFloatPercent(Cat(materialsId, "Output")) +
                                        GetAllValueFloatPercent("resourceOutput"));
@@ -118,15 +127,24 @@ int32_t RPlayerGain::GetMaterialsOutBase(std::string_view materialsId) {
 
 int32_t RPlayerGain::GetResPointNumTop() {
     const JsonData plus = BasicCFG::GetCfgJson("public", "vip_ResPointNumPlus");
-    const int32_t vipPlus =
-        plus.IsNull() || !plus.IsArray() || plus.Count() == 0 ? 0 : BasicCFG::GetVipIndexInt(plus, RBasic::GetVip());
+    const int32_t vipPlus = plus.IsNull() || !plus.IsArray() || plus.Count() == 0
+                                ? 0
+                                : BasicCFG::GetVipIndexInt(plus, RBasic::GetVip());
     return GetAllValueInt("resourcePointsTop") + vipPlus;
 }
 
-int32_t RPlayerGain::GetBuildWorkTop() { return GetAllValueInt("buildWorkTopNum"); }
-int32_t RPlayerGain::GetRedifTop(int type) { return GetAllValueInt(RRedifs::GetTypeKey("redifTop", type)); }
-int32_t RPlayerGain::GetRedifOut(int type) { return GetAllValueInt(RRedifs::GetTypeKey("redifOutPut", type)); }
-float RPlayerGain::GetRedifOutPercent(int type) { return GetAllValueFloat(RRedifs::GetTypeKey("redifCostREDP", type)); }
+int32_t RPlayerGain::GetBuildWorkTop() {
+    return GetAllValueInt("buildWorkTopNum");
+}
+int32_t RPlayerGain::GetRedifTop(int type) {
+    return GetAllValueInt(RRedifs::GetTypeKey("redifTop", type));
+}
+int32_t RPlayerGain::GetRedifOut(int type) {
+    return GetAllValueInt(RRedifs::GetTypeKey("redifOutPut", type));
+}
+float RPlayerGain::GetRedifOutPercent(int type) {
+    return GetAllValueFloat(RRedifs::GetTypeKey("redifCostREDP", type));
+}
 
 float RPlayerGain::GetReidfOutSecond(int type) {
     const int32_t out = GetRedifOut(type);
@@ -144,12 +162,24 @@ float RPlayerGain::GetRedifSpeedUp() {
     return JsonReads::IsNumber(speedUp) ? static_cast<float>(JsonReads::ToNumber(speedUp)) : 2.0f;
 }
 
-float RPlayerGain::GetRedifOutTimePercent(int type) { return GetAllValueFloat(RRedifs::GetTypeKey("redifTimeREDP", type)); }
-float RPlayerGain::GetRedifReturn(int type) { return GetAllValueFloat(RRedifs::GetTypeKey("redifReturn", type)); }
-int32_t RPlayerGain::GetTradeLmt() { return GetAllValueInt("tradeDayLmt"); }
-int32_t RPlayerGain::GetTechStageTop() { return GetAllValueInt("techStageTop"); }
-float RPlayerGain::GetTradeRate() { return GetAllValueFloat("tradeRatio"); }
-float RPlayerGain::GetTradeRateShow() { return GetAllValueFloatShow("tradeRatio"); }
+float RPlayerGain::GetRedifOutTimePercent(int type) {
+    return GetAllValueFloat(RRedifs::GetTypeKey("redifTimeREDP", type));
+}
+float RPlayerGain::GetRedifReturn(int type) {
+    return GetAllValueFloat(RRedifs::GetTypeKey("redifReturn", type));
+}
+int32_t RPlayerGain::GetTradeLmt() {
+    return GetAllValueInt("tradeDayLmt");
+}
+int32_t RPlayerGain::GetTechStageTop() {
+    return GetAllValueInt("techStageTop");
+}
+float RPlayerGain::GetTradeRate() {
+    return GetAllValueFloat("tradeRatio");
+}
+float RPlayerGain::GetTradeRateShow() {
+    return GetAllValueFloatShow("tradeRatio");
+}
 
 float RPlayerGain::GetBuildTimeDelP(std::string_view buildId) {
     const JsonData self = RBuilds::GetGenBuildSelfAbility(buildId);
@@ -163,18 +193,35 @@ float RPlayerGain::GetBuildGenAtr(std::string_view buildId, std::string_view atr
     return static_cast<float>(JsonReads::ToLongIfPresent(self, atrNode, 0)) + GetAllValueFloat(atrNode);
 }
 
-bool RPlayerGain::IsKingOpen() { return GetAllValueFloat("kingOpen") > 0; }
-bool RPlayerGain::IsDoctorOpen() { return GetAllValueFloat("doctorOpen") > 0; }
-int32_t RPlayerGain::GetWuqiOpenLv() { return GetAllValueInt("wuqiOpenLv"); }
-int32_t RPlayerGain::GetFangjuOpenLv() { return GetAllValueInt("fangjuOpenLv"); }
-int32_t RPlayerGain::GetMapiOpenLv() { return GetAllValueInt("mapiOpenLv"); }
-int32_t RPlayerGain::GetGongnuOpenLv() { return GetAllValueInt("gongnuOpenLv"); }
-int32_t RPlayerGain::GetJunxieOpen() { return GetAllValueInt("junxieOpenNum"); }
-int32_t RPlayerGain::GetWenfangOpenLv() { return GetAllValueInt("wenfangAdd"); }
+bool RPlayerGain::IsKingOpen() {
+    return GetAllValueFloat("kingOpen") > 0;
+}
+bool RPlayerGain::IsDoctorOpen() {
+    return GetAllValueFloat("doctorOpen") > 0;
+}
+int32_t RPlayerGain::GetWuqiOpenLv() {
+    return GetAllValueInt("wuqiOpenLv");
+}
+int32_t RPlayerGain::GetFangjuOpenLv() {
+    return GetAllValueInt("fangjuOpenLv");
+}
+int32_t RPlayerGain::GetMapiOpenLv() {
+    return GetAllValueInt("mapiOpenLv");
+}
+int32_t RPlayerGain::GetGongnuOpenLv() {
+    return GetAllValueInt("gongnuOpenLv");
+}
+int32_t RPlayerGain::GetJunxieOpen() {
+    return GetAllValueInt("junxieOpenNum");
+}
+int32_t RPlayerGain::GetWenfangOpenLv() {
+    return GetAllValueInt("wenfangAdd");
+}
 
 int32_t RPlayerGain::GetTroopTopLv(int pos) {
     if (pos < 0 || pos >= static_cast<int>(troopTopLvNameArr.size())) {
-        throw ArgumentOutOfRangeException("Index was out of range. Must be non-negative and less than the size of the collection.");
+        throw ArgumentOutOfRangeException(
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
     }
     return GetAllValueInt(troopTopLvNameArr[static_cast<size_t>(pos)]);
 }

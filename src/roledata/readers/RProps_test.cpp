@@ -39,15 +39,17 @@ class RPropsTest : public ReadersTest {
     static std::string Int(const char* key, int64_t value) {
         return std::string("\"") + key + R"(":{"value":)" + std::to_string(value) + "}";
     }
-    std::string Timed(int64_t endFromNow) const { return Int("dur_start", now - 100) + "," + Int("dur", 100 + endFromNow); }
+    std::string Timed(int64_t endFromNow) const {
+        return Int("dur_start", now - 100) + "," + Int("dur", 100 + endFromNow);
+    }
 
     int64_t now = 0;
 };
 
 TEST_F(RPropsTest, CountsSumTheLegalStacksOfAnId) {
     Apply(R"({"props":{)" + Stack("k1", "p1", 3) + "," + Stack("k2", "p1", 4) + "," +
-          Stack("k3", "p1", 2, Timed(-1)) + "," + Stack("k4", "p1", 5, Timed(0)) + "," + Stack("k5", "p1", 0) +
-          "," + Stack("k6", "unknown", 9) + "}}");
+          Stack("k3", "p1", 2, Timed(-1)) + "," + Stack("k4", "p1", 5, Timed(0)) + "," +
+          Stack("k5", "p1", 0) + "," + Stack("k6", "unknown", 9) + "}}");
     EXPECT_EQ(RProps::GetPropNum("p1"), 12);  // 3 + 4 + 5: the stack ending now still counts
     EXPECT_EQ(RProps::GetPropNum("unknown"), 0);
     EXPECT_EQ(RProps::GetPropNum("p1"), 12);
@@ -144,7 +146,8 @@ TEST_F(RPropsTest, RedPoints) {
 
 TEST_F(RPropsTest, ListsByTermFilteredAndSortedByQuality) {
     Table("genCfg", "{}");
-    Apply(R"({"props":{)" + Stack("k1", "p1", 1) + "," + Stack("k2", "p2", 0) + "," + Stack("k3", "arm", 2) + "}}");
+    Apply(R"({"props":{)" + Stack("k1", "p1", 1) + "," + Stack("k2", "p2", 0) + "," + Stack("k3", "arm", 2) +
+          "}}");
     RProps::PropList list;
     RProps::GetPropList_MatchTerm(nullptr, list);
     ASSERT_EQ(list.size(), 3u);  // every stack, empty ones too

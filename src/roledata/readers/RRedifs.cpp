@@ -67,7 +67,8 @@ int32_t RRedifs::GetNowRedif(int type) {
     int32_t sum = 0;
     if (const auto batches = Batches(type)) {
         for (const auto& [key, batch] : *batches) {
-            if (const auto* b = dynamic_cast<const RedifDicCls*>(batch.get())) sum += NumberUtils::TruncToInt(b->now_redif);
+            if (const auto* b = dynamic_cast<const RedifDicCls*>(batch.get()))
+                sum += NumberUtils::TruncToInt(b->now_redif);
         }
     }
     return sum;

@@ -46,8 +46,8 @@ void RWealthChkOverFlow::CheckOverFlowIfAdd(const JsonData& rwdArr, const Callba
         return;
     }
     const Rep* rp = Rep::GetRep("p0", names);
-    const std::string msg =
-        customMsg.empty() ? LanguageCFG::GetText("materials_to_top", rp) : LanguageCFG::GetTextDirect(customMsg, rp);
+    const std::string msg = customMsg.empty() ? LanguageCFG::GetText("materials_to_top", rp)
+                                              : LanguageCFG::GetTextDirect(customMsg, rp);
     showConfirmMsg(msg, _confirmFunc, _cancelFunc);
 }
 

@@ -29,15 +29,18 @@ class RWealthChkOverFlow {
     // MessageManager.ShowConfirmMsg(msg, confirm, cancel) with no opener and no title, default
     // button labels, the common window type and centred text; installed by the window framework.
     // Default: records the call in confirmsAsked.
-    static inline ServiceHook<void(const std::string& msg, Callback confirmFun, Callback cancelFun)> showConfirmMsg{
-        "RWealthChkOverFlow.showConfirmMsg", [](const std::string& msg, Callback confirmFun, Callback cancelFun) {
-            confirmsAsked.push_back(ConfirmAsked{msg, std::move(confirmFun), std::move(cancelFun)});
-        }};
+    static inline ServiceHook<void(const std::string& msg, Callback confirmFun, Callback cancelFun)>
+        showConfirmMsg{
+            "RWealthChkOverFlow.showConfirmMsg",
+            [](const std::string& msg, Callback confirmFun, Callback cancelFun) {
+                confirmsAsked.push_back(ConfirmAsked{msg, std::move(confirmFun), std::move(cancelFun)});
+            }};
 
     // A related id ending in "_skipOverflow" skips the check. Entries are compared one by one:
     // two entries of one material are not summed.
-    static void CheckOverFlowIfAdd(const JsonData& rwdArr, const Callback& _confirmFunc, const Callback& _cancelFunc,
-                                   std::string_view customMsg, const std::vector<std::string>& relatedRwdIDs);
+    static void CheckOverFlowIfAdd(const JsonData& rwdArr, const Callback& _confirmFunc,
+                                   const Callback& _cancelFunc, std::string_view customMsg,
+                                   const std::vector<std::string>& relatedRwdIDs);
     // Judged on one roll of the reward id.
     static void CheckOverFlowIfAddID(std::string_view rwdID, const Callback& _callBackFun);
 

@@ -143,5 +143,4 @@ JsonData RWealthExt::GetLackFromCost(const JsonData& CostArr) {
     return lacks;
 }
 
-
 }  // namespace tez

@@ -32,7 +32,6 @@ class RWealthExt {
     // names them from its end; null when the role owns everything. Records are keyed by type and
     // id, so things of different types that share an id are checked against their own stocks.
     static JsonData GetLackFromCost(const JsonData& CostArr);
-
 };
 
 }  // namespace tez

@@ -36,11 +36,11 @@ class RWealthGetLack {
         "RWealthGetLack.addFlyUpText", [](const std::string& text) { flownUp.push_back(text); }};
     // RunMissionManager.TryRunMission; installed by the story subsystem. Default: records the
     // call in missionsRun and starts nothing (false).
-    static inline ServiceHook<bool(const MissionRun& run)> tryRunMission{
-        "RWealthGetLack.tryRunMission", [](const MissionRun& run) {
-            missionsRun.push_back(run);
-            return false;
-        }};
+    static inline ServiceHook<bool(const MissionRun& run)> tryRunMission{"RWealthGetLack.tryRunMission",
+                                                                         [](const MissionRun& run) {
+                                                                             missionsRun.push_back(run);
+                                                                             return false;
+                                                                         }};
 
     static void ReportAndTryGetLack(int32_t lackType, std::string_view lackId, std::string_view lackMsg,
                                     int64_t lackNum, int64_t needNum);

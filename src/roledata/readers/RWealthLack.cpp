@@ -43,7 +43,8 @@ void RWealthLack::ReportLack(const JsonData& LackArr) {
 }
 
 void RWealthLack::ReportLackJsonObj(const JsonData& LackObj) {
-    if (LackObj.IsNull() || !LackObj.IsObject() || !LackObj.ContainsKey("type") || !LackObj.ContainsKey("id")) return;
+    if (LackObj.IsNull() || !LackObj.IsObject() || !LackObj.ContainsKey("type") || !LackObj.ContainsKey("id"))
+        return;
     ReportLackTypeIDNum(JsonReads::IntIfNumber(LackObj, "type", 0), JsonReads::TextForm(LackObj, "id"),
                         JsonReads::LongIfNumber(LackObj, "needNum", 0),
                         JsonReads::LongIfNumber(LackObj, "stockNum", 0));
@@ -51,7 +52,8 @@ void RWealthLack::ReportLackJsonObj(const JsonData& LackObj) {
 
 void RWealthLack::ReportLackTypeIDNum(int32_t type, std::string_view id, int64_t needNum, int64_t storeNum) {
     int64_t lackNum = 0;
-    if (__builtin_sub_overflow(needNum, storeNum, &lackNum)) lackNum = needNum > storeNum ? INT64_MAX : INT64_MIN;
+    if (__builtin_sub_overflow(needNum, storeNum, &lackNum))
+        lackNum = needNum > storeNum ? INT64_MAX : INT64_MIN;
     const std::string msg = GetLackMsg(type, id, needNum, storeNum, lackNum);
     RWealthGetLack::ReportAndTryGetLack(type, id, msg, lackNum, needNum);
 }

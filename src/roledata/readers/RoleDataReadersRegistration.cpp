@@ -38,27 +38,28 @@ void RegisterRoleDataReaders() {
 
     // The data services of this library and of the ones below it, which cannot reach the slots.
     using Step = RDataSystem::Step;
-    RDataSystem::FillSlot("RProps",          Step::Init,    &RProps::Init);
-    RDataSystem::FillSlot("RProps",          Step::Dispose, &RProps::Dispose);
-    RDataSystem::FillSlot(ROthers::NAME,     Step::Init,    [] { ROthers::instance().Init(); });
-    RDataSystem::FillSlot(ROthers::NAME,     Step::Dispose, [] { ROthers::instance().Dispose(); });
-    RDataSystem::FillSlot("RCurMapInfo",     Step::Init,    &RCurMapInfo::Init);
-    RDataSystem::FillSlot("RCurMapInfo",     Step::Start,   &RCurMapInfo::Start);
-    RDataSystem::FillSlot("RCurMapInfo",     Step::Dispose, &RCurMapInfo::Dispose);
-    RDataSystem::FillSlot(RResPoints::NAME,  Step::Start,   [] { RResPoints::instance().Start(); });
-    RDataSystem::FillSlot(RResPoints::NAME,  Step::Dispose, [] { RResPoints::instance().Dispose(); });
-    RDataSystem::FillSlot(RCityResPoints::NAME, Step::Start,   [] { RCityResPoints::instance().Start(); });
+    RDataSystem::FillSlot("RProps", Step::Init, &RProps::Init);
+    RDataSystem::FillSlot("RProps", Step::Dispose, &RProps::Dispose);
+    RDataSystem::FillSlot(ROthers::NAME, Step::Init, [] { ROthers::instance().Init(); });
+    RDataSystem::FillSlot(ROthers::NAME, Step::Dispose, [] { ROthers::instance().Dispose(); });
+    RDataSystem::FillSlot("RCurMapInfo", Step::Init, &RCurMapInfo::Init);
+    RDataSystem::FillSlot("RCurMapInfo", Step::Start, &RCurMapInfo::Start);
+    RDataSystem::FillSlot("RCurMapInfo", Step::Dispose, &RCurMapInfo::Dispose);
+    RDataSystem::FillSlot(RResPoints::NAME, Step::Start, [] { RResPoints::instance().Start(); });
+    RDataSystem::FillSlot(RResPoints::NAME, Step::Dispose, [] { RResPoints::instance().Dispose(); });
+    RDataSystem::FillSlot(RCityResPoints::NAME, Step::Start, [] { RCityResPoints::instance().Start(); });
     RDataSystem::FillSlot(RCityResPoints::NAME, Step::Dispose, [] { RCityResPoints::instance().Dispose(); });
-    RDataSystem::FillSlot(RAtvMiCai::NAME,   Step::Init,    [] { RAtvMiCai::instance().Init(); });
-    RDataSystem::FillSlot(RAtvMiCai::NAME,   Step::Start,   [] { RAtvMiCai::instance().Start(); });
-    RDataSystem::FillSlot(RAtvMiCai::NAME,   Step::Dispose, [] { RAtvMiCai::instance().Dispose(); });
-    RDataSystem::FillSlot(RGenAffairs::NAME, Step::Start,   [] { RGenAffairs::instance().Start(); });
-    RDataSystem::FillSlot(RGenComboList::NAME, Step::Init,    [] { RGenComboList::instance().Init(); });
-    RDataSystem::FillSlot(RGenComboList::NAME, Step::Start,   [] { RGenComboList::instance().Start(); });
+    RDataSystem::FillSlot(RAtvMiCai::NAME, Step::Init, [] { RAtvMiCai::instance().Init(); });
+    RDataSystem::FillSlot(RAtvMiCai::NAME, Step::Start, [] { RAtvMiCai::instance().Start(); });
+    RDataSystem::FillSlot(RAtvMiCai::NAME, Step::Dispose, [] { RAtvMiCai::instance().Dispose(); });
+    RDataSystem::FillSlot(RGenAffairs::NAME, Step::Start, [] { RGenAffairs::instance().Start(); });
+    RDataSystem::FillSlot(RGenComboList::NAME, Step::Init, [] { RGenComboList::instance().Init(); });
+    RDataSystem::FillSlot(RGenComboList::NAME, Step::Start, [] { RGenComboList::instance().Start(); });
     RDataSystem::FillSlot(RGenComboList::NAME, Step::Dispose, [] { RGenComboList::instance().Dispose(); });
-    RDataSystem::FillSlot(RTeamDataSimple::NAME, Step::Start,   [] { RTeamDataSimple::instance().Start(); });
-    RDataSystem::FillSlot(RTeamDataSimple::NAME, Step::Dispose, [] { RTeamDataSimple::instance().Dispose(); });
-    RDataSystem::FillSlot("RSkills",         Step::Dispose, &RSkills::Dispose);
+    RDataSystem::FillSlot(RTeamDataSimple::NAME, Step::Start, [] { RTeamDataSimple::instance().Start(); });
+    RDataSystem::FillSlot(RTeamDataSimple::NAME, Step::Dispose,
+                          [] { RTeamDataSimple::instance().Dispose(); });
+    RDataSystem::FillSlot("RSkills", Step::Dispose, &RSkills::Dispose);
 }
 
 void ResetRoleDataReadersForTests() {

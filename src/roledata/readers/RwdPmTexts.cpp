@@ -34,10 +34,11 @@ RwdPm::TypeIDInfoTuple RwdPm::GetTypeIDInfoTuple(int32_t type, std::string_view 
     return {GetTypeIDIconURL(type, id, 0), GetTypeIDName(type, id, 0), GetTypeIDNum(type, id)};
 }
 
-std::string RwdPm::GetTypeIDNumString(int32_t type, std::string_view id, int64_t num0, int style, int numType) {
+std::string RwdPm::GetTypeIDNumString(int32_t type, std::string_view id, int64_t num0, int style,
+                                      int numType) {
     const bool material = type == RwdType::RWD_TYPE_MATERIAL;
-    const std::string label =
-        material || id == "prop160" ? LanguageCFG::GetSpecialSignTxt(std::string(id)) : GetTypeIDName(type, id, 1);
+    const std::string label = material || id == "prop160" ? LanguageCFG::GetSpecialSignTxt(std::string(id))
+                                                          : GetTypeIDName(type, id, 1);
     const std::string number = numType != 0 ? NumTextUtils::GetResortedNum(num0) : std::to_string(num0);
     switch (style) {
         case 1:
@@ -56,7 +57,8 @@ std::string RwdPm::GetRwdStringFromDataArr(const JsonData& dataArr, int style) {
         const JsonData entry = dataArr[i];
         if (i > 0) text += ' ';
         // 64-bit: a count past the 32-bit range is shown as it is, not cut.
-        text += GetTypeIDNumString(entry["type"].ToInt(), entry["id"].ToText(), entry["num"].ToLong(), style, 0);
+        text +=
+            GetTypeIDNumString(entry["type"].ToInt(), entry["id"].ToText(), entry["num"].ToLong(), style, 0);
     }
     return text;
 }
@@ -77,9 +79,10 @@ JsonData RwdPm::GetSortedList(const JsonData& inArr, int) {
         const int32_t type = entry["type"].ToInt();
         const std::string id = entry["id"].ToText();
         const float base = type == RwdType::RWD_TYPE_GENERAL_PIECE ? 90000.0f
-                           : type == RwdType::RWD_TYPE_PROP     ? 80000.0f
-                                                                : 0.0f;
-        const float mainType = type == RwdType::RWD_TYPE_PROP ? static_cast<float>(PropCFG::GetPropMainType(id)) : 0.0f;
+                           : type == RwdType::RWD_TYPE_PROP        ? 80000.0f
+                                                                   : 0.0f;
+        const float mainType =
+            type == RwdType::RWD_TYPE_PROP ? static_cast<float>(PropCFG::GetPropMainType(id)) : 0.0f;
         const float pow = base + 101.0f * mainType + static_cast<float>(GetTypeQuality(type, id)) * 0.01f;
         entry.SetDouble("__pow", pow);
     }

@@ -51,7 +51,8 @@ TEST_F(RwdPmTextsTest, CountTextsByStyleWithCountsPast32Bits) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.style));
         EXPECT_EQ(RwdPm::GetTypeIDNumString(c.type, c.id, 5'000'000'000, c.style, 0), c.text);
     }
-    const JsonData arr = JsonMapper::ToObject(R"([{"type":9,"id":"gold","num":5000000000},{"type":3,"id":"p1","num":2}])");
+    const JsonData arr =
+        JsonMapper::ToObject(R"([{"type":9,"id":"gold","num":5000000000},{"type":3,"id":"p1","num":2}])");
     EXPECT_EQ(RwdPm::GetRwdStringFromDataArr(arr, 1), sign + "x5000000000 " + prop + "x2");
     EXPECT_EQ(RwdPm::GetRwdStringFromDataArr(RwdPm::GetEmptyObjs(), 1), "");
     EXPECT_EQ(RwdPm::GetRwdStringFromDataArr(JsonData(nullptr), 1), "");

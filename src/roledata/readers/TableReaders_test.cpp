@@ -12,8 +12,8 @@
 #include "roledata/RoleDataRegistration.h"
 #include "roledata/readers/RBasic.h"
 #include "roledata/readers/RIms.h"
-#include "tests/support/FreshEngine.h"
 #include "tests/support/CurrentRole.h"
+#include "tests/support/FreshEngine.h"
 
 namespace tez::test {
 namespace {
@@ -34,7 +34,9 @@ class TableReadersTest : public ::testing::Test {
         GameCFG::ResetForTests();
         AccountCls::ResetForTests();
     }
-    static void Apply(const std::string& json) { RoleDataClass::Instance().SetData(JsonMapper::ToObject(json), ""); }
+    static void Apply(const std::string& json) {
+        RoleDataClass::Instance().SetData(JsonMapper::ToObject(json), "");
+    }
 
     FreshEngine engine;
 };

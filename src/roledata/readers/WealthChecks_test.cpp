@@ -103,7 +103,8 @@ TEST_F(WealthChecksTest, TheReportedLackByWeightThenByCostOrder) {
         {"material before prop", R"([{"type":3,"id":"p2","num":1},{"type":9,"id":"iron","num":1}])",
          "wealth_lack_def_prompt_msg"},
         // A described prop (100 + 1000) beats a material without an entry (500).
-        {"described prop first", R"([{"type":9,"id":"iron","num":1},{"type":3,"id":"p1","num":2}])", "缺p1:2"},
+        {"described prop first", R"([{"type":9,"id":"iron","num":1},{"type":3,"id":"p1","num":2}])",
+         "缺p1:2"},
         // Equal weights: the earliest cost entry.
         {"earliest of equals", R"([{"type":9,"id":"food","num":8},{"type":9,"id":"gold","num":1}])", "缺粮8"},
         {"earliest of equals, turned", R"([{"type":9,"id":"gold","num":1},{"type":9,"id":"food","num":8}])",
@@ -186,9 +187,10 @@ TEST_F(WealthChecksTest, OverflowAsksBeforeAMaterialPassesItsCap) {
     } cases[] = {
         {"within the cap", R"([{"type":9,"id":"food","num":20}])", "", "", ""},
         {"over the cap", R"([{"type":9,"id":"food","num":50}])", "", "", "materials_to_top"},
-        {"own text", R"([{"type":9,"id":"food","num":50},{"type":9,"id":"iron","num":991}])", "满了：[p0]", "",
-         "满了：food、iron"},
-        {"entries not summed", R"([{"type":9,"id":"food","num":20},{"type":9,"id":"food","num":20}])", "", "", ""},
+        {"own text", R"([{"type":9,"id":"food","num":50},{"type":9,"id":"iron","num":991}])", "满了：[p0]",
+         "", "满了：food、iron"},
+        {"entries not summed", R"([{"type":9,"id":"food","num":20},{"type":9,"id":"food","num":20}])", "", "",
+         ""},
         {"no cap", R"([{"type":9,"id":"gold","num":5000000}])", "", "", ""},
         {"a prop", R"([{"type":3,"id":"p1","num":5000}])", "", "", ""},
         {"skipped", R"([{"type":9,"id":"food","num":50}])", "", "r1_skipOverflow", ""},
@@ -214,7 +216,8 @@ TEST_F(WealthChecksTest, OverflowAsksBeforeAMaterialPassesItsCap) {
         EXPECT_EQ(confirmed, 1);
     }
     // Without callbacks nothing is called, and an unknown reward id rolls to nothing.
-    RWealthChkOverFlow::CheckOverFlowIfAdd(Cost(R"([{"type":9,"id":"food","num":50}])"), nullptr, nullptr, "", {});
+    RWealthChkOverFlow::CheckOverFlowIfAdd(Cost(R"([{"type":9,"id":"food","num":50}])"), nullptr, nullptr, "",
+                                           {});
     LogCapture logs;
     confirmed = 0;
     RWealthChkOverFlow::CheckOverFlowIfAddID("noSuchRwd", confirm);

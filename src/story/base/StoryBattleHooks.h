@@ -57,15 +57,14 @@ struct RunMissExtPm {
 class StoryBattleHooks {
   public:
     // RunMissionManager.TryRunMissionNormal(opener, area, missId, extPm): whether a story started.
-    static inline ServiceHook<bool(const std::string& opener, const std::string& area, const std::string& missId,
-                                   const RunMissExtPm& extPm)>
+    static inline ServiceHook<bool(const std::string& opener, const std::string& area,
+                                   const std::string& missId, const RunMissExtPm& extPm)>
         tryRunMissionNormal{"RunMissionManager.tryRunMissionNormal",
-                            [](const std::string&, const std::string&, const std::string&, const RunMissExtPm&) {
-                                return false;
-                            }};
+                            [](const std::string&, const std::string&, const std::string&,
+                               const RunMissExtPm&) { return false; }};
     // RunMissionManager.TryRunMissionNormalDirect(opener, area, missId, extPm).
-    static inline ServiceHook<bool(const std::string& opener, const std::string& area, const std::string& missId,
-                                   const RunMissExtPm& extPm)>
+    static inline ServiceHook<bool(const std::string& opener, const std::string& area,
+                                   const std::string& missId, const RunMissExtPm& extPm)>
         tryRunMissionNormalDirect{"RunMissionManager.tryRunMissionNormalDirect",
                                   [](const std::string&, const std::string&, const std::string&,
                                      const RunMissExtPm&) { return false; }};

@@ -82,13 +82,15 @@ bool StoryParValue::CaseStoryParLegal(std::string_view area, std::string_view st
     const std::string& key = GetParKey(parIndex);
     // A paragraph that is not an object cannot be read either.
     if (!story.ContainsKey(key) || !story[key].IsObject()) {
-        if (msgIfIllegal) Logger::Error("非法的ParKey " + Where(area, storyId) + " parIndex = " + std::to_string(parIndex));
+        if (msgIfIllegal)
+            Logger::Error("非法的ParKey " + Where(area, storyId) + " parIndex = " + std::to_string(parIndex));
         return false;
     }
     return true;
 }
 
-void StoryParValue::Reset(std::string_view area_, std::string_view storyId_, int parIndex_, const JsonData& storyCfg) {
+void StoryParValue::Reset(std::string_view area_, std::string_view storyId_, int parIndex_,
+                          const JsonData& storyCfg) {
     Dispose();
     area.assign(area_);
     storyId.assign(storyId_);
@@ -99,7 +101,9 @@ void StoryParValue::Reset(std::string_view area_, std::string_view storyId_, int
     parCFG = story[key];
     if (!parCFG.IsObject()) return;
     type = parCFG.ContainsKey("type") ? IntOf(parCFG["type"], -1) : -1;
-    if (type == -1) Logger::Error("story paragraph without a type: " + Where(area_, storyId_) + " parIndex = " + std::to_string(parIndex_));
+    if (type == -1)
+        Logger::Error("story paragraph without a type: " + Where(area_, storyId_) +
+                      " parIndex = " + std::to_string(parIndex_));
     if (parCFG.ContainsKey("termList")) {
         const JsonData list = parCFG["termList"];
         if (list.IsArray()) {
@@ -145,8 +149,8 @@ void StoryParValue::Dispose() {
     hF = 0;
 }
 
-StoryParValue* StoryParValue::Read(const char* caller, std::string_view area, std::string_view storyId, int parIndex,
-                                   const JsonData& storyCfg, StoryParValue* into) {
+StoryParValue* StoryParValue::Read(const char* caller, std::string_view area, std::string_view storyId,
+                                   int parIndex, const JsonData& storyCfg, StoryParValue* into) {
     if (parIndex == -1) return nullptr;
     const JsonData story = StoryOf(area, storyId, storyCfg);
     if (!CaseStoryParLegal(area, storyId, parIndex, story, true)) {

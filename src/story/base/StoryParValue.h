@@ -80,8 +80,8 @@ class StoryParValue {
 
   private:
     static JsonData StoryOf(std::string_view area, std::string_view storyId, const JsonData& storyCfg);
-    static StoryParValue* Read(const char* caller, std::string_view area, std::string_view storyId, int parIndex,
-                               const JsonData& storyCfg, StoryParValue* into);
+    static StoryParValue* Read(const char* caller, std::string_view area, std::string_view storyId,
+                               int parIndex, const JsonData& storyCfg, StoryParValue* into);
 
     bool inPool_ = false;
     // Every record the pool made, kept for the whole run.

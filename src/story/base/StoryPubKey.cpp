@@ -6,13 +6,14 @@ namespace tez {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kBtnKeys = {StoryPubKey::BTN_0, StoryPubKey::BTN_1, StoryPubKey::BTN_2,
-                                                      StoryPubKey::BTN_3};
-constexpr std::array<std::string_view, 4> kTabKeys = {StoryPubKey::TAB_0, StoryPubKey::TAB_1, StoryPubKey::TAB_2,
-                                                      StoryPubKey::TAB_3};
+constexpr std::array<std::string_view, 4> kBtnKeys = {StoryPubKey::BTN_0, StoryPubKey::BTN_1,
+                                                      StoryPubKey::BTN_2, StoryPubKey::BTN_3};
+constexpr std::array<std::string_view, 4> kTabKeys = {StoryPubKey::TAB_0, StoryPubKey::TAB_1,
+                                                      StoryPubKey::TAB_2, StoryPubKey::TAB_3};
 
 std::string KeyOf(const std::array<std::string_view, 4>& keys, std::string_view prefix, int index) {
-    if (index >= 0 && index < static_cast<int>(keys.size())) return std::string(keys[static_cast<size_t>(index)]);
+    if (index >= 0 && index < static_cast<int>(keys.size()))
+        return std::string(keys[static_cast<size_t>(index)]);
     return std::string(prefix) + std::to_string(index);
 }
 
@@ -25,9 +26,17 @@ int IndexOf(const std::array<std::string_view, 4>& keys, std::string_view key) {
 
 }  // namespace
 
-std::string StoryPubKey::GetBtnKey(int index) { return KeyOf(kBtnKeys, "btn_", index); }
-int StoryPubKey::GetBtnIndex(std::string_view key) { return IndexOf(kBtnKeys, key); }
-std::string StoryPubKey::GetTabKey(int index) { return KeyOf(kTabKeys, "tab_", index); }
-int StoryPubKey::GetTabIndex(std::string_view key) { return IndexOf(kTabKeys, key); }
+std::string StoryPubKey::GetBtnKey(int index) {
+    return KeyOf(kBtnKeys, "btn_", index);
+}
+int StoryPubKey::GetBtnIndex(std::string_view key) {
+    return IndexOf(kBtnKeys, key);
+}
+std::string StoryPubKey::GetTabKey(int index) {
+    return KeyOf(kTabKeys, "tab_", index);
+}
+int StoryPubKey::GetTabIndex(std::string_view key) {
+    return IndexOf(kTabKeys, key);
+}
 
 }  // namespace tez

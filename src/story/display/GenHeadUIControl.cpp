@@ -28,7 +28,8 @@ void GenHeadUIControl::RefreshUi() {
     if (platform::SceneObject* rotate = GetObjByName("Rotate"))
         rotate->GetTransform().SetLocalEulerAngles({0, hf ? 180.0f : 0.0f, 0});
     if (auto* icon = GetComponentByObjName<RawImageControl>("RawImageIcon")) icon->SetImageName(iconUrl);
-    if (auto* back = GetComponentByObjName<ImageGroupControl>("BackImageGroup")) back->SetImageIndex(quality, false, false);
+    if (auto* back = GetComponentByObjName<ImageGroupControl>("BackImageGroup"))
+        back->SetImageIndex(quality, false, false);
 }
 
 void GenHeadUIControl::Start() {

@@ -34,7 +34,8 @@ class GenSkeletonUIControl : public TezCtrlExtend {
 
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("skeletonUrl", &GenSkeletonUIControl::skeletonUrl).Field("resStyle", &GenSkeletonUIControl::resStyle);
+        t.Field("skeletonUrl", &GenSkeletonUIControl::skeletonUrl)
+            .Field("resStyle", &GenSkeletonUIControl::resStyle);
     }
 
   protected:

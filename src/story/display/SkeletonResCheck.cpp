@@ -9,11 +9,13 @@ namespace tez {
 int SkeletonResCheck::GetSkeletonResStyle(const std::string& checkSkeletonUrl) {
     if (checkSkeletonUrl.empty()) return -1;
     const std::size_t slash = checkSkeletonUrl.rfind('/');
-    const std::string name = slash == std::string::npos ? checkSkeletonUrl : checkSkeletonUrl.substr(slash + 1);
+    const std::string name =
+        slash == std::string::npos ? checkSkeletonUrl : checkSkeletonUrl.substr(slash + 1);
     if (name.empty()) return -1;
     if (ResManager::CaseResExist(checkSkeletonUrl + "/" + name + ".atlas.txt", platform::AssetType::Text))
         return 0;
-    if (ResManager::CaseResExist(checkSkeletonUrl + "/default.atlas.txt", platform::AssetType::Text)) return 1;
+    if (ResManager::CaseResExist(checkSkeletonUrl + "/default.atlas.txt", platform::AssetType::Text))
+        return 1;
     return -1;
 }
 
@@ -27,7 +29,8 @@ std::string SkeletonResCheck::GetSkeletonUrlOfID(const std::string& genID) {
 }
 
 int SkeletonResCheck::CaseIDSkeletonExist(const std::string& genID) {
-    if (auto found = cacheSkeletonResStyles.find(genID); found != cacheSkeletonResStyles.end()) return found->second;
+    if (auto found = cacheSkeletonResStyles.find(genID); found != cacheSkeletonResStyles.end())
+        return found->second;
     const int style = GetSkeletonResStyle(GetSkeletonUrlOfID(genID));
     cacheSkeletonResStyles.emplace(genID, style);
     return style;

@@ -6,9 +6,9 @@
 #include "config/tables/ResPointCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonReads.h"
-#include "teams/base/RFightCheckTerm.h"
 #include "generals/roster/base/RGenerals.h"
 #include "roledata/RDicValues.h"
+#include "teams/base/RFightCheckTerm.h"
 #include "teams/base/RFightTeams.h"
 
 namespace tez {
@@ -29,7 +29,8 @@ int RFightCheck::CanGenFight(const GenDicCls* gen, int type, const FightTeamGenD
 }
 
 std::shared_ptr<FightTeamDicCls> RFightCheck::GetCityOtherTeamExcept(std::string_view city, int exceptIndex,
-                                                                    float decPowerScale, float decLifeScale) {
+                                                                     float decPowerScale,
+                                                                     float decLifeScale) {
     std::shared_ptr<FightTeamDicCls> best;
     int bestNum = 0;
     for (int i = 0; i < 10; ++i) {
@@ -43,7 +44,8 @@ std::shared_ptr<FightTeamDicCls> RFightCheck::GetCityOtherTeamExcept(std::string
             const std::shared_ptr<GenDicCls> gen = RGenerals::GetGenData(slot->id, false);
             if (gen == nullptr) continue;
             if (decPowerScale > 0 &&
-                static_cast<float>(gen->action_power) < decPowerScale * static_cast<float>(RGenerals::GetCostPowerByLv(gen->lv)))
+                static_cast<float>(gen->action_power) <
+                    decPowerScale * static_cast<float>(RGenerals::GetCostPowerByLv(gen->lv)))
                 continue;
             if (decLifeScale > 0 && slot->life <= 0) continue;
             ++num;
@@ -77,7 +79,8 @@ bool RFightCheck::CaseTeamIdle(const FightTeamDicCls& team, int tIndex, bool msg
 }
 
 bool RFightCheck::CanTeamFight(int tIndex, std::string_view cityID, std::string_view fightType,
-                               const TezJson::JsonData&, const TezJson::JsonData* fightOtherObj, bool msgIfNot) {
+                               const TezJson::JsonData&, const TezJson::JsonData* fightOtherObj,
+                               bool msgIfNot) {
     int resolved = 0;
     const auto team = CheckedTeam(tIndex, resolved, msgIfNot);
     if (!team) return false;
@@ -135,11 +138,13 @@ void RFightCheck::ReportFightTeamStateDoing(int tIndex) {
     const auto team = RFightTeams::GetFightTeamGenData(tIndex);
     const int state = RFightTeams::GetFtTeamState(team.get());
     if (team == nullptr || state == 0) return;
-    const std::string teamName = !team->teamName.empty()
-                                     ? team->teamName
-                                     : LanguageCFG::GetDefTeamName(GenCFG::GetGenName(RFightTeams::GetTeamLeaderGenId(team.get())));
+    const std::string teamName =
+        !team->teamName.empty()
+            ? team->teamName
+            : LanguageCFG::GetDefTeamName(GenCFG::GetGenName(RFightTeams::GetTeamLeaderGenId(team.get())));
     const std::string stateName = StateName(tIndex, state);
-    flyUpShownText(LanguageCFG::GetText(kTeamBusy, Rep::GetRep("teamName", teamName, "stateName", stateName)));
+    flyUpShownText(
+        LanguageCFG::GetText(kTeamBusy, Rep::GetRep("teamName", teamName, "stateName", stateName)));
 }
 
 }  // namespace tez

@@ -42,7 +42,8 @@ class RFightCheck {
     template <class Team>
     static std::vector<std::string> CalcTeamDataChkIllegalStateNormal(const Team& team, int checkState) {
         std::vector<std::string> names = CalcTeamDataChkIllegalState(team, checkState);
-        for (const auto* g : {team.kingSign.get(), team.doctor.get(), team.kingSign1.get(), team.doctor1.get()})
+        for (const auto* g :
+             {team.kingSign.get(), team.doctor.get(), team.kingSign1.get(), team.doctor1.get()})
             AddIfState(names, g, checkState);
         return names;
     }
@@ -61,7 +62,8 @@ class RFightCheck {
     // team (the busy report). Texts only with msgIfNot. fightOtherObj (may be null)
     // with "skip_ftTeamInCity" 1 waives the in-city rule (RFightCheckTerm::fightOther_FB).
     static bool CanTeamFight(int tIndex, std::string_view cityID, std::string_view fightType,
-                             const TezJson::JsonData& extraPm, const TezJson::JsonData* fightOtherObj, bool msgIfNot);
+                             const TezJson::JsonData& extraPm, const TezJson::JsonData* fightOtherObj,
+                             bool msgIfNot);
     // A missing team ("fight_team_empty") or a busy one (the busy report).
     static bool CanTeamMove(int tIndex, bool msgIfNot);
     // Whether the team may take up a new state (StateNext, not read by the check) in City: a
@@ -79,15 +81,11 @@ class RFightCheck {
     static void LogNotice(const std::string& key);
     // The fly-up notice of a text key (FlyUpText with LanguageCFG's text). Installed by the world
     // map; default: logged.
-    static inline ServiceHook<void(const std::string& key)> flyUpText{"RFightCheck.flyUpText",
-                                                                       [](const std::string& key) {
-                                                                           LogNotice(key);
-                                                                       }};
+    static inline ServiceHook<void(const std::string& key)> flyUpText{
+        "RFightCheck.flyUpText", [](const std::string& key) { LogNotice(key); }};
     // A fly-up notice of a finished text. Installed by the world map; default: logged.
-    static inline ServiceHook<void(const std::string& text)> flyUpShownText{"RFightCheck.flyUpShownText",
-                                                                             [](const std::string& text) {
-                                                                                 LogNotice(text);
-                                                                             }};
+    static inline ServiceHook<void(const std::string& text)> flyUpShownText{
+        "RFightCheck.flyUpShownText", [](const std::string& text) { LogNotice(text); }};
     // The confirmation box that offers to move the selected team to the city first; its confirm
     // runs RCurMapInfo.TryMoveToCity(city, tIndex). Installed by the world map; default: logged.
     static inline ServiceHook<void(int tIndex, const std::string& city)> confirmMoveToCity{
@@ -99,7 +97,8 @@ class RFightCheck {
     static bool CaseTeamIdle(const FightTeamDicCls& team, int tIndex, bool msgIfNot);
     template <class Gen>
     static void AddIfState(std::vector<std::string>& names, const Gen* g, int checkState) {
-        if (g != nullptr && FCheckState::CaseState(g->chk_result, checkState)) names.push_back(GenCFG::GetGenName(g->id));
+        if (g != nullptr && FCheckState::CaseState(g->chk_result, checkState))
+            names.push_back(GenCFG::GetGenName(g->id));
     }
 };
 

@@ -32,7 +32,8 @@ void RFightCheckTerm::SetFightType(std::string_view fightType) {
     Clear();
     const JsonData cfg = PostWarCFG::GetFightTypeCFG(fightType);
     if (cfg.IsNull() || !cfg.IsObject()) {
-        Logger::Error("RFightCheckTerm.SetFightType: no postwar entry for fight type " + std::string(fightType));
+        Logger::Error("RFightCheckTerm.SetFightType: no postwar entry for fight type " +
+                      std::string(fightType));
         return;
     }
     insertFtTeam = JsonReads::IntIfNumber(cfg, "insertFtTeam", 0);

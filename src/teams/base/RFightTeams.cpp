@@ -9,9 +9,9 @@
 #include "config/tables/GenCFG.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
+#include "generals/roster/base/RGenerals.h"
 #include "net/LongConnection.h"
 #include "platform/frame/Engine.h"
-#include "generals/roster/base/RGenerals.h"
 #include "roledata/RDicValues.h"
 #include "roledata/RoleDataClass.h"
 #include "roledata/WorkGenDicCls.h"
@@ -70,14 +70,18 @@ void ForEachMember(const FightTeamDicCls& team, F&& visit) {
 
 }  // namespace
 
-bool RFightTeams::hasTeamGen(int index) { return GetTeamGenNumFromData(GetFightTeamGenData(index).get()) > 0; }
+bool RFightTeams::hasTeamGen(int index) {
+    return GetTeamGenNumFromData(GetFightTeamGenData(index).get()) > 0;
+}
 
 std::string RFightTeams::GetTeamLeaderGenId(const FightTeamDicCls* team) {
     const auto leader = GetTeamGenFromData(team, 0);
     return leader != nullptr ? leader->id : std::string();
 }
 
-std::string RFightTeams::GetTeamCity(const FightTeamDicCls* team) { return team != nullptr ? team->city : std::string(); }
+std::string RFightTeams::GetTeamCity(const FightTeamDicCls* team) {
+    return team != nullptr ? team->city : std::string();
+}
 
 namespace {
 
@@ -95,7 +99,9 @@ void ForEachFoundGen(const FightTeamDicCls& team, bool withKingDoctor, F&& visit
     }
 }
 
-std::string PostName(const std::string& genId) { return genId.empty() ? std::string("--") : GenCFG::GetGenName(genId); }
+std::string PostName(const std::string& genId) {
+    return genId.empty() ? std::string("--") : GenCFG::GetGenName(genId);
+}
 
 }  // namespace
 
@@ -163,7 +169,8 @@ int RFightTeams::GetTeamLife(const FightTeamDicCls* team) {
 int RFightTeams::GetTeamMaxLife(const FightTeamDicCls* team) {
     int cap = 0;
     if (team != nullptr)
-        ForEachMember(*team, [&](const FightTeamGenDicCls& gen) { cap += RGenerals::GetGenLifeTopNum(gen.id); });
+        ForEachMember(*team,
+                      [&](const FightTeamGenDicCls& gen) { cap += RGenerals::GetGenLifeTopNum(gen.id); });
     return cap;
 }
 
@@ -188,10 +195,14 @@ int RFightTeams::GetTeamGenNumFromBiggestTeam(int type) {
         doctor = d;
     });
     switch (type) {
-        case 0: return members;
-        case 1: return king;
-        case 2: return doctor;
-        default: return members + king + doctor;
+        case 0:
+            return members;
+        case 1:
+            return king;
+        case 2:
+            return doctor;
+        default:
+            return members + king + doctor;
     }
 }
 
@@ -231,10 +242,18 @@ bool RFightTeams::CaseGenTeamInCity(std::string_view City, std::string_view GenI
         const bool asDoctor = team.doctorGenID == GenID;
         const bool asKing = team.starGenID == GenID;
         switch (TypeLimit) {
-            case 2: found = asDoctor; break;
-            case 1: found = asKing; break;
-            case 0: found = CheckTeamGens0(team.teamGens.get(), GenID); break;
-            default: found = asDoctor || asKing || CheckTeamGens0(team.teamGens.get(), GenID); break;
+            case 2:
+                found = asDoctor;
+                break;
+            case 1:
+                found = asKing;
+                break;
+            case 0:
+                found = CheckTeamGens0(team.teamGens.get(), GenID);
+                break;
+            default:
+                found = asDoctor || asKing || CheckTeamGens0(team.teamGens.get(), GenID);
+                break;
         }
     });
     return found;

@@ -107,7 +107,8 @@ class RFightTeams {
     // come back after the battle; then back to the map, whose scene root opens the battle.
     static void OpenFightWarChessMod(bool doCacheRecord);
     // Installed by the battle interface. Default nothing: no automatic battle window.
-    static inline ServiceHook<void()> openFightWarChessModShort{"RFightTeams.openFightWarChessModShort", [] {}};
+    static inline ServiceHook<void()> openFightWarChessModShort{"RFightTeams.openFightWarChessModShort",
+                                                                [] {}};
     // WorldMapPVEScene.RecordModState(none), installed by the world map. Default: nothing recorded.
     static inline ServiceHook<void()> recordModState{"RFightTeams.recordModState", [] {}};
 
@@ -128,7 +129,8 @@ class RFightTeams {
     static inline TezJson::JsonData autoRfJs{nullptr};
     // Whether the team's army is still walking on the world map (FightTeam.teamObjDic's
     // remaining moving time), installed by the world map. Default false: no map, no team walks.
-    static inline ServiceHook<bool(int teamIndex)> isTeamMoving{"RFightTeams.isTeamMoving", [](int) { return false; }};
+    static inline ServiceHook<bool(int teamIndex)> isTeamMoving{"RFightTeams.isTeamMoving",
+                                                                [](int) { return false; }};
     static void ResetStatesForTests() {
         lastChkTs = 0;
         autoRfJs = nullptr;

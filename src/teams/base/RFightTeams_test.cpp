@@ -89,10 +89,14 @@ TEST(RFightTeams, TheRunningFightAndItsStoredBattle) {
     };
     const Case cases[] = {
         {"no role data", "{}", false, ""},
-        {"flag 1, battle of team 2", R"({"ints":{"isFight":{"value":1}},"strings":{"fight0":{"value":""},"fight2":{"value":"B2"},"fight3":{"value":"B3"}}})", true, "B2"},
-        {"flag 0 keeps the string readable", R"({"ints":{"isFight":{"value":0}},"strings":{"fight4":{"value":"B4"}}})", false, "B4"},
+        {"flag 1, battle of team 2",
+         R"({"ints":{"isFight":{"value":1}},"strings":{"fight0":{"value":""},"fight2":{"value":"B2"},"fight3":{"value":"B3"}}})",
+         true, "B2"},
+        {"flag 0 keeps the string readable",
+         R"({"ints":{"isFight":{"value":0}},"strings":{"fight4":{"value":"B4"}}})", false, "B4"},
         {"only 1 is a fight", R"({"ints":{"isFight":{"value":2}}})", false, ""},
-        {"team 5 is past the army cap", R"({"ints":{"isFight":{"value":1}},"strings":{"fight5":{"value":"B5"}}})", true, ""},
+        {"team 5 is past the army cap",
+         R"({"ints":{"isFight":{"value":1}},"strings":{"fight5":{"value":"B5"}}})", true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +111,8 @@ TEST(RFightTeams, TheRunningFightAndItsStoredBattle) {
 TEST(RFightTeams, TheWayIntoTheBattleActsOnlyWhileFighting) {
     std::vector<std::string> calls;
     RFightTeams::recordModState.Install([&calls] { calls.push_back("record"); });
-    RFightTeams::backToMainMapMod.Install([&calls](bool force) { calls.push_back(force ? "back forced" : "back"); });
+    RFightTeams::backToMainMapMod.Install(
+        [&calls](bool force) { calls.push_back(force ? "back forced" : "back"); });
     SetRole(R"({"ints":{"isFight":{"value":0}}})");
     RFightTeams::OpenFightWarChessMod(true);
     EXPECT_TRUE(calls.empty());
@@ -132,10 +137,11 @@ namespace {
 // king-sign general and the doctor; a member missing from "gens" counts for nothing.
 TEST(RFightTeams, ATeamsPowerLevelAndNames) {
     GameCFG::ResetForTests();
-    GameCFG::SetConfigForTests("basic", TezJson::JsonMapper::ToObject(
-                                            R"({"public":{"action_power_cost":[[1,5],[10,20]]}})"));
-    GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(
-                                             R"({"g_a":{"xing":"关","ming":"羽"},"g_b":{"xing":"张","ming":"飞"},
+    GameCFG::SetConfigForTests(
+        "basic", TezJson::JsonMapper::ToObject(R"({"public":{"action_power_cost":[[1,5],[10,20]]}})"));
+    GameCFG::SetConfigForTests("genCon",
+                               TezJson::JsonMapper::ToObject(
+                                   R"({"g_a":{"xing":"关","ming":"羽"},"g_b":{"xing":"张","ming":"飞"},
                                                  "g_k":{"xing":"刘","ming":"备"}})"));
     GenCFG::ResetForTests();
     struct Case {
@@ -146,9 +152,11 @@ TEST(RFightTeams, ATeamsPowerLevelAndNames) {
         const char* king;
     };
     const Case cases[] = {
-        {"none lacks: the weakest", R"({"g_a":{"id":"g_a","lv":10,"action_power":30},"g_b":{"id":"g_b","lv":1,"action_power":10}})",
+        {"none lacks: the weakest",
+         R"({"g_a":{"id":"g_a","lv":10,"action_power":30},"g_b":{"id":"g_b","lv":1,"action_power":10}})",
          R"({"teamGens":{"teamGen0":{"id":"g_a"},"teamGen1":{"id":"g_b"}}})", 10, 5, 11, "--"},
-        {"one lacks: the weakest lacking", R"({"g_a":{"id":"g_a","lv":10,"action_power":15},"g_b":{"id":"g_b","lv":1,"action_power":10}})",
+        {"one lacks: the weakest lacking",
+         R"({"g_a":{"id":"g_a","lv":10,"action_power":15},"g_b":{"id":"g_b","lv":1,"action_power":10}})",
          R"({"teamGens":{"teamGen0":{"id":"g_a"},"teamGen1":{"id":"g_b"}}})", 15, 5, 11, "--"},
         {"the king counts for power, not for level",
          R"({"g_a":{"id":"g_a","lv":10,"action_power":40},"g_k":{"id":"g_k","lv":10,"action_power":3}})",

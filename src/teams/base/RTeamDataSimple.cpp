@@ -15,7 +15,8 @@ TezJson::JsonData RTeamDataSimple::GetTeamDataJsonFromSimpleTeamObj(const JsonDa
     if (!list.IsNull() && list.IsArray())
         for (const JsonData& id : list.Elements())
             if (std::string text = JsonReads::TextIfText(id); !text.empty()) ids.push_back(std::move(text));
-    return teamJson(ids, JsonReads::TextIfText(simpleTeam, "star_id"), JsonReads::TextIfText(simpleTeam, "doctor_id"));
+    return teamJson(ids, JsonReads::TextIfText(simpleTeam, "star_id"),
+                    JsonReads::TextIfText(simpleTeam, "doctor_id"));
 }
 
 TezJson::JsonData RTeamDataSimple::GetFirstSimpleTeamObjClone() {
@@ -28,8 +29,8 @@ void RTeamDataSimple::GotoEditSimpleTeamObj(int index) {
 }
 
 void RTeamDataSimple::NoTeamEditor(int index) {
-    Logger::Warning("RTeamDataSimple: the arena team editor PvpTeamEditMod is not there, team " + std::to_string(index) +
-                    " is not edited");
+    Logger::Warning("RTeamDataSimple: the arena team editor PvpTeamEditMod is not there, team " +
+                    std::to_string(index) + " is not edited");
 }
 
 }  // namespace tez

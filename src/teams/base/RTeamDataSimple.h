@@ -29,10 +29,8 @@ class RTeamDataSimple : public LeastDataService<RTeamDataSimple> {
     // this library; installed by the engine's registration. Default: no team.
     static inline ServiceHook<JsonData(const std::vector<std::string>& genIds, const std::string& kingId,
                                        const std::string& doctorId)>
-        teamJson{"RTeamDataSimple.teamJson",
-                 [](const std::vector<std::string>&, const std::string&, const std::string&) {
-                     return JsonData(nullptr);
-                 }};
+        teamJson{"RTeamDataSimple.teamJson", [](const std::vector<std::string>&, const std::string&,
+                                                const std::string&) { return JsonData(nullptr); }};
 
     // A deep copy of the first arena team {"gen_ids", "star_id", "doctor_id"}; null for none.
     static JsonData GetFirstSimpleTeamObjClone();
@@ -44,7 +42,7 @@ class RTeamDataSimple : public LeastDataService<RTeamDataSimple> {
     // The first arena team as the arena's role-data reader keeps it, which sits in the arena
     // subsystem. Default: none.
     static inline ServiceHook<JsonData()> firstSimpleTeamObj{"RTeamDataSimple.firstSimpleTeamObj",
-                                                              [] { return JsonData(nullptr); }};
+                                                             [] { return JsonData(nullptr); }};
     // The arena team editor's opening. Default: a warning that it cannot open.
     static inline ServiceHook<void(int index)> gotoEditSimpleTeamObj{"RTeamDataSimple.gotoEditSimpleTeamObj",
                                                                      &NoTeamEditor};

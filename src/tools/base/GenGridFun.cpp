@@ -15,7 +15,9 @@ using TezJson::JsonReads;
 
 namespace {
 
-bool IsObj(const JsonData& v) { return v && v.IsObject(); }
+bool IsObj(const JsonData& v) {
+    return v && v.IsObject();
+}
 
 JsonData Member(const JsonData& obj, std::string_view key) {
     return IsObj(obj) && obj.ContainsKey(key) ? obj[key] : JsonData(nullptr);

@@ -5,7 +5,9 @@
 
 namespace tez {
 
-void RegisterToolsBase() { platform::ComponentTypes::RegisterOnce<EditMap>("EditMap"); }
+void RegisterToolsBase() {
+    platform::ComponentTypes::RegisterOnce<EditMap>("EditMap");
+}
 
 void ResetToolsBaseForTests() {
     // Keeps no static state.

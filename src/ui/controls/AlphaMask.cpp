@@ -13,10 +13,11 @@ void AlphaMask::SetMaterial() {
     platform::Graphic* graphic = Object()->GetComponent<platform::Graphic>();
     if (graphic == nullptr) return;
     std::shared_ptr<platform::Material> mat =
-        graphic->HasOwnMaterial() && graphic->GetMaterial()->name() == materialName ? graphic->GetMaterial() : nullptr;
+        graphic->HasOwnMaterial() && graphic->GetMaterial()->name() == materialName ? graphic->GetMaterial()
+                                                                                    : nullptr;
     if (mat == nullptr) {
-        auto asset = platform::BuiltinResources::Load<platform::MaterialAsset>(std::string("Material/UI/") + materialName,
-                                                                               platform::AssetType::Material);
+        auto asset = platform::BuiltinResources::Load<platform::MaterialAsset>(
+            std::string("Material/UI/") + materialName, platform::AssetType::Material);
         if (asset == nullptr || asset->material == nullptr) return;
         mat = platform::Material::Copy(*asset->material);
     }

@@ -15,7 +15,9 @@ constexpr const char* kResolutionChange = "ResolutionChangeEvent";
 // A container that grows on an axis has no edge to wrap at.
 constexpr float kUnbounded = 100000;
 
-float OnAxis(platform::Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float OnAxis(platform::Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 struct Placed {
     float primary = 0, secondary = 0;
@@ -112,7 +114,9 @@ void ArrangeChildren::AdjustInfoDelay(int delayFrame) {
         ArrangeAdjust(true);
         return;
     }
-    platform::RoutineHost::OnObject(Object()).Start(ArrangeAfterFramesIE(Object()->Handle(), this, delayFrame)).Detach();
+    platform::RoutineHost::OnObject(Object())
+        .Start(ArrangeAfterFramesIE(Object()->Handle(), this, delayFrame))
+        .Detach();
 }
 
 void ArrangeChildren::Start() {
@@ -127,6 +131,8 @@ void ArrangeChildren::OnDestroy() {
     listening_ = false;
 }
 
-void ArrangeChildren::OnResolutionChange(const std::string&, const std::any&) { ArrangeAdjust(true); }
+void ArrangeChildren::OnResolutionChange(const std::string&, const std::any&) {
+    ArrangeAdjust(true);
+}
 
 }  // namespace tez

@@ -31,7 +31,9 @@ class ArrangeChildren : public platform::Component {
     // Whether the element is a container that grows with its children (autoWidth, autoHeight):
     // that axis never wraps. Answered by the containers' element records.
     static inline ServiceHook<std::pair<bool, bool>(const TezUIBase&)> containerAutoSize{
-        "ArrangeChildren.containerAutoSize", [](const TezUIBase&) { return std::pair{false, false}; }};
+        "ArrangeChildren.containerAutoSize", [](const TezUIBase&) {
+            return std::pair{false, false};
+        }};
 
     void ArrangeAdjust(bool delayPreAdjust);
     void ArrangeAdjustRefresh() { ArrangeAdjust(true); }

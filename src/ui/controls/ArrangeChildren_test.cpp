@@ -66,12 +66,32 @@ TEST_F(ArrangeChildrenTest, LaysChildrenOutInRowsAndWraps) {
         {"directions are normalised", 0, {3, -0.5f}, {0, 0}, false, {{0, 0}, {110, 0}, {220, 0}, {0, -44}}},
         // Anchored at the right: the far edge is negative, so every later child starts a row at
         // the primary start without its pivot offset.
-        {"leftwards every child a row", 0, {-1, -1}, {0, 0}, false, {{-100, 0}, {0, -44}, {0, -88}, {0, -132}}},
-        {"an auto-width container never wraps", 0, {1, -1}, {0, 0}, true, {{0, 0}, {110, 0}, {220, 0}, {330, 0}}},
-        {"start in percent of the container", 0, {1, -1}, {10, -10}, false, {{35, -30}, {145, -30}, {35, -74}, {145, -74}}},
+        {"leftwards every child a row",
+         0,
+         {-1, -1},
+         {0, 0},
+         false,
+         {{-100, 0}, {0, -44}, {0, -88}, {0, -132}}},
+        {"an auto-width container never wraps",
+         0,
+         {1, -1},
+         {0, 0},
+         true,
+         {{0, 0}, {110, 0}, {220, 0}, {330, 0}}},
+        {"start in percent of the container",
+         0,
+         {1, -1},
+         {10, -10},
+         false,
+         {{35, -30}, {145, -30}, {35, -74}, {145, -74}}},
         // Columns run along y: downwards the far edge is negative, so each child starts a column
         // 110 (width and 10 %) to the right; upwards they stack by the pivot offset (40) and 4.
-        {"columns downwards each a column", 1, {1, -1}, {0, 0}, false, {{0, 0}, {110, 0}, {220, 0}, {330, 0}}},
+        {"columns downwards each a column",
+         1,
+         {1, -1},
+         {0, 0},
+         false,
+         {{0, 0}, {110, 0}, {220, 0}, {330, 0}}},
         {"columns upwards", 1, {1, 1}, {0, 0}, false, {{0, 40}, {0, 84}, {0, 128}, {0, 172}}},
     };
     AddChildren(4);
@@ -79,7 +99,9 @@ TEST_F(ArrangeChildrenTest, LaysChildrenOutInRowsAndWraps) {
         SCOPED_TRACE(c.name);
         ArrangeChildren::containerAutoSize.ResetForTests();
         if (c.autoWidth) {
-            ArrangeChildren::containerAutoSize.Install([](const TezUIBase&) { return std::pair{true, false}; });
+            ArrangeChildren::containerAutoSize.Install([](const TezUIBase&) {
+                return std::pair{true, false};
+            });
         }
         ArrangeChildren* a = Arranger();
         a->sortType = c.sortType;

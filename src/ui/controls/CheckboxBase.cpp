@@ -60,7 +60,9 @@ void CheckboxBase::CheckListMaxSelections(const std::string& groupID, int maxSel
     }
 }
 
-void CheckboxBase::CreatCheckboxList(const std::string& groupID) { checkboxDic.try_emplace(groupID); }
+void CheckboxBase::CreatCheckboxList(const std::string& groupID) {
+    checkboxDic.try_emplace(groupID);
+}
 
 void CheckboxBase::ReGroupID(const std::string& groupID) {
     GroupID = groupID;

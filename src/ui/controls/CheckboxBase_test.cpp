@@ -111,7 +111,8 @@ TEST_F(CheckboxBaseTest, TheGroupKeepsTheNewestChecks) {
         SCOPED_TRACE(c.name);
         CheckboxBase::ResetForTests();
         const std::string group = std::string("g") + c.name;
-        std::vector<CheckboxBase*> boxes{Make("A", group, c.max), Make("B", group, c.max), Make("C", group, c.max)};
+        std::vector<CheckboxBase*> boxes{Make("A", group, c.max), Make("B", group, c.max),
+                                         Make("C", group, c.max)};
         for (const char* k = c.clicks; *k != '\0'; ++k) Click(boxes[static_cast<size_t>(*k - 'A')]);
         EXPECT_EQ(Checked(boxes), c.checked);
         for (CheckboxBase* b : boxes) SceneObject::Destroy(b->Object());

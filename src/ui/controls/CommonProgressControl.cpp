@@ -19,7 +19,8 @@ void CommonProgressControl::SetProgress(int num0, int num1, int imgType) {
     auto* bar = content != nullptr ? content->GetComponent<ImageBase>() : nullptr;
     if (bar == nullptr) return;
     // Not clamped below 0: a negative count draws as the designers authored it.
-    const float ratio = num1 == 0 ? 0.0f : std::min(static_cast<float>(num0) / static_cast<float>(num1), 1.0f);
+    const float ratio =
+        num1 == 0 ? 0.0f : std::min(static_cast<float>(num0) / static_cast<float>(num1), 1.0f);
     // Both, so that the pass reads the value as percent rather than converting the old pixels.
     bar->Width = {contentWidth * ratio, SetType::Percent};
     bar->_widthUnit = SetType::Percent;

@@ -74,7 +74,9 @@ struct ControlClickRoutingTest : test::ModTestFixture {
         ui->AdjustInfo(true);
         return ui;
     }
-    std::string PathOf(const TezUIBase* ui) const { return "GameCanvas/" + mod->MODID + "/" + ui->Object()->Name(); }
+    std::string PathOf(const TezUIBase* ui) const {
+        return "GameCanvas/" + mod->MODID + "/" + ui->Object()->Name();
+    }
 };
 
 TEST_F(ControlClickRoutingTest, AButtonsClickReachesItsWindow) {

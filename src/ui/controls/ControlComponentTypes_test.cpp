@@ -46,16 +46,39 @@ class ControlComponentTypesTest : public test::ControlsTest {
 
 TEST_F(ControlComponentTypesTest, EveryRegisteredTypeBuildsAndItsFieldsReadWhatTheyWrite) {
     const char* const expected[] = {
-        "Image",          "RawImage",         "CanvasGroup",       "Canvas",
-        "Mask",           "Animator",         "Text",              "RichText",
-        "TezUIBase",      "CanvasControl",    "EasyMotion",        "NormalMotion",
-        "TezModBase",     "ImageControlBase", "ImageControl",      "ImageGroupControl",
-        "RawImageControl", "TextControl",     "SimpleButton",      "TextButton",      "RichTextButton",
-        "CheckboxBase",   "TabListBase",      "ScrollViewControl", "MarqueeController",
-        "CountDownCompStyle0TextControl", "ClockTimeTextControl", "TitleArrowControl", "FilterButStateComponent",
+        "Image",
+        "RawImage",
+        "CanvasGroup",
+        "Canvas",
+        "Mask",
+        "Animator",
+        "Text",
+        "RichText",
+        "TezUIBase",
+        "CanvasControl",
+        "EasyMotion",
+        "NormalMotion",
+        "TezModBase",
+        "ImageControlBase",
+        "ImageControl",
+        "ImageGroupControl",
+        "RawImageControl",
+        "TextControl",
+        "SimpleButton",
+        "TextButton",
+        "RichTextButton",
+        "CheckboxBase",
+        "TabListBase",
+        "ScrollViewControl",
+        "MarqueeController",
+        "CountDownCompStyle0TextControl",
+        "ClockTimeTextControl",
+        "TitleArrowControl",
+        "FilterButStateComponent",
     };
     for (const char* name : expected) EXPECT_NE(ComponentTypes::Find(name), nullptr) << name;
-    for (const platform::ComponentType* type : ComponentTypes::All()) test::ExpectFieldsReadWhatTheyWrite(*type);
+    for (const platform::ComponentType* type : ComponentTypes::All())
+        test::ExpectFieldsReadWhatTheyWrite(*type);
 }
 
 class StandInButton final : public TezUIBase {

@@ -50,9 +50,12 @@ TEST_F(ControlContainersTest, AButtonACheckboxAndATabStripWithAutoSizeGrowWithTh
         std::function<CanvasControl*(ControlContainersTest&, TezUIBase**)> make;
     } cases[] = {
         {"button", [](ControlContainersTest& t, TezUIBase** c) { return t.Make<SimpleButton>(120, 40, c); }},
-        {"text button", [](ControlContainersTest& t, TezUIBase** c) { return t.Make<TextButton>(120, 40, c); }},
-        {"checkbox", [](ControlContainersTest& t, TezUIBase** c) { return t.Make<CheckboxBase>(120, 40, c); }},
-        {"tab strip", [](ControlContainersTest& t, TezUIBase** c) { return t.Make<TabListBase>(120, 40, c); }},
+        {"text button",
+         [](ControlContainersTest& t, TezUIBase** c) { return t.Make<TextButton>(120, 40, c); }},
+        {"checkbox",
+         [](ControlContainersTest& t, TezUIBase** c) { return t.Make<CheckboxBase>(120, 40, c); }},
+        {"tab strip",
+         [](ControlContainersTest& t, TezUIBase** c) { return t.Make<TabListBase>(120, 40, c); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

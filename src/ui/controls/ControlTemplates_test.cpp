@@ -17,9 +17,9 @@
 #include "ui/controls/CountDownCompStyle0TextControl.h"
 #include "ui/controls/InputFieldControl.h"
 #include "ui/controls/PreRichText.h"
-#include "ui/controls/RichTextControl.h"
 #include "ui/controls/RichDropdownControl.h"
 #include "ui/controls/RichInputFieldControl.h"
+#include "ui/controls/RichTextControl.h"
 
 namespace tez {
 namespace {
@@ -58,8 +58,8 @@ class ControlTemplatesTest : public test::ControlsTest {
     ~ControlTemplatesTest() override { platform::ResetPlatformAssetsForTests(); }
 
     static platform::SceneObject* Make(const std::string& name) {
-        platform::AssetLoadHandle load =
-            AssetCatalogue::LoadAsync("Prefab/Control/CommonComp/" + name + ".prefab", platform::AssetType::Template);
+        platform::AssetLoadHandle load = AssetCatalogue::LoadAsync(
+            "Prefab/Control/CommonComp/" + name + ".prefab", platform::AssetType::Template);
         Engine::Step();
         EXPECT_EQ(load->Status(), platform::AssetLoadStatus::Succeeded) << load->Error();
         auto asset = load->ResultAs<platform::TemplateAsset>();

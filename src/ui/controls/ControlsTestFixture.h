@@ -72,7 +72,8 @@ class ControlsTest : public TextsTest {
     }
     // What the rich text below the object shows; "<none>" without one.
     static std::string ShownBelow(const platform::Component* c) {
-        const auto* t = c == nullptr ? nullptr : c->Object()->GetComponentInChildren<platform::RichText>(true);
+        const auto* t =
+            c == nullptr ? nullptr : c->Object()->GetComponentInChildren<platform::RichText>(true);
         return t != nullptr ? t->text() : "<none>";
     }
     // The screen point of the centre of character i of a laid-out rich text on an overlay

@@ -13,8 +13,8 @@ namespace tez {
 
 std::string_view CountDownCompStyle0TextControl::DurFormatOfStyle(int style) {
     static constexpr std::array<std::string_view, 8> kFormats = {
-        "time_dur_clock_full",     "time_dur_cchar_auto_d1",   "time_dur_cchar_onedur_d1",
-        "time_dur_clock_auto",     "time_dur_day_first",       "time_dur_clock_day_first",
+        "time_dur_clock_full",     "time_dur_cchar_auto_d1", "time_dur_cchar_onedur_d1",
+        "time_dur_clock_auto",     "time_dur_day_first",     "time_dur_clock_day_first",
         "time_dur_day_clock_full", "time_dur_cchar_full_d1",
     };
     if (style < 0 || style >= static_cast<int>(kFormats.size())) return "time_dur_cchar_auto";

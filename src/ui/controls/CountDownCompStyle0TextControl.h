@@ -40,7 +40,8 @@ class CountDownCompStyle0TextControl : public CountDownUIBaseControl {
             .Field("countEndKey", &CountDownCompStyle0TextControl::countEndKey)
             .Field("forceStringKey", &CountDownCompStyle0TextControl::forceStringKey)
             // The base's field, as a member of this class for the table.
-            .Field("InputSecondLeft", static_cast<int CountDownCompStyle0TextControl::*>(&CountDownUIBaseControl::InputSecondLeft));
+            .Field("InputSecondLeft", static_cast<int CountDownCompStyle0TextControl::*>(
+                                          &CountDownUIBaseControl::InputSecondLeft));
     }
 
   protected:

@@ -51,7 +51,8 @@ class CountDownTest : public test::ControlsTest {
 TEST_F(CountDownTest, ReportsEachSecondThenCallsTheEndOnce) {
     std::vector<int64_t> seconds;
     int ends = 0;
-    cd->SetSecondLeft(3, [&] { ++ends; }, [&](int64_t s) { seconds.push_back(s); });
+    cd->SetSecondLeft(
+        3, [&] { ++ends; }, [&](int64_t s) { seconds.push_back(s); });
     Engine::Step();
     EXPECT_EQ(Shown(), "00:00:03");
     Seconds(2);
@@ -70,7 +71,8 @@ TEST_F(CountDownTest, ReportsEachSecondThenCallsTheEndOnce) {
 TEST_F(CountDownTest, AnEndInThePastCallsTheEndOnly) {
     std::vector<int64_t> seconds;
     int ends = 0;
-    cd->SetEndTimestamp(kServerMs / 1000 - 10, [&] { ++ends; }, [&](int64_t s) { seconds.push_back(s); });
+    cd->SetEndTimestamp(
+        kServerMs / 1000 - 10, [&] { ++ends; }, [&](int64_t s) { seconds.push_back(s); });
     Seconds(3);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(seconds.empty());
@@ -78,10 +80,14 @@ TEST_F(CountDownTest, AnEndInThePastCallsTheEndOnly) {
 
 TEST_F(CountDownTest, AnEndCallbackMaySetTheNextEndTime) {
     std::vector<int> ends;
-    cd->SetSecondLeft(1, [&] {
-        ends.push_back(1);
-        cd->SetSecondLeft(2, [&] { ends.push_back(2); }, nullptr);
-    }, nullptr);
+    cd->SetSecondLeft(
+        1,
+        [&] {
+            ends.push_back(1);
+            cd->SetSecondLeft(
+                2, [&] { ends.push_back(2); }, nullptr);
+        },
+        nullptr);
     Seconds(5);
     EXPECT_EQ(ends, (std::vector<int>{1, 2}));
 }
@@ -135,8 +141,8 @@ TEST_F(CountDownTest, ATickThatWidensTheTextWidensItsContainer) {
 }
 
 TEST_F(CountDownTest, FormatNamesOfTheStyles) {
-    const char* names[] = {"time_dur_clock_full",     "time_dur_cchar_auto_d1",   "time_dur_cchar_onedur_d1",
-                           "time_dur_clock_auto",     "time_dur_day_first",       "time_dur_clock_day_first",
+    const char* names[] = {"time_dur_clock_full",     "time_dur_cchar_auto_d1", "time_dur_cchar_onedur_d1",
+                           "time_dur_clock_auto",     "time_dur_day_first",     "time_dur_clock_day_first",
                            "time_dur_day_clock_full", "time_dur_cchar_full_d1"};
     for (int style = 0; style < 8; ++style) {
         EXPECT_EQ(CountDownCompStyle0TextControl::DurFormatOfStyle(style), names[style]) << style;
@@ -148,7 +154,8 @@ TEST_F(CountDownTest, FormatNamesOfTheStyles) {
 TEST_F(CountDownTest, AForcedStringSuspendsTheCountUntilTheNextEndTime) {
     std::vector<int64_t> seconds;
     int ends = 0;
-    cd->SetSecondLeft(2, [&] { ++ends; }, [&](int64_t s) { seconds.push_back(s); });
+    cd->SetSecondLeft(
+        2, [&] { ++ends; }, [&](int64_t s) { seconds.push_back(s); });
     Engine::Step();
     cd->SetForceString("cd_sold");
     EXPECT_EQ(Shown(), "已售罄");
@@ -156,7 +163,8 @@ TEST_F(CountDownTest, AForcedStringSuspendsTheCountUntilTheNextEndTime) {
     EXPECT_EQ(Shown(), "已售罄");
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(seconds, (std::vector<int64_t>{2}));
-    cd->SetSecondLeft(1, [&] { ++ends; }, nullptr);
+    cd->SetSecondLeft(
+        1, [&] { ++ends; }, nullptr);
     Seconds(2);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(Shown(), "00:00:00");
@@ -164,17 +172,20 @@ TEST_F(CountDownTest, AForcedStringSuspendsTheCountUntilTheNextEndTime) {
 
 TEST_F(CountDownTest, TeardownStopsTheTickAndForgetsTheCallbacks) {
     int ends = 0;
-    cd->SetSecondLeft(1, [&] { ++ends; }, nullptr);
+    cd->SetSecondLeft(
+        1, [&] { ++ends; }, nullptr);
     Engine::Step();
     cd->ClearUICtrl();
-    EXPECT_FALSE(platform::TimedCalls::IsInvoking(static_cast<CountDownUIBaseControl*>(cd), "InvokeRefreshUi"));
+    EXPECT_FALSE(
+        platform::TimedCalls::IsInvoking(static_cast<CountDownUIBaseControl*>(cd), "InvokeRefreshUi"));
     EXPECT_EQ(cd->endTimestamp, 0);
     Seconds(3);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(Shown(), "00:00:01");
 
     // Destroyed while ticking: no call reaches it afterwards.
-    cd->SetSecondLeft(1, [&] { ++ends; }, nullptr);
+    cd->SetSecondLeft(
+        1, [&] { ++ends; }, nullptr);
     platform::SceneObject::Destroy(cd->Object());
     Seconds(3);
     EXPECT_EQ(ends, 0);
@@ -187,7 +198,8 @@ TEST_F(CountDownTest, APooledCountDownGivenBackDoesNotTick) {
     } cases[] = {
         {"the pool's return", [](CountDownCompStyle0TextControl& c) { UIClass::DisUIComp_Buff(c.Object()); }},
         {"the owner's teardown", [](CountDownCompStyle0TextControl& c) { c.DoClearUICtrl(); }},
-        {"the owner's clear of its controls", [](CountDownCompStyle0TextControl& c) { c.ClearControl(true); }},
+        {"the owner's clear of its controls",
+         [](CountDownCompStyle0TextControl& c) { c.ClearControl(true); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,13 +209,15 @@ TEST_F(CountDownTest, APooledCountDownGivenBackDoesNotTick) {
         auto* cell = o->AddComponent<CountDownCompStyle0TextControl>();
         int ends = 0;
         std::vector<int64_t> seconds;
-        cell->SetSecondLeft(2, [&] { ++ends; }, [&](int64_t s) { seconds.push_back(s); });
+        cell->SetSecondLeft(
+            2, [&] { ++ends; }, [&](int64_t s) { seconds.push_back(s); });
         Engine::Step();
         ASSERT_EQ(seconds, (std::vector<int64_t>{2}));
 
         c.giveBack(*cell);
         EXPECT_FALSE(cell->Subscribed());
-        EXPECT_FALSE(platform::TimedCalls::IsInvoking(static_cast<CountDownUIBaseControl*>(cell), "InvokeRefreshUi"));
+        EXPECT_FALSE(
+            platform::TimedCalls::IsInvoking(static_cast<CountDownUIBaseControl*>(cell), "InvokeRefreshUi"));
         EXPECT_EQ(cell->endTimestamp, 0);
         EXPECT_FALSE(cell->endFunc);
         EXPECT_FALSE(cell->secFunc);

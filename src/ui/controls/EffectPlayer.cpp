@@ -11,6 +11,8 @@ int EffectPlayer::PlayEffect(const EffectPlayPm& pm) {
     return AddEffect(pm);
 }
 
-int EffectPlayer::AddEffect(const EffectPlayPm& /*pm*/) { return effectIndex++; }
+int EffectPlayer::AddEffect(const EffectPlayPm& /*pm*/) {
+    return effectIndex++;
+}
 
 }  // namespace tez

@@ -17,23 +17,28 @@ namespace {
 using platform::SceneObject;
 using platform::Vector2;
 
-double Now() { return platform::Engine::RealtimeSinceStartup(); }
+double Now() {
+    return platform::Engine::RealtimeSinceStartup();
+}
 
-bool Alive(const std::shared_ptr<SceneObject>& o) { return o && !o->IsDestroyed(); }
+bool Alive(const std::shared_ptr<SceneObject>& o) {
+    return o && !o->IsDestroyed();
+}
 
 // The centre of the object as a point of the top canvas.
 Vector2 CentreOnTopCanvas(SceneObject* object) {
-    const Vector2 screen = UIClass::GetGameObjectScreenPoint(platform::RectTransform::Of(*object), 0.5f, 0.5f);
+    const Vector2 screen =
+        UIClass::GetGameObjectScreenPoint(platform::RectTransform::Of(*object), 0.5f, 0.5f);
     SceneObject* canvas = UIClass::topCanvas();
     return canvas != nullptr ? UICameraPoints::ScreenToLocal(*canvas, screen) : screen;
 }
 
 }  // namespace
 
-void FlyParticle::CreatFlyParticleByNum(SceneObject* startObj, SceneObject* destObj, const std::string& flyObjPath,
-                                        float flyTime, int num, float timeRatio, float delayCreatTimeMin,
-                                        float delayCreatTimeMax, float offsetXYVal, CreatCallback creatCB,
-                                        std::any par) {
+void FlyParticle::CreatFlyParticleByNum(SceneObject* startObj, SceneObject* destObj,
+                                        const std::string& flyObjPath, float flyTime, int num,
+                                        float timeRatio, float delayCreatTimeMin, float delayCreatTimeMax,
+                                        float offsetXYVal, CreatCallback creatCB, std::any par) {
     if (startObj == nullptr || destObj == nullptr || num < 1) return;
     const Vector2 start = CentreOnTopCanvas(startObj);
     const Vector2 dest = CentreOnTopCanvas(destObj);
@@ -49,11 +54,11 @@ void FlyParticle::CreatFlyParticleByNum(SceneObject* startObj, SceneObject* dest
     }
 }
 
-void FlyParticle::CreatFlyParticleByPath(Vector2 start, Vector2 dest, const std::string& flyObjPath, float flyTime,
-                                         float delayCreatTime, float offsetXYVal, CreatCallback creatCB,
-                                         std::any par) {
-    UIClass::StartRoutine(
-        ByPathIE(start, dest, flyObjPath, flyTime, delayCreatTime, offsetXYVal, std::move(creatCB), std::move(par)))
+void FlyParticle::CreatFlyParticleByPath(Vector2 start, Vector2 dest, const std::string& flyObjPath,
+                                         float flyTime, float delayCreatTime, float offsetXYVal,
+                                         CreatCallback creatCB, std::any par) {
+    UIClass::StartRoutine(ByPathIE(start, dest, flyObjPath, flyTime, delayCreatTime, offsetXYVal,
+                                   std::move(creatCB), std::move(par)))
         .Detach();
 }
 
@@ -79,8 +84,8 @@ void FlyParticle::CreatFlyParticle(Vector2 start, Vector2 dest, SceneObject* fly
     UIClass::StartRoutine(FlightIE(flyObj->Handle(), start, dest, flyTime, offsetXYVal)).Detach();
 }
 
-platform::Routine FlyParticle::FlightIE(std::weak_ptr<SceneObject> life, Vector2 start, Vector2 dest, float flyTime,
-                                        float offsetXYVal) {
+platform::Routine FlyParticle::FlightIE(std::weak_ptr<SceneObject> life, Vector2 start, Vector2 dest,
+                                        float flyTime, float offsetXYVal) {
     co_await platform::NextFrame();
     if (!Alive(life.lock())) co_return;
     if (offsetXYVal > 0) {
@@ -90,13 +95,14 @@ platform::Routine FlyParticle::FlightIE(std::weak_ptr<SceneObject> life, Vector2
         start = scatter;
     }
     co_await MoveIE(life, start, dest, flyTime, true);
-    if (auto object = life.lock(); Alive(object)) platform::RectTransform::Of(*object).SetAnchoredPosition(dest);
+    if (auto object = life.lock(); Alive(object))
+        platform::RectTransform::Of(*object).SetAnchoredPosition(dest);
     co_await platform::NextFrame();
     if (auto object = life.lock(); Alive(object)) TezModBase::disUIComp_Buff(object.get());
 }
 
-platform::Routine FlyParticle::MoveIE(std::weak_ptr<SceneObject> life, Vector2 from, Vector2 to, double seconds,
-                                      bool accelerate) {
+platform::Routine FlyParticle::MoveIE(std::weak_ptr<SceneObject> life, Vector2 from, Vector2 to,
+                                      double seconds, bool accelerate) {
     const double t0 = Now();
     while (true) {
         auto object = life.lock();

@@ -27,17 +27,17 @@ class FlyParticle {
                                       float delayCreatTimeMin, float delayCreatTimeMax, float offsetXYVal,
                                       CreatCallback creatCB, std::any par);
     // One particle between two points of the top canvas after the delay.
-    static void CreatFlyParticleByPath(platform::Vector2 start, platform::Vector2 dest, const std::string& flyObjPath,
-                                       float flyTime, float delayCreatTime, float offsetXYVal, CreatCallback creatCB,
-                                       std::any par);
+    static void CreatFlyParticleByPath(platform::Vector2 start, platform::Vector2 dest,
+                                       const std::string& flyObjPath, float flyTime, float delayCreatTime,
+                                       float offsetXYVal, CreatCallback creatCB, std::any par);
     // Flies an existing object; it goes back to the pool at the end.
-    static void CreatFlyParticle(platform::Vector2 start, platform::Vector2 dest, platform::SceneObject* flyObj,
-                                 float flyTime, float offsetXYVal);
+    static void CreatFlyParticle(platform::Vector2 start, platform::Vector2 dest,
+                                 platform::SceneObject* flyObj, float flyTime, float offsetXYVal);
 
   private:
     static platform::Routine ByPathIE(platform::Vector2 start, platform::Vector2 dest, std::string flyObjPath,
-                                      float flyTime, float delayCreatTime, float offsetXYVal, CreatCallback creatCB,
-                                      std::any par);
+                                      float flyTime, float delayCreatTime, float offsetXYVal,
+                                      CreatCallback creatCB, std::any par);
     static platform::Routine FlightIE(std::weak_ptr<platform::SceneObject> life, platform::Vector2 start,
                                       platform::Vector2 dest, float flyTime, float offsetXYVal);
     // Linear, or accelerating from rest; ends short of `to` in its last frame.

@@ -57,9 +57,10 @@ struct FlyParticleTest : UiTestFixture {
         SceneObject* from = Box("from", canvas, 20, 20);
         SceneObject* to = Box("to", canvas, 20, 20);
         platform::RectTransform::Of(*to).SetAnchoredPosition({300, -400});
-        FlyParticle::CreatFlyParticleByNum(from, to, "Prefab/Spark.prefab", 0.6f, num, 0.05f, 0, 0.3f, 10,
-                                           [](SceneObject* o, const std::any& par) { o->SetName(std::any_cast<std::string>(par)); },
-                                           std::string("dressed"));
+        FlyParticle::CreatFlyParticleByNum(
+            from, to, "Prefab/Spark.prefab", 0.6f, num, 0.05f, 0, 0.3f, 10,
+            [](SceneObject* o, const std::any& par) { o->SetName(std::any_cast<std::string>(par)); },
+            std::string("dressed"));
     }
 };
 
@@ -103,7 +104,8 @@ TEST_F(FlyParticleTest, SameSeedSameBurstAndNoneBelowOne) {
     ASSERT_EQ(second.size(), 5u);
     for (size_t i = 0; i < first.size(); ++i) EXPECT_NEAR(first[i], second[i], 1e-6);
     // ...and spread over the delay range rather than all at once.
-    EXPECT_GT(*std::max_element(first.begin(), first.end()) - *std::min_element(first.begin(), first.end()), kFrame);
+    EXPECT_GT(*std::max_element(first.begin(), first.end()) - *std::min_element(first.begin(), first.end()),
+              kFrame);
 }
 
 TEST_F(FlyParticleTest, AFlightAcceleratesAndEndsExactlyAtTheDestination) {

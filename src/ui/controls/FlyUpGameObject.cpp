@@ -19,7 +19,9 @@ using platform::SceneObject;
 using platform::Vector2;
 using platform::Vector3;
 
-float Now() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+float Now() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 // The parent of a flight, the top canvas by default; the object moves under it keeping its place
 // on screen.
@@ -39,23 +41,24 @@ struct PointFlight {
 };
 
 // Repeats a paced request once its group's gap has passed, with that gap as its delay.
-platform::Routine PacedFlyIE(std::weak_ptr<SceneObject> life, std::weak_ptr<SceneObject> parentLife, bool hadParent,
-                             PointFlight f, float gap) {
+platform::Routine PacedFlyIE(std::weak_ptr<SceneObject> life, std::weak_ptr<SceneObject> parentLife,
+                             bool hadParent, PointFlight f, float gap) {
     co_await platform::WaitRealSeconds(gap);
     auto object = life.lock();
     if (!object || object->IsDestroyed()) co_return;
     auto parent = parentLife.lock();
     // A given parent that went away in the wait leaves nothing to fly under.
     if (hadParent && (!parent || parent->IsDestroyed())) co_return;
-    FlyUpGameObject::CreatFlyUp(object.get(), f.startX, f.startY, f.disToBuff, f.group, f.destX, f.destY, f.flyUpTime,
-                                parent.get(), f.alphaTime, gap, f.reduce, f.defInterval, true);
+    FlyUpGameObject::CreatFlyUp(object.get(), f.startX, f.startY, f.disToBuff, f.group, f.destX, f.destY,
+                                f.flyUpTime, parent.get(), f.alphaTime, gap, f.reduce, f.defInterval, true);
 }
 
 }  // namespace
 
-void FlyUpGameObject::CreatFlyUp(SceneObject* object, SceneObject* destObject, bool disToBuff, const std::string& group,
-                                 float flyUpTime, SceneObject* parent, float alphaTime, float delayTime, bool reduce,
-                                 float defInterval, bool delayShow) {
+void FlyUpGameObject::CreatFlyUp(SceneObject* object, SceneObject* destObject, bool disToBuff,
+                                 const std::string& group, float flyUpTime, SceneObject* parent,
+                                 float alphaTime, float delayTime, bool reduce, float defInterval,
+                                 bool delayShow) {
     if (object == nullptr || destObject == nullptr) {
         Logger::Error("飞毛线，有对象是空怎么飞？叫技术查！");
         return;
@@ -64,14 +67,14 @@ void FlyUpGameObject::CreatFlyUp(SceneObject* object, SceneObject* destObject, b
     const Vector3 start = object->GetTransform().LocalPosition();
     const Vector2 screen = UICameraPoints::WorldToScreen(*destObject);
     const Vector2 dest = parent != nullptr ? UICameraPoints::ScreenToLocal(*parent, screen) : screen;
-    CreatFlyUp(object, start.x, start.y, disToBuff, group, dest.x, dest.y, flyUpTime, parent, alphaTime, delayTime,
-               reduce, defInterval, delayShow);
+    CreatFlyUp(object, start.x, start.y, disToBuff, group, dest.x, dest.y, flyUpTime, parent, alphaTime,
+               delayTime, reduce, defInterval, delayShow);
 }
 
 void FlyUpGameObject::CreatFlyUp(SceneObject* object, float startX, float startY, bool disToBuff,
                                  const std::string& group, float destX, float destY, float flyUpTime,
-                                 SceneObject* parent, float alphaTime, float delayTime, bool reduce, float defInterval,
-                                 bool delayShow) {
+                                 SceneObject* parent, float alphaTime, float delayTime, bool reduce,
+                                 float defInterval, bool delayShow) {
     if (object == nullptr) return;
     const float now = Now();
     // A group's first flight is never paced: with a last time of 0 it would be dropped in the
@@ -80,9 +83,12 @@ void FlyUpGameObject::CreatFlyUp(SceneObject* object, float startX, float startY
     const float last = seen != groupLastTime.end() ? seen->second : 0.f;
     if (seen != groupLastTime.end() && now - last < defInterval) {
         if (delayShow) {
-            const PointFlight f{disToBuff, group, startX, startY, destX, destY, flyUpTime, alphaTime, reduce, defInterval};
-            UIClass::StartRoutine(PacedFlyIE(object->Handle(), parent != nullptr ? parent->Handle() : std::weak_ptr<SceneObject>(),
-                                             parent != nullptr, f, defInterval - (now - last)))
+            const PointFlight f{disToBuff, group,     startX,    startY, destX,
+                                destY,     flyUpTime, alphaTime, reduce, defInterval};
+            UIClass::StartRoutine(
+                PacedFlyIE(object->Handle(),
+                           parent != nullptr ? parent->Handle() : std::weak_ptr<SceneObject>(),
+                           parent != nullptr, f, defInterval - (now - last)))
                 .Detach();
         }
         return;

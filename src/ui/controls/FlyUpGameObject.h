@@ -35,8 +35,8 @@ class FlyUpGameObject {
     // To another object: the destination is its place on screen, through the "UICamera".
     // Logs an error and does nothing when either object is missing. parent null: the top canvas.
     static void CreatFlyUp(platform::SceneObject* object, platform::SceneObject* destObject, bool disToBuff,
-                           const std::string& group, float flyUpTime, platform::SceneObject* parent, float alphaTime,
-                           float delayTime, bool reduce, float defInterval, bool delayShow);
+                           const std::string& group, float flyUpTime, platform::SceneObject* parent,
+                           float alphaTime, float delayTime, bool reduce, float defInterval, bool delayShow);
     // Between two points of the parent. A flyUpTime, destX, destY or alphaTime that is NaN
     // selects its default: 1.5 s, startX, 10 % of the screen height below startY, 0.5 s.
     static void CreatFlyUp(platform::SceneObject* object, float startX, float startY, bool disToBuff,

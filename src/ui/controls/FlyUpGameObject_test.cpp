@@ -45,8 +45,8 @@ struct FlyUpGameObjectTest : UiTestFixture {
     // A point flight with the defaults a caller passes.
     static void Fly(SceneObject* o, const std::string& group, float destY, float time, float interval = 0,
                     bool delayShow = false) {
-        FlyUpGameObject::CreatFlyUp(o, 0, 0, false, group, 100, destY, time, nullptr, 0.5f, 0, false, interval,
-                                    delayShow);
+        FlyUpGameObject::CreatFlyUp(o, 0, 0, false, group, 100, destY, time, nullptr, 0.5f, 0, false,
+                                    interval, delayShow);
     }
 };
 
@@ -73,7 +73,8 @@ TEST(FlyUpGameObjectPath, EaseAndCurve) {
 
 TEST_F(FlyUpGameObjectTest, DefaultsForValuesThatAreNotNumbers) {
     SceneObject* icon = Icon();
-    FlyUpGameObject::CreatFlyUp(icon, 10, 20, false, "g", kNaN, kNaN, kNaN, nullptr, kNaN, 0, false, 0, false);
+    FlyUpGameObject::CreatFlyUp(icon, 10, 20, false, "g", kNaN, kNaN, kNaN, nullptr, kNaN, 0, false, 0,
+                                false);
     ASSERT_EQ(FlyUpGameObject::flyUpList.size(), 1u);
     const FlyItem& item = FlyUpGameObject::flyUpList.front();
     EXPECT_FLOAT_EQ(item.endTime - item.startTime, 1.5f);

@@ -34,7 +34,9 @@ constexpr float kFlyingAfterLast = 2;
 constexpr float kRetryDelay = 0.1f;
 constexpr float kSlideCm = 0.36f;
 
-float Now() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+float Now() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 SceneObject* ChildNamed(SceneObject* parent, std::string_view name) {
     for (const auto& child : parent->Children()) {
@@ -69,7 +71,9 @@ platform::Vector2 Place(const FlyUpShown& shown) {
     return shown.element->GetRectTransform().AnchoredPosition();
 }
 
-void MoveTo(const FlyUpShown& shown, float x, float y) { shown.element->GetRectTransform().SetAnchoredPosition({x, y}); }
+void MoveTo(const FlyUpShown& shown, float x, float y) {
+    shown.element->GetRectTransform().SetAnchoredPosition({x, y});
+}
 
 }  // namespace
 
@@ -86,7 +90,9 @@ void FlyUpText::ResolutionChange() {
     textHeight = static_cast<float>(AppDevice::canvasHeight()) * 0.0425f;
 }
 
-void FlyUpText::OnResolutionChange(const std::string&, const std::any&) { ResolutionChange(); }
+void FlyUpText::OnResolutionChange(const std::string&, const std::any&) {
+    ResolutionChange();
+}
 
 void FlyUpText::AddFlyUpText(const std::string& text, const std::string& iconURL, int borderIndex,
                              const std::string& name, bool txtBack, float moveX, const std::string& soundFX) {
@@ -105,7 +111,9 @@ void FlyUpText::AddFlyUpText(const std::string& text, const std::string& iconURL
     CreatCheck();
 }
 
-void FlyUpText::AddFlyUpTextJS(const TezJson::JsonData& json) { AddFlyUpText(TezJson::JsonReads::TextIfText(json, "par")); }
+void FlyUpText::AddFlyUpTextJS(const TezJson::JsonData& json) {
+    AddFlyUpText(TezJson::JsonReads::TextIfText(json, "par"));
+}
 
 bool FlyUpText::IsFly() {
     return Now() - nearFlyTime < kFlyingAfterLast || retryPending_ || !flyUpInfoList.empty();
@@ -144,7 +152,8 @@ bool FlyUpText::CanCreatNewFlyUpText() {
 void FlyUpText::CreatFlyUpText(const FlyUpInfo& info) {
     nearFlyTime = Now();
     const bool withIcon = info.flyUpIcon != nullptr;
-    SceneObject* object = TezModBase::getUIComp_Buff(withIcon ? flyUpTextUserPath : flyUpTextPath, UIClass::topCanvas());
+    SceneObject* object =
+        TezModBase::getUIComp_Buff(withIcon ? flyUpTextUserPath : flyUpTextPath, UIClass::topCanvas());
     if (object == nullptr) return;
     if (!info.soundFX.empty()) {
         if (AudioManager* audio = AudioManager::instance()) audio->PlayUI(info.soundFX, 1);
@@ -157,7 +166,8 @@ void FlyUpText::CreatFlyUpText(const FlyUpInfo& info) {
             if (auto* raw = icon->GetComponent<platform::RawImage>()) raw->SetTexture(info.flyUpIcon);
         }
         if (SceneObject* border = ChildNamed(object, "IconImgBorder")) {
-            if (auto* frames = border->GetComponent<ImageGroupBase>()) frames->SetImageIndex(info.flyUpIconBorder, false, false);
+            if (auto* frames = border->GetComponent<ImageGroupBase>())
+                frames->SetImageIndex(info.flyUpIconBorder, false, false);
             for (int i = 0; i < 2; ++i) {
                 const std::string nameChild = "name" + std::to_string(i);
                 ShowChild(border, nameChild, i == info.flyUpIconBorder);
@@ -180,7 +190,8 @@ void FlyUpText::CreatFlyUpText(const FlyUpInfo& info) {
     float start = startY;
     float target = startY;
     if (!flyUpRt.empty()) {
-        const float k = (static_cast<int>(flyUpRt.size()) >= maxNum ? h : 0) + (startY - Place(*flyUpRt.back()).y) * 0.5f;
+        const float k =
+            (static_cast<int>(flyUpRt.size()) >= maxNum ? h : 0) + (startY - Place(*flyUpRt.back()).y) * 0.5f;
         float lowest = Place(*flyUpRt.front()).y;
         for (const auto& shown : flyUpRt) {
             const float y = Place(*shown).y;
@@ -207,10 +218,13 @@ void FlyUpText::StartShow(const std::shared_ptr<FlyUpShown>& shown, bool fastDis
     if (!object || object->IsDestroyed()) return;
     // A new generation ends the routine that runs now.
     ++shown->generation;
-    platform::RoutineHost::OnObject(object.get()).Start(FlyUpShowIE(shown, shown->generation, fastDis, epoch_)).Detach();
+    platform::RoutineHost::OnObject(object.get())
+        .Start(FlyUpShowIE(shown, shown->generation, fastDis, epoch_))
+        .Detach();
 }
 
-platform::Routine FlyUpText::FlyUpShowIE(std::shared_ptr<FlyUpShown> shown, int generation, bool fastDis, int epoch) {
+platform::Routine FlyUpText::FlyUpShowIE(std::shared_ptr<FlyUpShown> shown, int generation, bool fastDis,
+                                         int epoch) {
     float now = Now();
     float start = now;
     float end = start + stopTime;
@@ -241,13 +255,15 @@ platform::Routine FlyUpText::FlyUpShowIE(std::shared_ptr<FlyUpShown> shown, int 
         now = Now();
     }
     std::erase(flyUpRt, shown);
-    if (auto object = shown->object.lock(); object && !object->IsDestroyed()) SceneObject::Destroy(object.get());
+    if (auto object = shown->object.lock(); object && !object->IsDestroyed())
+        SceneObject::Destroy(object.get());
     CreatCheck();
 }
 
 void FlyUpText::ResetForTests() {
     ++epoch_;
-    if (isInit) Notice::RemoveListener(kResolutionChange, NoticeCallback::Of<&FlyUpText::OnResolutionChange>());
+    if (isInit)
+        Notice::RemoveListener(kResolutionChange, NoticeCallback::Of<&FlyUpText::OnResolutionChange>());
     isInit = false;
     startY = speed = textHeight = 0;
     flyUpRt.clear();

@@ -86,7 +86,8 @@ class FlyUpText {
     static void StartShow(const std::shared_ptr<FlyUpShown>& shown, bool fastDis);
     static void OnResolutionChange(const std::string& eventType, const std::any& data);
     static platform::Routine RetryIE(int epoch);
-    static platform::Routine FlyUpShowIE(std::shared_ptr<FlyUpShown> shown, int generation, bool fastDis, int epoch);
+    static platform::Routine FlyUpShowIE(std::shared_ptr<FlyUpShown> shown, int generation, bool fastDis,
+                                         int epoch);
 
     static inline bool retryPending_ = false;
     // Bumped by a reset, so routines of an earlier test end without touching the new state.

@@ -74,7 +74,9 @@ struct FlyUpTextTest : UiTestFixture {
         for (float t = 0; t < seconds - 1e-4f; t += kFrame) Engine::StepSeconds(kFrame);
     }
     static bool Alive(const Taken& t) { return !t.object.expired() && !t.object.lock()->IsDestroyed(); }
-    static float AlphaOf(const Taken& t) { return t.object.lock()->GetComponent<platform::CanvasGroup>()->Alpha(); }
+    static float AlphaOf(const Taken& t) {
+        return t.object.lock()->GetComponent<platform::CanvasGroup>()->Alpha();
+    }
     static platform::Vector2 PlaceOf(const Taken& t) {
         return platform::RectTransform::Of(*t.object.lock()).AnchoredPosition();
     }
@@ -190,7 +192,8 @@ TEST_F(FlyUpTextTest, TemplateChildrenAndIcons) {
     EXPECT_TRUE(taken.empty());
     EXPECT_TRUE(FlyUpText::flyUpInfoList.empty());
     FlyUpText::ContainsKey_iconURL.Install([](const std::string& url) { return url == "http://pic/1.png"; });
-    FlyUpText::Get_iconUrl.Install([](const std::string&) { return std::make_shared<platform::Texture2D>(4, 4); });
+    FlyUpText::Get_iconUrl.Install(
+        [](const std::string&) { return std::make_shared<platform::Texture2D>(4, 4); });
     FlyUpText::AddFlyUpText("icon", "http://pic/1.png", 1, "name");
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].path, FlyUpText::flyUpTextUserPath);

@@ -70,7 +70,8 @@ platform::Routine GaussianBlurLayer::EndOfFrameCaptureIE(std::weak_ptr<GaussianB
     if (s == nullptr) co_return;
     GaussianBlurLayer& layer = **s;
     if ((!layer.Object()->ActiveInHierarchy() && layer.Enabled()) || layer.m_rt != nullptr) co_return;
-    std::shared_ptr<platform::Texture2D> screen = platform::ScreenCapture::Capture(TextureFormat::RGBA32, false);
+    std::shared_ptr<platform::Texture2D> screen =
+        platform::ScreenCapture::Capture(TextureFormat::RGBA32, false);
     layer.Blit(*screen);
 }
 
@@ -129,7 +130,8 @@ void GaussianBlurLayer::Blit(const platform::Texture& source) {
     if (rImg != nullptr) {
         rImg->SetTexture(m_rt);
         platform::Camera* main = platform::Camera::main();
-        const bool scaled = main != nullptr && main->Object()->GetComponent<AdvancedRenderScaler>() != nullptr;
+        const bool scaled =
+            main != nullptr && main->Object()->GetComponent<AdvancedRenderScaler>() != nullptr;
         platform::Color c = m_color;
         c.a = scaled ? 0.5f : 1.0f;
         rImg->SetColor(c);

@@ -57,7 +57,6 @@ constexpr Part kParts[] = {
     {GridBaseControl::kTipStyle0Path, 50, 50, 14, 14, {1, 0.85f, 0.85f, 1}},
 };
 
-
 class GridPictures : public test::GridCellsTest {
   protected:
     GridPictures() {

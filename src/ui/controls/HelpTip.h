@@ -25,8 +25,8 @@ class HelpTip {
     // None for an unknown id.
     static platform::SceneObject* ShowHelpTip(const std::string& id, const platform::SceneObject* anchor);
     static platform::SceneObject* ShowHelpTip(const std::string& id, platform::Vector2 screenPoint);
-    static platform::SceneObject* ShowHelpTipByStr(const std::string& text, const platform::SceneObject* anchor,
-                                                   int showType);
+    static platform::SceneObject* ShowHelpTipByStr(const std::string& text,
+                                                   const platform::SceneObject* anchor, int showType);
     // Template 0; the text is looked up as a help id first.
     static platform::SceneObject* SetHelpTipStr(const std::string& text, platform::Vector2 screenPoint);
     static platform::SceneObject* SetHelpTip(const std::string& id, platform::SceneObject* tip);

@@ -59,8 +59,12 @@ TEST_F(HelpTipTest, TemplatesByTheLastDigitOfTheShowType) {
         int showType;
         std::string path;
     };
-    const Case cases[] = {{10, HelpTip::HelpTipUIPath[0]}, {11, HelpTip::HelpTipUIPath[1]}, {21, HelpTip::HelpTipUIPath[1]},
-                          {12, ""}, {19, ""}, {-1, ""}};
+    const Case cases[] = {{10, HelpTip::HelpTipUIPath[0]},
+                          {11, HelpTip::HelpTipUIPath[1]},
+                          {21, HelpTip::HelpTipUIPath[1]},
+                          {12, ""},
+                          {19, ""},
+                          {-1, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.showType);
         EXPECT_EQ(HelpTip::GetHelpTipPath(c.showType), c.path);
@@ -129,7 +133,8 @@ TEST_F(HelpTipTest, AWindowButtonOpensTheHelpWindowAndBadNamesAreLogged) {
     const Case cases[] = {
         {"ShowHelpBtn", "ShowHelpBaseUIControl 组件名称设置出错，无法获取帮助id：ShowHelpBtn "},
         {"ShowHelpBtn|a|b", "ShowHelpBaseUIControl 组件名称设置出错，无法获取帮助id：ShowHelpBtn|a|b "},
-        {"HelpBtn|skill", "ShowHelpBaseUIControl 组件名称设置出错，objName应该为 ShowHelpBtn|帮助id ，现在是：HelpBtn|skill "},
+        {"HelpBtn|skill",
+         "ShowHelpBaseUIControl 组件名称设置出错，objName应该为 ShowHelpBtn|帮助id ，现在是：HelpBtn|skill "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,11 +23,12 @@ std::string FloatText(float v) {
 }
 
 std::shared_ptr<Material> MakeGrayMaterial(float saturation, float brightness) {
-    const auto builtin =
-        platform::BuiltinResources::Load<platform::MaterialAsset>(ImageBase::kGrayMaterial, platform::AssetType::Material);
+    const auto builtin = platform::BuiltinResources::Load<platform::MaterialAsset>(
+        ImageBase::kGrayMaterial, platform::AssetType::Material);
     // Without the built-in file the registered shader gives the same properties.
-    std::shared_ptr<Material> m = builtin != nullptr && builtin->material != nullptr ? Material::Copy(*builtin->material)
-                                                                                     : Material::Create("UI/Gray");
+    std::shared_ptr<Material> m = builtin != nullptr && builtin->material != nullptr
+                                      ? Material::Copy(*builtin->material)
+                                      : Material::Create("UI/Gray");
     m->SetFloat("_Brightness", brightness);
     m->SetFloat("_Saturation", saturation);
     m->SetFloat("_Contrast", 1);
@@ -75,7 +76,8 @@ void ImageBase::RefSaturationBrightness(float saturation, float brightness) {
     }
     const std::string key = FloatText(saturation) + "|" + FloatText(brightness);
     auto it = dicMaterial.find(key);
-    if (it == dicMaterial.end()) it = dicMaterial.emplace(key, MakeGrayMaterial(saturation, brightness)).first;
+    if (it == dicMaterial.end())
+        it = dicMaterial.emplace(key, MakeGrayMaterial(saturation, brightness)).first;
     if (graphic != nullptr) graphic->SetMaterial(it->second);
 }
 
@@ -119,15 +121,19 @@ platform::Routine ImageBase::AlphaOutColor(std::weak_ptr<platform::SceneObject> 
 void ImageBase::StartAlphaIn(Graphic* graphic) {
     if (graphic == nullptr || Object() == nullptr) return;
     // The graphic lives on the element's object or below it: the host ends the fade with it.
-    alphaCor = platform::RoutineHost::OnObject(Object()).Start(AlphaInColor(graphic->Object()->Handle(), graphic));
+    alphaCor =
+        platform::RoutineHost::OnObject(Object()).Start(AlphaInColor(graphic->Object()->Handle(), graphic));
 }
 
-void ImageBase::SetAlphaInColor() { StartAlphaIn(maskableGraphic()); }
+void ImageBase::SetAlphaInColor() {
+    StartAlphaIn(maskableGraphic());
+}
 
 void ImageBase::SetAlphaOutColor() {
     Graphic* graphic = maskableGraphic();
     if (graphic == nullptr) return;
-    alphaCor = platform::RoutineHost::OnObject(Object()).Start(AlphaOutColor(graphic->Object()->Handle(), graphic));
+    alphaCor =
+        platform::RoutineHost::OnObject(Object()).Start(AlphaOutColor(graphic->Object()->Handle(), graphic));
 }
 
 void ImageBase::LockSize(LockType lock, float a, float b) {
@@ -136,15 +142,26 @@ void ImageBase::LockSize(LockType lock, float a, float b) {
     const float d = Val2Pix(Height.val, Height.unit, 1, parentsizeDelta, 1);
     const bool widthScaleSmaller = c / a < d / b;
     switch (lock) {
-        case LockType::free: return;
-        case LockType::byWidth: mH = b * c / a; return;
-        case LockType::byHeight: mW = a * d / b; return;
+        case LockType::free:
+            return;
+        case LockType::byWidth:
+            mH = b * c / a;
+            return;
+        case LockType::byHeight:
+            mW = a * d / b;
+            return;
         case LockType::byMin:
         case LockType::byMid:
-            if (widthScaleSmaller) mH = b * c / a; else mW = a * d / b;
+            if (widthScaleSmaller)
+                mH = b * c / a;
+            else
+                mW = a * d / b;
             return;
         case LockType::byMax:
-            if (widthScaleSmaller) mW = a * d / b; else mH = b * c / a;
+            if (widthScaleSmaller)
+                mW = a * d / b;
+            else
+                mH = b * c / a;
             return;
     }
 }

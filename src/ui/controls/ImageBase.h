@@ -40,8 +40,10 @@ class ImageBase : public TezUIBase {
     // The graphic's alpha, red, green and blue kept.
     static void SetAlpha(platform::Graphic* graphic, float alpha);
     // From 0.2 up to 1 (the first step at once, then one per fixed step); from 1 down to 0.
-    static platform::Routine AlphaInColor(std::weak_ptr<platform::SceneObject> life, platform::Graphic* graphic);
-    static platform::Routine AlphaOutColor(std::weak_ptr<platform::SceneObject> life, platform::Graphic* graphic);
+    static platform::Routine AlphaInColor(std::weak_ptr<platform::SceneObject> life,
+                                          platform::Graphic* graphic);
+    static platform::Routine AlphaOutColor(std::weak_ptr<platform::SceneObject> life,
+                                           platform::Graphic* graphic);
     void SetAlphaInColor();
     void SetAlphaOutColor();
 

@@ -170,7 +170,8 @@ void ImageControlBase::CorrInfo() {
 void ImageControlBase::AdjustOtherInfoLast() {
     if (Image* img = image()) img->SetRaycastTarget(!objName.empty() && mouseEvent);
     // The pass may have changed the size across the repeat, which sets the tile scale.
-    if (RepeatImage* repeat = Object()->GetComponent<RepeatImage>()) repeat->SetShowNumber(repeat->showNumber);
+    if (RepeatImage* repeat = Object()->GetComponent<RepeatImage>())
+        repeat->SetShowNumber(repeat->showNumber);
 }
 
 void ImageControlBase::ClearUI() {

@@ -99,13 +99,15 @@ class ImageControlBase : public ImageBase {
 
     // --- texture conversions (ImageControlBaseTextures.cpp); sources must be readable
     // Sampled bilinearly; over the back colour when one is given. No mipmaps.
-    static std::shared_ptr<platform::Texture2D> ScaleTexture(const platform::Texture2D& source, int targetWidth,
-                                                             int targetHeight, std::optional<platform::Color> backColor,
+    static std::shared_ptr<platform::Texture2D> ScaleTexture(const platform::Texture2D& source,
+                                                             int targetWidth, int targetHeight,
+                                                             std::optional<platform::Color> backColor,
                                                              platform::TextureFormat textureFormat);
     // The source rectangle of souWidth x souHeight pixels at (startX, startY) fills the target.
-    static std::shared_ptr<platform::Texture2D> ScaleTexture(const platform::Texture2D& source, int targetWidth,
-                                                             int targetHeight, int startX, int startY, int souWidth,
-                                                             int souHeight, platform::TextureFormat textureFormat);
+    static std::shared_ptr<platform::Texture2D> ScaleTexture(const platform::Texture2D& source,
+                                                             int targetWidth, int targetHeight, int startX,
+                                                             int startY, int souWidth, int souHeight,
+                                                             platform::TextureFormat textureFormat);
     static std::shared_ptr<platform::Texture2D> RenderTextureToTexture2D(
         const std::shared_ptr<platform::RenderTarget>& renderTarget, platform::TextureFormat textureFormat);
     static std::shared_ptr<platform::Texture2D> TextureToTexture2D(const platform::Texture& texture,

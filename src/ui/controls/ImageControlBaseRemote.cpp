@@ -24,7 +24,9 @@ std::string ReadFile(const std::string& path, bool* ok) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool IsWebUrl(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
+bool IsWebUrl(const std::string& url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
 
 }  // namespace
 
@@ -37,8 +39,8 @@ void ImageControlBase::SetImageURL(const std::string& url, LoadDone done, bool r
     netCor = platform::RoutineHost::OnObject(Object()).Start(SetImageURLIE(life_, this, url, readable));
 }
 
-platform::Routine ImageControlBase::SetImageURLIE(std::weak_ptr<int> life, ImageControlBase* self, std::string url,
-                                                  bool readable) {
+platform::Routine ImageControlBase::SetImageURLIE(std::weak_ptr<int> life, ImageControlBase* self,
+                                                  std::string url, bool readable) {
     const auto answer = [&](bool ok) {
         if (self->loadDone) self->loadDone(ok, self);
     };
@@ -78,7 +80,8 @@ platform::Routine ImageControlBase::SetImageURLIE(std::weak_ptr<int> life, Image
             // Encoded before the pixels may become unreadable.
             const std::vector<uint8_t> png = texture->EncodeToPNG();
             try {
-                platform::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+                platform::AtomicFile::Write(
+                    path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
             } catch (const std::exception& e) {
                 Logger::Warning("SetImageURLIE picture not kept: " + path + ": " + e.what());
             }
@@ -104,7 +107,8 @@ void ImageControlBase::SetNetTexture(std::shared_ptr<Texture2D> texture) {
 
 void ImageControlBase::DisNetSprite() {
     if (netSprite == nullptr) return;
-    if (platform::Image* img = image(); img != nullptr && img->GetSprite() == netSprite->sprite) img->SetSprite(nullptr);
+    if (platform::Image* img = image(); img != nullptr && img->GetSprite() == netSprite->sprite)
+        img->SetSprite(nullptr);
     if (shown_ == netSprite) shown_ = nullptr;
     netSprite = nullptr;
 }

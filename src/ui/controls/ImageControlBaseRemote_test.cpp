@@ -45,10 +45,13 @@ struct RemotePictureTest : ImageTestFixture {
     // Sets the URL and steps frames until the element answers.
     static Outcome Fetch(ImageControl* e, const std::string& url) {
         auto out = std::make_shared<Outcome>();
-        e->SetImageURL(url, [out](bool ok, ImageControlBase*) {
-            ++out->calls;
-            out->ok = ok;
-        }, true);
+        e->SetImageURL(
+            url,
+            [out](bool ok, ImageControlBase*) {
+                ++out->calls;
+                out->ok = ok;
+            },
+            true);
         EXPECT_TRUE(PumpFramesUntil([out] { return out->calls > 0; }));
         return *out;
     }

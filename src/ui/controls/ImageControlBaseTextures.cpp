@@ -20,12 +20,15 @@ Color OverBack(Color sample, const std::optional<Color>& back) {
             l + b.a - l * b.a};
 }
 
-std::string Base64Of(const std::vector<uint8_t>& bytes) { return bytes.empty() ? "" : Base64::Encode(bytes); }
+std::string Base64Of(const std::vector<uint8_t>& bytes) {
+    return bytes.empty() ? "" : Base64::Encode(bytes);
+}
 
 }  // namespace
 
-std::shared_ptr<Texture2D> ImageControlBase::ScaleTexture(const Texture2D& source, int targetWidth, int targetHeight,
-                                                          std::optional<Color> backColor, TextureFormat textureFormat) {
+std::shared_ptr<Texture2D> ImageControlBase::ScaleTexture(const Texture2D& source, int targetWidth,
+                                                          int targetHeight, std::optional<Color> backColor,
+                                                          TextureFormat textureFormat) {
     auto target = Texture2D::Create(targetWidth, targetHeight, textureFormat, false);
     for (int i = 0; i < targetHeight; ++i) {
         for (int j = 0; j < targetWidth; ++j) {
@@ -38,8 +41,9 @@ std::shared_ptr<Texture2D> ImageControlBase::ScaleTexture(const Texture2D& sourc
     return target;
 }
 
-std::shared_ptr<Texture2D> ImageControlBase::ScaleTexture(const Texture2D& source, int targetWidth, int targetHeight,
-                                                          int startX, int startY, int souWidth, int souHeight,
+std::shared_ptr<Texture2D> ImageControlBase::ScaleTexture(const Texture2D& source, int targetWidth,
+                                                          int targetHeight, int startX, int startY,
+                                                          int souWidth, int souHeight,
                                                           TextureFormat textureFormat) {
     auto target = Texture2D::Create(targetWidth, targetHeight, textureFormat, false);
     const float sw = static_cast<float>(source.width());
@@ -55,8 +59,8 @@ std::shared_ptr<Texture2D> ImageControlBase::ScaleTexture(const Texture2D& sourc
     return target;
 }
 
-std::shared_ptr<Texture2D> ImageControlBase::RenderTextureToTexture2D(const std::shared_ptr<RenderTarget>& renderTarget,
-                                                                      TextureFormat textureFormat) {
+std::shared_ptr<Texture2D> ImageControlBase::RenderTextureToTexture2D(
+    const std::shared_ptr<RenderTarget>& renderTarget, TextureFormat textureFormat) {
     auto texture = Texture2D::Create(renderTarget->width(), renderTarget->height(), textureFormat, false);
     const std::shared_ptr<RenderTarget> previous = RenderTarget::active();
     RenderTarget::SetActive(renderTarget);
@@ -79,7 +83,8 @@ namespace {
 
 // The shown sprite's texture as code can read it: copied when its pixels are not readable.
 std::shared_ptr<const Texture2D> ReadableTexture(const platform::Image* img) {
-    if (img == nullptr || img->GetSprite() == nullptr || img->GetSprite()->texture() == nullptr) return nullptr;
+    if (img == nullptr || img->GetSprite() == nullptr || img->GetSprite()->texture() == nullptr)
+        return nullptr;
     const auto& texture = img->GetSprite()->texture();
     if (texture->isReadable()) return texture;
     return ImageControlBase::TextureToTexture2D(*texture, TextureFormat::RGBA32);
@@ -100,7 +105,9 @@ std::vector<uint8_t> ImageControlBase::GetTextureBytes(int targetWidth, int targ
     return quality == 100 ? scaled->EncodeToPNG() : scaled->EncodeToJPG(quality);
 }
 
-std::string ImageControlBase::GetTextureBase64String() const { return Base64Of(GetTextureBytes()); }
+std::string ImageControlBase::GetTextureBase64String() const {
+    return Base64Of(GetTextureBytes());
+}
 
 std::string ImageControlBase::GetTextureBase64String(int targetWidth, int targetHeight, int quality,
                                                      std::optional<Color> backColor) const {

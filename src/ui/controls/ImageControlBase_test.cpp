@@ -15,7 +15,8 @@ using platform::LogType;
 using LockType = TezUIBase::LockType;
 
 struct ImageControlTest : ImageTestFixture {
-    ImageControl* Element(std::string name = "", float w = 200, float h = 200, LockType lock = LockType::free) {
+    ImageControl* Element(std::string name = "", float w = 200, float h = 200,
+                          LockType lock = LockType::free) {
         return Make<ImageControl, Image>(w, h, [&](ImageControl& e) {
             e.ImageName = name;
             e.sizeLockType = lock;
@@ -122,8 +123,9 @@ TEST_F(ImageControlTest, GivingBackCountsKnownSpritesAndReleasesOthers) {
 
     // A sprite loaded past the cache goes back to the asset service.
     ImageControlBase::SpriteRef other;
-    ResManager::LoadAssetAsync(kSquare, platform::AssetType::Sprite,
-                               [&](const ResManager::Asset& a) { other = platform::AssetAs<platform::SpriteObject>(a); });
+    ResManager::LoadAssetAsync(kSquare, platform::AssetType::Sprite, [&](const ResManager::Asset& a) {
+        other = platform::AssetAs<platform::SpriteObject>(a);
+    });
     Frames(1);
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(Loads(kSquare), 1);
@@ -207,9 +209,10 @@ TEST_F(ImageControlTest, APendingChangeOnAnElementThatNeverWokeWarns) {
     e->SetImageName(kWide);
     platform::SceneObject::Destroy(o);
     Frames(1);
-    EXPECT_EQ(log.Count(LogType::Warning,
-                        std::string("ImageControl已经释放，不能更新图片了 ImageName: old tmpImageName: ") + kWide),
-              1);
+    EXPECT_EQ(
+        log.Count(LogType::Warning,
+                  std::string("ImageControl已经释放，不能更新图片了 ImageName: old tmpImageName: ") + kWide),
+        1);
 }
 
 TEST_F(ImageControlTest, AspectLocksSizeTheElementToTheSprite) {
@@ -285,8 +288,8 @@ TEST_F(ImageControlTest, FadesWithoutAnActiveGraphicOrWithoutAlphaIn) {
 
     ImageControl* hidden = Element();
     hidden->image()->SetEnabled(false);
-    hidden->SetSprite(ImageControlBase::SpriteRef(
-        std::make_shared<platform::SpriteObject>("", "", platform::Sprite::Whole(platform::Texture2D::Create(4, 4)))));
+    hidden->SetSprite(ImageControlBase::SpriteRef(std::make_shared<platform::SpriteObject>(
+        "", "", platform::Sprite::Whole(platform::Texture2D::Create(4, 4)))));
     EXPECT_EQ(Alpha(hidden), 1);
 }
 
@@ -330,7 +333,8 @@ TEST_F(ImageControlTest, GrayRequestsOfAncestorsAreCountedAndCanBeRecounted) {
     TezUIBase* outer = outerObject->AddComponent<TezUIBase>();
     platform::SceneObject* innerObject = Box("inner", outerObject, 100, 100);
     TezUIBase* inner = innerObject->AddComponent<TezUIBase>();
-    ImageControl* e = Make<ImageControl, Image>(20, 20, [](ImageControl&) {}, innerObject);
+    ImageControl* e = Make<ImageControl, Image>(
+        20, 20, [](ImageControl&) {}, innerObject);
 
     outer->SetGray(true);
     inner->SetGray(true);

@@ -8,12 +8,14 @@ namespace tez {
 
 namespace {
 
-std::vector<std::string> SplitNames(const std::string& text) { return *StringUtils::GetSplitArr(text, ",", false); }
+std::vector<std::string> SplitNames(const std::string& text) {
+    return *StringUtils::GetSplitArr(text, ",", false);
+}
 
 const std::shared_ptr<platform::Material>& GrapMaterial() {
     static std::shared_ptr<platform::Material> fallback;
-    const auto builtin =
-        platform::BuiltinResources::Load<platform::MaterialAsset>(ImageGroupBase::kGrapMaterial, platform::AssetType::Material);
+    const auto builtin = platform::BuiltinResources::Load<platform::MaterialAsset>(
+        ImageGroupBase::kGrapMaterial, platform::AssetType::Material);
     if (builtin != nullptr && builtin->material != nullptr) return builtin->material;
     if (fallback == nullptr) fallback = platform::Material::Create("UI/Grap");
     return fallback;
@@ -76,7 +78,8 @@ void ImageGroupBase::RebuildList() {
 }
 
 void ImageGroupBase::SetGrap(bool on) {
-    if (platform::MaskableGraphic* graphic = groupGraphic()) graphic->SetMaterial(on ? GrapMaterial() : nullptr);
+    if (platform::MaskableGraphic* graphic = groupGraphic())
+        graphic->SetMaterial(on ? GrapMaterial() : nullptr);
 }
 
 void ImageGroupBase::SelfAdaption() {
@@ -92,7 +95,8 @@ void ImageGroupBase::CorrInfo() {
 }
 
 void ImageGroupBase::AdjustOtherInfoLast() {
-    if (platform::MaskableGraphic* graphic = groupGraphic()) graphic->SetRaycastTarget(!objName.empty() && mouseEvent);
+    if (platform::MaskableGraphic* graphic = groupGraphic())
+        graphic->SetRaycastTarget(!objName.empty() && mouseEvent);
 }
 
 void ImageGroupBase::ClearUI() {

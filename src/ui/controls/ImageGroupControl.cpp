@@ -7,7 +7,9 @@ namespace tez {
 
 using platform::Image;
 
-Image* ImageGroupControl::image() const { return Object() != nullptr ? Object()->GetComponent<Image>() : nullptr; }
+Image* ImageGroupControl::image() const {
+    return Object() != nullptr ? Object()->GetComponent<Image>() : nullptr;
+}
 
 void ImageGroupControl::SetImageName(const std::string& names) {
     ImageName = names;

@@ -15,7 +15,8 @@ using platform::Image;
 using platform::RawImage;
 
 constexpr const char* kMissing = "Image/UI/Test[missing]";
-const std::string kThree = std::string(ImageTestFixture::kWide) + "," + ImageTestFixture::kSquare + "," + kMissing;
+const std::string kThree =
+    std::string(ImageTestFixture::kWide) + "," + ImageTestFixture::kSquare + "," + kMissing;
 
 struct ImageGroupTest : ImageTestFixture {
     ImageGroupControl* Group(const std::string& names, int index = 0) {

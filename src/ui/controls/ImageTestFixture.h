@@ -30,10 +30,10 @@ namespace tez::test {
 
 struct ImageTestFixture : UiTestFixture {
     // An atlas of two sprites on a 128 x 64 sheet, and two single pictures.
-    static constexpr const char* kWide = "Image/UI/Test[wide]";     // 100 x 50
+    static constexpr const char* kWide = "Image/UI/Test[wide]";      // 100 x 50
     static constexpr const char* kSquare = "Image/UI/Test[square]";  // 20 x 20
-    static constexpr const char* kBg = "Image/SinglePic/bg.png";    // 40 x 30
-    static constexpr const char* kIcon = "Image/GenIcon/1001.png";  // 16 x 16
+    static constexpr const char* kBg = "Image/SinglePic/bg.png";     // 40 x 30
+    static constexpr const char* kIcon = "Image/GenIcon/1001.png";   // 16 x 16
 
     TempDir catalogue;
     LogCapture log;

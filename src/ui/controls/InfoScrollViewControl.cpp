@@ -53,9 +53,15 @@ void InfoScrollViewControl::Build(const std::string& text) {
     infoDataStr = folded;
     for (const InfoBlock& block : InfoScrollViewMarkup::Parse(folded, settings)) {
         switch (block.kind) {
-            case InfoBlock::Kind::Text: AddText(block); break;
-            case InfoBlock::Kind::Image: AddImage(block); break;
-            case InfoBlock::Kind::Rwd: AddRwd(block); break;
+            case InfoBlock::Kind::Text:
+                AddText(block);
+                break;
+            case InfoBlock::Kind::Image:
+                AddImage(block);
+                break;
+            case InfoBlock::Kind::Rwd:
+                AddRwd(block);
+                break;
         }
     }
     if (SceneObject* back = NamedBelow(Object(), "Back")) {

@@ -20,15 +20,19 @@ namespace tez {
 
 class InfoScrollViewControl : public CanvasControl {
   public:
-    static constexpr const char* infoScrollViewImagePath = "Prefab/Control/Component/Info_ScrollView_Image.prefab";
-    static constexpr const char* infoScrollViewTextPath = "Prefab/Control/Component/Info_ScrollView_Text.prefab";
-    static constexpr const char* infoScrollViewRwdPath = "Prefab/Control/Component/Info_ScrollView_Rwd.prefab";
+    static constexpr const char* infoScrollViewImagePath =
+        "Prefab/Control/Component/Info_ScrollView_Image.prefab";
+    static constexpr const char* infoScrollViewTextPath =
+        "Prefab/Control/Component/Info_ScrollView_Text.prefab";
+    static constexpr const char* infoScrollViewRwdPath =
+        "Prefab/Control/Component/Info_ScrollView_Rwd.prefab";
     static inline bool isLoadPrefab = false;
 
     // Shows the rewards in the reward list on that object (RwdCompBaseControl.ResetObjListRwd
     // with style 1, no sort, new list). Default, while the reward lists are not there: nothing.
-    static inline ServiceHook<void(platform::SceneObject& rwdList, const TezJson::JsonData& list)> resetObjListRwd{
-        "InfoScrollViewControl.resetObjListRwd", [](platform::SceneObject&, const TezJson::JsonData&) {}};
+    static inline ServiceHook<void(platform::SceneObject& rwdList, const TezJson::JsonData& list)>
+        resetObjListRwd{"InfoScrollViewControl.resetObjListRwd",
+                        [](platform::SceneObject&, const TezJson::JsonData&) {}};
 
     InfoMarkupSettings settings;
     platform::SceneObject* contentTr = nullptr;

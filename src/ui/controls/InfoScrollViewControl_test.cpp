@@ -10,9 +10,9 @@
 #include "core/GZlib.h"
 #include "core/json/JsonMapper.h"
 #include "net/ByteArray.h"
-#include "platform/native/Application.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
+#include "platform/native/Application.h"
 #include "platform/ui/Image.h"
 #include "tests/support/LogCapture.h"
 #include "ui/controls/HelpInfoTestFixture.h"
@@ -52,7 +52,9 @@ class InfoScrollViewControlTest : public HelpInfoTest {
         Names out;
         for (SceneObject* b : view->Blocks()) {
             if (b->Name() == InfoScrollViewControl::infoScrollViewTextPath) {
-                out.push_back("Text:" + b->GetComponentsInChildren<RichTextControl>(true).front()->originText()->text());
+                out.push_back(
+                    "Text:" +
+                    b->GetComponentsInChildren<RichTextControl>(true).front()->originText()->text());
             } else {
                 out.push_back(b->Name() == InfoScrollViewControl::infoScrollViewImagePath ? "Image" : "Rwd");
             }
@@ -89,7 +91,8 @@ TEST_F(InfoScrollViewControlTest, AMailWithTextPictureAndRewards) {
 }
 
 TEST_F(InfoScrollViewControlTest, RewardsOfABase64TagAreInflatedUnderTheCap) {
-    const std::string packed = ByteArray::GetCompressString(std::string(R"([{"type":3,"id":"prop1","num":2}])"));
+    const std::string packed =
+        ByteArray::GetCompressString(std::string(R"([{"type":3,"id":"prop1","num":2}])"));
     // A bomb: a megabyte of blanks around the list inflates past the cap set below.
     const std::string bomb = ByteArray::GetCompressString(std::string(1 << 20, ' ') + "[]");
     const int cap = GZlib::maxInflatedLen;
@@ -111,7 +114,8 @@ TEST_F(InfoScrollViewControlTest, RewardsOfABase64TagAreInflatedUnderTheCap) {
         Show(c.tag);
         EXPECT_EQ(Blocks(), Names{"Rwd"});
         EXPECT_EQ(rewards, c.rewards);
-        EXPECT_EQ(log.Count(platform::LogType::Error, "InfoScrollViewControl rwd base64 unreadable"), c.errors);
+        EXPECT_EQ(log.Count(platform::LogType::Error, "InfoScrollViewControl rwd base64 unreadable"),
+                  c.errors);
     }
     GZlib::maxInflatedLen = cap;
 }
@@ -138,7 +142,8 @@ TEST_F(InfoScrollViewControlTest, SettingsCarryToTheNextTextAndTheBackgroundKeep
     LogCapture log;
     Show("<txcolor=#ff0000>\n<bgcolor=#00ff00>\nred");
     EXPECT_EQ(FirstText()->originText()->GetColor().r, 1);
-    const platform::Color back = view->Object()->FindChild("Back")->GetComponent<platform::Image>()->GetColor();
+    const platform::Color back =
+        view->Object()->FindChild("Back")->GetComponent<platform::Image>()->GetColor();
     EXPECT_EQ(back, (platform::Color{0, 1, 0, 0}));
     Show("still red");
     EXPECT_EQ(Blocks(), Names{"Text:still red\n"});
@@ -179,7 +184,8 @@ TEST_F(InfoScrollViewControlTest, APictureLinkOpensOnlyWebAddresses) {
     auto* picture = view->Blocks()[0]->GetComponent<InfoScrollViewImageControl>();
     platform::Application::ResetForTests();
     picture->InfoScrollViewImg_ClickFun({}, "");
-    EXPECT_EQ(platform::Application::OpenedUrls(), std::vector<std::string>{"https://news.example/a?x=1&y=2"});
+    EXPECT_EQ(platform::Application::OpenedUrls(),
+              std::vector<std::string>{"https://news.example/a?x=1&y=2"});
     LogCapture log;
     Show("<img url=Image/UI/Bg2 OpenUrl=file:///etc/passwd>");
     picture = view->Blocks()[0]->GetComponent<InfoScrollViewImageControl>();

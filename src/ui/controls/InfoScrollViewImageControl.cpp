@@ -25,7 +25,8 @@ platform::Vector2 PictureSize(ImageBase* element) {
     }
     if (auto* raw = dynamic_cast<RawImageControl*>(element)) {
         if (platform::RawImage* image = raw->rawImage(); image != nullptr && image->GetTexture() != nullptr) {
-            return {static_cast<float>(image->GetTexture()->width()), static_cast<float>(image->GetTexture()->height())};
+            return {static_cast<float>(image->GetTexture()->width()),
+                    static_cast<float>(image->GetTexture()->height())};
         }
     }
     return {};
@@ -110,11 +111,12 @@ void InfoScrollViewImageControl::SetImage(const std::string& url, std::function<
 void InfoScrollViewImageControl::DownImageDone(bool done, ImageBase* element) {
     if (!done || element == nullptr) return;
     downImageDoneCor.Stop();
-    downImageDoneCor = platform::RoutineHost::OnObject(Object()).Start(SizeIE(Object()->Handle(), this, element));
+    downImageDoneCor =
+        platform::RoutineHost::OnObject(Object()).Start(SizeIE(Object()->Handle(), this, element));
 }
 
 platform::Routine InfoScrollViewImageControl::SizeIE(std::weak_ptr<platform::SceneObject> block,
-                                                      InfoScrollViewImageControl* self, ImageBase* element) {
+                                                     InfoScrollViewImageControl* self, ImageBase* element) {
     // Nothing real is shown while both sides are 4 pixels or less.
     while (true) {
         if (block.expired()) co_return;
@@ -134,7 +136,8 @@ platform::Routine InfoScrollViewImageControl::SizeIE(std::weak_ptr<platform::Sce
     if (done) done();
 }
 
-void InfoScrollViewImageControl::InfoScrollViewImg_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+void InfoScrollViewImageControl::InfoScrollViewImg_ClickFun(const std::any& /*eventData*/,
+                                                            const std::string& /*par*/) {
     TezJson::JsonData json(TezJson::JsonType::Object);
     json.SetString("func", "OpenUrl");
     json.SetString("url", openUrl);

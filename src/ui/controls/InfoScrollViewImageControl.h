@@ -34,7 +34,8 @@ class InfoScrollViewImageControl : public TezControlBase {
     platform::RoutineHandle downImageDoneCor;
 
     // `width` is the width value of both picture elements; `callBack` runs once the size is known.
-    void SetImage(const std::string& url, std::function<void()> callBack, float width, const std::string& openUrl);
+    void SetImage(const std::string& url, std::function<void()> callBack, float width,
+                  const std::string& openUrl);
     // Sizes the block once the element draws a real picture.
     void DownImageDone(bool done, ImageBase* element);
 
@@ -46,7 +47,9 @@ class InfoScrollViewImageControl : public TezControlBase {
             .Inherit<TezControlBase>()
             .Fun("InfoScrollViewImg_ClickFun", &InfoScrollViewImageControl::InfoScrollViewImg_ClickFun);
     }
-    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<InfoScrollViewImageControl>(); }
+    const ClickFunTable& ClickFuns() const override {
+        return ClickFunTable::Of<InfoScrollViewImageControl>();
+    }
 
     template <class Table>
     static void BindJsonFields(Table&) {}
@@ -61,8 +64,8 @@ class InfoScrollViewImageControl : public TezControlBase {
     void OnDestroy() override { downImageDoneCor.Stop(); }
 
   private:
-    static platform::Routine SizeIE(std::weak_ptr<platform::SceneObject> block, InfoScrollViewImageControl* self,
-                                    ImageBase* element);
+    static platform::Routine SizeIE(std::weak_ptr<platform::SceneObject> block,
+                                    InfoScrollViewImageControl* self, ImageBase* element);
 };
 
 }  // namespace tez

@@ -56,7 +56,8 @@ TEST(InfoScrollViewMarkup, LinesBecomeTextPictureAndRewardBlocksInOrder) {
         {"no tags: one text block", "a\nb", {"T|a/b/"}},
         {"one empty line disappears", "a\n\nb", {"T|a/b/"}},
         {"two empty lines leave one", "a\n\n\nb", {"T|a//b/"}},
-        {"img then text behind its >", "<img url=https://p.example/a.png w=50>after\nmore",
+        {"img then text behind its >",
+         "<img url=https://p.example/a.png w=50>after\nmore",
          {"I|https://p.example/a.png|50|", "T|after/more/"}},
         {"text, rwd, text", "top\n<rwd id=r1 w=80 k=0.2>\nbottom", {"T|top/", "R|r1||80|0.20", "T|bottom/"}},
         {"rwd defaults, base64 only without id", "<rwd base64=eJw=>", {"R||eJw=|100|0.15"}},
@@ -65,7 +66,8 @@ TEST(InfoScrollViewMarkup, LinesBecomeTextPictureAndRewardBlocksInOrder) {
          "<img url=a.png url=b.png OpenUrl=https://x.example/?p=1&q=2>",
          {"I|a.png|100|https://x.example/?p=1&q=2"}},
         {"a number that does not parse counts as 0", "<img url=a.png w=5.5>", {"I|a.png|0|"}},
-        {"rich-text tags of the text control stay text", "<color=#ff0000>red</color>\n<link=\"OpenUrl&https://a\">x</link>",
+        {"rich-text tags of the text control stay text",
+         "<color=#ff0000>red</color>\n<link=\"OpenUrl&https://a\">x</link>",
          {"T|<color=#ff0000>red</color>/<link=\"OpenUrl&https://a\">x</link>/"}},
         {"an unknown tag is text", "<script>x</script>", {"T|<script>x</script>/"}},
         {"too short or > too early is text", "<b>\n<>ab\n<i", {"T|<b>/<>ab/<i/"}},
@@ -82,7 +84,8 @@ TEST(InfoScrollViewMarkup, LinesBecomeTextPictureAndRewardBlocksInOrder) {
 TEST(InfoScrollViewMarkup, SettingsChangeOnlyWithAValidValueAndCarryOver) {
     InfoMarkupSettings settings;
     LogCapture log;
-    auto blocks = InfoScrollViewMarkup::Parse("<txcolor=#ff8000>\nred\n<txtsize=8.5>\n<bgcolor=#102030>", settings);
+    auto blocks =
+        InfoScrollViewMarkup::Parse("<txcolor=#ff8000>\nred\n<txtsize=8.5>\n<bgcolor=#102030>", settings);
     ASSERT_EQ(blocks.size(), 1u);
     // The text block takes what is in force when it ends.
     EXPECT_EQ(blocks[0].txtColor, (platform::Color{1, 128 / 255.0f, 0, 1}));
@@ -98,8 +101,8 @@ TEST(InfoScrollViewMarkup, SettingsChangeOnlyWithAValidValueAndCarryOver) {
     struct Case {
         const char* line;
     };
-    const Case unchanged[] = {{"<txcolor=#ff80>"}, {"<txcolor=#gg0000>"}, {"<txcolor=#12345z>"}, {"<txcolor>"},
-                              {"<bgcolor=red>"}, {"<txtsize>"}};
+    const Case unchanged[] = {{"<txcolor=#ff80>"}, {"<txcolor=#gg0000>"}, {"<txcolor=#12345z>"},
+                              {"<txcolor>"},       {"<bgcolor=red>"},     {"<txtsize>"}};
     for (const Case& c : unchanged) {
         SCOPED_TRACE(c.line);
         InfoMarkupSettings s = settings;

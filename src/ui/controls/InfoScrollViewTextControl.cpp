@@ -98,7 +98,8 @@ void InfoScrollViewTextControl::Text_LongPressFun(const std::any& eventData, con
         return;
     }
     platform::Vector2 point;
-    if (const auto* data = std::any_cast<platform::PointerEventData*>(&eventData); data != nullptr && *data != nullptr) {
+    if (const auto* data = std::any_cast<platform::PointerEventData*>(&eventData);
+        data != nullptr && *data != nullptr) {
         point = (*data)->position;
     }
     point.y += static_cast<float>(TezSceneBase::screenHeight) * 0.02f;
@@ -108,7 +109,8 @@ void InfoScrollViewTextControl::Text_LongPressFun(const std::any& eventData, con
 void InfoScrollViewTextControl::Start() {
     gameObject = Object();
     if (platform::SceneObject* text = NamedBelow(Object(), "Text")) {
-        if (auto* element = text->GetComponent<TezUIBase>()) SwitchLongPress(*element, WarBasicCfg::fight_mouseDownSkillDelay);
+        if (auto* element = text->GetComponent<TezUIBase>())
+            SwitchLongPress(*element, WarBasicCfg::fight_mouseDownSkillDelay);
     }
 }
 

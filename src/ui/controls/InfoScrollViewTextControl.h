@@ -34,7 +34,8 @@ class InfoScrollViewTextControl : public ShowHelpBaseUIControl {
     std::function<void()> callBack;
 
     // Runs the action of a clicked link; `window` is the text's window, or null.
-    static void TextLinkClickFun(const std::string& link, TezModBase* window, const std::function<void()>& callBack);
+    static void TextLinkClickFun(const std::string& link, TezModBase* window,
+                                 const std::function<void()>& callBack);
     void SetCallBack(std::function<void()> action) { callBack = std::move(action); }
 
     // ---- handlers by name; eventData may carry the platform's PointerEventData*

@@ -33,14 +33,15 @@ class InfoScrollViewTextControlTest : public HelpInfoTest {
         platform::Application::ResetForTests();
         LongConnection::ResetForTests();
         WarData::rePlayInfoDic.clear();
-        ExtendStaticFuncs::Register("MailMod", "Show", ExtendStaticFuncs::Plain([this](const JsonData& j) {
-                                        calls.push_back("Show " + j["par"].ToText() + " " +
-                                                        std::to_string(j["doneClose"].ToInt()));
-                                    }));
+        ExtendStaticFuncs::Register(
+            "MailMod", "Show", ExtendStaticFuncs::Plain([this](const JsonData& j) {
+                calls.push_back("Show " + j["par"].ToText() + " " + std::to_string(j["doneClose"].ToInt()));
+            }));
         InfoScrollViewTextControl::getMailWarData.Install(
             [this](const std::shared_ptr<MailDicCls>& mail) { calls.push_back("fetch " + mail->warData); });
-        InfoScrollViewTextControl::showBase64WarDataPreview.Install(
-            [this](const std::string& base64) { calls.push_back("preview " + std::to_string(base64.size())); });
+        InfoScrollViewTextControl::showBase64WarDataPreview.Install([this](const std::string& base64) {
+            calls.push_back("preview " + std::to_string(base64.size()));
+        });
     }
     ~InfoScrollViewTextControlTest() override {
         ResetUiControlsForTests();

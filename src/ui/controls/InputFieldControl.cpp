@@ -28,8 +28,9 @@ float InputFieldServices::BottomY(const TezUIBase& element, float height) {
     return o->GetTransform().Position().y + TezSceneBase::screenHeight / 2.0f - height * pivotY;
 }
 
-void InputFieldServices::FollowKeyboard(const TezUIBase& element, Cover cover, bool editing, float startHeight,
-                                        float keyboardHeight, bool liftCanvas, float extraLift, std::string_view who) {
+void InputFieldServices::FollowKeyboard(const TezUIBase& element, Cover cover, bool editing,
+                                        float startHeight, float keyboardHeight, bool liftCanvas,
+                                        float extraLift, std::string_view who) {
     float k = 0, c = 0;
     if (editing) {
         if (cover.bottomY < -5000) cover.bottomY = BottomY(element, startHeight);
@@ -40,7 +41,8 @@ void InputFieldServices::FollowKeyboard(const TezUIBase& element, Cover cover, b
     if (k != cover.tskH) {
         cover.tskH = k;
         Notice::DispatchEvent(InputFieldControl::INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE, k);
-        Logger::Warning(std::string(who) + " Notice.DispatchEvent INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE，temH：" +
+        Logger::Warning(std::string(who) +
+                        " Notice.DispatchEvent INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE，temH：" +
                         TextFormat::FloatToText(k));
     }
     if (c == cover.near) return;
@@ -74,7 +76,8 @@ char32_t InputFieldServices::CheckRows(const std::string& text, char32_t addedCh
 }
 
 platform::InputField* InputFieldControl::inputField() {
-    if (_inputField == nullptr && Object() != nullptr) _inputField = Object()->GetComponent<platform::InputField>();
+    if (_inputField == nullptr && Object() != nullptr)
+        _inputField = Object()->GetComponent<platform::InputField>();
     return _inputField;
 }
 
@@ -89,7 +92,8 @@ void InputFieldControl::Start() {
         }
     }
     nearPreHeight = tezUIBaseTxt != nullptr ? tezUIBaseTxt->mH : startHeight;
-    Logger::Warning("输入框初始高度：" + TextFormat::FloatToText(mH) + "，实际文本高度：" + TextFormat::FloatToText(startHeight));
+    Logger::Warning("输入框初始高度：" + TextFormat::FloatToText(mH) + "，实际文本高度：" +
+                    TextFormat::FloatToText(startHeight));
     decPreHeight = startHeight - nearPreHeight;
     if (field == nullptr) return;
     // A listener that a control above attached before this start keeps running after ours.
@@ -114,19 +118,23 @@ void InputFieldControl::Start() {
 void InputFieldControl::CheckHeight() {
     if (!adjustHeight) return;
     platform::InputField* field = inputField();
-    const float t = preferredHeight == -1 ? (field != nullptr ? field->PreferredHeight() : 0) : preferredHeight;
+    const float t =
+        preferredHeight == -1 ? (field != nullptr ? field->PreferredHeight() : 0) : preferredHeight;
     const float h = std::max(startHeight, t);
     if (h == nearPreHeight) return;
     nearPreHeight = h;
     float n = h + decPreHeight;
-    if (tezUIBaseTxt != nullptr && tezUIBaseTxt->Height.unit == SetType::Percent && tezUIBaseTxt->Height.val != 0) {
+    if (tezUIBaseTxt != nullptr && tezUIBaseTxt->Height.unit == SetType::Percent &&
+        tezUIBaseTxt->Height.val != 0) {
         n = h * 100 / tezUIBaseTxt->Height.val;
     }
     Height = {std::max(viewHeight, n), SetType::Pixel};
     _heightUnit = SetType::Pixel;
     if (platform::SceneObject* parent = Object()->Parent(); parent != nullptr) {
-        if (auto* parentUi = parent->GetComponent<TezUIBase>()) parentUi->AdjustInfo(true);
-        else AdjustInfo(true);
+        if (auto* parentUi = parent->GetComponent<TezUIBase>())
+            parentUi->AdjustInfo(true);
+        else
+            AdjustInfo(true);
     } else {
         AdjustInfo(true);
     }
@@ -147,7 +155,8 @@ int InputFieldControl::GetTouchScreenKeyboardHeight() const {
 
 void InputFieldControl::SetInputText(const std::string& content) {
     // The length only: phone numbers, codes and account names are typed here.
-    Logger::Info("----------------SetInputText--------------------- (" + std::to_string(content.size()) + " bytes)");
+    Logger::Info("----------------SetInputText--------------------- (" + std::to_string(content.size()) +
+                 " bytes)");
     platform::InputField* field = inputField();
     if (field == nullptr) return;
     field->SetText(content);
@@ -155,7 +164,8 @@ void InputFieldControl::SetInputText(const std::string& content) {
 }
 
 void InputFieldControl::SetInputPlaceholderText(const std::string& placeholder) {
-    if (platform::InputField* field = inputField()) InputFieldServices::SetPlaceholderText(*field, placeholder);
+    if (platform::InputField* field = inputField())
+        InputFieldServices::SetPlaceholderText(*field, placeholder);
 }
 
 void InputFieldControl::ShowInfo() {
@@ -164,7 +174,8 @@ void InputFieldControl::ShowInfo() {
     Logger::Warning("inputField.preferredHeight; " + TextFormat::FloatToText(h));
     Logger::Warning("startHeight; " + TextFormat::FloatToText(startHeight));
     const platform::ITextDisplay* text = field != nullptr ? field->TextComponent() : nullptr;
-    Logger::Warning("inputField.text; " + TextFormat::FloatToText(text != nullptr ? text->PreferredHeight() : 0.0f));
+    Logger::Warning("inputField.text; " +
+                    TextFormat::FloatToText(text != nullptr ? text->PreferredHeight() : 0.0f));
 }
 
 void InputFieldControl::ClearUI() {
@@ -174,7 +185,8 @@ void InputFieldControl::ClearUI() {
 
 void InputFieldControl::OnDestroy() {
     InputFieldServices::DropCover(KeyboardCover(), softKeyboardUpMod);
-    if (_inputField != nullptr && Object() != nullptr && Object()->GetComponent<platform::InputField>() == _inputField) {
+    if (_inputField != nullptr && Object() != nullptr &&
+        Object()->GetComponent<platform::InputField>() == _inputField) {
         _inputField->onEndEdit = nullptr;
         if (validatorId_ != 0) _inputField->RemoveOnValidateInput(validatorId_);
     }

@@ -18,7 +18,8 @@ namespace tez {
 class InputFieldServices {
   public:
     // The game canvas's container (UIClass.gameCanvas); none before the window manager runs.
-    static inline ServiceHook<TezUIBase*()> gameCanvas{"UIClass.gameCanvas", [] { return static_cast<TezUIBase*>(nullptr); }};
+    static inline ServiceHook<TezUIBase*()> gameCanvas{"UIClass.gameCanvas",
+                                                       [] { return static_cast<TezUIBase*>(nullptr); }};
     // The canvas's resting Y in pixels (TezSceneBase.gameCanvasY).
     static inline ServiceHook<float()> gameCanvasY{"TezSceneBase.gameCanvasY", [] { return 0.0f; }};
     // The soft keyboard's on-screen height in pixels; 0 while it is down.
@@ -51,7 +52,8 @@ class InputFieldServices {
 class InputFieldControl : public TezUIBase {
   public:
     static constexpr std::string_view INPUT_FIELD_HEIGHT_CHANGE = "INPUT_FIELD_HEIGHT_CHANGE";
-    static constexpr std::string_view INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE = "INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE";
+    static constexpr std::string_view INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE =
+        "INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE";
     // Extra lift over the keyboard, in pixels.
     static inline float moveKeyboardDiff = 0;
 
@@ -94,7 +96,9 @@ class InputFieldControl : public TezUIBase {
 
   private:
     void CheckHeight();
-    InputFieldServices::Cover KeyboardCover() { return {nowSoftKeyboardHeight, nearSoftKeyboardHeight, bottomY, tskH}; }
+    InputFieldServices::Cover KeyboardCover() {
+        return {nowSoftKeyboardHeight, nearSoftKeyboardHeight, bottomY, tskH};
+    }
 
     platform::InputField* _inputField = nullptr;
     int validatorId_ = 0;

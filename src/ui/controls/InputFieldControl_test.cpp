@@ -11,8 +11,8 @@
 #include "core/Notice.h"
 #include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
-#include "platform/ui/Dropdown.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/PreRichText.h"
@@ -21,8 +21,8 @@
 #include "ui/controls/UiControlsRegistration.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/ClickFunTable.h"
-#include "ui/framework/UIClass.h"
 #include "ui/framework/TezModBase.h"
+#include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 
 namespace tez {
@@ -69,7 +69,8 @@ class InputFieldControlTest : public test::ControlsTest {
         UIClass::SetGameCanvas(canvas->Object());
         // The rich field on Android (the device's first system) asks the bridge.
         BridgingClass::Install(std::make_shared<KeyboardBridge>(nativeKeyboard));
-        for (auto type : {InputFieldControl::INPUT_FIELD_HEIGHT_CHANGE, InputFieldControl::INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE}) {
+        for (auto type : {InputFieldControl::INPUT_FIELD_HEIGHT_CHANGE,
+                          InputFieldControl::INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE}) {
             Notice::AddListener(type, NoticeCallback::Of<&EventRecorder::OnEvent>(&recorder), 0);
         }
     }
@@ -139,7 +140,8 @@ TEST_F(InputFieldControlTest, TheLineLimitRefusesOnlyTheLineBreakPastIt) {
         {"no limit", false, ContentType::Standard, 0, "a\nb\nc\nd", "a\nb\nc\nd"},
         {"one line", false, ContentType::Standard, 1, "a\nb", "ab"},
         {"a password field has no line check", false, ContentType::Password, 3, "a\nb\nc\nd", "a\nb\nc\nd"},
-        {"an autocorrected field has no line check", false, ContentType::Autocorrected, 2, "a\nb\nc", "a\nb\nc"},
+        {"an autocorrected field has no line check", false, ContentType::Autocorrected, 2, "a\nb\nc",
+         "a\nb\nc"},
         {"rich: a third line break", true, ContentType::Standard, 3, "a\nb\nc\nd", "a\nb\ncd"},
         {"rich: every content type", true, ContentType::Password, 2, "a\nb\nc", "a\nbc"},
         {"rich: no limit", true, ContentType::Standard, 0, "a\nb\nc", "a\nb\nc"},
@@ -253,14 +255,21 @@ TEST_F(InputFieldControlTest, TheCanvasRisesAboveTheKeyboardWhileEditing) {
         Engine::Step();
         EXPECT_EQ(CanvasY(), 500);
         switch (c.end) {
-            case End::EditEnds: field->DeactivateInputField(); break;
-            case End::Cleared: element->ClearUI(); break;
-            case End::Destroyed: platform::SceneObject::Destroy(element->Object()); break;
+            case End::EditEnds:
+                field->DeactivateInputField();
+                break;
+            case End::Cleared:
+                element->ClearUI();
+                break;
+            case End::Destroyed:
+                platform::SceneObject::Destroy(element->Object());
+                break;
         }
         Engine::Step();
         EXPECT_EQ(CanvasY(), 0);
         ASSERT_FALSE(recorder.events.empty());
-        EXPECT_EQ(recorder.events[0], (std::pair<std::string, float>{"INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE", 800}));
+        EXPECT_EQ(recorder.events[0],
+                  (std::pair<std::string, float>{"INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE", 800}));
         SetKeyboard(0);
         if (c.end != End::Destroyed) platform::SceneObject::Destroy(element->Object());
         Engine::Step();

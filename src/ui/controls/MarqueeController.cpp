@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/frame/Engine.h"
 #include "platform/assets/AssetObject.h"
+#include "platform/frame/Engine.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
@@ -38,7 +38,8 @@ void MarqueeController::Init(float width) {
     };
     // Copies, so the banner's edge fade never reaches other texts sharing the font or the sprites.
     const platform::SpriteSheetAsset* sprites = tmpText->SpriteAssetInUse();
-    if (auto shader = platform::Shader::Find(platform::GameShaders::kMarqueeSprite); sprites != nullptr && shader) {
+    if (auto shader = platform::Shader::Find(platform::GameShaders::kMarqueeSprite);
+        sprites != nullptr && shader) {
         auto own = sprites->Clone();
         if (own->material == nullptr) own->material = std::make_shared<platform::Material>(shader);
         own->material->SetShader(shader);

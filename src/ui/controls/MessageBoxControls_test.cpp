@@ -2,25 +2,25 @@
 
 #include <string>
 
-#include "ui/controls/CheckboxBase.h"
-#include "ui/controls/ControlsTestFixture.h"
-#include "ui/controls/ImageControl.h"
-#include "ui/controls/ImageGroupControl.h"
-#include "ui/controls/MsgBoxTitleStyle1Control.h"
-#include "ui/controls/PreRichText.h"
-#include "ui/controls/RichTextControl.h"
-#include "ui/controls/NamedBelow.h"
-#include "ui/controls/SimpleButton.h"
-#include "ui/controls/TextButton.h"
-#include "ui/controls/UiControlsRegistration.h"
-#include "ui/framework/AgreementMsgBoxMod.h"
-#include "ui/framework/CommonWindowMod.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/text/RichText.h"
+#include "ui/controls/CheckboxBase.h"
+#include "ui/controls/ControlsTestFixture.h"
+#include "ui/controls/ImageControl.h"
+#include "ui/controls/ImageGroupControl.h"
+#include "ui/controls/MsgBoxTitleStyle1Control.h"
+#include "ui/controls/NamedBelow.h"
+#include "ui/controls/PreRichText.h"
+#include "ui/controls/RichTextControl.h"
+#include "ui/controls/SimpleButton.h"
+#include "ui/controls/TextButton.h"
+#include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/AgreementMsgBoxMod.h"
+#include "ui/framework/CommonWindowMod.h"
 
 namespace tez::test {
 namespace {
@@ -82,7 +82,8 @@ class MessageBoxTemplatesTest : public ControlsTest {
     ~MessageBoxTemplatesTest() override { platform::ResetPlatformAssetsForTests(); }
 
     static platform::SceneObject* Make(const std::string& key) {
-        platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAsync(key, platform::AssetType::Template);
+        platform::AssetLoadHandle load =
+            platform::AssetCatalogue::LoadAsync(key, platform::AssetType::Template);
         platform::Engine::Step();
         EXPECT_EQ(load->Status(), platform::AssetLoadStatus::Succeeded) << load->Error();
         auto asset = load->ResultAs<platform::TemplateAsset>();
@@ -91,13 +92,15 @@ class MessageBoxTemplatesTest : public ControlsTest {
 };
 
 TEST_F(MessageBoxTemplatesTest, BoxesHoldTheElementsTheyLookFor) {
-    for (const char* key : {"Prefab/Main/MsgBox/CommonWindow.prefab", "Prefab/UI/AgreementMsgBoxMod.prefab"}) {
+    for (const char* key :
+         {"Prefab/Main/MsgBox/CommonWindow.prefab", "Prefab/UI/AgreementMsgBoxMod.prefab"}) {
         SCOPED_TRACE(key);
         platform::SceneObject* box = Make(key);
         ASSERT_NE(box, nullptr);
         EXPECT_NE(box->GetComponent<TezModBase>(), nullptr);
-        for (const char* name : {"MsgBoxTitle", "TitleText", "Text_Desc", "RichTextMSG", "Btn_Root", "Btn_Default",
-                                 "Btn_Close", "Canvas_ChkBox", "CheckBox_ToggleMSG", "WindowContainer", "Back"}) {
+        for (const char* name :
+             {"MsgBoxTitle", "TitleText", "Text_Desc", "RichTextMSG", "Btn_Root", "Btn_Default", "Btn_Close",
+              "Canvas_ChkBox", "CheckBox_ToggleMSG", "WindowContainer", "Back"}) {
             SCOPED_TRACE(name);
             EXPECT_NE(NamedBelow(box, name), nullptr);
         }

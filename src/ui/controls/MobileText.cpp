@@ -86,7 +86,8 @@ void MobileText::AttachForTests(platform::SceneObject& banner) {
 }
 
 void MobileText::ResetForTests() {
-    if (isInit) Notice::RemoveListener(kResolutionChange, NoticeCallback::Of<&MobileText::ResolutionChange>());
+    if (isInit)
+        Notice::RemoveListener(kResolutionChange, NoticeCallback::Of<&MobileText::ResolutionChange>());
     showCor_.Stop();
     isInit = false;
     mobileText_.reset();

@@ -29,7 +29,8 @@ struct MobileTextTest : UiTestFixture {
 
     void SetUp() override {
         UiTestFixture::SetUp();
-        if (platform::Shader::Find(platform::GameShaders::kMarqueeText) == nullptr) platform::GameShaders::Register();
+        if (platform::Shader::Find(platform::GameShaders::kMarqueeText) == nullptr)
+            platform::GameShaders::Register();
         Notice::ResetForTests();
         MobileText::ResetForTests();
         canvas = Box("canvas", nullptr, 1080, 1920);
@@ -37,7 +38,8 @@ struct MobileTextTest : UiTestFixture {
         TezSceneBase::screenWidth = 1080;
         TezSceneBase::screenHeight = 1920;
         TezSceneBase::gameCanvasWidth = 1080;
-        platform::RichTextSettings::SetDefaultSpriteAsset(std::make_shared<platform::SpriteSheetAsset>("emoji", "emoji"));
+        platform::RichTextSettings::SetDefaultSpriteAsset(
+            std::make_shared<platform::SpriteSheetAsset>("emoji", "emoji"));
         TezModBase::getUIComp_Buff.Install([this](const std::string& path, SceneObject* parent) {
             taken.push_back(path);
             SceneObject* banner = Box("MobileText", parent, 900, 60);

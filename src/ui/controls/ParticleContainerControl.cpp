@@ -72,11 +72,20 @@ void ParticleContainerControl::AdjustOtherInfoLast() {
     // Locks compare sizes; each axis keeps its own sign, so a mirrored axis stays mirrored and
     // the other does not become mirrored.
     switch (sizeLockType) {
-        case LockType::free: break;
-        case LockType::byWidth: sy = sx; break;
-        case LockType::byHeight: sx = sy; break;
-        case LockType::byMax: sx = sy = std::max(sx, sy); break;
-        default: sx = sy = std::min(sx, sy); break;
+        case LockType::free:
+            break;
+        case LockType::byWidth:
+            sy = sx;
+            break;
+        case LockType::byHeight:
+            sx = sy;
+            break;
+        case LockType::byMax:
+            sx = sy = std::max(sx, sy);
+            break;
+        default:
+            sx = sy = std::min(sx, sy);
+            break;
     }
     if (now.x < 0) sx = -sx;
     if (now.y < 0) sy = -sy;

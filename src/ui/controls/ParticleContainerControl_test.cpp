@@ -40,8 +40,20 @@ TEST_F(ParticleContainerControlTest, ScalesToTheDesignedSizeByLock) {
         float sx, sy;
     };
     const Case cases[] = {
-        {"default content keeps scale 1", {1, SetType::SameScale}, {1, SetType::SameScale}, Lock::free, 1, 1, 1},
-        {"pixels over the layout size", {100, SetType::Pixel}, {50, SetType::Pixel}, Lock::free, 1, 0.5f, 0.5f},
+        {"default content keeps scale 1",
+         {1, SetType::SameScale},
+         {1, SetType::SameScale},
+         Lock::free,
+         1,
+         1,
+         1},
+        {"pixels over the layout size",
+         {100, SetType::Pixel},
+         {50, SetType::Pixel},
+         Lock::free,
+         1,
+         0.5f,
+         0.5f},
         {"free", {100, SetType::Pixel}, {150, SetType::Pixel}, Lock::free, 1, 0.5f, 1.5f},
         {"by width", {100, SetType::Pixel}, {150, SetType::Pixel}, Lock::byWidth, 1, 0.5f, 0.5f},
         {"by height", {100, SetType::Pixel}, {150, SetType::Pixel}, Lock::byHeight, 1, 1.5f, 1.5f},

@@ -15,7 +15,9 @@ using platform::Vector2;
 namespace {
 
 // A column or row that reaches the edge is the last one.
-int Clamp(int v, int size) { return std::clamp(v, 0, size - 1); }
+int Clamp(int v, int size) {
+    return std::clamp(v, 0, size - 1);
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ std::shared_ptr<Texture2D> PictureUtil::ResizeTexture(const Texture2D& source, I
     const std::vector<Color> pixels = source.GetPixels();
     const int sw = source.width();
     const int sh = source.height();
-    const auto at = [&](int col, int row) { return pixels[static_cast<size_t>(Clamp(row, sh)) * sw + Clamp(col, sw)]; };
+    const auto at = [&](int col, int row) {
+        return pixels[static_cast<size_t>(Clamp(row, sh)) * sw + Clamp(col, sw)];
+    };
     std::vector<Color> out(static_cast<size_t>(width) * height);
     const float halfW = static_cast<float>(sw) / width * 0.5f;
     const float halfH = static_cast<float>(sh) / height * 0.5f;
@@ -36,7 +40,8 @@ std::shared_ptr<Texture2D> PictureUtil::ResizeTexture(const Texture2D& source, I
         const float y = static_cast<float>(i / width) / height * sh;
         switch (filterMode) {
             case ImageFilterMode::Nearest:
-                out[i] = at(static_cast<int>(NumberUtils::RoundHalfToEven(x)), static_cast<int>(NumberUtils::RoundHalfToEven(y)));
+                out[i] = at(static_cast<int>(NumberUtils::RoundHalfToEven(x)),
+                            static_cast<int>(NumberUtils::RoundHalfToEven(y)));
                 break;
             case ImageFilterMode::Biliner: {
                 const int x0 = static_cast<int>(std::floor(x)), x1 = static_cast<int>(std::ceil(x));
@@ -76,7 +81,8 @@ Vector2 PictureUtil::ResizePictrue(Vector2 tex, Vector2 sizi) {
     return {tex.y / r, tex.x / r};
 }
 
-std::shared_ptr<Texture2D> PictureUtil::ScaleTexture(const Texture2D& source, int targetWidth, int targetHeight) {
+std::shared_ptr<Texture2D> PictureUtil::ScaleTexture(const Texture2D& source, int targetWidth,
+                                                     int targetHeight) {
     auto target = Texture2D::Create(targetWidth, targetHeight, source.format(), true);
     std::vector<Color> out(static_cast<size_t>(targetWidth) * targetHeight);
     for (size_t i = 0; i < out.size(); ++i) {

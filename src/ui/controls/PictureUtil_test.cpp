@@ -138,7 +138,8 @@ TEST_F(TextureConversionTest, AnElementsPictureAsBytes) {
     const auto decoded = platform::ImageCodec::Decode(png);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->width(), 64);
-    EXPECT_EQ(platform::ImageCodec::Sniff(e->GetTextureBytes(64, 64, 80, Color::White())), platform::PictureKind::Jpg);
+    EXPECT_EQ(platform::ImageCodec::Sniff(e->GetTextureBytes(64, 64, 80, Color::White())),
+              platform::PictureKind::Jpg);
     EXPECT_EQ(platform::ImageCodec::Sniff(e->GetTextureBytes()), platform::PictureKind::Png);
     EXPECT_FALSE(e->GetTextureBase64String(8, 8, 100, std::nullopt).empty());
 }

@@ -18,7 +18,9 @@ platform::Routine LayoutNextFrame(std::weak_ptr<platform::SceneObject> object) {
 
 }  // namespace
 
-RichTextControl* PreRichText::FirstRichText() const { return Object()->GetComponentInChildren<RichTextControl>(true); }
+RichTextControl* PreRichText::FirstRichText() const {
+    return Object()->GetComponentInChildren<RichTextControl>(true);
+}
 
 void PreRichText::Awake() {
     if (TextBase* text = Object()->GetComponentInChildren<TextBase>(true)) text->SetDisWordWrapping(true);
@@ -53,8 +55,8 @@ std::string PreRichText::CutLast(const std::string& text) {
         t.erase(open);
     } else {
         // A character outside the basic plane goes whole, never half a pair.
-        const bool pair = t.size() >= 2 && t.back() >= 0xDC00 && t.back() <= 0xDFFF && t[t.size() - 2] >= 0xD800 &&
-                          t[t.size() - 2] <= 0xDBFF;
+        const bool pair = t.size() >= 2 && t.back() >= 0xDC00 && t.back() <= 0xDFFF &&
+                          t[t.size() - 2] >= 0xD800 && t[t.size() - 2] <= 0xDBFF;
         t.resize(t.size() - (pair ? 2 : 1));
     }
     return Utf16::ToUtf8(t);

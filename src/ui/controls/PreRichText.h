@@ -16,7 +16,6 @@ class RichTextControl;
 
 class PreRichText : public CanvasControl {
   public:
-
     // SetTextKey(text) on the first rich text below (so a key shows its language text), then a
     // layout of the container one frame later.
     void SetText(const std::string& text);

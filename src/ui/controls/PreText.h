@@ -32,7 +32,6 @@ class CachedTextRect {
 
 class PreText : public CanvasControl {
   public:
-
     // SetText(text, false) on the first plain text below, inactive included; nothing without one.
     void SetText(const std::string& text);
     void CaseValue() override;

@@ -10,8 +10,8 @@
 
 namespace tez {
 
-void PropDetailUIControl::ShowUI(platform::SceneObject* clickGo, const std::string& propID, float parentPivotX,
-                                 float parentPivotY, float itemPivotX, float itemPivotY) {
+void PropDetailUIControl::ShowUI(platform::SceneObject* clickGo, const std::string& propID,
+                                 float parentPivotX, float parentPivotY, float itemPivotX, float itemPivotY) {
     ShowTipUI(ItemPath, clickGo, parentPivotX, parentPivotY, itemPivotX, itemPivotY,
               [propID](platform::SceneObject* tip) {
                   DetailTipLayout::FitWidth(tip, itemWScale);
@@ -48,6 +48,8 @@ void PropDetailUIControl::IntUiFunc() {
     Text_Intro = GetComponentByObjName<RichTextControl>("Text_Intro");
 }
 
-void PropDetailUIControl::DisUiFunc() { TezTipUIControl::DisUiFunc(); }
+void PropDetailUIControl::DisUiFunc() {
+    TezTipUIControl::DisUiFunc();
+}
 
 }  // namespace tez

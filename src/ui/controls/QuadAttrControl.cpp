@@ -20,7 +20,9 @@ platform::TextGraphic* At(const std::vector<platform::TextGraphic*>& texts, int 
 
 }  // namespace
 
-QuadAttrControl::QuadAttrControl(platform::SceneObject* object) : TezControlBase(object) { Init(); }
+QuadAttrControl::QuadAttrControl(platform::SceneObject* object) : TezControlBase(object) {
+    Init();
+}
 
 platform::SceneObject* QuadAttrControl::GetObjByName(const std::string& name) const {
     return NamedBelow(gameObject, name);
@@ -49,18 +51,24 @@ platform::Vector4 QuadAttrControl::GetVectorValue(int index, float value) {
     const float a = 0.5f + 0.5f * value;
     const float m = 0.5f - 0.5f * value;
     switch (index) {
-        case 0: return {m, a, 0, 0};
-        case 1: return {a, a, 0, 0};
-        case 2: return {a, m, 0, 0};
-        case 3: return {m, m, 0, 0};
-        default: return {0, 0, 0, 0};
+        case 0:
+            return {m, a, 0, 0};
+        case 1:
+            return {a, a, 0, 0};
+        case 2:
+            return {a, m, 0, 0};
+        case 3:
+            return {m, m, 0, 0};
+        default:
+            return {0, 0, 0, 0};
     }
 }
 
 void QuadAttrControl::SetQuadValue(int index, float value) {
     if (index < 0 || index >= static_cast<int>(ShaderPropertyName.size()))
         throw std::out_of_range("QuadAttrControl corner index " + std::to_string(index));
-    if (m_Quad_Mat != nullptr) m_Quad_Mat->SetVector(ShaderPropertyName[static_cast<size_t>(index)], GetVectorValue(index, value));
+    if (m_Quad_Mat != nullptr)
+        m_Quad_Mat->SetVector(ShaderPropertyName[static_cast<size_t>(index)], GetVectorValue(index, value));
 }
 
 void QuadAttrControl::SetTile(int index, const std::string& text) {

@@ -9,7 +9,9 @@ namespace tez {
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text) { return *StringUtils::GetSplitArr(text, ",", false); }
+std::vector<std::string> Split(const std::string& text) {
+    return *StringUtils::GetSplitArr(text, ",", false);
+}
 
 std::string Join(const std::vector<std::string>& parts) {
     std::string text;

@@ -128,8 +128,9 @@ void RawImageControlBase::SetRawImageTexture(std::shared_ptr<platform::Texture> 
 void RawImageControlBase::RanderToRawImage(platform::Camera* camera, float scaleX, float scaleY) {
     ClearRender(true);
     renderCamera = camera;
-    renderCameraObject_ = camera != nullptr && camera->Object() != nullptr ? camera->Object()->Handle()
-                                                                            : std::weak_ptr<platform::SceneObject>{};
+    renderCameraObject_ = camera != nullptr && camera->Object() != nullptr
+                              ? camera->Object()->Handle()
+                              : std::weak_ptr<platform::SceneObject>{};
     SetImageName(kNoRef);
     const platform::Rect rect = GetRectTransform().GetRect();
     // An element not laid out yet still gets a target the camera can draw into.
@@ -160,7 +161,9 @@ void RawImageControlBase::ClearRender(bool force) {
     renderTexture = nullptr;
 }
 
-void RawImageControlBase::ShowTextureGUID() { Logger::Warning("textureGUID: " + textureGUID); }
+void RawImageControlBase::ShowTextureGUID() {
+    Logger::Warning("textureGUID: " + textureGUID);
+}
 
 void RawImageControlBase::SelfAdaption() {
     const RawImage* raw = rawImage();
@@ -239,7 +242,8 @@ std::shared_ptr<platform::Texture2D> RawImageControlBase::GetTextureBuff(const s
 void RawImageControlBase::DisTextureBuff(const std::string& path) {
     const int state = CaseTextureBuff(path);
     if (state != 1) {
-        Logger::Error("RawimageControl.DisTextureBuff 失败：" + path + ", CaseTextureBuff: " + std::to_string(state));
+        Logger::Error("RawimageControl.DisTextureBuff 失败：" + path +
+                      ", CaseTextureBuff: " + std::to_string(state));
         return;
     }
     ResManager::Release(std::static_pointer_cast<platform::AssetObject>(textureBuff.at(path)));

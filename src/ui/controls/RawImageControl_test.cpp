@@ -58,7 +58,8 @@ TEST_F(RawImageTest, ALateTextureGoesBackAtOnce) {
 
 TEST_F(RawImageTest, ACodeTextureOutlivesALateTemplateTexture) {
     AssetCatalogue::SetLoadDelay(kBg, 4);
-    RawImageControl* e = Make<RawImageControl, RawImage>(200, 200, [](RawImageControl& r) { r.texture = kBg; });
+    RawImageControl* e =
+        Make<RawImageControl, RawImage>(200, 200, [](RawImageControl& r) { r.texture = kBg; });
     EXPECT_EQ(e->textureGUID, kBg);
     e->SetImageName(kIcon);
     Frames(2);
@@ -87,7 +88,8 @@ TEST_F(RawImageTest, TheTemplateTexture) {
     Frames(2);
     EXPECT_EQ(Width(hidden), 16);
 
-    RawImageControl* none = Make<RawImageControl, RawImage>(200, 200, [](RawImageControl& r) { r.textureGUID = "x,y"; });
+    RawImageControl* none =
+        Make<RawImageControl, RawImage>(200, 200, [](RawImageControl& r) { r.textureGUID = "x,y"; });
     EXPECT_EQ(none->textureGUID, "");
     EXPECT_EQ(none->rawImage()->GetTexture(), nullptr);
 }
@@ -157,7 +159,8 @@ TEST_F(RawImageTest, TheTextureBuffer) {
               1);
     EXPECT_EQ(RawImageControlBase::CaseTextureBuff(kBg), 0) << "the entry is kept";
     RawImageControlBase::SetTextureBuff(kBg);
-    EXPECT_EQ(log.Count(LogType::Error, std::string("RawimageControl.SetTextureBuff 不要重复设置缓存：") + kBg), 1);
+    EXPECT_EQ(
+        log.Count(LogType::Error, std::string("RawimageControl.SetTextureBuff 不要重复设置缓存：") + kBg), 1);
 
     Frames(3);
     EXPECT_EQ(RawImageControlBase::CaseTextureBuff(kBg), 1);
@@ -189,9 +192,8 @@ TEST_F(RawImageTest, PoolAndDestructionReleaseTheLoadedTexture) {
 }
 
 TEST_F(RawImageTest, AspectLockAndSelfAdaption) {
-    RawImageControl* e = Make<RawImageControl, RawImage>(200, 200, [](RawImageControl& r) {
-        r.sizeLockType = TezUIBase::LockType::byWidth;
-    });
+    RawImageControl* e = Make<RawImageControl, RawImage>(
+        200, 200, [](RawImageControl& r) { r.sizeLockType = TezUIBase::LockType::byWidth; });
     e->SetImageName(kBg);  // 40 x 30
     Frames(2);
     EXPECT_EQ(e->GetRectTransform().SizeDelta().y, 150);

@@ -34,8 +34,8 @@ void RepeatImage::SetShowNumber(int num) {
     const float m = spriteB / rectB;
     image->SetPixelsPerUnitMultiplier(m);
     const float length = spriteA * static_cast<float>(num) / m;
-    rect->SetSizeWithCurrentAnchors(alongWidth ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
-                                    length);
+    rect->SetSizeWithCurrentAnchors(
+        alongWidth ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, length);
     if (imageControl != nullptr) {
         // Value and unit together, so the next pass keeps these pixels.
         if (alongWidth) {

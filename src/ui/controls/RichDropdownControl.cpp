@@ -21,7 +21,8 @@ void RichDropdownControl::OnSelect(platform::BaseEventData& eventData) {
     platform::Dropdown* d = tMP_Dropdown();
     if (d == nullptr || d->Value() == lastIndex) return;
     const int value = d->Value();
-    if (ModManage::DropSelect(ModId(), objName, std::any(&eventData), value, ControlGameObjectContainSelf())) {
+    if (ModManage::DropSelect(ModId(), objName, std::any(&eventData), value,
+                              ControlGameObjectContainSelf())) {
         lastIndex = value;
     } else {
         d->SetValue(lastIndex);

@@ -13,7 +13,8 @@
 namespace tez {
 
 platform::RichInputField* RichInputFieldControl::inputField() {
-    if (_inputField == nullptr && Object() != nullptr) _inputField = Object()->GetComponent<platform::RichInputField>();
+    if (_inputField == nullptr && Object() != nullptr)
+        _inputField = Object()->GetComponent<platform::RichInputField>();
     return _inputField;
 }
 
@@ -48,8 +49,10 @@ void RichInputFieldControl::CheckHeight() {
     _heightUnit = SetType::Pixel;
     platform::SceneObject* parent = Object()->Parent();
     TezUIBase* parentUi = parent != nullptr ? parent->GetComponent<TezUIBase>() : nullptr;
-    if (parentUi != nullptr) parentUi->AdjustInfo(true);
-    else AdjustInfo(true);
+    if (parentUi != nullptr)
+        parentUi->AdjustInfo(true);
+    else
+        AdjustInfo(true);
     Notice::DispatchEvent(InputFieldControl::INPUT_FIELD_HEIGHT_CHANGE, h);
 }
 

@@ -21,7 +21,8 @@ class TextBase;
 class RichInputFieldControl : public TezUIBase {
   public:
     // The bridge's GetNativeKeyboardHeight: the keyboard's height in pixels on Android.
-    static inline ServiceHook<int()> nativeKeyboardHeight{"NativeBridge.GetNativeKeyboardHeight", [] { return 0; }};
+    static inline ServiceHook<int()> nativeKeyboardHeight{"NativeBridge.GetNativeKeyboardHeight",
+                                                          [] { return 0; }};
 
     bool softKeyboardUpMod = false;
     bool adjustHeight = false;
@@ -56,7 +57,9 @@ class RichInputFieldControl : public TezUIBase {
 
   private:
     void CheckHeight();
-    InputFieldServices::Cover KeyboardCover() { return {nowSoftKeyboardHeight, nearSoftKeyboardHeight, bottomY, tskH}; }
+    InputFieldServices::Cover KeyboardCover() {
+        return {nowSoftKeyboardHeight, nearSoftKeyboardHeight, bottomY, tskH};
+    }
 
     platform::RichInputField* _inputField = nullptr;
 };

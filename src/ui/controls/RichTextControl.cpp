@@ -36,7 +36,9 @@ constexpr size_t kBufferStart = 199;
 constexpr size_t kBufferStep = 100;
 
 // The sprite tag the emoji conversion writes: the name in double quotes.
-std::string SpriteTag(std::string_view name) { return std::string(kSpriteTag) + "\"" + std::string(name) + "\">"; }
+std::string SpriteTag(std::string_view name) {
+    return std::string(kSpriteTag) + "\"" + std::string(name) + "\">";
+}
 
 bool HasSprite(const SpriteSheetAsset* sheet, std::string_view name) {
     return sheet != nullptr && sheet->GetSpriteIndexFromName(name) >= 0;
@@ -76,7 +78,9 @@ std::string HexJoined(std::basic_string_view<Char> units) {
 }
 
 // The long press of a press that found no name with a parameter: ends at once.
-platform::Routine NoLongPress() { co_return; }
+platform::Routine NoLongPress() {
+    co_return;
+}
 
 // Appends a piece to the work buffer, which grows by a step when fewer than a step remain free.
 void Put(std::vector<std::string>& buffer, size_t& used, std::string piece) {
@@ -88,7 +92,9 @@ void Put(std::vector<std::string>& buffer, size_t& used, std::string piece) {
 
 // ---------------------------------------------------------------- text rules
 
-std::string RichTextControl::SpriteName(std::u32string_view codePoints) { return HexJoined(codePoints); }
+std::string RichTextControl::SpriteName(std::u32string_view codePoints) {
+    return HexJoined(codePoints);
+}
 
 std::string RichTextControl::ConvertEmoji(std::string_view text, const SpriteSheetAsset* sheet,
                                           std::vector<std::string>& strArr) {
@@ -189,11 +195,12 @@ const SpriteSheetAsset* RichTextControl::DefSpriteAsset() {
 void RichTextControl::SetTextStyle(RichText* text, const std::string& styleId, int typeId) {
     if (text == nullptr) return;
     if (typeId == -1) typeId = textTypeID;
-    const TextStyleFormat& f = TextStyleFormat::GetStyleFormat(TextStyleCFG::GetStyleCFGTuple(styleId, typeId, this),
-                                                               true);
+    const TextStyleFormat& f =
+        TextStyleFormat::GetStyleFormat(TextStyleCFG::GetStyleCFGTuple(styleId, typeId, this), true);
     text->SetFont(TextStyleFormat::GetFontAsset(f.fontName));
     text->SetFontSize(static_cast<float>(f.fontSize));
-    if (f.lineSpacing != TextStyleFormat::kKeepLineSpacing) text->SetLineSpacing(static_cast<float>(f.lineSpacing));
+    if (f.lineSpacing != TextStyleFormat::kKeepLineSpacing)
+        text->SetLineSpacing(static_cast<float>(f.lineSpacing));
     if (f.useColorB) {
         text->SetEnableVertexGradient(true);
         text->SetColorGradient({f.color, f.color, f.colorB, f.colorB});
@@ -240,13 +247,15 @@ void RichTextControl::AdjustOtherInfoLast() {
     // The element base's pointer events are on unless it says otherwise.
     text->SetRaycastTarget(!objName.empty());
     if (text->overflowMode() == RichText::TextOverflowModes::Overflow)
-        GetRectTransform().SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Vertical, GetPreferredHeight());
+        GetRectTransform().SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Vertical,
+                                                     GetPreferredHeight());
 }
 
 void RichTextControl::Start() {
     if (Object() == nullptr) return;
     // The sprites' graphic lies over the text; the text answers the pointer.
-    if (auto* sub = Object()->GetComponentInChildren<platform::TextSubMesh>(true)) sub->SetRaycastTarget(false);
+    if (auto* sub = Object()->GetComponentInChildren<platform::TextSubMesh>(true))
+        sub->SetRaycastTarget(false);
 }
 
 // ---------------------------------------------------------------- setters
@@ -373,7 +382,8 @@ float RichTextControl::GetPreferredWidth() {
 float RichTextControl::GetPreferredHeight() {
     RichText* text = originText();
     if (text == nullptr) return 0;
-    if (text->enableAutoSizing() || !Object()->ActiveInHierarchy()) return GetRectTransform().GetRect().height;
+    if (text->enableAutoSizing() || !Object()->ActiveInHierarchy())
+        return GetRectTransform().GetRect().height;
     return text->PreferredHeight();
 }
 
@@ -394,21 +404,26 @@ float RichTextControl::GetActualPreferredWidth() {
     float widest = 0;
     for (const platform::TextLineInfo& line : info.lineInfo) {
         if (line.characterCount <= 0 || line.lastCharacterIndex < 0) continue;
-        widest = std::max(widest, info.characterInfo[static_cast<size_t>(line.lastCharacterIndex)].BottomRightX() - left);
+        widest = std::max(
+            widest, info.characterInfo[static_cast<size_t>(line.lastCharacterIndex)].BottomRightX() - left);
     }
     return widest;
 }
 
 // ---------------------------------------------------------------- pointer side
 
-std::string RichTextControl::FirstNamePart() const { return objName.substr(0, objName.find('|')); }
+std::string RichTextControl::FirstNamePart() const {
+    return objName.substr(0, objName.find('|'));
+}
 
 void RichTextControl::OnPointerDown(platform::PointerEventData& eventData) {
     objNameTmp = objName;
     if (RichText* text = originText()) {
         text->ForceMeshUpdate();
-        const int link = text->FindIntersectingLink(eventData.position, platform::EventSystem::EventCamera(*Object()));
-        if (link >= 0) objNameTmp = FirstNamePart() + "|" + text->textInfo().linkInfo[static_cast<size_t>(link)].linkId;
+        const int link =
+            text->FindIntersectingLink(eventData.position, platform::EventSystem::EventCamera(*Object()));
+        if (link >= 0)
+            objNameTmp = FirstNamePart() + "|" + text->textInfo().linkInfo[static_cast<size_t>(link)].linkId;
     }
     TezUIBase::OnPointerDown(eventData);
 }

@@ -39,7 +39,8 @@ class RichTextControl : public TextKeyBase {
     // After the fonts are loaded: the gray copy of the default sprite asset.
     static void InitTextimgeGray();
     // A copy of the material with "_Saturation" at that value.
-    static std::shared_ptr<platform::Material> GetMaterial(float saturation, const platform::Material& material);
+    static std::shared_ptr<platform::Material> GetMaterial(float saturation,
+                                                           const platform::Material& material);
 
     // --- the text rules on their own (the element applies them to its component)
     // Emoji to sprite tags of the sheet (null: none known); strArr is the growing work buffer.

@@ -99,8 +99,10 @@ class RichTextControlTest : public test::ControlsTest {
         RichTextControl::ResetForTests();
         ResetUiFrameworkForTests();
     }
-    RichTextControl* MakeRich(const char* name, float w = 300, float h = 40, platform::SceneObject* parent = nullptr) {
-        auto* e = MakeText<RichTextControl, RichText>(name, parent == nullptr ? canvas->Object() : parent, w, h);
+    RichTextControl* MakeRich(const char* name, float w = 300, float h = 40,
+                              platform::SceneObject* parent = nullptr) {
+        auto* e =
+            MakeText<RichTextControl, RichText>(name, parent == nullptr ? canvas->Object() : parent, w, h);
         e->originText()->SetFont(TextStyleFormat::GetFontAsset("Kai"));
         e->originText()->SetFontSize(10);
         return e;
@@ -124,7 +126,10 @@ struct TextCase {
 
 TEST_F(RichTextControlTest, EmojiBecomeSpriteTags) {
     const TextCase cases[] = {
-        {"grinning face", "a\xF0\x9F\x98\x80" "b", "a<sprite name=\"1f600\">b"},
+        {"grinning face",
+         "a\xF0\x9F\x98\x80"
+         "b",
+         "a<sprite name=\"1f600\">b"},
         {"selector dropped", "\xE2\x98\xBA\xEF\xB8\x8F", "<sprite name=\"263a\">"},
         {"selector added", "\xF0\x9F\x99\x82", "<sprite name=\"1f642-fe0f\">"},
         {"a family is one sprite",
@@ -134,7 +139,8 @@ TEST_F(RichTextControlTest, EmojiBecomeSpriteTags) {
         {"glyph kept", "\xF0\x9F\x98\x81", "\xF0\x9F\x98\x81"},
         {"unknown pair dropped", "x\xF0\x9F\x98\x82y", "xy"},
         // Three or more units without a sprite: a tag of the UTF-16 units.
-        {"thumbs up with a skin tone", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBB", "<sprite name=\"d83d-dc4d-d83c-dffb\">"},
+        {"thumbs up with a skin tone", "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBB",
+         "<sprite name=\"d83d-dc4d-d83c-dffb\">"},
         {"plain and CJK text copied", "abc 中文 <b>", "abc 中文 <b>"},
         {"empty", "", ""},
     };
@@ -204,7 +210,10 @@ TEST_F(RichTextControlTest, SetTextCutsUnknownSpritesAndShowsThroughTheLanguageT
     EXPECT_EQ(e->GetTextKey(), "<sprite name=nope><sprite name=\"1f600\">");
     // Its reveal shows the tags it made, though tags of unknown names are cut elsewhere.
     int done = 0;
-    e->SetText_Unicode16("\xF0\x9F\x98\x80" "b", 0.1f, [&done] { ++done; });
+    e->SetText_Unicode16(
+        "\xF0\x9F\x98\x80"
+        "b",
+        0.1f, [&done] { ++done; });
     EXPECT_EQ(e->GetTextKey(), "<sprite name=\"1f600\">");
     for (int i = 0; i < 10; ++i) platform::Engine::StepSeconds(0.1);
     EXPECT_EQ(e->GetTextKey(), "<sprite name=\"1f600\">b");
@@ -395,7 +404,9 @@ class PreRichTextTest : public RichTextControlTest {
 
 TEST_F(PreRichTextTest, LimitWidthCutsWholeTagsFromTheEnd) {
     EXPECT_EQ(PreRichText::CutLast("ab</color>"), "ab");
-    EXPECT_EQ(PreRichText::CutLast("ab>"), "a" "b");
+    EXPECT_EQ(PreRichText::CutLast("ab>"),
+              "a"
+              "b");
     EXPECT_EQ(PreRichText::CutLast("a\xF0\x9F\x98\x80"), "a");
     EXPECT_EQ(PreRichText::CutLast("x"), "");
 

@@ -9,7 +9,9 @@ RichTextControl* RichTextScrollView::FirstText() const {
     return Object()->GetComponentInChildren<RichTextControl>(true);
 }
 
-void RichTextScrollView::RefTextHeight() { TextScrollView::RefTextHeight(*this, FirstText()); }
+void RichTextScrollView::RefTextHeight() {
+    TextScrollView::RefTextHeight(*this, FirstText());
+}
 
 std::string RichTextScrollView::text() {
     RichTextControl* t = FirstText();

@@ -23,7 +23,6 @@ using platform::SceneObject;
 
 constexpr int kWidth = 320, kHeight = 240;
 
-
 class RwdListWindowPicture : public test::RwdListTest {
   protected:
     RwdListWindowPicture() {
@@ -61,7 +60,8 @@ TEST_F(RwdListWindowPicture, SevenEntriesGolden) {
         auto* grid = cell->Object()->GetComponent<GridBaseControl>();
         ASSERT_NE(grid, nullptr);
         if (cell->Object()->GetComponent<platform::Image>() == nullptr)
-            cell->Object()->AddComponent<platform::Image>()->SetColor(test::QualityFrameColour(grid->backIndex));
+            cell->Object()->AddComponent<platform::Image>()->SetColor(
+                test::QualityFrameColour(grid->backIndex));
         for (RichTextControl* text : cell->Object()->GetComponentsInChildren<RichTextControl>(true))
             text->SetTextStyleID("Default", 0);
     }

@@ -15,13 +15,13 @@
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
-#include "platform/media/Animator.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Shader.h"
+#include "platform/media/Animator.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/SceneRenderer.h"
-#include "platform/ui/Canvas.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/text/RichText.h"
@@ -75,8 +75,9 @@ struct SampleTemplatesTest : UiTestFixture {
         AppDevice::_canvasHeight = 1920;
         // The pool's part: the template read from the sample folder, copied under the parent.
         TezModBase::getUIComp_Buff.ResetForTests();
-        TezModBase::getUIComp_Buff.Install(
-            [this](const std::string& path, SceneObject* parent) { return Template(path)->Instantiate(parent); });
+        TezModBase::getUIComp_Buff.Install([this](const std::string& path, SceneObject* parent) {
+            return Template(path)->Instantiate(parent);
+        });
     }
     void TearDown() override {
         MobileText::ResetForTests();
@@ -90,7 +91,8 @@ struct SampleTemplatesTest : UiTestFixture {
     }
     const std::shared_ptr<TemplateAsset>& Template(const std::string& path) {
         auto& asset = loaded[path];
-        if (asset == nullptr) asset = TemplateAsset::Parse(path, ReadFileText(std::string(TEZ_SAMPLE_UI) + "/" + path));
+        if (asset == nullptr)
+            asset = TemplateAsset::Parse(path, ReadFileText(std::string(TEZ_SAMPLE_UI) + "/" + path));
         return asset;
     }
     static void Run(double seconds) {
@@ -154,15 +156,17 @@ bool IsStoryTemplate(const std::string& key) {
 
 // Skipped: the mission-list window and its rows, whose components are the missions library's;
 // the missions' tests read them, and tez-snapshot draws the window.
-bool IsMissionTemplate(const std::string& key) { return key.starts_with("Prefab/Main/Mission/"); }
+bool IsMissionTemplate(const std::string& key) {
+    return key.starts_with("Prefab/Main/Mission/");
+}
 
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SAMPLE_UI)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
-        if (IsBoardTemplate(key) || IsLoginTemplate(key) || IsBattleWindowTemplate(key) || IsWorldMapTemplate(key) ||
-            IsStoryTemplate(key) || IsMissionTemplate(key))
+        if (IsBoardTemplate(key) || IsLoginTemplate(key) || IsBattleWindowTemplate(key) ||
+            IsWorldMapTemplate(key) || IsStoryTemplate(key) || IsMissionTemplate(key))
             continue;
         SCOPED_TRACE(key);
         SceneObject* instance = nullptr;
@@ -177,9 +181,11 @@ TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
 // a window's template without one shows but takes no tap. So does one whose pointer events are
 // off, or whose own image is no raycast target (the tap falls through to what lies behind). The
 // shared button templates are named by the code that places them.
-void ButtonsTakingNoTap(const TezJson::JsonData& node, const std::string& path, std::vector<std::string>& out) {
+void ButtonsTakingNoTap(const TezJson::JsonData& node, const std::string& path,
+                        std::vector<std::string>& out) {
     if (!node.IsObject()) return;
-    const std::string here = path + "/" + (node.ContainsKey("name") ? node["name"].ToText() : std::string("?"));
+    const std::string here =
+        path + "/" + (node.ContainsKey("name") ? node["name"].ToText() : std::string("?"));
     auto off = [](const TezJson::JsonData& c, const char* key) {
         return c.ContainsKey("fields") && c["fields"].ContainsKey(key) && c["fields"][key].IsBoolean() &&
                !c["fields"][key].GetBoolean();
@@ -197,11 +203,13 @@ void ButtonsTakingNoTap(const TezJson::JsonData& node, const std::string& path, 
             if (off(c, "mouseEvent")) out.push_back(here + " (pointer events off)");
         }
         for (const TezJson::JsonData& c : node["components"].Elements())
-            if (button && c.IsObject() && c.ContainsKey("type") && c["type"].ToText() == "Image" && off(c, "raycastTarget"))
+            if (button && c.IsObject() && c.ContainsKey("type") && c["type"].ToText() == "Image" &&
+                off(c, "raycastTarget"))
                 out.push_back(here + " (its image is no raycast target)");
     }
     if (node.ContainsKey("children"))
-        for (const TezJson::JsonData& child : node["children"].Elements()) ButtonsTakingNoTap(child, here, out);
+        for (const TezJson::JsonData& child : node["children"].Elements())
+            ButtonsTakingNoTap(child, here, out);
 }
 
 TEST(SampleTemplateButtons, EveryButtonOfAWindowTemplateHasItsElementNameAndTakesATap) {
@@ -209,9 +217,11 @@ TEST(SampleTemplateButtons, EveryButtonOfAWindowTemplateHasItsElementNameAndTake
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SAMPLE_UI)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
-        if (key.starts_with("Prefab/Control/Component/Button/") || key.starts_with("Prefab/Control/CommonUIComp/Btn/"))
+        if (key.starts_with("Prefab/Control/Component/Button/") ||
+            key.starts_with("Prefab/Control/CommonUIComp/Btn/"))
             continue;
-        ButtonsTakingNoTap(TezJson::JsonMapper::ToObject(ReadFileText(entry.path().string())), key, untappable);
+        ButtonsTakingNoTap(TezJson::JsonMapper::ToObject(ReadFileText(entry.path().string())), key,
+                           untappable);
     }
     EXPECT_TRUE(untappable.empty()) << ::testing::PrintToString(untappable);
 }
@@ -242,7 +252,8 @@ TEST_F(SampleTemplatesTest, TheAnimatorTemplatesHoldTheStatesOfEachType) {
         EXPECT_GE(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1);
         EXPECT_EQ(ani->GetComponent<platform::Image>()->GetColor().a, c.endAlpha);
         // A show ends at the window's own size (100 x 100 is scale 1).
-        if (c.endAlpha == 1) EXPECT_EQ(platform::RectTransform::Of(*ani).SizeDelta(), (platform::Vector2{100, 100}));
+        if (c.endAlpha == 1)
+            EXPECT_EQ(platform::RectTransform::Of(*ani).SizeDelta(), (platform::Vector2{100, 100}));
     }
 }
 
@@ -302,7 +313,8 @@ TEST_F(SampleTemplatesTest, ButtonAndCheckboxTemplatesTakeTheirRecordsAndGroup) 
     EXPECT_EQ(button->ClickInterval, 800u);
     EXPECT_EQ(button->DefImageName, "btn_yellow");
 
-    SceneObject* labelled = Template("Prefab/Control/Component/Button/TextButton.prefab")->Instantiate(canvas);
+    SceneObject* labelled =
+        Template("Prefab/Control/Component/Button/TextButton.prefab")->Instantiate(canvas);
     ASSERT_NE(labelled->GetComponent<TextButton>(), nullptr);
     ASSERT_NE(labelled->GetComponentInChildren<TextControl>(true), nullptr);
 
@@ -344,9 +356,11 @@ TEST_F(SampleTemplatesTest, TheTabStripTemplateBuildsItsTabsFromTheTabTemplate) 
         EXPECT_EQ(group->GroupTextID, labels[i]);
         // Laid out by the tab's wake before their own, its picture and label keep the template's
         // units: the picture fills the tab.
-        EXPECT_EQ(platform::RectTransform::Of(*tab->FindChild("Pic")).GetRect().Size(), (platform::Vector2{100, 40}));
+        EXPECT_EQ(platform::RectTransform::Of(*tab->FindChild("Pic")).GetRect().Size(),
+                  (platform::Vector2{100, 40}));
     }
-    EXPECT_EQ(platform::RectTransform::Of(*made->FindChild("Scroll")).GetRect().Size(), (platform::Vector2{250, 40}));
+    EXPECT_EQ(platform::RectTransform::Of(*made->FindChild("Scroll")).GetRect().Size(),
+              (platform::Vector2{250, 40}));
     // The tab list record writes into the templated strip.
     TezUIPar_TabList record;
     record.PrefabName = "TabTextGroup1";
@@ -367,7 +381,8 @@ struct SampleTemplatePictures : SampleTemplatesTest {
     static constexpr int kWidth = 360, kHeight = 640;
     void SetUp() override {
         SampleTemplatesTest::SetUp();
-        if (platform::Shader::Find(platform::GameShaders::kMarqueeText) == nullptr) platform::GameShaders::Register();
+        if (platform::Shader::Find(platform::GameShaders::kMarqueeText) == nullptr)
+            platform::GameShaders::Register();
         platform::Screen::SetSize(kWidth, kHeight);
         TezSceneBase::screenWidth = TezSceneBase::gameCanvasWidth = kWidth;
         TezSceneBase::screenHeight = kHeight;

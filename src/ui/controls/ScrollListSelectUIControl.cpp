@@ -98,7 +98,8 @@ int ScrollListSelectUIControl::GetSelectedIndex(const ListObject& object) const 
 int ScrollListSelectUIControl::GetNumSelected() const {
     if (param == nullptr || param->list_selected == nullptr) return 0;
     const ObjectList& slots = *param->list_selected;
-    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const ListObject& o) { return o != nullptr; }));
+    return static_cast<int>(
+        std::count_if(slots.begin(), slots.end(), [](const ListObject& o) { return o != nullptr; }));
 }
 
 ObjectList& ScrollListSelectUIControl::GetListSelected(ObjectList& out, bool exceptEmpty) const {
@@ -146,7 +147,9 @@ void ScrollListSelectUIControl::RefreshUi() {
     const ObjectList& shown = *param->list_show;
     for (size_t c = 0; c < shown.size(); ++c) {
         auto record = std::make_shared<SelectItemPar>(param->itemPath);
-        record->RefreshItemFunc = [this](TezUIBase& element, SelectItemPar& cell) { RefreshItem(element, cell); };
+        record->RefreshItemFunc = [this](TezUIBase& element, SelectItemPar& cell) {
+            RefreshItem(element, cell);
+        };
         record->param = shown[c];
         record->selected = CaseSelected(shown[c]);
         record->index = GetSelectedIndex(shown[c]);
@@ -164,8 +167,10 @@ void ScrollListSelectUIControl::RefreshUi() {
     }
     if (scrollView != nullptr) {
         scrollView->SetAreaSpaceBottom(ValType(param->itemGapUD, SetType::Pixel));
-        if (itemParList->empty()) scrollView->ClearTezUIList();
-        else scrollView->SetTezUIList(itemParList, true, true, false);
+        if (itemParList->empty())
+            scrollView->ClearTezUIList();
+        else
+            scrollView->SetTezUIList(itemParList, true, true, false);
     }
     RefreshSelectList();
 }
@@ -222,7 +227,8 @@ SelectItemPar* ScrollListSelectUIControl::RecordAt(const std::string& position) 
     return dynamic_cast<SelectItemPar*>((*itemParList)[static_cast<size_t>(at)].get());
 }
 
-void ScrollListSelectUIControl::SelectItemDef_ClickFun(const std::any& /*eventData*/, const std::string& par) {
+void ScrollListSelectUIControl::SelectItemDef_ClickFun(const std::any& /*eventData*/,
+                                                       const std::string& par) {
     SelectItemPar* record = RecordAt(par);
     if (record == nullptr || param == nullptr || param->list_selected == nullptr) return;
     // The extra reaction may replace the records: keep this one alive through it.
@@ -238,7 +244,8 @@ void ScrollListSelectUIControl::SelectItemDef_ClickFun(const std::any& /*eventDa
     if (param != nullptr && param->itemClickFuncExtra) param->itemClickFuncExtra(*record);
 }
 
-void ScrollListSelectUIControl::SelectItemDef_LongPressFun(const std::any& /*eventData*/, const std::string& par) {
+void ScrollListSelectUIControl::SelectItemDef_LongPressFun(const std::any& /*eventData*/,
+                                                           const std::string& par) {
     SelectItemPar* record = RecordAt(par);
     if (record == nullptr || param == nullptr || !param->itemLongPressFunc) return;
     param->itemLongPressFunc(*record, record->param);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame/Engine.h"
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/ScrollListTestFixture.h"
 #include "ui/controls/ScrollViewControl.h"
-#include "platform/frame/Engine.h"
 #include "ui/framework/ModManage.h"
 
 namespace tez::test {
@@ -27,7 +27,8 @@ class ScrollListSelectTest : public ControlsTest {
     ScrollListSelectTest() {
         root = platform::SceneObject::Create("SelectList", nullptr);
         widget = root->AddComponent<ScrollListSelectUIControl>();
-        for (const char* name : {"A", "B", "C", "D", "E", "F"}) objects.push_back(std::make_shared<std::string>(name));
+        for (const char* name : {"A", "B", "C", "D", "E", "F"})
+            objects.push_back(std::make_shared<std::string>(name));
     }
 
     // A request over the objects with that many slots, recording overflows.
@@ -75,7 +76,9 @@ TEST_F(ScrollListSelectTest, FullSlotsCallTheOverflowHook) {
     auto p = Request(3);
     int changes = 0;
     p->itemListSelectChangeFunc = [&] { ++changes; };
-    p->canCancelSelectFunc = [](const ListObject& o, bool) { return *std::static_pointer_cast<std::string>(o) != "C"; };
+    p->canCancelSelectFunc = [](const ListObject& o, bool) {
+        return *std::static_pointer_cast<std::string>(o) != "C";
+    };
     widget->SetSelectList(p);
     for (int i : {0, 1, 2}) Tap(i);
     EXPECT_EQ(Slots(), (Strings{"A", "B", "C"}));
@@ -103,7 +106,9 @@ TEST_F(ScrollListSelectTest, OneKeySelectionTakesTheFirstAcceptableCells) {
     widget->SetSelectList(p);
     p->canSelectFunc = nullptr;
     Tap(3);
-    p->canSelectFunc = [](const ListObject& o, bool) { return *std::static_pointer_cast<std::string>(o) != "B"; };
+    p->canSelectFunc = [](const ListObject& o, bool) {
+        return *std::static_pointer_cast<std::string>(o) != "B";
+    };
     widget->DoOnKeySelect();
     EXPECT_EQ(Slots(), (Strings{"D", "A", "C"}));
     EXPECT_TRUE(log.empty());
@@ -116,7 +121,7 @@ TEST_F(ScrollListSelectTest, CellsSitOnTheGrid) {
         float x;
         float y;
     } cases[] = {
-        {4, 0, 10, -5},            // first cell: the margins
+        {4, 0, 10, -5},             // first cell: the margins
         {4, 5, 10 + 110, -5 - 60},  // row 1, column 1
         {0, 5, 10 + 5 * 110, -5},   // one row
     };
@@ -148,7 +153,9 @@ TEST_F(ScrollListSelectTest, SelectionSurvivesANewRequest) {
     Tap(1);
     Tap(4);
     auto second = Request(2);
-    second->canShowFunc = [](const ListObject& o) { return *std::static_pointer_cast<std::string>(o) != "A"; };
+    second->canShowFunc = [](const ListObject& o) {
+        return *std::static_pointer_cast<std::string>(o) != "A";
+    };
     widget->SetSelectList(second);
     EXPECT_EQ(Slots(), (Strings{"B", "E"}));
     EXPECT_EQ(first->list_selected, nullptr);
@@ -216,8 +223,8 @@ TEST_F(ScrollListSelectOnList, ShownCellsRedrawWhenTheirMarksChange) {
     p->list_init(std::make_shared<ObjectList>(objects.begin(), objects.end()));
     Strings drawn;
     p->itemRfFunc = [&](TezUIBase& element, SelectItemPar& record) {
-        drawn.push_back(element.Object()->Name() + "=" + *std::static_pointer_cast<std::string>(record.param) +
-                        (record.selected ? "*" : ""));
+        drawn.push_back(element.Object()->Name() + "=" +
+                        *std::static_pointer_cast<std::string>(record.param) + (record.selected ? "*" : ""));
     };
     widget->SetSelectList(p);
     for (int i = 0; i < 3; ++i) platform::Engine::Step();

@@ -23,7 +23,9 @@ namespace {
 // Far outside any view: a pass there shows nothing, so every shown element goes back.
 constexpr Vector2 kNowhere{-100000, -10000};
 
-int RoundHalfUp(float value) { return static_cast<int>(value + 0.5f); }
+int RoundHalfUp(float value) {
+    return static_cast<int>(value + 0.5f);
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ void ScrollViewControl::InitPointer() {
     if (isInitPointer) {
         const auto scroll = scrollObject_.lock();
         const auto content = contentObject_.lock();
-        if (scroll != nullptr && !scroll->IsDestroyed() && content != nullptr && !content->IsDestroyed()) return;
+        if (scroll != nullptr && !scroll->IsDestroyed() && content != nullptr && !content->IsDestroyed())
+            return;
         // Torn down before the list (children go first): found again, or nothing is touched.
         isInitPointer = false;
         scrollRect_ = nullptr;
@@ -166,7 +169,8 @@ void ScrollViewControl::SetCaseCoincideSacalDelay(float value) {
 
 bool ScrollViewControl::CaseListTypeSame(const ItemList& list) {
     for (size_t i = 1; i < list.size(); ++i) {
-        if (list[i]->comName != list[i - 1]->comName || list[i]->compType != list[i - 1]->compType) return false;
+        if (list[i]->comName != list[i - 1]->comName || list[i]->compType != list[i - 1]->compType)
+            return false;
     }
     return true;
 }
@@ -178,7 +182,8 @@ bool ScrollViewControl::PreloadPrefabDone(const ItemList& list) {
     return true;
 }
 
-void ScrollViewControl::SetTezUIList(std::shared_ptr<ItemList> list, bool keepScroll, bool async, bool alwaysCreat) {
+void ScrollViewControl::SetTezUIList(std::shared_ptr<ItemList> list, bool keepScroll, bool async,
+                                     bool alwaysCreat) {
     SetTezUIListAndAutoSort(std::move(list), keepScroll, async, alwaysCreat, nullptr);
 }
 
@@ -218,7 +223,8 @@ void ScrollViewControl::SetTezUIListAndAutoSort(std::shared_ptr<ItemList> list, 
     if (async && !PreloadPrefabDone(*list)) {
         ClearTezUIList();
         for (const auto& par : *list) UIClass::LoadPrefabAsync(par->comName, std::nullopt);
-        waitTemplatesCor_ = platform::RoutineHost::OnObject(Object()).Start(WaitTemplatesIE(Object()->Handle(), list));
+        waitTemplatesCor_ =
+            platform::RoutineHost::OnObject(Object()).Start(WaitTemplatesIE(Object()->Handle(), list));
         return;
     }
     if (contentRtf_ == nullptr) return;
@@ -258,7 +264,8 @@ void ScrollViewControl::SetTezUIListAndAutoSort(std::shared_ptr<ItemList> list, 
         scrollToRight = false;
         ScrollTo({p.x - 100000, p.y});
     }
-    if (ds != nullptr && (ds->sortType == SVSortType::LeftBottom || ds->sortType == SVSortType::RightBottom)) {
+    if (ds != nullptr &&
+        (ds->sortType == SVSortType::LeftBottom || ds->sortType == SVSortType::RightBottom)) {
         ScrollTo({p.x, p.y + 100000});
     }
     // 17.-18. The content took its new size at 13 already, so the change is measured against
@@ -289,7 +296,8 @@ void ScrollViewControl::SetTezUIListAndAutoSort(std::shared_ptr<ItemList> list, 
     if (caseCoincideSacalDelay > 1) RestartMarginGrowth();
 }
 
-platform::Routine ScrollViewControl::WaitTemplatesIE(std::weak_ptr<SceneObject> self, std::shared_ptr<ItemList> list) {
+platform::Routine ScrollViewControl::WaitTemplatesIE(std::weak_ptr<SceneObject> self,
+                                                     std::shared_ptr<ItemList> list) {
     while (true) {
         co_await platform::NextFrame();
         const auto object = self.lock();
@@ -428,6 +436,8 @@ void ScrollViewControl::ForceRefreshLockCenter(bool keepScroll) {
     contentRtf_->SetAnchoredPosition(to);
 }
 
-void ScrollViewControl::Update() { RefreshPass(); }
+void ScrollViewControl::Update() {
+    RefreshPass();
+}
 
 }  // namespace tez

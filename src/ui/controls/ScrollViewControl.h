@@ -87,8 +87,8 @@ class ScrollViewControl : public TezUIBase {
     // --- setting a list
     void SetTezUIList(std::shared_ptr<ItemList> list, bool keepScroll = true, bool async = true,
                       bool alwaysCreat = false);
-    void SetTezUIListAndAutoSort(std::shared_ptr<ItemList> list, bool keepScroll, bool async, bool alwaysCreat,
-                                 std::shared_ptr<SVSortDS> ds);
+    void SetTezUIListAndAutoSort(std::shared_ptr<ItemList> list, bool keepScroll, bool async,
+                                 bool alwaysCreat, std::shared_ptr<SVSortDS> ds);
     void ClearTezUIList();
     void SortUIList(ItemList& list, SVSortDS& ds);
     // The callback five frames after each list setting.
@@ -136,11 +136,13 @@ class ScrollViewControl : public TezUIBase {
     void ResetScrollPos();
     void ScrollToX(float x, float width);
     void ScrollToY(float y, float height);
-    void ScrollToObj(const std::string& objName, int fuzzyMatching, const std::vector<std::string>& controlList);
+    void ScrollToObj(const std::string& objName, int fuzzyMatching,
+                     const std::vector<std::string>& controlList);
     void ScrollToObj(platform::SceneObject* object);
     void ScrollToUIPar(std::shared_ptr<TezUIParBase> item);
     void SetItemSize(const std::string& objName, Vector2 size);
-    void SetOutCallback(std::function<void(Vector2)> callback, Vector2 eventSize, float intervalTime, bool now);
+    void SetOutCallback(std::function<void(Vector2)> callback, Vector2 eventSize, float intervalTime,
+                        bool now);
     void ClearOutCallback();
     static bool IsZero(float value, int /*checkType*/ = 0) { return value <= 1 && value >= -1; }
     static bool CaseMaching(const std::string& itemName, const std::string& wanted, int fuzzyMatching);
@@ -170,7 +172,8 @@ class ScrollViewControl : public TezUIBase {
     // Descriptor values in pixels, percent against the list's parent.
     Vector2 ParentSize() const;
     float Pix(const ValType& value, int axis, Vector2 parentSize) const;
-    float GetPixBySpaceType(int spaceType, const ValType& value, float refer, float viewWidth, Vector2 parentSize) const;
+    float GetPixBySpaceType(int spaceType, const ValType& value, float refer, float viewWidth,
+                            Vector2 parentSize) const;
     // The current buffer by name hash and by list index, for the takes of one pass.
     void IndexNowShowList();
     // Takes the element for the descriptor out of the current buffer; invalid when none.
@@ -184,10 +187,12 @@ class ScrollViewControl : public TezUIBase {
     void CallBackFun();
     void RestartMarginGrowth();
 
-    platform::Routine WaitTemplatesIE(std::weak_ptr<platform::SceneObject> self, std::shared_ptr<ItemList> list);
+    platform::Routine WaitTemplatesIE(std::weak_ptr<platform::SceneObject> self,
+                                      std::shared_ptr<ItemList> list);
     platform::Routine CallBackFunIE(std::weak_ptr<platform::SceneObject> self);
     platform::Routine ZoomCaseCoincideSacalIE(std::weak_ptr<platform::SceneObject> self);
-    platform::Routine ScrollToUIParIE(std::weak_ptr<platform::SceneObject> self, std::shared_ptr<TezUIParBase> item);
+    platform::Routine ScrollToUIParIE(std::weak_ptr<platform::SceneObject> self,
+                                      std::shared_ptr<TezUIParBase> item);
     platform::Routine SetItemSizeIE(std::weak_ptr<platform::SceneObject> self);
     // x, width, y and height of the descriptor as the scroll to it measures them.
     std::array<float, 4> UIParGeometry(const TezUIParBase& item) const;

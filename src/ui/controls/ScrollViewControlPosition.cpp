@@ -13,10 +13,18 @@ namespace tez {
 using platform::SceneObject;
 using platform::Vector2;
 
-void ScrollViewControl::SetAreaSpaceTop(ValType value) { areaStartSize.y = Pix(value, 1, ParentSize()); }
-void ScrollViewControl::SetAreaSpaceBottom(ValType value) { areaAddSize.y = Pix(value, 1, ParentSize()); }
-void ScrollViewControl::SetAreaSpaceLeft(ValType value) { areaStartSize.x = Pix(value, 0, ParentSize()); }
-void ScrollViewControl::SetAreaSpaceRight(ValType value) { areaAddSize.x = Pix(value, 0, ParentSize()); }
+void ScrollViewControl::SetAreaSpaceTop(ValType value) {
+    areaStartSize.y = Pix(value, 1, ParentSize());
+}
+void ScrollViewControl::SetAreaSpaceBottom(ValType value) {
+    areaAddSize.y = Pix(value, 1, ParentSize());
+}
+void ScrollViewControl::SetAreaSpaceLeft(ValType value) {
+    areaStartSize.x = Pix(value, 0, ParentSize());
+}
+void ScrollViewControl::SetAreaSpaceRight(ValType value) {
+    areaAddSize.x = Pix(value, 0, ParentSize());
+}
 
 Vector2 ScrollViewControl::CaseScrollVal(Vector2 pos) {
     InitPointer();
@@ -32,11 +40,17 @@ void ScrollViewControl::ScrollTo(Vector2 pos) {
     CorrectScrollVal();
 }
 
-void ScrollViewControl::CorrectScrollVal() { anchoredPosition(CaseScrollVal(anchoredPosition())); }
+void ScrollViewControl::CorrectScrollVal() {
+    anchoredPosition(CaseScrollVal(anchoredPosition()));
+}
 
-Vector2 ScrollViewControl::GetScrollNowVal() { return anchoredPosition(); }
+Vector2 ScrollViewControl::GetScrollNowVal() {
+    return anchoredPosition();
+}
 
-Vector2 ScrollViewControl::GetScrollMaxVal() { return CaseScrollVal({1000000, 1000000}); }
+Vector2 ScrollViewControl::GetScrollMaxVal() {
+    return CaseScrollVal({1000000, 1000000});
+}
 
 void ScrollViewControl::ResetScrollPos() {
     previousShowFirst = -1;
@@ -55,12 +69,17 @@ void ScrollViewControl::ScrollToY(float y, float height) {
     anchoredPosition(p);
 }
 
-bool ScrollViewControl::CaseMaching(const std::string& itemName, const std::string& wanted, int fuzzyMatching) {
+bool ScrollViewControl::CaseMaching(const std::string& itemName, const std::string& wanted,
+                                    int fuzzyMatching) {
     switch (fuzzyMatching) {
-        case 0: return itemName == wanted;
-        case 1: return std::string_view(itemName).substr(0, itemName.find(MathUtils::separator)) == wanted;
-        case 2: return MathUtils::MatchingString(wanted, itemName);
-        default: return true;
+        case 0:
+            return itemName == wanted;
+        case 1:
+            return std::string_view(itemName).substr(0, itemName.find(MathUtils::separator)) == wanted;
+        case 2:
+            return MathUtils::MatchingString(wanted, itemName);
+        default:
+            return true;
     }
 }
 
@@ -151,8 +170,8 @@ platform::Routine ScrollViewControl::SetItemSizeIE(std::weak_ptr<SceneObject> se
     CorrectScrollVal();
 }
 
-void ScrollViewControl::SetOutCallback(std::function<void(Vector2)> callback, Vector2 eventSize, float intervalTime,
-                                       bool now) {
+void ScrollViewControl::SetOutCallback(std::function<void(Vector2)> callback, Vector2 eventSize,
+                                       float intervalTime, bool now) {
     outCallback = std::move(callback);
     outEventSize = eventSize;
     intervalOutCallTime = intervalTime;

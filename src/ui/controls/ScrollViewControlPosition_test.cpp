@@ -16,7 +16,9 @@ using platform::Vector2;
 // A 300 x 400 view over 20 items of 300 x 50: content 1000 high, vertical range 600.
 class ScrollPositionTest : public ScrollListTest {
   protected:
-    ScrollPositionTest() : list(MakeList("List", 300, 400)), items(Column(20, 300, 50)) { list.SetTezUIList(items); }
+    ScrollPositionTest() : list(MakeList("List", 300, 400)), items(Column(20, 300, 50)) {
+        list.SetTezUIList(items);
+    }
     ScrollViewControl& list;
     std::shared_ptr<ScrollItemList> items;
 };
@@ -79,9 +81,7 @@ TEST_F(ScrollPositionTest, ScrollToANamedItemByEachMatchingRule) {
     };
     const Case cases[] = {
         {"OnClickGeneral", 1, {}, 250},  // item 12 spans 600..650: its bottom at the view's bottom
-        {"OnClickGeneral", 0, {}, 0},
-        {"OnClick*|1?", 2, {}, 250},
-        {"missing", 0, {"none", "item15"}, 400},
+        {"OnClickGeneral", 0, {}, 0},   {"OnClick*|1?", 2, {}, 250}, {"missing", 0, {"none", "item15"}, 400},
         {"anything", 3, {}, 0},  // every item matches: the first
     };
     for (const Case& c : cases) {

@@ -89,7 +89,7 @@ void ScrollViewControl::IndexNowShowList() {
 }
 
 ScrollViewControl::Shown ScrollViewControl::TakeFromNowShowList(int index, const std::string& objName,
-                                                               const std::string& comName) {
+                                                                const std::string& comName) {
     std::vector<Shown>& current = nowShowListAB[nowShowListIndex];
     // Candidates in buffer order; a taken one has no element left. Names are checked again, as
     // the keys are hashes.
@@ -143,7 +143,8 @@ void ScrollViewControl::RefreshPass() {
     InitPointer();
     if (contentRtf_ == nullptr) return;
     const Vector2 position = contentRtf_->AnchoredPosition();
-    if (std::abs(position.x - contentXY.x) < 1 && std::abs(position.y - contentXY.y) < 1 && !isForceUpdate) return;
+    if (std::abs(position.x - contentXY.x) < 1 && std::abs(position.y - contentXY.y) < 1 && !isForceUpdate)
+        return;
     isForceUpdate = false;
     CheckOut();
     contentXY = position;
@@ -239,7 +240,9 @@ void ScrollViewControl::CheckOut() {
     }
 }
 
-void ScrollViewControl::OnDragBegin() { isDragging = true; }
+void ScrollViewControl::OnDragBegin() {
+    isDragging = true;
+}
 
 void ScrollViewControl::OnDragEnd() {
     isDragging = false;

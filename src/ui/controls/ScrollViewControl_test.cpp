@@ -66,7 +66,8 @@ TEST_F(ScrollListTest, ArrangementFromEachCornerAndTheHorizontalOnlyList) {
         // The shown elements sit where their descriptors say.
         for (TezUIBase* e : list.ShownElements()) {
             const auto& par = *(*items)[e->parListIndex];
-            EXPECT_EQ(e->GetRectTransform().AnchoredPosition(), (Vector2{par.X.val, par.Y.val})) << e->objName;
+            EXPECT_EQ(e->GetRectTransform().AnchoredPosition(), (Vector2{par.X.val, par.Y.val}))
+                << e->objName;
         }
         ExpectAccounted(list);
     }
@@ -112,11 +113,11 @@ TEST_F(ScrollListTest, TheFirstVisibleSearchFollowsScrollsBothWaysAndJumps) {
     };
     // An item touching an edge counts as visible.
     const Case cases[] = {
-        {100, 1, 4},   // forward from 0
-        {0, 0, 3},     // back from 1
-        {1500, 29, 4}, // a jump past the remembered run
-        {25, 0, 3},    // a jump back: the scan from the start
-        {1901, 38, 2}, // the end
+        {100, 1, 4},    // forward from 0
+        {0, 0, 3},      // back from 1
+        {1500, 29, 4},  // a jump past the remembered run
+        {25, 0, 3},     // a jump back: the scan from the start
+        {1901, 38, 2},  // the end
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
@@ -296,7 +297,8 @@ TEST_F(ScrollListTest, AnItemTakenFromThePoolHasItsMotionReleased) {
     platform::ComponentTypes::Register<MovingItem>("MovingItem");
     platform::ComponentTypes::Register<ItemMotion>("ItemMotion");
     UIClass::uiPrefabList[kMoving] = platform::TemplateAsset::Parse(
-        kMoving, R"({"name": "MovingItem", "rect": {}, "components": [{"type": "ItemMotion"}, {"type": "MovingItem"}]})");
+        kMoving,
+        R"({"name": "MovingItem", "rect": {}, "components": [{"type": "ItemMotion"}, {"type": "MovingItem"}]})");
     ScrollViewControl& list = MakeList("List", 300, 100);
     list.SetTezUIList(Column(1, 300, 50, kMoving));
     ASSERT_EQ(list.ShownElements().size(), 1u);

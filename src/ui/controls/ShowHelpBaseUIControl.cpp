@@ -50,7 +50,9 @@ void ShowHelpBaseUIControl::UpdateHelpID(const std::string& customHelpID) {
             return;
         }
         if (parts[0] != "ShowHelpBtn") {
-            Logger::Error("ShowHelpBaseUIControl 组件名称设置出错，objName应该为 ShowHelpBtn|帮助id ，现在是：" + where);
+            Logger::Error(
+                "ShowHelpBaseUIControl 组件名称设置出错，objName应该为 ShowHelpBtn|帮助id ，现在是：" +
+                where);
             return;
         }
         id = parts[1];
@@ -65,7 +67,8 @@ void ShowHelpBaseUIControl::UpdateHelpID(const std::string& customHelpID) {
         return;
     }
     showType = TezJson::JsonReads::IntOrNumberText(helpCfg, "showType", 0);
-    if (HelpTip::IsShowTip(showType) && uIBase != nullptr) SwitchLongPress(*uIBase, WarBasicCfg::helpTip_mouseDownDelay);
+    if (HelpTip::IsShowTip(showType) && uIBase != nullptr)
+        SwitchLongPress(*uIBase, WarBasicCfg::helpTip_mouseDownDelay);
 }
 
 void ShowHelpBaseUIControl::SwitchLongPress(TezUIBase& element, float startTime) {
@@ -77,7 +80,8 @@ void ShowHelpBaseUIControl::ShowHelpBtn_ClickFun(const std::any& /*eventData*/, 
     if (showType >= 0 && HelpMod::IsShowMod(showType)) HelpMod::ShowHelpMod(helpID);
 }
 
-void ShowHelpBaseUIControl::ShowHelpBtn_LongPressFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+void ShowHelpBaseUIControl::ShowHelpBtn_LongPressFun(const std::any& /*eventData*/,
+                                                     const std::string& /*par*/) {
     if (!HelpTip::IsShowTip(showType)) return;
     SetLongPressHelpObj(HelpTip::ShowHelpTip(helpID, Object()));
 }

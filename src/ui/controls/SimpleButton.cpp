@@ -101,7 +101,9 @@ void SimpleButton::SimulateClick() {
     OnPointerUp(up);
 }
 
-void SimpleButton::SetTextKey(const std::string& /*textKey*/) { Logger::Error(kSetTextKeyError); }
+void SimpleButton::SetTextKey(const std::string& /*textKey*/) {
+    Logger::Error(kSetTextKeyError);
+}
 
 void SimpleButton::OnPointerDown(platform::PointerEventData& eventData) {
     // Also while locked: the map must not pan under a press on the UI.

@@ -19,9 +19,7 @@
 
 namespace tez {
 
-class SimpleButton : public CanvasControl,
-                     public platform::IBeginDragHandler,
-                     public platform::IDragHandler {
+class SimpleButton : public CanvasControl, public platform::IBeginDragHandler, public platform::IDragHandler {
   public:
     static constexpr const char* kSetTextKeyError =
         "Error ！！！ 派生类需要复写 virtual public void SetTextKey(string _textKey) ";
@@ -29,11 +27,12 @@ class SimpleButton : public CanvasControl,
     // The element's own pointer steps of the window framework ("down": down handler, long press,
     // pass-through; "up": up handler; "click": drop rules, click handler by name, pass-through
     // and GetClickSoundID()'s sound). Default: nothing.
-    static inline ServiceHook<void(SimpleButton&, std::string_view kind, platform::PointerEventData&)> elementEvent{
-        "SimpleButton.elementEvent", [](SimpleButton&, std::string_view, platform::PointerEventData&) {}};
+    static inline ServiceHook<void(SimpleButton&, std::string_view kind, platform::PointerEventData&)>
+        elementEvent{"SimpleButton.elementEvent",
+                     [](SimpleButton&, std::string_view, platform::PointerEventData&) {}};
     // The element's ClickOvertime: the click comes too long after its down. Default: never.
     static inline ServiceHook<bool(SimpleButton&)> clickOvertime{"SimpleButton.clickOvertime",
-                                                                  [](SimpleButton&) { return false; }};
+                                                                 [](SimpleButton&) { return false; }};
 
     std::string DefImageName;
     // The normal image last applied; none before the first.
@@ -93,7 +92,8 @@ class SimpleButton : public CanvasControl,
     bool butReSize = false;
 
   private:
-    platform::Routine RecoveryIE(std::weak_ptr<platform::SceneObject> life, platform::PointerEventData eventData);
+    platform::Routine RecoveryIE(std::weak_ptr<platform::SceneObject> life,
+                                 platform::PointerEventData eventData);
 
     bool canClick_ = true;
     bool butLocked_ = false;

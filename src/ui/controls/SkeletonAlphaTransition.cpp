@@ -10,7 +10,8 @@
 
 namespace tez {
 
-void SkeletonAlphaTransition::SetAlphaTransition(platform::Material& material, const platform::RectTransform& rect) {
+void SkeletonAlphaTransition::SetAlphaTransition(platform::Material& material,
+                                                 const platform::RectTransform& rect) {
     const platform::Vector3 P = Object()->GetTransform().Position();
     const float W = static_cast<float>(TezSceneBase::screenWidth);
     const float H = static_cast<float>(TezSceneBase::screenHeight);

@@ -37,7 +37,7 @@ TEST_F(SkeletonAlphaTransitionTest, EdgesInScreenCoordinates) {
         float value;
     };
     const Case cases[] = {
-        {"_BottomAlphaStart", 300}, {"_BottomAlphaEnd", 340}, {"_LeftAlphaStart", 400},
+        {"_BottomAlphaStart", 300}, {"_BottomAlphaEnd", 340},  {"_LeftAlphaStart", 400},
         {"_LeftAlphaEnd", 420},     {"_RightAlphaStart", 580}, {"_RightAlphaEnd", 600},
     };
     for (const Case& c : cases) {

@@ -41,7 +41,8 @@ void SkeletonControl::ClearUI() {
 
 platform::SkeletonGraphic* SkeletonControl::skeletonGraphic() {
     if (_skeletonGraphic == nullptr || _skeletonGraphic->Object() == nullptr)
-        _skeletonGraphic = Object() != nullptr ? Object()->GetComponentInChildren<platform::SkeletonGraphic>(true) : nullptr;
+        _skeletonGraphic =
+            Object() != nullptr ? Object()->GetComponentInChildren<platform::SkeletonGraphic>(true) : nullptr;
     return _skeletonGraphic;
 }
 
@@ -57,7 +58,8 @@ void SkeletonControl::SetSkeletonNameAndCallback(const std::string& name, Action
     UpdateSkeletonName(std::move(onfinish));
 }
 
-void SkeletonControl::SetSkeletonName(const std::string& name, const std::string& anim, bool loop, Action onfinish) {
+void SkeletonControl::SetSkeletonName(const std::string& name, const std::string& anim, bool loop,
+                                      Action onfinish) {
     SkeletonName = name;
     startingAnimation = anim;
     startingLoop = loop;
@@ -101,7 +103,8 @@ bool SkeletonControl::UpdateSkeletonName(Action onfinish) {
                 c.UpdateSkeleton(asset);
                 c.loaded_ = asset;
                 c.isResObtainedByLoading = true;
-                if (platform::SkeletonGraphic* g = c.skeletonGraphic()) g->SetAllowMultipleCanvasRenderers(true);
+                if (platform::SkeletonGraphic* g = c.skeletonGraphic())
+                    g->SetAllowMultipleCanvasRenderers(true);
             } else {
                 (*s)->UpdateSkeleton(nullptr);
             }
@@ -200,7 +203,9 @@ void SkeletonControl::SetFlipX(bool isFlip) {
 
 // --- gray and the material
 
-void SkeletonControl::RefGray() { SetSaturation(gray ? 0.0f : (grayIndex < 1 ? 1.0f : 0.0f)); }
+void SkeletonControl::RefGray() {
+    SetSaturation(gray ? 0.0f : (grayIndex < 1 ? 1.0f : 0.0f));
+}
 
 void SkeletonControl::SetGrayIndex(int delta) {
     grayIndex = std::max(0, grayIndex + delta);
@@ -243,8 +248,9 @@ void SkeletonControl::RefreshSkeletonCanvas() {
     const Vector2 p = graphicRect.Pivot();
     const Vector2 s = graphicRect.SizeDelta();
     graphicRect.SetAnchoredPosition({p.x * s.x, (p.y - 1) * s.y});
-    CanvasControl* content =
-        Object()->ChildCount() > 0 ? Object()->GetChild(0)->GetComponentInChildren<CanvasControl>(true) : nullptr;
+    CanvasControl* content = Object()->ChildCount() > 0
+                                 ? Object()->GetChild(0)->GetComponentInChildren<CanvasControl>(true)
+                                 : nullptr;
     // A graphic of no size has nothing to fit (the scale would divide by zero).
     if (content != nullptr && s.x > 0 && s.y > 0) {
         content->adjustInfoPause = true;
@@ -309,7 +315,8 @@ void SkeletonControl::AdjustOtherInfo() {
         refreshCor_ = platform::RoutineHost::OnObject(Object()).Start(later(self_));
     }
     if (auto* transition = Object()->GetComponent<SkeletonAlphaTransition>()) {
-        if (std::shared_ptr<platform::Material> m = GetSkeletonMaterial()) transition->SetAlphaTransition(*m, GetRectTransform());
+        if (std::shared_ptr<platform::Material> m = GetSkeletonMaterial())
+            transition->SetAlphaTransition(*m, GetRectTransform());
     }
 }
 

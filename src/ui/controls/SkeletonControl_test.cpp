@@ -15,8 +15,8 @@
 #include "platform/graphics/Shader.h"
 #include "platform/media/SkeletonGraphic.h"
 #include "tests/support/LogCapture.h"
-#include "ui/controls/SkeletonAlphaTransition.h"
 #include "tests/support/TempDir.h"
+#include "ui/controls/SkeletonAlphaTransition.h"
 #include "ui/framework/UiTestFixture.h"
 
 namespace tez {
@@ -37,8 +37,10 @@ struct SkeletonControlTest : test::UiTestFixture {
     void SetUp() override {
         UiTestFixture::SetUp();
         ResetAssets();
-        if (platform::Shader::Find(SkeletonControl::kSkeletonShader) == nullptr) platform::GameShaders::Register();
-        Write(kHero, R"({"width": 200, "height": 300, "animations": ["default", "attack"], "durations": [1, 0.5]})");
+        if (platform::Shader::Find(SkeletonControl::kSkeletonShader) == nullptr)
+            platform::GameShaders::Register();
+        Write(kHero,
+              R"({"width": 200, "height": 300, "animations": ["default", "attack"], "durations": [1, 0.5]})");
         Write(kMage, R"({"width": 100, "height": 100, "animations": ["idle"]})");
         AssetCatalogue::SetRoot(root.Path());
     }
@@ -143,7 +145,8 @@ TEST_F(SkeletonControlTest, TheSameNameLoadsOnceAndALateLoadIsReleased) {
 TEST_F(SkeletonControlTest, MissingAnimationCompletesAtOnceWithBothNames) {
     SkeletonControl* c = Make();
     std::vector<std::pair<std::string, std::string>> done;
-    c->SetCompleteCallback([&](const std::string& skel, const std::string& anim) { done.emplace_back(skel, anim); });
+    c->SetCompleteCallback(
+        [&](const std::string& skel, const std::string& anim) { done.emplace_back(skel, anim); });
     c->startingAnimation = "victory";
     c->SetSkeletonName("Skel/Hero");
     Engine::Step();

@@ -52,7 +52,9 @@ TextBase* TabTextGroup::textCon() {
     return textCon_;
 }
 
-std::string TabTextGroup::GetText() const { return LanguageCFG::GetText(GroupTextID); }
+std::string TabTextGroup::GetText() const {
+    return LanguageCFG::GetText(GroupTextID);
+}
 
 void TabTextGroup::SetTextID(const std::string& id) {
     GroupTextID = id;
@@ -81,7 +83,8 @@ void TabTextGroup::AdjustOtherInfo() {
 
 void TabTextGroup1::SetIndex(int index) {
     TabTextGroup::SetIndex(index);
-    if (platform::SceneObject* selected = NamedBelow(Object(), "ObjSelected")) selected->SetActive(index == 1);
+    if (platform::SceneObject* selected = NamedBelow(Object(), "ObjSelected"))
+        selected->SetActive(index == 1);
 }
 
 void TabTextGroup5::SetLockVis(bool visible) {

@@ -34,8 +34,8 @@ void TextBase::SetText(const std::string* text, float stepTime, std::function<vo
         shown = *text;
     }
     ClearCoroutine();
-    platform::RoutineHandle step =
-        platform::RoutineHost::OnObject(Object()).Start(StepSetText(std::move(shown), stepTime, std::move(done)));
+    platform::RoutineHandle step = platform::RoutineHost::OnObject(Object()).Start(
+        StepSetText(std::move(shown), stepTime, std::move(done)));
     // An empty text is done already, and its done may have started the next reveal.
     if (step.IsRunning()) stepTextCoroutine = std::move(step);
 }
@@ -52,7 +52,9 @@ platform::Routine TextBase::StepSetText(std::string text, float stepTime, std::f
     if (done) done();
 }
 
-void TextBase::ClearCoroutine() { stepTextCoroutine.Stop(); }
+void TextBase::ClearCoroutine() {
+    stepTextCoroutine.Stop();
+}
 
 void TextBase::SetColor(platform::Color c) {
     colorVal = c;

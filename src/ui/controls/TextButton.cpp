@@ -21,7 +21,8 @@ T* FirstBelow(platform::SceneObject* object, bool includeInactive) {
 }
 
 // The button's pass again: the label takes its new key there.
-platform::Routine RelayoutIE(std::weak_ptr<platform::SceneObject> life, SimpleButton* button, bool waitRelease) {
+platform::Routine RelayoutIE(std::weak_ptr<platform::SceneObject> life, SimpleButton* button,
+                             bool waitRelease) {
     do {
         co_await platform::NextFrame();
         if (life.expired()) co_return;

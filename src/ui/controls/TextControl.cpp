@@ -40,24 +40,26 @@ std::string TextControl::ObjectPath(const platform::SceneObject* object) {
 }
 
 void TextControl::CheckInstanceError(const platform::SceneObject* object, const TextStyleFormat& format) {
-    if (format.font == nullptr) Logger::Error("这个预制物的字体设置不对头，请检查一下: " + ObjectPath(object));
+    if (format.font == nullptr)
+        Logger::Error("这个预制物的字体设置不对头，请检查一下: " + ObjectPath(object));
 }
 
 void TextControl::SetTextStyle(Text* text, const std::string& styleId, int typeId) {
     if (text == nullptr) return;
     if (typeId == -1) typeId = textTypeID;
-    const TextStyleFormat& f = TextStyleFormat::GetStyleFormat(TextStyleCFG::GetStyleCFGTuple(styleId, typeId, this),
-                                                               false);
+    const TextStyleFormat& f =
+        TextStyleFormat::GetStyleFormat(TextStyleCFG::GetStyleCFGTuple(styleId, typeId, this), false);
     CheckInstanceError(Object(), f);
     text->SetFont(f.font);
     text->SetFontSize(f.fontSize);
     if (!f.material.empty()) {
-        auto material = platform::BuiltinResources::Load<platform::MaterialAsset>("Material/Fonts/" + f.material,
-                                                                                  platform::AssetType::Material);
+        auto material = platform::BuiltinResources::Load<platform::MaterialAsset>(
+            "Material/Fonts/" + f.material, platform::AssetType::Material);
         text->SetMaterial(material == nullptr ? nullptr : material->material);
     }
     text->SetFontStyle(f.fontStyle);
-    if (f.lineSpacing != TextStyleFormat::kKeepLineSpacing) text->SetLineSpacing(static_cast<float>(f.lineSpacing));
+    if (f.lineSpacing != TextStyleFormat::kKeepLineSpacing)
+        text->SetLineSpacing(static_cast<float>(f.lineSpacing));
     text->SetSupportRichText(f.supportRichText);
     SetColor(f.color);
     text->SetAlignByGeometry(f.alignByGeometry);
@@ -96,7 +98,8 @@ void TextControl::CorrInfo() {
 void TextControl::AdjustOtherInfoLast() {
     Text* text = GetText();
     if (text == nullptr || text->verticalOverflow() != Text::VerticalWrapMode::Overflow) return;
-    GetRectTransform().SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Vertical, GetPreferredHeight());
+    GetRectTransform().SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Vertical,
+                                                 GetPreferredHeight());
 }
 
 void TextControl::SetText(const std::string& text, bool dontClearCoroutine) {
@@ -106,7 +109,9 @@ void TextControl::SetText(const std::string& text, bool dontClearCoroutine) {
     AdjustInfo(true);
 }
 
-void TextControl::SetTextStyleID(const std::string& styleId, int fontType) { SetTextStyle(GetText(), styleId, fontType); }
+void TextControl::SetTextStyleID(const std::string& styleId, int fontType) {
+    SetTextStyle(GetText(), styleId, fontType);
+}
 
 void TextControl::SetDisWordWrapping(bool val) {
     disWordWrapping = val;

@@ -44,7 +44,8 @@ class TextControlTest : public test::ControlsTest {
         TextStyleFormat::InitFont({Font(platform::AssetType::Font, "stliti")});
         root = Box("Root", nullptr, 1000, 1000);
     }
-    TextControl* MakeText(const char* name, float w = 300, float h = 40, platform::SceneObject* parent = nullptr) {
+    TextControl* MakeText(const char* name, float w = 300, float h = 40,
+                          platform::SceneObject* parent = nullptr) {
         return ControlsTest::MakeText<TextControl, Text>(name, parent == nullptr ? root : parent, w, h);
     }
     static Text& TextOf(TextControl* t) { return *t->GetText(); }
@@ -187,7 +188,8 @@ TEST_F(TextControlTest, SizesFollowTheTextAndTheFitter) {
     t->SetText("abcdef");
     EXPECT_FLOAT_EQ(t->mW, TextOf(t).PreferredWidth());
     EXPECT_FLOAT_EQ(t->GetRectTransform().GetRect().width, TextOf(t).PreferredWidth());
-    EXPECT_EQ(t->GetBoundsSize(), (platform::Vector2{TextOf(t).PreferredWidth(), TextOf(t).PreferredHeight()}));
+    EXPECT_EQ(t->GetBoundsSize(),
+              (platform::Vector2{TextOf(t).PreferredWidth(), TextOf(t).PreferredHeight()}));
     EXPECT_FLOAT_EQ(t->GetPreferredHeight(), TextOf(t).PreferredHeight());
     TextOf(t).SetResizeTextForBestFit(true);
     EXPECT_FLOAT_EQ(t->GetPreferredHeight(), 40);

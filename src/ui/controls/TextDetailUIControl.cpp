@@ -5,8 +5,9 @@
 
 namespace tez {
 
-void TextDetailUIControl::ShowUI(platform::SceneObject* clickGo, const std::string& textInfo, float parentPivotX,
-                                 float parentPivotY, float itemPivotX, float itemPivotY, float itemWScale) {
+void TextDetailUIControl::ShowUI(platform::SceneObject* clickGo, const std::string& textInfo,
+                                 float parentPivotX, float parentPivotY, float itemPivotX, float itemPivotY,
+                                 float itemWScale) {
     ShowTipUI(ItemPath, clickGo, parentPivotX, parentPivotY, itemPivotX, itemPivotY,
               [textInfo, itemWScale](platform::SceneObject* tip) {
                   DetailTipLayout::FitWidth(tip, itemWScale);
@@ -29,6 +30,8 @@ void TextDetailUIControl::IntUiFunc() {
     Text_Intro = GetComponentByObjName<RichTextControl>("Text_Intro");
 }
 
-void TextDetailUIControl::DisUiFunc() { TezTipUIControl::DisUiFunc(); }
+void TextDetailUIControl::DisUiFunc() {
+    TezTipUIControl::DisUiFunc();
+}
 
 }  // namespace tez

@@ -18,7 +18,9 @@ void TextKeyBase::SetTextKey(const std::string& key, const std::string& rp0, con
     SetTextKey(key, Rep::GetRep(rp0, rp0Str));
 }
 
-void TextKeyBase::SetTextKey(const std::string& key) { SetTextKey(key, nullptr); }
+void TextKeyBase::SetTextKey(const std::string& key) {
+    SetTextKey(key, nullptr);
+}
 
 std::string TextKeyBase::ReplaceEscapedBreaks(const std::string& s) {
     std::string out;

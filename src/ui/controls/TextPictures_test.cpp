@@ -30,14 +30,17 @@ constexpr const char* kStyles = R"({
 
 constexpr int kWidth = 160, kHeight = 120;
 
-std::string Golden(const std::string& name) { return std::string(TEZ_GOLDEN_DIR) + "/pictures/" + name; }
+std::string Golden(const std::string& name) {
+    return std::string(TEZ_GOLDEN_DIR) + "/pictures/" + name;
+}
 
 class TextPictures : public test::ControlsTest {
   protected:
     TextPictures() {
         SetTable("language", R"({"ver": 1})");
         SetTable("textStyle", kStyles);
-        TextStyleFormat::InitFont({Font(platform::AssetType::Font, "Kai"), Font(platform::AssetType::FontAsset, "Kai SDF")});
+        TextStyleFormat::InitFont(
+            {Font(platform::AssetType::Font, "Kai"), Font(platform::AssetType::FontAsset, "Kai SDF")});
         platform::Screen::SetSize(kWidth, kHeight);
         canvas = platform::SceneObject::Create("Canvas");
         canvas->AddComponent<platform::Canvas>();
@@ -45,7 +48,8 @@ class TextPictures : public test::ControlsTest {
     }
     // A text element of kind Element at (x, y) from the canvas's top-left corner.
     template <class Element, class Comp>
-    Element* Place(const char* name, float x, float y, float w, float h, const char* style, const std::string& text) {
+    Element* Place(const char* name, float x, float y, float w, float h, const char* style,
+                   const std::string& text) {
         platform::SceneObject* holder = Box("Holder", canvas, w, h);
         platform::RectTransform::Of(*holder).SetAnchoredPosition({x, -y});
         auto* e = MakeText<Element, Comp>(name, holder, w, h);

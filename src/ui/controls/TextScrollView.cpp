@@ -5,7 +5,9 @@
 
 namespace tez {
 
-TextControl* TextScrollView::FirstText() const { return Object()->GetComponentInChildren<TextControl>(true); }
+TextControl* TextScrollView::FirstText() const {
+    return Object()->GetComponentInChildren<TextControl>(true);
+}
 
 void TextScrollView::RefTextHeight(ScrollViewControl& view, TextBase* text) {
     if (text == nullptr) return;
@@ -17,7 +19,9 @@ void TextScrollView::RefTextHeight(ScrollViewControl& view, TextBase* text) {
         content->SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Vertical, h);
 }
 
-void TextScrollView::RefTextHeight() { RefTextHeight(*this, FirstText()); }
+void TextScrollView::RefTextHeight() {
+    RefTextHeight(*this, FirstText());
+}
 
 std::string TextScrollView::text() {
     TextControl* t = FirstText();

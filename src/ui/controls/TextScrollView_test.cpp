@@ -12,7 +12,8 @@ namespace tez {
 namespace {
 
 constexpr const char* kLanguage = R"({"ver": 1, "rules": "line one\nline two\nline three"})";
-constexpr const char* kStyles = R"({"Default": [{"fontSize": 8}], "body": [{"fontSize": 16, "lineSpacing": 1}]})";
+constexpr const char* kStyles =
+    R"({"Default": [{"fontSize": 8}], "body": [{"fontSize": 16, "lineSpacing": 1}]})";
 
 class TextScrollViewTest : public test::ControlsTest {
   protected:
@@ -39,7 +40,9 @@ class TextScrollViewTest : public test::ControlsTest {
         view->_heightUnit = SetType::Pixel;
         return view;
     }
-    float ContentHeight() const { return platform::RectTransform::Of(*root->FindChild("View/Content")).GetRect().height; }
+    float ContentHeight() const {
+        return platform::RectTransform::Of(*root->FindChild("View/Content")).GetRect().height;
+    }
 
     platform::SceneObject* root = nullptr;
     TextBase* text = nullptr;

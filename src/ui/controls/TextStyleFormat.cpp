@@ -21,8 +21,8 @@ platform::Color RgbColor(int64_t rgb, float alpha) {
             static_cast<float>(rgb & 0xff) / 255.0f, alpha};
 }
 
-std::shared_ptr<const FontData> Lookup(const std::unordered_map<std::string, std::shared_ptr<const FontData>>& cache,
-                                       const std::string& key) {
+std::shared_ptr<const FontData> Lookup(
+    const std::unordered_map<std::string, std::shared_ptr<const FontData>>& cache, const std::string& key) {
     const auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     Logger::Error("Font not exist:" + key);
@@ -57,12 +57,14 @@ void TextStyleFormat::Resort(const TextStyleCFGTuple& t, TextStyleFormat& f, boo
     f.colorB = f.useColorB ? RgbColor(colorB, alpha) : platform::Color{};
     f.material = t.GetString("material", "");
     const int64_t style = t.GetLong("fontStyle", 0);
-    f.fontStyle = style >= 0 && style <= 3 ? static_cast<platform::FontStyle>(style) : platform::FontStyle::Normal;
+    f.fontStyle =
+        style >= 0 && style <= 3 ? static_cast<platform::FontStyle>(style) : platform::FontStyle::Normal;
     f.lineSpacing = static_cast<int>(t.GetLong("lineSpacing", 0));
     f.supportRichText = t.GetLong("supportRichText", 0) == 1;
     f.alignByGeometry = t.GetLong("alignByGeometry", 1) == 1;
-    f.horizontalOverflow = t.GetLong("horizontalOverflow", 1) != 0 ? platform::Text::HorizontalWrapMode::Overflow
-                                                                   : platform::Text::HorizontalWrapMode::Wrap;
+    f.horizontalOverflow = t.GetLong("horizontalOverflow", 1) != 0
+                               ? platform::Text::HorizontalWrapMode::Overflow
+                               : platform::Text::HorizontalWrapMode::Wrap;
     f.verticalOverflow = t.GetLong("verticalOverflow", 0) == 1 ? platform::Text::VerticalWrapMode::Overflow
                                                                : platform::Text::VerticalWrapMode::Truncate;
     f.resizeTextForBestFit = t.GetLong("resizeTextForBestFit", 0) == 1;

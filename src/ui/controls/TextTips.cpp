@@ -35,7 +35,8 @@ void TextTips::Show(const std::string& text, platform::RectTransform& anchor) {
 
     const platform::Vector2 screen = UIClass::GetGameObjectScreenPoint(anchor, 0.5f, 0);
     platform::SceneObject* canvas = UIClass::topCanvas();
-    const platform::Vector2 local = canvas != nullptr ? UICameraPoints::ScreenToLocal(*canvas, screen) : screen;
+    const platform::Vector2 local =
+        canvas != nullptr ? UICameraPoints::ScreenToLocal(*canvas, screen) : screen;
     TezUIBase* element = tip->GetComponent<TezUIBase>();
     if (element == nullptr) element = tip->AddComponent<TezUIBase>();
     element->X = {local.x, SetType::Pixel};

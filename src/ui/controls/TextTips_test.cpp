@@ -32,7 +32,9 @@ struct TextTipsTest : ControlsTest {
             tip->AddComponent<TezUIBase>();
             SceneObject* box = Box("text", tip, 200, 40);
             box->AddComponent<PreText>();
-            label = MakeText<TextControl, platform::Text>("label", box, 200, 40)->Object()->GetComponent<platform::Text>();
+            label = MakeText<TextControl, platform::Text>("label", box, 200, 40)
+                        ->Object()
+                        ->GetComponent<platform::Text>();
             return tip;
         });
     }

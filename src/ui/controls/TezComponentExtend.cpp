@@ -14,7 +14,8 @@ void TezComponentExtend::TryRunControl() {
     startCor_ = UIClass::StartRoutine(StartIE(std::move(life), this));
 }
 
-platform::Routine TezComponentExtend::StartIE(std::weak_ptr<platform::SceneObject> life, TezComponentExtend* self) {
+platform::Routine TezComponentExtend::StartIE(std::weak_ptr<platform::SceneObject> life,
+                                              TezComponentExtend* self) {
     // The routine runs on the persistent host: the component stops it when disabled or destroyed,
     // and the object's handle guards the pointer besides.
     for (;;) {
@@ -54,7 +55,9 @@ void TezComponentExtend::Clear() {
     ClearFun();
 }
 
-void TezComponentExtend::ClearFun() { DisposeUiPointer(); }
+void TezComponentExtend::ClearFun() {
+    DisposeUiPointer();
+}
 
 void TezComponentExtend::Start() {
     starting = true;

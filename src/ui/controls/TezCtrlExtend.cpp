@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Logger.h"
-#include "ui/framework/OnceSwitch.h"
 #include "ui/controls/NamedBelow.h"
+#include "ui/framework/OnceSwitch.h"
 
 namespace tez {
 

@@ -60,10 +60,18 @@ TEST_F(TezCtrlExtendTest, HooksRunOncePerBuildAcrossEveryTeardown) {
         widget->log = &log;
         for (const char* s = c.steps; *s != 0; ++s) {
             switch (*s) {
-                case 'R': widget->RefreshUi(); break;
-                case 'C': widget->DoClearUICtrl(); break;
-                case 'P': UIClass::DisUIComp_Buff(root); break;
-                case 'E': widget->ResetEvt(); break;
+                case 'R':
+                    widget->RefreshUi();
+                    break;
+                case 'C':
+                    widget->DoClearUICtrl();
+                    break;
+                case 'P':
+                    UIClass::DisUIComp_Buff(root);
+                    break;
+                case 'E':
+                    widget->ResetEvt();
+                    break;
                 case 'D':
                     SceneObject::Destroy(root);
                     widget = nullptr;

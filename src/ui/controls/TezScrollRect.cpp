@@ -5,7 +5,9 @@
 
 namespace tez {
 
-bool TezScrollRect::IsActive() const { return platform::ScrollRect::IsActive() && !disModClick(); }
+bool TezScrollRect::IsActive() const {
+    return platform::ScrollRect::IsActive() && !disModClick();
+}
 
 void TezScrollRect::OnBeginDrag(platform::PointerEventData& eventData) {
     if (dragThrough) PassEvent(eventData, platform::EventKind::BeginDrag);

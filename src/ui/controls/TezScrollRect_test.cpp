@@ -39,7 +39,8 @@ class TezScrollRectTest : public platform::testing::UiEventTest {
         InputManager::disModClick = false;
     }
 
-    static TezScrollRect* MakeScroll(SceneObject& view, platform::Vector2 size, bool horizontal, bool vertical) {
+    static TezScrollRect* MakeScroll(SceneObject& view, platform::Vector2 size, bool horizontal,
+                                     bool vertical) {
         RectTransform& content = RectTransform::Of(*SceneObject::Create("content", &view));
         content.SetAnchors({0, 1});
         content.SetPivot({0, 1});
@@ -55,7 +56,8 @@ class TezScrollRectTest : public platform::testing::UiEventTest {
     void Record(const char* what) {
         log.push_back(std::string(what) + " outer " + std::to_string(static_cast<int>(Pos(*outer).y)) +
                       (outer->Dragging() ? " dragging" : "") + " inner " +
-                      std::to_string(static_cast<int>(Pos(*inner).x)) + (inner->Dragging() ? " dragging" : ""));
+                      std::to_string(static_cast<int>(Pos(*inner).x)) +
+                      (inner->Dragging() ? " dragging" : ""));
     }
     static platform::Vector2 Pos(TezScrollRect& s) { return s.Content()->AnchoredPosition(); }
 
@@ -87,9 +89,9 @@ TEST_F(TezScrollRectTest, DragThroughMovesTheOuterListTooWithTheCallbacksOnceEac
         EXPECT_FLOAT_EQ(Pos(*outer).y, c.outerY);
         // Each callback once, after the event reached both lists.
         const std::string outerDragging = c.dragThrough ? " dragging" : "";
-        EXPECT_EQ(log, (std::vector<std::string>{"begin outer 0" + outerDragging + " inner 0 dragging",
-                                                 "end outer " + std::to_string(static_cast<int>(c.outerY)) +
-                                                     " inner -60"}));
+        EXPECT_EQ(log, (std::vector<std::string>{
+                           "begin outer 0" + outerDragging + " inner 0 dragging",
+                           "end outer " + std::to_string(static_cast<int>(c.outerY)) + " inner -60"}));
     }
 }
 

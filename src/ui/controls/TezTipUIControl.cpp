@@ -36,21 +36,26 @@ SceneObject* TezTipUIControl::ShownTip(const std::string& typeItemPath) {
     return it != cache_.end() ? Live(it->second.itemUI) : nullptr;
 }
 
-SceneObject* TezTipUIControl::Anchor() const { return Live(chkGo); }
+SceneObject* TezTipUIControl::Anchor() const {
+    return Live(chkGo);
+}
 
 void TezTipUIControl::ShowTipUI(const std::string& typeItemPath, SceneObject* clickGo, float _parentPivotX,
-                                float _parentPivotY, float _itemPivotX, float _itemPivotY, CompFunc compFunc) {
+                                float _parentPivotY, float _itemPivotX, float _itemPivotY,
+                                CompFunc compFunc) {
     if (clickGo == nullptr) return;
     Entry& entry = cache_[typeItemPath];
-    Request request{typeItemPath,  clickGo->Handle(), _parentPivotX, _parentPivotY,
-                    _itemPivotX, _itemPivotY,       std::move(compFunc)};
+    Request request{typeItemPath, clickGo->Handle(), _parentPivotX,      _parentPivotY,
+                    _itemPivotX,  _itemPivotY,       std::move(compFunc)};
     switch (entry.loadState) {
         case 0:
             entry.loadState = 1;
             UIClass::StartRoutine(LoadIE(std::move(request))).Detach();
             return;
-        case 1: return;  // dropped while the template loads
-        default: UIClass::StartRoutine(ShowIE(std::move(request))).Detach();
+        case 1:
+            return;  // dropped while the template loads
+        default:
+            UIClass::StartRoutine(ShowIE(std::move(request))).Detach();
     }
 }
 
@@ -61,8 +66,8 @@ platform::Routine TezTipUIControl::LoadIE(Request request) {
         if (UIClass::CaseResDone(request.path)) break;
     }
     cache_[request.path].loadState = 2;
-    ShowTipUI(request.path, Live(request.anchor), request.parentPivotX, request.parentPivotY, request.itemPivotX,
-              request.itemPivotY, std::move(request.compFunc));
+    ShowTipUI(request.path, Live(request.anchor), request.parentPivotX, request.parentPivotY,
+              request.itemPivotX, request.itemPivotY, std::move(request.compFunc));
 }
 
 platform::Routine TezTipUIControl::ShowIE(Request request) {
@@ -135,9 +140,13 @@ platform::Routine TezTipUIControl::PlaceIE(std::weak_ptr<SceneObject> life, TezT
     if (auto* group = tip->Object()->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
 }
 
-void TezTipUIControl::IntEvtFunc() { Notice::AddListener(kModChange, HideCallback(), 0); }
+void TezTipUIControl::IntEvtFunc() {
+    Notice::AddListener(kModChange, HideCallback(), 0);
+}
 
-void TezTipUIControl::DisEvtFunc() { Notice::RemoveListener(kModChange, HideCallback()); }
+void TezTipUIControl::DisEvtFunc() {
+    Notice::RemoveListener(kModChange, HideCallback());
+}
 
 void TezTipUIControl::ClearUICtrl() {
     TezCtrlExtend::ClearUICtrl();

@@ -26,8 +26,9 @@ class TezTipUIControl : public TezCtrlExtend {
     std::string typeUiPath;
     bool updateAutoHide = true;
 
-    static void ShowTipUI(const std::string& typeItemPath, platform::SceneObject* clickGo, float _parentPivotX,
-                          float _parentPivotY, float _itemPivotX, float _itemPivotY, CompFunc compFunc);
+    static void ShowTipUI(const std::string& typeItemPath, platform::SceneObject* clickGo,
+                          float _parentPivotX, float _parentPivotY, float _itemPivotX, float _itemPivotY,
+                          CompFunc compFunc);
     static void HideTipUI(TezTipUIControl* ctrl);
     void HideUI() { HideTipUI(this); }
     // 0 not requested, 1 loading, 2 loaded.

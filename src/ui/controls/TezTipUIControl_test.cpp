@@ -89,7 +89,8 @@ class TezTipUIControlTest : public ManagerTestFixture {
         filled = 0;
     }
     static void Hide() {
-        if (SceneObject* tip = TezTipUIControl::ShownTip(kTip)) tip->GetComponent<TezTipUIControl>()->HideUI();
+        if (SceneObject* tip = TezTipUIControl::ShownTip(kTip))
+            tip->GetComponent<TezTipUIControl>()->HideUI();
         Engine::Step();
     }
     static void Frames(int n) {
@@ -107,7 +108,8 @@ TEST_F(TezTipUIControlTest, TheFirstRequestLoadsAndShowsAboutAFifthOfASecondLate
     EXPECT_EQ(bridge->asked.back(), kTip);
     Arrive();
     const double start = Engine::Time();
-    while (TezTipUIControl::ShownTip(kTip) == nullptr && Engine::Time() - start < 1) Engine::StepSeconds(0.02);
+    while (TezTipUIControl::ShownTip(kTip) == nullptr && Engine::Time() - start < 1)
+        Engine::StepSeconds(0.02);
     EXPECT_NEAR(Engine::Time() - start, 0.2 + 2 * 0.02, 0.03);
     EXPECT_EQ(TezTipUIControl::LoadState(kTip), 2);
     EXPECT_EQ(filled, 1);
@@ -152,7 +154,8 @@ TEST_F(TezTipUIControlTest, TheTipHidesOnTheRightEvents) {
         const char* name;
         char event;  // 'b' back key, 'o' release outside, 'm' "MOD_CHANGE", 'd' anchor destroyed
     };
-    const Case cases[] = {{"back key", 'b'}, {"release outside", 'o'}, {"window change", 'm'}, {"anchor gone", 'd'}};
+    const Case cases[] = {
+        {"back key", 'b'}, {"release outside", 'o'}, {"window change", 'm'}, {"anchor gone", 'd'}};
     Loaded();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,15 +165,21 @@ TEST_F(TezTipUIControlTest, TheTipHidesOnTheRightEvents) {
         SceneObject* tip = TezTipUIControl::ShownTip(kTip);
         ASSERT_NE(tip, nullptr);
         switch (c.event) {
-            case 'b': EXPECT_TRUE(ApplicationEvent::RunOldestEscFunc()); break;
+            case 'b':
+                EXPECT_TRUE(ApplicationEvent::RunOldestEscFunc());
+                break;
             case 'o':
                 Input::SetMousePosition({-5000, -5000});
                 Input::SetMouseButton(0, true);
                 Engine::Step();
                 Input::SetMouseButton(0, false);
                 break;
-            case 'm': Notice::DispatchEvent("MOD_CHANGE"); break;
-            case 'd': SceneObject::Destroy(at); break;
+            case 'm':
+                Notice::DispatchEvent("MOD_CHANGE");
+                break;
+            case 'd':
+                SceneObject::Destroy(at);
+                break;
         }
         Frames(2);
         EXPECT_EQ(TezTipUIControl::ShownTip(kTip), nullptr);

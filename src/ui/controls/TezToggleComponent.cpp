@@ -34,7 +34,8 @@ void TezToggleComponent::HideUI() {
 
 void TezToggleComponent::Update() {
     if (!updateAutoHide || !platform::Input::GetMouseButtonUp(0) || Object() == nullptr) return;
-    if (!UIClass::CaseUIArea(platform::RectTransform::Of(*Object()), platform::Input::MousePosition())) HideUI();
+    if (!UIClass::CaseUIArea(platform::RectTransform::Of(*Object()), platform::Input::MousePosition()))
+        HideUI();
 }
 
 }  // namespace tez

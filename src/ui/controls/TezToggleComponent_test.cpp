@@ -9,8 +9,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/FreshEngine.h"
-#include "ui/framework/base/TezSceneBase.h"
 #include "ui/framework/UIClass.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez::test {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(TezToggleComponentTest, ClosesOnTheRightEvents) {
         bool closed;
     };
     const Case cases[] = {
-        {"release inside", true, 'i', false},  {"release outside", true, 'o', true},
+        {"release inside", true, 'i', false},         {"release outside", true, 'o', true},
         {"outside, no auto-hide", false, 'o', false}, {"back key", false, 'b', true},
         {"window change", false, 'm', true},
     };
@@ -69,10 +69,18 @@ TEST_F(TezToggleComponentTest, ClosesOnTheRightEvents) {
         panel->updateAutoHide = c.autoHide;
         Engine::Step();
         switch (c.event) {
-            case 'i': ReleaseAt({550, 320}); break;
-            case 'o': ReleaseAt({450, 320}); break;
-            case 'b': EXPECT_TRUE(ApplicationEvent::RunOldestEscFunc()); break;
-            case 'm': Notice::DispatchEvent("MOD_CHANGE"); break;
+            case 'i':
+                ReleaseAt({550, 320});
+                break;
+            case 'o':
+                ReleaseAt({450, 320});
+                break;
+            case 'b':
+                EXPECT_TRUE(ApplicationEvent::RunOldestEscFunc());
+                break;
+            case 'm':
+                Notice::DispatchEvent("MOD_CHANGE");
+                break;
         }
         EXPECT_EQ(!panel->Object()->ActiveSelf(), c.closed);
         // Hidden means both handlers are gone.

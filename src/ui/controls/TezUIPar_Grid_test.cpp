@@ -53,7 +53,8 @@ TEST_F(TezUIParGridTest, TheCellRecordChoosesTheTemplateAndFillsTheCell) {
         element->mouseEvent = !c.mouseEvent;
         element->SetUIPar(record, window, 0, false);
         EXPECT_EQ(cell->gridPm, pm);
-        EXPECT_EQ(element->mouseEvent, c.mouseEvent) << "the record's own setting, after the base turned it on";
+        EXPECT_EQ(element->mouseEvent, c.mouseEvent)
+            << "the record's own setting, after the base turned it on";
         EXPECT_EQ(element->objName, "Reward|3");
         Engine::Step();
         EXPECT_EQ(GroupIndex(cell, "ImG_Back"), pm->GetBackImageIndex());

@@ -28,7 +28,7 @@ TEST_F(TitleArrowControlTest, HiddenUpOrDown) {
     };
     // Hiding keeps the last scale; hiding twice stays hidden.
     const Case cases[] = {
-        {0, true, {1, 1, 1}},   {1, true, {1, -1, 1}}, {-1, false, {1, -1, 1}},
+        {0, true, {1, 1, 1}},    {1, true, {1, -1, 1}}, {-1, false, {1, -1, 1}},
         {-1, false, {1, -1, 1}}, {7, true, {1, -1, 1}}, {0, true, {1, 1, 1}},
     };
     for (const Case& c : cases) {

@@ -19,9 +19,9 @@ namespace tez {
 using TezJson::JsonData;
 using TezJson::JsonReads;
 
-TopBarUISimpleControl* TopBarUISimpleControl::ShowUI(const std::string& /*modName*/, platform::SceneObject* parent,
-                                                     const std::string& helpID, int moneyFoodUIStyle,
-                                                     std::function<void()> escape) {
+TopBarUISimpleControl* TopBarUISimpleControl::ShowUI(const std::string& /*modName*/,
+                                                     platform::SceneObject* parent, const std::string& helpID,
+                                                     int moneyFoodUIStyle, std::function<void()> escape) {
     platform::SceneObject* bar = UIClass::GetUIComp_Buff(prefabUrl, parent);
     auto* control = bar != nullptr ? bar->GetComponent<TopBarUISimpleControl>() : nullptr;
     if (control != nullptr) control->ResetUICtrl(helpID, moneyFoodUIStyle, std::move(escape));
@@ -72,7 +72,8 @@ void TopBarUISimpleControl::RefreshUi() {
         group->SetAlpha(moneyFoodUIStyle < 0 ? 0.0f : 1.0f);
         if (moneyFoodUIStyle >= 0) setMoneyFoodBar(*bar, moneyFoodUIStyle, moneyFoodUIStyle_H);
     }
-    if (BtnDetails != nullptr && hasEntry && JsonReads::TextForm(helpCFG, "msg").empty()) BtnDetails->SetActive(false);
+    if (BtnDetails != nullptr && hasEntry && JsonReads::TextForm(helpCFG, "msg").empty())
+        BtnDetails->SetActive(false);
     if (bar != nullptr) {
         relayoutCor_.Stop();
         relayoutCor_ = platform::RoutineHost::OnObject(Object()).Start(RelayoutIE(bar->Handle()));
@@ -98,7 +99,8 @@ void TopBarUISimpleControl::BtnEscape_ClickFun(const std::any& /*eventData*/, co
     }
 }
 
-void TopBarUISimpleControl::DetailsCanvas_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+void TopBarUISimpleControl::DetailsCanvas_ClickFun(const std::any& /*eventData*/,
+                                                   const std::string& /*par*/) {
     if (helpCFG.IsNull()) return;
     HelpMod::ShowHelpNormal(JsonReads::TextForm(helpCFG, "title"), JsonReads::TextForm(helpCFG, "msg"));
 }

@@ -45,7 +45,8 @@ class TopBarUISimpleControl : public TezControlBase {
     // The bar from the pool under the parent, set up; null when the pool has no template. The
     // window name is not used: the bar finds its window above it.
     static TopBarUISimpleControl* ShowUI(const std::string& modName, platform::SceneObject* parent,
-                                         const std::string& helpID, int moneyFoodUIStyle, std::function<void()> escape);
+                                         const std::string& helpID, int moneyFoodUIStyle,
+                                         std::function<void()> escape);
     void ResetUICtrl(const std::string& helpID, int moneyFoodUIStyle, std::function<void()> escape);
     // A non-empty id replaces the bar's, with style -1 and no escape action.
     void SetHelpID(const std::string& helpID);

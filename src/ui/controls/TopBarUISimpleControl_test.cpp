@@ -28,8 +28,9 @@ class TopBarUISimpleControlTest : public HelpInfoTest {
             Box("MoneyFoodEtcUIContainer", &bar, 100, 20);
             bar.AddComponent<TopBarUISimpleControl>();
         });
-        TopBarUISimpleControl::setMoneyFoodBar.Install(
-            [this](SceneObject&, int style, int styleH) { bars.push_back(std::to_string(style) + "/" + std::to_string(styleH)); });
+        TopBarUISimpleControl::setMoneyFoodBar.Install([this](SceneObject&, int style, int styleH) {
+            bars.push_back(std::to_string(style) + "/" + std::to_string(styleH));
+        });
         window = Box("BagMod", topCanvas, 1000, 600);
         window->AddComponent<TezModBase>("BagMod");
     }
@@ -38,7 +39,10 @@ class TopBarUISimpleControlTest : public HelpInfoTest {
         ApplicationEvent::ResetForTests();
     }
     static float BarAlpha(TopBarUISimpleControl& bar) {
-        return bar.Object()->FindChild("MoneyFoodEtcUIContainer")->GetComponent<platform::CanvasGroup>()->Alpha();
+        return bar.Object()
+            ->FindChild("MoneyFoodEtcUIContainer")
+            ->GetComponent<platform::CanvasGroup>()
+            ->Alpha();
     }
     static std::string Title(TopBarUISimpleControl& bar) {
         return bar.PreTextPro_Title->GetComponent<platform::RichText>()->text();
@@ -48,7 +52,8 @@ class TopBarUISimpleControlTest : public HelpInfoTest {
 };
 
 TEST_F(TopBarUISimpleControlTest, TheWindowsEntryGivesTitleDetailsAndResourceBar) {
-    TopBarUISimpleControl* bar = TopBarUISimpleControl::ShowUI("ignored", window, "autoFindHelpID", -1, nullptr);
+    TopBarUISimpleControl* bar =
+        TopBarUISimpleControl::ShowUI("ignored", window, "autoFindHelpID", -1, nullptr);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->Object()->Parent(), window);
     EXPECT_EQ(bar->helpID, "topHelp_BagMod");
@@ -68,14 +73,13 @@ TEST_F(TopBarUISimpleControlTest, TheWindowsEntryGivesTitleDetailsAndResourceBar
         std::vector<std::string> bars;
     };
     const Case cases[] = {
-        {"plain", -1, false, false, true, 0, {}},
-        {"nope", 3, false, false, false, 1, {"3/0"}},
-        {"money", -1, false, true, true, 1, {"2/0"}},
-        {"money", -1, true, true, true, 1, {"2/1"}},
+        {"plain", -1, false, false, true, 0, {}},     {"nope", 3, false, false, false, 1, {"3/0"}},
+        {"money", -1, false, true, true, 1, {"2/0"}}, {"money", -1, true, true, true, 1, {"2/1"}},
         {"money", 4, true, true, true, 1, {"4/0"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.helpID) + " " + std::to_string(c.style) + (c.horizontal ? " horizontal" : ""));
+        SCOPED_TRACE(std::string(c.helpID) + " " + std::to_string(c.style) +
+                     (c.horizontal ? " horizontal" : ""));
         bars.clear();
         TezSceneBase::screenWidth = c.horizontal ? 1600 : 600;
         TezSceneBase::screenHeight = c.horizontal ? 600 : 1600;

@@ -17,8 +17,8 @@ const platform::Camera* UICamera() {
 
 platform::Vector2 UICameraPoints::ScreenToLocal(platform::SceneObject& object, platform::Vector2 screen) {
     platform::Vector2 local = screen;
-    platform::ScreenPoints::ScreenPointToLocalPointInRectangle(
-        platform::RectTransform::Of(object), screen, UICamera(), local);
+    platform::ScreenPoints::ScreenPointToLocalPointInRectangle(platform::RectTransform::Of(object), screen,
+                                                               UICamera(), local);
     return local;
 }
 

@@ -1,5 +1,5 @@
-#include "ui/controls/CommonProgressControl.h"
 #include "ui/controls/UiControlsRegistration.h"
+#include "ui/controls/CommonProgressControl.h"
 
 #include <initializer_list>
 
@@ -15,12 +15,11 @@
 #include "roledata/readers/RWealthGetLack.h"
 #include "ui/controls/ArrangeChildren.h"
 #include "ui/controls/CheckboxBase.h"
-#include "ui/controls/FilterButStateComponent.h"
-#include "ui/controls/TitleArrowControl.h"
 #include "ui/controls/CityGetRwdListWindowMod.h"
 #include "ui/controls/ClockTimeTextControl.h"
 #include "ui/controls/CountDownCompStyle0TextControl.h"
 #include "ui/controls/EffectPlayer.h"
+#include "ui/controls/FilterButStateComponent.h"
 #include "ui/controls/FlyUpGameObject.h"
 #include "ui/controls/FlyUpText.h"
 #include "ui/controls/GaussianBlurLayer.h"
@@ -40,7 +39,6 @@
 #include "ui/controls/ImageBase.h"
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/ImageGroupControl.h"
-#include "ui/controls/RawImageGroupControl.h"
 #include "ui/controls/InfoScrollViewControl.h"
 #include "ui/controls/InfoScrollViewImageControl.h"
 #include "ui/controls/InfoScrollViewTextControl.h"
@@ -49,22 +47,24 @@
 #include "ui/controls/MsgBoxTitleStyle1Control.h"
 #include "ui/controls/NameValueControl.h"
 #include "ui/controls/ParticleContainerControl.h"
-#include "ui/controls/PreText.h"
 #include "ui/controls/PreRichText.h"
-#include "ui/controls/PropDetailUIControl.h"
+#include "ui/controls/PreText.h"
 #include "ui/controls/ProgressBarControl.h"
+#include "ui/controls/PropDetailUIControl.h"
 #include "ui/controls/RawImageControl.h"
+#include "ui/controls/RawImageGroupControl.h"
 #include "ui/controls/RichInputFieldControl.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/RunObjDetail.h"
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/controls/RwdCompBaseControl.h"
 #include "ui/controls/RwdCompIconListControl.h"
-#include "ui/controls/RwdPreTextListControl.h"
 #include "ui/controls/RwdListWindowMod.h"
+#include "ui/controls/RwdPreTextListControl.h"
 #include "ui/controls/ScrollViewControl.h"
 #include "ui/controls/ShowHelpBaseUIControl.h"
 #include "ui/controls/SimpleButton.h"
+#include "ui/controls/SkeletonControl.h"
 #include "ui/controls/TabGroupBase.h"
 #include "ui/controls/TabListBase.h"
 #include "ui/controls/TextButton.h"
@@ -75,8 +75,8 @@
 #include "ui/controls/TextTips.h"
 #include "ui/controls/TezScrollRect.h"
 #include "ui/controls/TezTipUIControl.h"
+#include "ui/controls/TitleArrowControl.h"
 #include "ui/controls/TopBarUISimpleControl.h"
-#include "ui/controls/SkeletonControl.h"
 #include "ui/controls/VideoControl.h"
 #include "ui/framework/AdjustSize.h"
 #include "ui/framework/BridgingClass.h"
@@ -96,10 +96,12 @@ namespace tez {
 void RegisterUiControls() {
     // The text elements on the target (text base, one-line rich text, plain text) answer as one
     // kind, in the text dispatch's order; buttons and input fields come after them.
-    TezModBase::setTextBase.Install(
-        [](platform::SceneObject& target, const std::string& text) { return TextDispatch::SetTextOnTarget(&target, text); });
-    TezModBase::setTextBaseBelow.Install(
-        [](platform::SceneObject& target, const std::string& text) { return TextDispatch::FirstTextBelow(&target, text); });
+    TezModBase::setTextBase.Install([](platform::SceneObject& target, const std::string& text) {
+        return TextDispatch::SetTextOnTarget(&target, text);
+    });
+    TezModBase::setTextBaseBelow.Install([](platform::SceneObject& target, const std::string& text) {
+        return TextDispatch::FirstTextBelow(&target, text);
+    });
     // The input fields lift the game canvas above the soft keyboard.
     InputFieldServices::gameCanvas.Install([]() -> TezUIBase* {
         platform::RectTransform* canvas = UIClass::gameCanvasRectTransform();
@@ -135,31 +137,36 @@ void RegisterUiControls() {
         if (auto* info = view.GetComponent<InfoScrollViewControl>()) info->ShowInfo(text, nullptr);
     });
     // help buttons with a tip answer a long press
-    ShowHelpBaseUIControl::switchLongPress.Install([](TezUIBase& element, float startTime) {
-        element.SetLongPress(startTime);
-    });
+    ShowHelpBaseUIControl::switchLongPress.Install(
+        [](TezUIBase& element, float startTime) { element.SetLongPress(startTime); });
     // the scroll list
     TezModBase::hasScrollView.Install([](const platform::SceneObject& object) {
         return object.GetComponentInChildren<ScrollViewControl>(true) != nullptr;
     });
     // The element base's pointer side and the click router by name.
-    SimpleButton::elementEvent.Install([](SimpleButton& b, std::string_view kind, platform::PointerEventData& e) {
-        if (kind == "down") b.TezUIBase::OnPointerDown(e);
-        else if (kind == "up") b.TezUIBase::OnPointerUp(e);
-        else if (kind == "click") b.TezUIBase::OnPointerClick(e);
-    });
+    SimpleButton::elementEvent.Install(
+        [](SimpleButton& b, std::string_view kind, platform::PointerEventData& e) {
+            if (kind == "down")
+                b.TezUIBase::OnPointerDown(e);
+            else if (kind == "up")
+                b.TezUIBase::OnPointerUp(e);
+            else if (kind == "click")
+                b.TezUIBase::OnPointerClick(e);
+        });
     SimpleButton::clickOvertime.Install([](SimpleButton& b) { return b.ClickOvertime(); });
     CheckboxBase::checkBoxClick.Install([](CheckboxBase& box, platform::PointerEventData& e) {
-        return ModManage::CheckBoxClick(box.ModId(), box.objName, std::any(&e), box.ControlGameObjectContainSelf());
+        return ModManage::CheckBoxClick(box.ModId(), box.objName, std::any(&e),
+                                        box.ControlGameObjectContainSelf());
     });
     TabListBase::tabClick.Install([](TabListBase& tabs, platform::PointerEventData* e, int index) {
         return ModManage::TabClick(tabs.ModId(), tabs.objName, e != nullptr ? std::any(e) : std::any(), index,
                                    tabs.ControlGameObjectContainSelf());
     });
-    TezUIBase::refSaturationBrightness.Install([](platform::SceneObject& o, float saturation, float brightness) {
-        for (ImageBase* image : o.GetComponentsInChildren<ImageBase>(true))
-            image->RefSaturationBrightness(saturation, brightness);
-    });
+    TezUIBase::refSaturationBrightness.Install(
+        [](platform::SceneObject& o, float saturation, float brightness) {
+            for (ImageBase* image : o.GetComponentsInChildren<ImageBase>(true))
+                image->RefSaturationBrightness(saturation, brightness);
+        });
     // Containers that grow with their children.
     ArrangeChildren::containerAutoSize.Install([](const TezUIBase& ui) {
         const auto* canvas = dynamic_cast<const CanvasControl*>(&ui);
@@ -175,13 +182,14 @@ void RegisterUiControls() {
     CommonWindowMod::setBoxTitle.Install([](platform::SceneObject& widget, const std::string& title) {
         if (auto* control = widget.GetComponent<MsgBoxTitleStyle1Control>()) control->SetTitle(title);
     });
-    CommonWindowMod::setCheckbox.Install([](platform::SceneObject& object, const std::string& key, bool value) {
-        auto* box = object.GetComponent<CheckboxBase>();
-        if (box == nullptr) return;
-        box->TextKey = key;
-        box->SetValue(value);
-        box->AdjustInfo(true);
-    });
+    CommonWindowMod::setCheckbox.Install(
+        [](platform::SceneObject& object, const std::string& key, bool value) {
+            auto* box = object.GetComponent<CheckboxBase>();
+            if (box == nullptr) return;
+            box->TextKey = key;
+            box->SetValue(value);
+            box->AdjustInfo(true);
+        });
     CommonWindowMod::checkboxValue.Install([](platform::SceneObject& object) {
         const auto* box = object.GetComponent<CheckboxBase>();
         return box != nullptr && box->Value;
@@ -204,18 +212,20 @@ void RegisterUiControls() {
             particles->StopAllParticle();
     });
     // the item cells' red points
-    GridPropStyle0Control::setRedPointAutoRef.Install(
-        [](TezUIBase& element, std::function<bool()> check, float interval, float offsetX, float offsetY) {
-            element.SetRedPointAutoRef(RedPointCase(std::move(check)), interval, offsetX, offsetY, SetType::CM);
-        });
+    GridPropStyle0Control::setRedPointAutoRef.Install([](TezUIBase& element, std::function<bool()> check,
+                                                         float interval, float offsetX, float offsetY) {
+        element.SetRedPointAutoRef(RedPointCase(std::move(check)), interval, offsetX, offsetY, SetType::CM);
+    });
     GridPropStyle0Control::stopRedPointAutoRef.Install(
         [](TezUIBase& element) { element.StopRedPointAutoRef(false); });
     // reward lists: the info view's reward block takes a copy, as the list owns what it shows
-    InfoScrollViewControl::resetObjListRwd.Install([](platform::SceneObject& rwdList, const TezJson::JsonData& list) {
-        auto* control = rwdList.GetComponent<RwdCompBaseControl>();
-        if (control == nullptr) control = rwdList.GetComponentInChildren<RwdCompBaseControl>(true);
-        if (control != nullptr) control->ResetObjListRwd(TezJson::JsonObjectUtils::Clone(list), 1, false, true);
-    });
+    InfoScrollViewControl::resetObjListRwd.Install(
+        [](platform::SceneObject& rwdList, const TezJson::JsonData& list) {
+            auto* control = rwdList.GetComponent<RwdCompBaseControl>();
+            if (control == nullptr) control = rwdList.GetComponentInChildren<RwdCompBaseControl>(true);
+            if (control != nullptr)
+                control->ResetObjListRwd(TezJson::JsonObjectUtils::Clone(list), 1, false, true);
+        });
     // the reward pop-ups (the framework's reset forgets the classes, not ours)
     if (ModPar::FindClass("ModPar_RwdListWindowMod") == nullptr)
         ModPar::Register<ModPar_RwdListWindowMod>("ModPar_RwdListWindowMod");
@@ -231,12 +241,14 @@ void RegisterUiControls() {
         platform::ComponentTypes::Register<CityGetRwdListWindowMod>(CityGetRwdListWindowMod::kModName);
     // The notices and boxes the role data and the battles ask for.
     RWealthGetLack::addFlyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
-    RWealthChkOverFlow::showConfirmMsg.Install(
-        [](const std::string& msg, RWealthChkOverFlow::Callback confirm, RWealthChkOverFlow::Callback cancel) {
-            MessageManager::ShowConfirmMsg("", msg, std::move(confirm), std::move(cancel));
-        });
+    RWealthChkOverFlow::showConfirmMsg.Install([](const std::string& msg,
+                                                  RWealthChkOverFlow::Callback confirm,
+                                                  RWealthChkOverFlow::Callback cancel) {
+        MessageManager::ShowConfirmMsg("", msg, std::move(confirm), std::move(cancel));
+    });
     // The battle's orders wait while the current scene is paused.
-    ClientToServer::scenePaused.Install([] { return UIClass::nowScene != nullptr && UIClass::nowScene->pauseStatus; });
+    ClientToServer::scenePaused.Install(
+        [] { return UIClass::nowScene != nullptr && UIClass::nowScene->pauseStatus; });
     BattleServices::showMsg.Install(
         [](const std::string& opener, const std::string& text) { MessageManager::ShowMsg(opener, text); });
     BattleServices::addFlyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
@@ -312,10 +324,9 @@ void ResetUiControlsForTests() {
     TezModBase::setSimpleButtonKey.ResetForTests();
     TezModBase::setInputFieldText.ResetForTests();
     TezModBase::setPreTextMeshProBelow.ResetForTests();
-    for (ServiceHookBase* hook :
-         std::initializer_list<ServiceHookBase*>{&CommonWindowMod::setBoxTitle, &CommonWindowMod::setCheckbox,
-                                                 &CommonWindowMod::checkboxValue, &CommonWindowMod::richTextLink,
-                                                 &CommonWindowMod::arrangeChildren})
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &CommonWindowMod::setBoxTitle, &CommonWindowMod::setCheckbox, &CommonWindowMod::checkboxValue,
+             &CommonWindowMod::richTextLink, &CommonWindowMod::arrangeChildren})
         hook->ResetForTests();
     CheckboxBase::ResetForTests();
     RichTextControl::ResetForTests();

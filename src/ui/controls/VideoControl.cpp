@@ -6,9 +6,9 @@
 
 #include "app/audio/AudioManager.h"
 #include "core/Logger.h"
-#include "core/TextFormat.h"
 #include "core/NumberUtils.h"
 #include "core/StringUtils.h"
+#include "core/TextFormat.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/device/Device.h"
@@ -39,9 +39,13 @@ constexpr int kFramesAfterLength = 9;
 // 720 x 480: smaller videos always render at full size.
 constexpr int kSmallVideoPixels = 345600;
 
-float Now() { return static_cast<float>(Engine::RealtimeSinceStartup()); }
+float Now() {
+    return static_cast<float>(Engine::RealtimeSinceStartup());
+}
 
-bool IsHttpUrl(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+bool IsHttpUrl(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
 
 }  // namespace
 
@@ -86,7 +90,8 @@ bool VideoControl::VideoExists(const std::string& url) {
         size_t nl = rest.find('\n');
         std::string_view line = rest.substr(0, nl);
         rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
         while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
         if (line == name) return true;
     }
@@ -104,7 +109,8 @@ void VideoControl::VideoExists(const std::string& url, std::function<void(bool, 
         if (callBack) callBack(false, std::move(par));
         return;
     }
-    auto run = [](std::string name, std::function<void(bool, std::string)> cb, std::string p) -> platform::Routine {
+    auto run = [](std::string name, std::function<void(bool, std::string)> cb,
+                  std::string p) -> platform::Routine {
         co_await CopyStreamingAssetsVideoFile(name, nullptr, false, VideoSource::VideoClip);
         std::error_code ec;
         const bool there = fs::is_regular_file(GetVideoPath_P(name), ec);
@@ -193,8 +199,8 @@ VideoControl::PlayStep VideoControl::PlayStepOfThis() {
     };
 }
 
-platform::Routine VideoControl::CopyStreamingAssetsVideoFile(std::string fileName, PlayStep callBack, bool isNet,
-                                                             VideoSource videoSource) {
+platform::Routine VideoControl::CopyStreamingAssetsVideoFile(std::string fileName, PlayStep callBack,
+                                                             bool isNet, VideoSource videoSource) {
     std::string path;
     const bool exists = FileExists(fileName, isNet, path);
     Logger::Warning("CopyStreamingAssetsVideoFile 原始路径：" + path);
@@ -282,10 +288,14 @@ void VideoControl::CaseVideoSizeByMem() {
     videoSizeScale = 1;
     const int mem = platform::Device::SystemMemoryMB();
     if (mem != 0) {
-        if (mem < 6000) videoSizeScale = 0.32f;
-        else if (mem < 7000) videoSizeScale = 0.48f;
-        else if (mem <= 7999) videoSizeScale = 0.6f;
-        else videoSizeScale = 1;
+        if (mem < 6000)
+            videoSizeScale = 0.32f;
+        else if (mem < 7000)
+            videoSizeScale = 0.48f;
+        else if (mem <= 7999)
+            videoSizeScale = 0.6f;
+        else
+            videoSizeScale = 1;
     }
     if (fixedX >= 1 && fixedY >= 1) videoSizeScale = std::min(1.0f, videoSizeScale + 0.3f);
 }
@@ -336,13 +346,15 @@ void VideoControl::ApplySize(int w, int h) {
 }
 
 void VideoControl::CreatRenderTexture() {
-    if (renderTexture == nullptr && renderTextureBuff != nullptr) renderTexture = std::move(renderTextureBuff);
-    if (renderTexture == nullptr || renderTexture->width() != videoSize.x || renderTexture->height() != videoSize.y) {
+    if (renderTexture == nullptr && renderTextureBuff != nullptr)
+        renderTexture = std::move(renderTextureBuff);
+    if (renderTexture == nullptr || renderTexture->width() != videoSize.x ||
+        renderTexture->height() != videoSize.y) {
         DisRenderTexture();
         if (videoSize.x < 1 || videoSize.y < 1 || videoSize.x > platform::Texture::kMaxSize ||
             videoSize.y > platform::Texture::kMaxSize) {
-            Logger::Error("VideoControl has no render target for the size " + std::to_string(videoSize.x) + ", " +
-                          std::to_string(videoSize.y));
+            Logger::Error("VideoControl has no render target for the size " + std::to_string(videoSize.x) +
+                          ", " + std::to_string(videoSize.y));
             return;
         }
         renderTexture = RenderTarget::Create(videoSize.x, videoSize.y, 24);

@@ -13,8 +13,8 @@
 #include "platform/device/Device.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Material.h"
-#include "platform/graphics/Shader.h"
 #include "platform/graphics/RenderTarget.h"
+#include "platform/graphics/Shader.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/ui/RawImage.h"
@@ -94,8 +94,9 @@ TEST_F(VideoControlTest, RenderScaleByMemoryAndFixedSize) {
         float scale;
     };
     const Case cases[] = {
-        {0, false, 1},     {0, true, 1},      {5000, false, 0.32f}, {5000, true, 0.62f}, {6500, false, 0.48f},
-        {6500, true, 0.78f}, {7999, false, 0.6f}, {7999, true, 0.9f}, {8000, false, 1},  {8192, true, 1},
+        {0, false, 1},        {0, true, 1},        {5000, false, 0.32f}, {5000, true, 0.62f},
+        {6500, false, 0.48f}, {6500, true, 0.78f}, {7999, false, 0.6f},  {7999, true, 0.9f},
+        {8000, false, 1},     {8192, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.memoryMB << (c.fixed ? " fixed" : ""));
@@ -227,8 +228,9 @@ TEST_F(VideoControlTest, PlaysLocalAndShippedVideosOnce) {
 
 TEST_F(VideoControlTest, RefusesNamesThatLeaveTheVideoFolder) {
     Ship("loading.mp4", "x");
-    const char* names[] = {"../loading.mp4", "/etc/loading.mp4", "a/loading.mp4", "a\\loading.mp4", "..", ".",
-                           "C:loading.mp4", "httpx://host/a.mp4", "http:/host/a.mp4"};
+    const char* names[] = {
+        "../loading.mp4", "/etc/loading.mp4",   "a/loading.mp4",   "a\\loading.mp4", "..", ".",
+        "C:loading.mp4",  "httpx://host/a.mp4", "http:/host/a.mp4"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         test::LogCapture log;
@@ -238,11 +240,14 @@ TEST_F(VideoControlTest, RefusesNamesThatLeaveTheVideoFolder) {
         EXPECT_EQ(v->videoPlayer->url(), "");
         EXPECT_TRUE(log.Contains(std::string("VideoControl refused the video name: ") + name));
         bool called = false, there = true;
-        VideoControl::VideoExists(name, [&](bool ok, std::string par) {
-            called = true;
-            there = ok;
-            EXPECT_EQ(par, "p");
-        }, "p");
+        VideoControl::VideoExists(
+            name,
+            [&](bool ok, std::string par) {
+                called = true;
+                there = ok;
+                EXPECT_EQ(par, "p");
+            },
+            "p");
         EXPECT_TRUE(called);
         EXPECT_FALSE(there);
         platform::SceneObject::Destroy(v->Object());
@@ -256,8 +261,8 @@ TEST_F(VideoControlTest, VideoExistsMatchesWholeEntries) {
         bool shipped;
     };
     const Case cases[] = {
-        {"banana.mp4", true}, {"a.mp4", false},  {"nana.mp4", false},          {"loading.mp4", true},
-        {"loading", false},   {"", false},       {"x/y\\loading.mp4", true},   {"http://h/v/banana.mp4", true},
+        {"banana.mp4", true},  {"a.mp4", false}, {"nana.mp4", false},        {"loading.mp4", true},
+        {"loading", false},    {"", false},      {"x/y\\loading.mp4", true}, {"http://h/v/banana.mp4", true},
         {"story 1.mp4", true}, {"dir/", false},
     };
     for (const Case& c : cases) {
@@ -269,8 +274,10 @@ TEST_F(VideoControlTest, VideoExistsMatchesWholeEntries) {
 TEST_F(VideoControlTest, VideoExistsWithCallbackCopiesShippedVideo) {
     Ship("banana.mp4", "b");
     std::vector<std::pair<bool, std::string>> got;
-    VideoControl::VideoExists("banana.mp4", [&](bool ok, std::string par) { got.emplace_back(ok, par); }, "one");
-    VideoControl::VideoExists("other.mp4", [&](bool ok, std::string par) { got.emplace_back(ok, par); }, "two");
+    VideoControl::VideoExists(
+        "banana.mp4", [&](bool ok, std::string par) { got.emplace_back(ok, par); }, "one");
+    VideoControl::VideoExists(
+        "other.mp4", [&](bool ok, std::string par) { got.emplace_back(ok, par); }, "two");
     // A local copy needs no frame: both answers are in.
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], (std::pair<bool, std::string>{true, "one"}));
@@ -381,7 +388,8 @@ TEST_F(VideoControlTest, EndActionRunsOnceByFramesByLengthOrTimeOut) {
     test::LogCapture log;
     // A video that never gets ready ends through the time-out, once.
     WriteFile(VideoControl::GetVideoPath_P("stuck.mp4"), "x");
-    VideoPlayer::SetVideoFacts(VideoControl::GetVideoPath_P("stuck.mp4"), {1280, 720, 10, 30, VideoFacts::kNever});
+    VideoPlayer::SetVideoFacts(VideoControl::GetVideoPath_P("stuck.mp4"),
+                               {1280, 720, 10, 30, VideoFacts::kNever});
     Engine::Step();  // real time 0 reads as "not playing"
     VideoControl* v = Make();
     int ends = 0;
@@ -437,7 +445,8 @@ TEST_F(VideoControlTest, ChromaKeyOnItsOwnMaterialAndTintRisesAfterHalfASecond) 
     }
     EXPECT_EQ(frames, 10);
     // The shared built-in material keeps its tint.
-    auto shared = platform::BuiltinResources::Load<platform::MaterialAsset>("Material/ImageToKey", platform::AssetType::Material);
+    auto shared = platform::BuiltinResources::Load<platform::MaterialAsset>("Material/ImageToKey",
+                                                                            platform::AssetType::Material);
     EXPECT_NE(shared->material, mat);
     v->DisVideoAlphaColor();
     EXPECT_FALSE(v->rawImage()->HasOwnMaterial());

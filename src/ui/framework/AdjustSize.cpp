@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::string_view kResolutionChange = "ResolutionChangeEvent";
 
-float Axis(platform::Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Axis(platform::Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -24,13 +26,17 @@ void AdjustSize::Awake() {
     Notice::AddListener(kResolutionChange, NoticeCallback::Of<&AdjustSize::OnResolutionChange>(this), 0);
 }
 
-void AdjustSize::Start() { RefSize(); }
+void AdjustSize::Start() {
+    RefSize();
+}
 
 void AdjustSize::OnDestroy() {
     Notice::RemoveListener(kResolutionChange, NoticeCallback::Of<&AdjustSize::OnResolutionChange>(this));
 }
 
-void AdjustSize::OnResolutionChange(const std::string& /*eventType*/, const std::any& /*data*/) { RefSize(); }
+void AdjustSize::OnResolutionChange(const std::string& /*eventType*/, const std::any& /*data*/) {
+    RefSize();
+}
 
 float AdjustSize::Decrease(const TezUIBase& self, const std::string& list, int axis) const {
     float total = 0;

@@ -43,10 +43,11 @@ void AgreementMsgBoxMod::Start() {
 
 void AgreementMsgBoxMod::FillBox() {
     if (windowData == nullptr) return;
-    if (SceneObject* title = GetObjByName("MsgBoxTitle")) CommonWindowMod::setBoxTitle(*title, windowData->Title());
+    if (SceneObject* title = GetObjByName("MsgBoxTitle"))
+        CommonWindowMod::setBoxTitle(*title, windowData->Title());
     SetText("Text_Desc", windowData->TextInfo());
     SetText("Btn_Default", windowData->DefaultBtnName().empty() ? LanguageCFG::GetText("button_enter")
-                                                                 : windowData->DefaultBtnName());
+                                                                : windowData->DefaultBtnName());
     BuildButtons();
 }
 
@@ -64,9 +65,9 @@ void AgreementMsgBoxMod::BuildButtons() {
         listening_ = true;
         return;
     }
-    btnGap = CommonWindowMod::BuildButtonRow(btnRoot, *list,
-                                             windowData->GetWinMod() == ModPar_CommonWindow::WindowMod::Common,
-                                             btnRootWidth, btnWidth, btnHeight, buttons);
+    btnGap = CommonWindowMod::BuildButtonRow(
+        btnRoot, *list, windowData->GetWinMod() == ModPar_CommonWindow::WindowMod::Common, btnRootWidth,
+        btnWidth, btnHeight, buttons);
 }
 
 void AgreementMsgBoxMod::BoxModChange(const std::string& /*eventType*/, const std::any& /*data*/) {
@@ -100,7 +101,9 @@ void AgreementMsgBoxMod::Back_ClickFun(const std::any& eventData, const std::str
 }
 
 // The default action runs in the disposal that the release brings.
-void AgreementMsgBoxMod::Btn_Close_ClickFun(const std::any&, const std::string&) { ReleaseMe(true, false); }
+void AgreementMsgBoxMod::Btn_Close_ClickFun(const std::any&, const std::string&) {
+    ReleaseMe(true, false);
+}
 
 void AgreementMsgBoxMod::EnterBtn_ClickFun(const std::any&, const std::string&) {
     DoEnterFunc();
@@ -113,7 +116,8 @@ void AgreementMsgBoxMod::CancelBtn_ClickFun(const std::any&, const std::string&)
 }
 
 bool AgreementMsgBoxMod::RunJsonAction(const std::string& name) {
-    if (windowData == nullptr || windowData->GetWinMod() != ModPar_CommonWindow::WindowMod::Common) return false;
+    if (windowData == nullptr || windowData->GetWinMod() != ModPar_CommonWindow::WindowMod::Common)
+        return false;
     const JsonData& actions = windowData->JsonData();
     if (actions.IsNull() || !actions.IsObject() || !actions.ContainsKey(name)) return false;
     ExtendFUNC::ExtendCall(actions[name], this);

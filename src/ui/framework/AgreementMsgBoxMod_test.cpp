@@ -35,7 +35,8 @@ class AgreementMsgBoxTest : public MsgBoxTest {
 };
 
 TEST_F(AgreementMsgBoxTest, NewBoxAnimatesAndAReusedOneDoesNot) {
-    AgreementMsgBoxMod* box = OpenAgreement(ModPar_AgreementMsgBoxMod::Create("t", "", WindowType::Common, {}, "", 1));
+    AgreementMsgBoxMod* box =
+        OpenAgreement(ModPar_AgreementMsgBoxMod::Create("t", "", WindowType::Common, {}, "", 1));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(shows, (Strings{"AgreementMsgBoxMod:3"}));
     EXPECT_EQ(box->windowData->Title(), "window_default_title");
@@ -57,8 +58,8 @@ TEST_F(AgreementMsgBoxTest, CommonBoxesOpenAboveItAndItStillTakesClicks) {
 
 TEST_F(AgreementMsgBoxTest, DefaultRunsOnceAndTheQueueIndexHoldsRequests) {
     int defaults = 0;
-    AgreementMsgBoxMod* box = OpenAgreement(
-        ModPar_AgreementMsgBoxMod::Create("t", "T", WindowType::Common, [&] { ++defaults; }, "", 2));
+    AgreementMsgBoxMod* box = OpenAgreement(ModPar_AgreementMsgBoxMod::Create(
+        "t", "T", WindowType::Common, [&] { ++defaults; }, "", 2));
     ASSERT_NE(box, nullptr);
     Open("Other");
     MessageManager::ShowMsg("t", "later");
@@ -76,8 +77,8 @@ TEST_F(AgreementMsgBoxTest, DefaultRunsOnceWhicheverWayTheBoxCloses) {
     for (const char* button : {"Btn_Default", "Btn_Close", "Back"}) {
         SCOPED_TRACE(button);
         int defaults = 0;
-        AgreementMsgBoxMod* box = OpenAgreement(
-            ModPar_AgreementMsgBoxMod::Create("t", "T", WindowType::Common, [&] { ++defaults; }, "", 1));
+        AgreementMsgBoxMod* box = OpenAgreement(ModPar_AgreementMsgBoxMod::Create(
+            "t", "T", WindowType::Common, [&] { ++defaults; }, "", 1));
         ASSERT_NE(box, nullptr);
         Click(box, button);
         Settle();
@@ -88,7 +89,8 @@ TEST_F(AgreementMsgBoxTest, DefaultRunsOnceWhicheverWayTheBoxCloses) {
 
 TEST_F(AgreementMsgBoxTest, OnlyOpenUrlLinksOpenAnAddress) {
     platform::Application::ResetForTests();
-    AgreementMsgBoxMod* box = OpenAgreement(ModPar_AgreementMsgBoxMod::Create("t", "T", WindowType::Common, {}, "", 1));
+    AgreementMsgBoxMod* box =
+        OpenAgreement(ModPar_AgreementMsgBoxMod::Create("t", "T", WindowType::Common, {}, "", 1));
     ASSERT_NE(box, nullptr);
     for (const char* link : {"OpenUrl&https://terms.example/a", "Other&https://x.example", "OpenUrl&"})
         box->RichTextMSG_ClickFun({}, link);
@@ -106,13 +108,17 @@ TEST_F(AgreementMsgBoxTest, TheSameRequestIsDropped) {
         std::shared_ptr<ModPar> par;
         int answer;
     } cases[] = {
-        {"the same request", "CommonWindow", ModPar_AgreementMsgBoxMod::Create("t", "T", WindowType::Common, notice, "", 1), 0},
-        {"another text", "CommonWindow", ModPar_AgreementMsgBoxMod::Create("u", "T", WindowType::Common, notice, "", 1), 1},
+        {"the same request", "CommonWindow",
+         ModPar_AgreementMsgBoxMod::Create("t", "T", WindowType::Common, notice, "", 1), 0},
+        {"another text", "CommonWindow",
+         ModPar_AgreementMsgBoxMod::Create("u", "T", WindowType::Common, notice, "", 1), 1},
         {"with a button list", "CommonWindow",
          ModPar_AgreementMsgBoxMod::CreateSimple("t", "T", "", "", WindowType::Common, {}, {}, false), 1},
-        {"another window", "Other", ModPar_AgreementMsgBoxMod::Create("t", "T", WindowType::Common, notice, "", 1), 1},
+        {"another window", "Other",
+         ModPar_AgreementMsgBoxMod::Create("t", "T", WindowType::Common, notice, "", 1), 1},
         {"a record of another class", "CommonWindow",
-         ModPar_CommonWindow::Create("t", "T", WindowType::Common, nullptr, std::nullopt, notice, "", false), 1},
+         ModPar_CommonWindow::Create("t", "T", WindowType::Common, nullptr, std::nullopt, notice, "", false),
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -111,7 +111,9 @@ struct AniTestFixture : ManagerTestFixture {
         const auto state = [](const char* name, float length, float from, float to) {
             using platform::AnimatedProperty;
             return platform::AnimatorState{
-                name, length, false,
+                name,
+                length,
+                false,
                 {{AnimatedProperty::SizeDeltaX, {{0, from}, {length, to}}},
                  {AnimatedProperty::SizeDeltaY, {{0, from}, {length, to}}},
                  {AnimatedProperty::Alpha, {{0, from / 100}, {length / 2, to / 100}}}}};
@@ -129,7 +131,8 @@ struct AniTestFixture : ManagerTestFixture {
     AnimatedMod* OpenAni() {
         Open("AniMod");
         const std::string path = bridge->GetModPrefabPath("AniMod");
-        if (bridge->waiting.contains(path)) bridge->Arrive(path, TestBridge::WindowJson("AniMod", "AnimatedMod"));
+        if (bridge->waiting.contains(path))
+            bridge->Arrive(path, TestBridge::WindowJson("AniMod", "AnimatedMod"));
         UIClass::RunMod();
         platform::Engine::Step();
         return static_cast<AnimatedMod*>(Window("AniMod"));

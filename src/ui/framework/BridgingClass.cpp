@@ -6,7 +6,9 @@ namespace tez {
 
 namespace {
 
-platform::Routine EndsAtOnce() { co_return; }
+platform::Routine EndsAtOnce() {
+    co_return;
+}
 
 }  // namespace
 
@@ -23,11 +25,21 @@ void BridgingClass::ResetForTests() {
 platform::Routine BridgingClass::LoadSceneAsync(const std::string&, platform::LoadSceneMode, bool, int) {
     return EndsAtOnce();
 }
-platform::Routine BridgingClass::CoPreLoadUICompAsync(std::string) { return EndsAtOnce(); }
-platform::Routine BridgingClass::LoadWizard() { return EndsAtOnce(); }
-platform::Routine BridgingClass::PreloadRes() { return EndsAtOnce(); }
-platform::Routine BridgingClass::PreLoadTranTexture(std::string) { return EndsAtOnce(); }
-platform::Routine BridgingClass::LoadCode() { return EndsAtOnce(); }
+platform::Routine BridgingClass::CoPreLoadUICompAsync(std::string) {
+    return EndsAtOnce();
+}
+platform::Routine BridgingClass::LoadWizard() {
+    return EndsAtOnce();
+}
+platform::Routine BridgingClass::PreloadRes() {
+    return EndsAtOnce();
+}
+platform::Routine BridgingClass::PreLoadTranTexture(std::string) {
+    return EndsAtOnce();
+}
+platform::Routine BridgingClass::LoadCode() {
+    return EndsAtOnce();
+}
 
 std::string BridgingClass::GetModPrefabPath(const std::string& modName) {
     return ModName::GetModPrefabPath(modName).value_or("");

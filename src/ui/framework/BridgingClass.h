@@ -61,7 +61,8 @@ class BridgingClass {
     virtual void LoadAssetsAsync(const std::string& /*key*/, AssetType /*type*/,
                                  std::function<void(const std::vector<Asset>&)> /*callback*/) {}
     virtual void PreLoadAssetsAsync(const std::string& /*key*/, std::function<void(bool)> /*callback*/) {}
-    virtual void PreLoadInstantiateAsync(const std::string& /*key*/, std::function<void(bool)> /*callback*/) {}
+    virtual void PreLoadInstantiateAsync(const std::string& /*key*/, std::function<void(bool)> /*callback*/) {
+    }
     // Gives the asset back to the engine's catalogue itself, past the asset service.
     virtual void CatalogRelease(const Asset& /*asset*/) {}
     virtual platform::Routine CoPreLoadUICompAsync(std::string path);
@@ -71,7 +72,9 @@ class BridgingClass {
     virtual bool ContainsKey(const std::string& /*key*/, AssetType /*type*/) { return true; }
     // Keeps the game canvas's audio listener across scene loads.
     virtual void KeepAudioListenerAcrossScenes(platform::SceneObject* /*gameCanvas*/) {}
-    virtual std::shared_ptr<platform::Material> GetMaterial(const std::string& /*shaderName*/) { return nullptr; }
+    virtual std::shared_ptr<platform::Material> GetMaterial(const std::string& /*shaderName*/) {
+        return nullptr;
+    }
     virtual platform::Routine LoadCode();
     virtual void ResCacheManagerClearAll() {}
     virtual Asset GetFontAsset(const std::string& /*fontName*/) { return nullptr; }

@@ -91,12 +91,23 @@ void CanvasControl::AdjustOtherInfoLast() {
     float scaleY = d / b;
     if (std::isnan(scaleX) || std::isnan(scaleY)) return;
     switch (sizeLockType) {
-        case LockType::free: break;
-        case LockType::byWidth: scaleY = scaleX; break;
-        case LockType::byHeight: scaleX = scaleY; break;
-        case LockType::byMin: scaleX = scaleY = std::min(scaleX, scaleY); break;
-        case LockType::byMax: scaleX = scaleY = std::max(scaleX, scaleY); break;
-        case LockType::byMid: scaleX = scaleY = (scaleX + scaleY) / 2; break;
+        case LockType::free:
+            break;
+        case LockType::byWidth:
+            scaleY = scaleX;
+            break;
+        case LockType::byHeight:
+            scaleX = scaleY;
+            break;
+        case LockType::byMin:
+            scaleX = scaleY = std::min(scaleX, scaleY);
+            break;
+        case LockType::byMax:
+            scaleX = scaleY = std::max(scaleX, scaleY);
+            break;
+        case LockType::byMid:
+            scaleX = scaleY = (scaleX + scaleY) / 2;
+            break;
     }
     mScaleX = scaleX;
     mScaleY = scaleY;
@@ -150,7 +161,9 @@ void CanvasControl::SetMotionValue() {
 }
 
 // Looked up at each use: a removed image must not be touched.
-platform::Image* CanvasControl::OwnImage() const { return Object()->GetComponent<platform::Image>(); }
+platform::Image* CanvasControl::OwnImage() const {
+    return Object()->GetComponent<platform::Image>();
+}
 
 void CanvasControl::SetImageEnable(bool enable, bool pin) {
     m_Ima = OwnImage();

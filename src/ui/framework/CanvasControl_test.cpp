@@ -4,8 +4,8 @@
 
 #include "core/Notice.h"
 #include "platform/frame/Engine.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "ui/framework/AdjustSize.h"
 #include "ui/framework/EasyMotion.h"
 #include "ui/framework/UiTestFixture.h"
@@ -31,7 +31,8 @@ struct CanvasControlTest : UiTestFixture {
     }
     // A container of w x h pixels at the parent's top-left corner.
     CanvasControl* Container(const char* name, float w, float h, SceneObject* under = nullptr) {
-        return Laid(Box(name, under != nullptr ? under : parent, 10, 10)->AddComponent<CanvasControl>(), w, h);
+        return Laid(Box(name, under != nullptr ? under : parent, 10, 10)->AddComponent<CanvasControl>(), w,
+                    h);
     }
     static CanvasControl* Laid(CanvasControl* c, float w, float h) {
         c->InitEdit();
@@ -59,7 +60,7 @@ TEST_F(CanvasControlTest, TheLockRuleTiesTheScaleFactors) {
         LockType lock;
         float x, y;
     } cases[] = {
-        {LockType::free, 2, 1},   {LockType::byMin, 1, 1},    {LockType::byMax, 2, 2},
+        {LockType::free, 2, 1},        {LockType::byMin, 1, 1},   {LockType::byMax, 2, 2},
         {LockType::byMid, 1.5f, 1.5f}, {LockType::byWidth, 2, 2}, {LockType::byHeight, 1, 1},
     };
     for (const Case& c : cases) {
@@ -157,7 +158,8 @@ TEST_F(CanvasControlTest, AutoSizeContainersAreReMeasuredByTheirChildren) {
     Recorded(child);
     o->SetActive(true);
     platform::Engine::Step();
-    EXPECT_FLOAT_EQ(box->Width.val, 120) << "the child's first pass asked for the container's at the frame's end";
+    EXPECT_FLOAT_EQ(box->Width.val, 120)
+        << "the child's first pass asked for the container's at the frame's end";
     child->Width = ValType(150, SetType::Pixel);
     child->AdjustInfo(false, false);
     EXPECT_FLOAT_EQ(box->Width.val, 150) << "the child's pass laid the container out again";

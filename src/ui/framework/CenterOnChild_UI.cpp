@@ -24,7 +24,9 @@ platform::Image* ScrollViewImage::Image() const {
 
 namespace {
 
-float Smooth(float value, float target, float step) { return value + (target - value) * step; }
+float Smooth(float value, float target, float step) {
+    return value + (target - value) * step;
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ void CenterOnChild_UI::StartLayout() {
     }
     RectTransform* content = area->Content();
     SceneObject* contentObject = content != nullptr ? content->Object() : nullptr;
-    const auto* group = contentObject != nullptr ? contentObject->GetComponent<platform::LayoutGroup>() : nullptr;
+    const auto* group =
+        contentObject != nullptr ? contentObject->GetComponent<platform::LayoutGroup>() : nullptr;
     if (group == nullptr) Logger::Error("错误：LayoutGroup Component为空");
     // The carousel snaps by itself.
     area->SetMovementType(platform::ScrollRect::MovementType::Unrestricted);
@@ -65,8 +68,10 @@ void CenterOnChild_UI::StartLayout() {
     const auto* row = dynamic_cast<const platform::HorizontalOrVerticalLayoutGroup*>(group);
     const auto* grid = dynamic_cast<const platform::GridLayoutGroup*>(group);
     const bool vertical = Dir == ScrollDir_UI::Vertical;
-    const bool fits = grid != nullptr || (row != nullptr && (vertical ? dynamic_cast<const platform::VerticalLayoutGroup*>(group) != nullptr
-                                                                      : dynamic_cast<const platform::HorizontalLayoutGroup*>(group) != nullptr));
+    const bool fits = grid != nullptr ||
+                      (row != nullptr &&
+                       (vertical ? dynamic_cast<const platform::VerticalLayoutGroup*>(group) != nullptr
+                                 : dynamic_cast<const platform::HorizontalLayoutGroup*>(group) != nullptr));
     if (!fits) {
         Logger::Error(vertical ? "错误：Vertical ScrollView正在使用HorizontalLayoutGroup"
                                : "错误：Horizontal ScrollView正在使用VerticalLayoutGroup");
@@ -78,7 +83,8 @@ void CenterOnChild_UI::StartLayout() {
                 if (i == 0) {
                     _childrenPos.push_back(vertical ? cell / 2 - view.y / 2 : view.x / 2 - cell / 2);
                 } else {
-                    _childrenPos.push_back(_childrenPos.back() + (vertical ? 1.0f : -1.0f) * (cell + spacing));
+                    _childrenPos.push_back(_childrenPos.back() +
+                                           (vertical ? 1.0f : -1.0f) * (cell + spacing));
                 }
             } else {
                 const float size = vertical ? GetChildItemHeight(i) : GetChildItemWidth(i);
@@ -102,13 +108,15 @@ void CenterOnChild_UI::SetCenterChild(int index) {
     _isCentering = true;
     _isScaling = true;
     _curCenterChildIndex = index;
-    if (index >= 0 && index < static_cast<int>(_childrenPos.size())) _targetPos = _childrenPos[static_cast<size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(_childrenPos.size()))
+        _targetPos = _childrenPos[static_cast<size_t>(index)];
     if (index != _lastCenterChildIndex) _isChangeCenter = true;
 }
 
 SceneObject* CenterOnChild_UI::CurCenterChildItem() const {
     RectTransform* content = Content();
-    if (content == nullptr || _curCenterChildIndex < 0 || _curCenterChildIndex >= content->Object()->ChildCount())
+    if (content == nullptr || _curCenterChildIndex < 0 ||
+        _curCenterChildIndex >= content->Object()->ChildCount())
         return nullptr;
     return content->Object()->GetChild(_curCenterChildIndex);
 }
@@ -123,9 +131,13 @@ platform::Vector2 ChildSize(const RectTransform* content, int index) {
 
 }  // namespace
 
-float CenterOnChild_UI::GetChildItemWidth(int index) const { return ChildSize(Content(), index).x; }
+float CenterOnChild_UI::GetChildItemWidth(int index) const {
+    return ChildSize(Content(), index).x;
+}
 
-float CenterOnChild_UI::GetChildItemHeight(int index) const { return ChildSize(Content(), index).y; }
+float CenterOnChild_UI::GetChildItemHeight(int index) const {
+    return ChildSize(Content(), index).y;
+}
 
 void CenterOnChild_UI::CenterChanged(int index) {
     if (centerChanged) centerChanged(index);
@@ -135,7 +147,8 @@ bool CenterOnChild_UI::MaskCheck() const {
     RectTransform* content = Content();
     const int count = content != nullptr ? content->Object()->ChildCount() : 0;
     if (ChildMasks.empty() || static_cast<int>(ChildMasks.size()) != count) return false;
-    return std::all_of(ChildMasks.begin(), ChildMasks.end(), [](const ScrollViewImage& m) { return m.Image() != nullptr; });
+    return std::all_of(ChildMasks.begin(), ChildMasks.end(),
+                       [](const ScrollViewImage& m) { return m.Image() != nullptr; });
 }
 
 void CenterOnChild_UI::SetChildOpacity(platform::Image* image, float opacity) {
@@ -198,9 +211,11 @@ void CenterOnChild_UI::SmoothScales(float step) {
     const auto& children = content->Object()->Children();
     for (size_t i = 0; i < children.size(); ++i) {
         platform::Transform& t = children[i]->GetTransform();
-        const Vector3 target = static_cast<int>(i) == _curCenterChildIndex ? CenterChildScale : Vector3{1, 1, 1};
+        const Vector3 target =
+            static_cast<int>(i) == _curCenterChildIndex ? CenterChildScale : Vector3{1, 1, 1};
         const Vector3 s = t.LocalScale();
-        t.SetLocalScale({Smooth(s.x, target.x, step), Smooth(s.y, target.y, step), Smooth(s.z, target.z, step)});
+        t.SetLocalScale(
+            {Smooth(s.x, target.x, step), Smooth(s.y, target.y, step), Smooth(s.z, target.z, step)});
     }
 }
 
@@ -223,7 +238,8 @@ void CenterOnChild_UI::SmoothMasks(float step) {
         SetChildOpacity(image, opacity);
         if (centre) centreOpacity = opacity;
     }
-    if (_curCenterChildIndex >= 0 && _curCenterChildIndex < static_cast<int>(ChildMasks.size()) && centreOpacity <= 0.01f)
+    if (_curCenterChildIndex >= 0 && _curCenterChildIndex < static_cast<int>(ChildMasks.size()) &&
+        centreOpacity <= 0.01f)
         _isScaling = false;
 }
 

@@ -82,15 +82,35 @@ TEST_F(CenterOnChild, CentringPositionsFollowTheRowOrTheGrid) {
         std::vector<float> expected;
     };
     const Case cases[] = {
-        {"three 200 wide, spacing 20, in 600", ScrollDir_UI::Horizontal, Layout::Horizontal, {600, 100},
-         {{200, 50}, {200, 50}, {200, 50}}, {200, -20, -240}},
-        {"mixed widths", ScrollDir_UI::Horizontal, Layout::Horizontal, {600, 100}, {{100, 50}, {300, 50}},
+        {"three 200 wide, spacing 20, in 600",
+         ScrollDir_UI::Horizontal,
+         Layout::Horizontal,
+         {600, 100},
+         {{200, 50}, {200, 50}, {200, 50}},
+         {200, -20, -240}},
+        {"mixed widths",
+         ScrollDir_UI::Horizontal,
+         Layout::Horizontal,
+         {600, 100},
+         {{100, 50}, {300, 50}},
          {250, 250 - (20 + 150 + 50)}},
-        {"a column", ScrollDir_UI::Vertical, Layout::Vertical, {100, 600}, {{50, 100}, {50, 200}},
+        {"a column",
+         ScrollDir_UI::Vertical,
+         Layout::Vertical,
+         {100, 600},
+         {{50, 100}, {50, 200}},
          {50 - 300, 50 - 300 + 20 + 100 + 50}},
-        {"a grid across", ScrollDir_UI::Horizontal, Layout::Grid, {600, 100}, {{150, 80}, {150, 80}},
+        {"a grid across",
+         ScrollDir_UI::Horizontal,
+         Layout::Grid,
+         {600, 100},
+         {{150, 80}, {150, 80}},
          {300 - 75, 300 - 75 - 170}},
-        {"a grid down", ScrollDir_UI::Vertical, Layout::Grid, {100, 600}, {{80, 150}, {80, 150}},
+        {"a grid down",
+         ScrollDir_UI::Vertical,
+         Layout::Grid,
+         {100, 600},
+         {{80, 150}, {80, 150}},
          {75 - 300, 75 - 300 + 170}},
     };
     for (const Case& c : cases) {
@@ -100,7 +120,8 @@ TEST_F(CenterOnChild, CentringPositionsFollowTheRowOrTheGrid) {
         carousel->StartLayout();
         EXPECT_EQ(log.Count(LogType::Error), 0);
         ASSERT_EQ(carousel->_childrenPos.size(), c.expected.size());
-        for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_FLOAT_EQ(carousel->_childrenPos[i], c.expected[i]) << i;
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            EXPECT_FLOAT_EQ(carousel->_childrenPos[i], c.expected[i]) << i;
         EXPECT_EQ(carousel->Object()->GetComponent<platform::ScrollRect>()->GetMovementType(),
                   platform::ScrollRect::MovementType::Unrestricted);
         SceneObject::Destroy(carousel->Object());
@@ -115,11 +136,17 @@ TEST_F(CenterOnChild, AWrongOrMissingSetUpIsLoggedAndLeavesNoPositions) {
         std::vector<std::string> errors;
     };
     const Case cases[] = {
-        {"a row across a vertical view", ScrollDir_UI::Vertical, Layout::Horizontal,
+        {"a row across a vertical view",
+         ScrollDir_UI::Vertical,
+         Layout::Horizontal,
          {"错误：Vertical ScrollView正在使用HorizontalLayoutGroup"}},
-        {"a column in a horizontal view", ScrollDir_UI::Horizontal, Layout::Vertical,
+        {"a column in a horizontal view",
+         ScrollDir_UI::Horizontal,
+         Layout::Vertical,
          {"错误：Horizontal ScrollView正在使用VerticalLayoutGroup"}},
-        {"no layout group", ScrollDir_UI::Horizontal, Layout::None,
+        {"no layout group",
+         ScrollDir_UI::Horizontal,
+         Layout::None,
          {"错误：LayoutGroup Component为空", "错误：Horizontal ScrollView正在使用VerticalLayoutGroup"}},
     };
     for (const Case& c : cases) {

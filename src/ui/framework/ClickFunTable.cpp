@@ -9,8 +9,9 @@ namespace tez {
 namespace {
 
 constexpr std::array<std::string_view, 4> kPlainSuffixes = {"_ClickFun", "_MouseDownFun", "_MouseUpFun",
-                                                           "_LongPressFun"};
-constexpr std::array<std::string_view, 3> kBoolSuffixes = {"_TabClickFun", "_CheckboxClickFun", "_DropSelectFun"};
+                                                            "_LongPressFun"};
+constexpr std::array<std::string_view, 3> kBoolSuffixes = {"_TabClickFun", "_CheckboxClickFun",
+                                                           "_DropSelectFun"};
 
 bool EndsWith(std::string_view name, std::string_view suffix) {
     return name.size() >= suffix.size() && name.substr(name.size() - suffix.size()) == suffix;

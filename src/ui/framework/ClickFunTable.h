@@ -4,7 +4,8 @@
 //       public:
 //         void Btn_Finish_ClickFun(const std::any& eventData, const std::string& par);
 //         static void BindClickFuns(ClickFunBinder<BagMod>& t) {
-//             t.Class("BagMod").Inherit<TezModBase>().Fun("Btn_Finish_ClickFun", &BagMod::Btn_Finish_ClickFun);
+//             t.Class("BagMod").Inherit<TezModBase>().Fun("Btn_Finish_ClickFun",
+//             &BagMod::Btn_Finish_ClickFun);
 //         }
 //         const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<BagMod>(); }
 //     };
@@ -35,8 +36,8 @@ enum class ClickFunForm {
 
 class ClickFunTable {
   public:
-    using Call = std::function<bool(platform::Component& self, const std::any& eventData, const std::string& par,
-                                    int index, const std::string& fullName)>;
+    using Call = std::function<bool(platform::Component& self, const std::any& eventData,
+                                    const std::string& par, int index, const std::string& fullName)>;
     struct Entry {
         std::string name;
         ClickFunForm form;
@@ -98,29 +99,27 @@ class ClickFunBinder {
         return *this;
     }
     ClickFunBinder& Fun(std::string name, PlainFun fun) {
-        return Add(std::move(name), ClickFunForm::Plain,
-                   [fun](platform::Component& c, const std::any& e, const std::string& p, int, const std::string&) {
-                       (static_cast<T&>(c).*fun)(e, p);
-                       return true;
-                   });
+        return Add(
+            std::move(name), ClickFunForm::Plain,
+            [fun](platform::Component& c, const std::any& e, const std::string& p, int, const std::string&) {
+                (static_cast<T&>(c).*fun)(e, p);
+                return true;
+            });
     }
     ClickFunBinder& Fun(std::string name, BoolFun fun) {
         return Add(std::move(name), ClickFunForm::Bool,
-                   [fun](platform::Component& c, const std::any& e, const std::string& p, int i, const std::string&) {
-                       return (static_cast<T&>(c).*fun)(e, p, i);
-                   });
+                   [fun](platform::Component& c, const std::any& e, const std::string& p, int i,
+                         const std::string&) { return (static_cast<T&>(c).*fun)(e, p, i); });
     }
     ClickFunBinder& Fun(std::string name, ScriptPlainFun fun) {
         return Add(std::move(name), ClickFunForm::ScriptPlain,
-                   [fun](platform::Component& c, const std::any& e, const std::string& p, int, const std::string& f) {
-                       return (static_cast<T&>(c).*fun)(e, p, f);
-                   });
+                   [fun](platform::Component& c, const std::any& e, const std::string& p, int,
+                         const std::string& f) { return (static_cast<T&>(c).*fun)(e, p, f); });
     }
     ClickFunBinder& Fun(std::string name, ScriptBoolFun fun) {
         return Add(std::move(name), ClickFunForm::ScriptBool,
-                   [fun](platform::Component& c, const std::any& e, const std::string& p, int i, const std::string& f) {
-                       return (static_cast<T&>(c).*fun)(e, p, i, f);
-                   });
+                   [fun](platform::Component& c, const std::any& e, const std::string& p, int i,
+                         const std::string& f) { return (static_cast<T&>(c).*fun)(e, p, i, f); });
     }
 
   private:

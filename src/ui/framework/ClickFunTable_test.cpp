@@ -34,12 +34,16 @@ class TwiceMod : public SampleMod {
 class NoSuffixMod : public SampleMod {
   public:
     void A(const std::any&, const std::string&) {}
-    static void BindClickFuns(ClickFunBinder<NoSuffixMod>& t) { t.Class("NoSuffixMod").Fun("A_Click", &NoSuffixMod::A); }
+    static void BindClickFuns(ClickFunBinder<NoSuffixMod>& t) {
+        t.Class("NoSuffixMod").Fun("A_Click", &NoSuffixMod::A);
+    }
 };
 class BareSuffixMod : public SampleMod {
   public:
     void A(const std::any&, const std::string&) {}
-    static void BindClickFuns(ClickFunBinder<BareSuffixMod>& t) { t.Class("BareSuffixMod").Fun("_ClickFun", &BareSuffixMod::A); }
+    static void BindClickFuns(ClickFunBinder<BareSuffixMod>& t) {
+        t.Class("BareSuffixMod").Fun("_ClickFun", &BareSuffixMod::A);
+    }
 };
 class WrongFormMod : public SampleMod {
   public:
@@ -51,7 +55,9 @@ class WrongFormMod : public SampleMod {
 class WrongBoolMod : public SampleMod {
   public:
     bool A(const std::any&, const std::string&, int) { return true; }
-    static void BindClickFuns(ClickFunBinder<WrongBoolMod>& t) { t.Class("WrongBoolMod").Fun("Tab_ClickFun", &WrongBoolMod::A); }
+    static void BindClickFuns(ClickFunBinder<WrongBoolMod>& t) {
+        t.Class("WrongBoolMod").Fun("Tab_ClickFun", &WrongBoolMod::A);
+    }
 };
 
 TEST(ClickFunTable, DeclarationsAreStrict) {
@@ -77,9 +83,12 @@ TEST(ClickFunTable, SuffixesAndForms) {
         const char* suffix;
         bool isBool;
     } cases[] = {
-        {"Btn_ClickFun", "_ClickFun", false},          {"Tab_TabClickFun", "_TabClickFun", true},
-        {"Box_CheckboxClickFun", "_CheckboxClickFun", true}, {"Drop_DropSelectFun", "_DropSelectFun", true},
-        {"Btn_MouseDownFun", "_MouseDownFun", false},  {"Btn_LongPressFun", "_LongPressFun", false},
+        {"Btn_ClickFun", "_ClickFun", false},
+        {"Tab_TabClickFun", "_TabClickFun", true},
+        {"Box_CheckboxClickFun", "_CheckboxClickFun", true},
+        {"Drop_DropSelectFun", "_DropSelectFun", true},
+        {"Btn_MouseDownFun", "_MouseDownFun", false},
+        {"Btn_LongPressFun", "_LongPressFun", false},
         {"Btn_Click", "", false},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,9 @@ class RouteMod : public SampleMod {
     bool acceptBool = true;
 
     void Btn_Finish_ClickFun(const std::any& e, const std::string& par) { Note("win.Btn_Finish", e, par); }
-    void BasicControl_ClickFun(const std::any& e, const std::string& par) { Note("win.BasicControl", e, par); }
+    void BasicControl_ClickFun(const std::any& e, const std::string& par) {
+        Note("win.BasicControl", e, par);
+    }
     void Btn_MouseDownFun(const std::any& e, const std::string& par) { Note("win.down", e, par); }
     void Btn_MouseUpFun(const std::any& e, const std::string& par) { Note("win.up", e, par); }
     void Btn_LongPressFun(const std::any& e, const std::string& par) { Note("win.long", e, par); }
@@ -78,7 +80,9 @@ class ItemControl : public TezControlBase {
     void Btn_Finish_ClickFun(const std::any& e, const std::string& par) {
         Note(gameObject->Name() + ".Btn_Finish", e, par);
     }
-    void Btn_MouseDownFun(const std::any& e, const std::string& par) { Note(gameObject->Name() + ".down", e, par); }
+    void Btn_MouseDownFun(const std::any& e, const std::string& par) {
+        Note(gameObject->Name() + ".down", e, par);
+    }
     bool Box_CheckboxClickFun(const std::any& e, const std::string& par, int index) {
         Note(gameObject->Name() + ".box" + std::to_string(index), e, par);
         return acceptBool;
@@ -105,7 +109,8 @@ class ScriptControl : public TezControlBase {
         Note(gameObject->Name() + ".script:" + fullName, e, par);
         return handled;
     }
-    bool Script_CheckboxClickFun(const std::any& e, const std::string& par, int index, const std::string& fullName) {
+    bool Script_CheckboxClickFun(const std::any& e, const std::string& par, int index,
+                                 const std::string& fullName) {
         Note(gameObject->Name() + ".script" + std::to_string(index) + ":" + fullName, e, par);
         return handled;
     }

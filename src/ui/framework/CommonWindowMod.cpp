@@ -81,8 +81,8 @@ void CommonWindowMod::FillBox() {
 
     if (SceneObject* title = GetObjByName("MsgBoxTitle")) setBoxTitle(*title, windowData->Title);
     SetText("Text_Desc", windowData->TextInfo);
-    SetText("Btn_Default",
-            windowData->DefaultBtnName.empty() ? LanguageCFG::GetText("button_enter") : windowData->DefaultBtnName);
+    SetText("Btn_Default", windowData->DefaultBtnName.empty() ? LanguageCFG::GetText("button_enter")
+                                                              : windowData->DefaultBtnName);
     if (RichTextMSG != nullptr) {
         if (auto* text = RichTextMSG->GetComponent<platform::TextGraphic>())
             text->SetAlignment(AnchorOf(windowData->alignType));
@@ -140,7 +140,8 @@ void CommonWindowMod::MeasureRow(SceneObject* row, float& rowWidth, float& width
 }
 
 float CommonWindowMod::BuildButtonRow(SceneObject* row, const std::vector<JsonData>& list, bool commonMode,
-                                      float rowWidth, float width, float height, std::vector<SceneObject*>& out) {
+                                      float rowWidth, float width, float height,
+                                      std::vector<SceneObject*>& out) {
     const int n = static_cast<int>(list.size());
     for (int i = 0; i < n; ++i) {
         const JsonData& desc = list[static_cast<size_t>(i)];
@@ -172,7 +173,8 @@ void CommonWindowMod::ShowCheckbox() {
     if (chk == nullptr) return;
     if (Canvas_ChkBox != nullptr) Canvas_ChkBox->SetActive(true);
     chk->Sort();
-    if (CheckBox_ToggleMSG != nullptr) setCheckbox(*CheckBox_ToggleMSG, chk->chk_msg_key, chk->GetChkInitVal() != 0);
+    if (CheckBox_ToggleMSG != nullptr)
+        setCheckbox(*CheckBox_ToggleMSG, chk->chk_msg_key, chk->GetChkInitVal() != 0);
 }
 
 void CommonWindowMod::ListenModChange() {
@@ -241,7 +243,8 @@ void CommonWindowMod::Back_ClickFun(const std::any& eventData, const std::string
 }
 
 bool CommonWindowMod::RunJsonAction(const std::string& name) {
-    if (windowData == nullptr || windowData->GetWinMod != ModPar_CommonWindow::WindowMod::Common) return false;
+    if (windowData == nullptr || windowData->GetWinMod != ModPar_CommonWindow::WindowMod::Common)
+        return false;
     const JsonData& actions = windowData->JsonData;
     if (actions.IsNull() || !actions.IsObject() || !actions.ContainsKey(name)) return false;
     ExtendFUNC::ExtendCall(actions[name], this);
@@ -271,9 +274,13 @@ void CommonWindowMod::Text_Desc_ClickFun(const std::any&, const std::string& par
     }
 }
 
-void CommonWindowMod::RichTextMSG_ClickFun(const std::any&, const std::string& par) { richTextLink(par, *this); }
+void CommonWindowMod::RichTextMSG_ClickFun(const std::any&, const std::string& par) {
+    richTextLink(par, *this);
+}
 
-bool CommonWindowMod::CheckBox_ToggleMSG_CheckboxClickFun(const std::any&, const std::string&, int) { return true; }
+bool CommonWindowMod::CheckBox_ToggleMSG_CheckboxClickFun(const std::any&, const std::string&, int) {
+    return true;
+}
 
 // ---- rules
 

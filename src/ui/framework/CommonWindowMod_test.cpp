@@ -15,17 +15,17 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
 #include "platform/frame/Engine.h"
-#include "tests/support/LogCapture.h"
 #include "platform/graphics/GameShaders.h"
+#include "platform/native/Application.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/native/Application.h"
-#include "ui/framework/MsgBoxTestFixture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
+#include "ui/framework/MsgBoxTestFixture.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 
@@ -39,7 +39,8 @@ using WindowType = ModPar_CommonWindow::WindowType;
 using CommonWindowTest = MsgBoxTest;
 
 TEST_F(CommonWindowTest, BuildersFillDefaultLabels) {
-    const auto simple = ModPar_CommonWindow::CreateSimple("text", "", "", "", WindowType::Common, {}, {}, false);
+    const auto simple =
+        ModPar_CommonWindow::CreateSimple("text", "", "", "", WindowType::Common, {}, {}, false);
     EXPECT_EQ(simple->Title, "window_default_title");
     EXPECT_EQ(simple->GetWinMod, ModPar_CommonWindow::WindowMod::Simple);
     ASSERT_TRUE(simple->BtnList.has_value());
@@ -61,7 +62,8 @@ TEST_F(CommonWindowTest, BuildersFillDefaultLabels) {
     ASSERT_NE(viaManager, nullptr);
     EXPECT_EQ(TezJson::JsonReads::TextForm((*viaManager->BtnList)[0], "btnName"), "button_cancel");
 
-    const auto common = ModPar_CommonWindow::Create("t", "T", WindowType::Strong, nullptr, std::nullopt, {}, "", false);
+    const auto common =
+        ModPar_CommonWindow::Create("t", "T", WindowType::Strong, nullptr, std::nullopt, {}, "", false);
     EXPECT_EQ(common->DefaultBtnName, "button_enter");
     EXPECT_EQ(common->GetWinMod, ModPar_CommonWindow::WindowMod::Common);
     EXPECT_FALSE(common->BtnList.has_value());
@@ -127,7 +129,8 @@ TEST_F(CommonWindowTest, CheckboxInitialValueAndStorage) {
 
 TEST_F(CommonWindowTest, StrongBoxResistsClosesAndDropsOtherRequests) {
     int confirmed = 0;
-    MessageManager::ShowMsg("t", "strong", [&] { ++confirmed; }, "", "", WindowType::Strong);
+    MessageManager::ShowMsg(
+        "t", "strong", [&] { ++confirmed; }, "", "", WindowType::Strong);
     Settle();
     CommonWindowMod* box = Top();
     ASSERT_NE(box, nullptr);
@@ -174,7 +177,8 @@ TEST_F(CommonWindowTest, CommonBoxHoldsRequestsUntilAnswered) {
 TEST_F(CommonWindowTest, AnAnsweredBoxLeavesNoHoldOnItsCallbacksInARun) {
     MessageManager::recordShown = false;  // as in a run: no test asked for the call log
     auto token = std::make_shared<int>(0);
-    MessageManager::ShowConfirmMsg("t", "q", [token] { ++*token; }, [token] {});
+    MessageManager::ShowConfirmMsg(
+        "t", "q", [token] { ++*token; }, [token] {});
     Settle();
     ASSERT_NE(Top(), nullptr);
     Click(Top(), "EnterBtn");
@@ -188,8 +192,9 @@ TEST_F(CommonWindowTest, AnAnsweredBoxLeavesNoHoldOnItsCallbacksInARun) {
 
 TEST_F(CommonWindowTest, DefaultActionRunsOnceAfterTheConfirmation) {
     Strings calls;
-    MessageManager::ShowConfirmMsg("t", "q", [&] { calls.push_back("confirm"); }, [&] { calls.push_back("cancel"); },
-                                   "", "", "", [&] { calls.push_back("default"); });
+    MessageManager::ShowConfirmMsg(
+        "t", "q", [&] { calls.push_back("confirm"); }, [&] { calls.push_back("cancel"); }, "", "", "",
+        [&] { calls.push_back("default"); });
     Settle();
     CommonWindowMod* box = Top();
     ASSERT_NE(box, nullptr);
@@ -225,8 +230,8 @@ TEST_F(CommonWindowTest, ABoxInsertedBelowTheTopTakesNoClicksAndANoticeGivesWay)
     // A box with buttons of its own does not listen for the top.
     std::vector<JsonData> btns{JsonMapper::ToObject(R"({"objName": "a", "btnName": "L"})")};
     UIClass::OpenUIMod(CommonWindowMod::kModName,
-                       ModPar_CommonWindow::Create("row", "T", WindowType::Common, JsonData(nullptr), btns, nullptr,
-                                                   "", false),
+                       ModPar_CommonWindow::Create("row", "T", WindowType::Common, JsonData(nullptr), btns,
+                                                   nullptr, "", false),
                        "t", false, false, 0);
     Settle();
     ASSERT_EQ(Stack(), (Strings{"CommonWindow", "Other"}));
@@ -239,8 +244,9 @@ TEST_F(CommonWindowTest, ABoxInsertedBelowTheTopTakesNoClicksAndANoticeGivesWay)
     // top, it gives way to that top.
     int answered = 0;
     UIClass::OpenUIMod(CommonWindowMod::kModName,
-                       ModPar_CommonWindow::Create("notice", "", WindowType::Common, JsonData(nullptr), std::nullopt,
-                                                   [&] { ++answered; }, "", false),
+                       ModPar_CommonWindow::Create(
+                           "notice", "", WindowType::Common, JsonData(nullptr), std::nullopt,
+                           [&] { ++answered; }, "", false),
                        "t", false, false, 0);
     Settle();
     ASSERT_EQ(Stack(), (Strings{"CommonWindow", "CommonWindow", "Other"}));
@@ -264,7 +270,8 @@ TEST_F(CommonWindowTest, ButtonRowPlacesButtonsEvenly) {
     JsonData actions = JsonMapper::ToObject(R"({"a": {"func": "Nothing"}})");
     std::vector<JsonData> btns;
     for (const char* name : {"a", "b", "c"})
-        btns.push_back(JsonMapper::ToObject(std::string(R"({"objName": ")") + name + R"(", "btnName": "L"})"));
+        btns.push_back(
+            JsonMapper::ToObject(std::string(R"({"objName": ")") + name + R"(", "btnName": "L"})"));
     MessageManager::ShowCommonWindow("row", "T", btns, actions);
     Settle();
     CommonWindowMod* box = Top();
@@ -342,7 +349,8 @@ TEST_F(CommonWindowTest, LinksAndLiveText) {
     {
         LogCapture log;
         box->Text_Desc_ClickFun({}, "");
-        EXPECT_TRUE(log.Contains("Text_Desc_ClickFun 为何是空  textInfo = text title = T windowData.JsonData = {"));
+        EXPECT_TRUE(
+            log.Contains("Text_Desc_ClickFun 为何是空  textInfo = text title = T windowData.JsonData = {"));
     }
     box->Text_Desc_ClickFun({}, "missing");
     EXPECT_EQ(Stack(), (Strings{"CommonWindow"}));
@@ -369,7 +377,8 @@ TEST_F(MsgBoxPictures, ThreeButtonsOnTheRowGolden) {
     platform::Screen::SetSize(kWidth, kHeight);
     std::vector<JsonData> btns;
     for (const char* name : {"a", "b", "c"})
-        btns.push_back(JsonMapper::ToObject(std::string(R"({"objName": ")") + name + R"(", "btnName": "L"})"));
+        btns.push_back(
+            JsonMapper::ToObject(std::string(R"({"objName": ")") + name + R"(", "btnName": "L"})"));
     MessageManager::ShowCommonWindow("row", "T", btns, nullptr);
     Settle();
     CommonWindowMod* box = Top();
@@ -384,7 +393,8 @@ TEST_F(MsgBoxPictures, ThreeButtonsOnTheRowGolden) {
     }
     platform::Engine::Step();
     platform::Canvas::ForceUpdateCanvases();
-    const auto picture = platform::render::SceneRenderer(platform::render::TextMode::Cells).Draw(kWidth, kHeight);
+    const auto picture =
+        platform::render::SceneRenderer(platform::render::TextMode::Cells).Draw(kWidth, kHeight);
     EXPECT_EQ(platform::render::PictureFile::MatchGolden(
                   picture, std::string(TEZ_GOLDEN_DIR) + "/pictures/msgbox_three_buttons.png"),
               "");

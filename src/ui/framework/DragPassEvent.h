@@ -14,9 +14,15 @@ class DragPassEvent : public platform::Component,
                       public platform::IDragHandler,
                       public platform::IEndDragHandler {
   public:
-    void OnBeginDrag(platform::PointerEventData& eventData) override { Pass(eventData, platform::EventKind::BeginDrag); }
-    void OnDrag(platform::PointerEventData& eventData) override { Pass(eventData, platform::EventKind::Drag); }
-    void OnEndDrag(platform::PointerEventData& eventData) override { Pass(eventData, platform::EventKind::EndDrag); }
+    void OnBeginDrag(platform::PointerEventData& eventData) override {
+        Pass(eventData, platform::EventKind::BeginDrag);
+    }
+    void OnDrag(platform::PointerEventData& eventData) override {
+        Pass(eventData, platform::EventKind::Drag);
+    }
+    void OnEndDrag(platform::PointerEventData& eventData) override {
+        Pass(eventData, platform::EventKind::EndDrag);
+    }
 
   private:
     void Pass(platform::PointerEventData& eventData, platform::EventKind kind);

@@ -51,7 +51,8 @@ void EasyMotion::MotionMove() {
         nowAlpha = endAlpha;
     } else if (nowTimeL >= startAlphaTime) {
         nowAlpha = startAlpha + static_cast<float>(nowTimeL - startAlphaTime) /
-                                    static_cast<float>(endAlphaTime - startAlphaTime) * (endAlpha - startAlpha);
+                                    static_cast<float>(endAlphaTime - startAlphaTime) *
+                                    (endAlpha - startAlpha);
     }
     if (nowTimeL < endTimeL) {
         const float t = static_cast<float>(nowTimeL - startTimeL) - motionTime * 1000;

@@ -28,14 +28,16 @@ struct FuncEntry {
     void (*withCallBack)(const JsonData&, ExtendCallBack);
 };
 
-void OpenModPlain(const JsonData& json) { ExtendFUNC::OpenMod(json); }
+void OpenModPlain(const JsonData& json) {
+    ExtendFUNC::OpenMod(json);
+}
 
 const std::array<FuncEntry, 5> kFuncs{{
-    {"CallServer",          &ExtendFUNC::CallServer,          nullptr},
-    {"OpenMod",             &OpenModPlain,                    nullptr},
-    {"CallModFUNC",         &ExtendFUNC::CallModFUNC,         &ExtendFUNC::CallModFUNC},
+    {"CallServer", &ExtendFUNC::CallServer, nullptr},
+    {"OpenMod", &OpenModPlain, nullptr},
+    {"CallModFUNC", &ExtendFUNC::CallModFUNC, &ExtendFUNC::CallModFUNC},
     {"CallClassStaticFUNC", &ExtendFUNC::CallClassStaticFUNC, &ExtendFUNC::CallClassStaticFUNC},
-    {"OpenUrl",             &ExtendFUNC::OpenUrl,             &ExtendFUNC::OpenUrl},
+    {"OpenUrl", &ExtendFUNC::OpenUrl, &ExtendFUNC::OpenUrl},
 }};
 
 const FuncEntry* FindFunc(std::string_view name, bool withCallBack) {
@@ -45,7 +47,9 @@ const FuncEntry* FindFunc(std::string_view name, bool withCallBack) {
     return nullptr;
 }
 
-bool HasText(const JsonData& json, std::string_view key) { return json.ContainsKey(key); }
+bool HasText(const JsonData& json, std::string_view key) {
+    return json.ContainsKey(key);
+}
 
 void ReleaseTop() {
     if (TezModBase* top = UIClass::GetTopUIModBase()) top->ReleaseMe(true, false);
@@ -53,7 +57,9 @@ void ReleaseTop() {
 
 }  // namespace
 
-void ExtendFUNC::ExtendCall(const JsonData& json, TezModBase* window) { ExtendCall(json, nullptr, window); }
+void ExtendFUNC::ExtendCall(const JsonData& json, TezModBase* window) {
+    ExtendCall(json, nullptr, window);
+}
 
 void ExtendFUNC::ExtendCall(const JsonData& json, ExtendCallBack CallFun, TezModBase* window) {
     if (json.IsNull()) {
@@ -125,7 +131,9 @@ std::string ExtendFUNC::OpenMod(const JsonData& json) {
     return modName;
 }
 
-void ExtendFUNC::CallModFUNC(const JsonData& json) { CallModFUNC(json, nullptr); }
+void ExtendFUNC::CallModFUNC(const JsonData& json) {
+    CallModFUNC(json, nullptr);
+}
 
 void ExtendFUNC::CallModFUNC(const JsonData& json, ExtendCallBack action) {
     if (json.IsNull()) {
@@ -158,7 +166,9 @@ void ExtendFUNC::CallModFUNC(const JsonData& json, ExtendCallBack action) {
     }
 }
 
-void ExtendFUNC::CallClassStaticFUNC(const JsonData& json) { CallClassStaticFUNC(json, nullptr); }
+void ExtendFUNC::CallClassStaticFUNC(const JsonData& json) {
+    CallClassStaticFUNC(json, nullptr);
+}
 
 void ExtendFUNC::CallClassStaticFUNC(const JsonData& json, ExtendCallBack callFun) {
     if (json.IsNull()) {
@@ -176,7 +186,8 @@ void ExtendFUNC::CallClassStaticFUNC(const JsonData& json, ExtendCallBack callFu
         return;
     }
     if (callFun) {
-        if (const ExtendStaticFuncs::WithCallBack* f = ExtendStaticFuncs::FindWithCallBack(className, funcName)) {
+        if (const ExtendStaticFuncs::WithCallBack* f =
+                ExtendStaticFuncs::FindWithCallBack(className, funcName)) {
             (*f)(json, std::move(callFun));
             return;
         }
@@ -187,7 +198,9 @@ void ExtendFUNC::CallClassStaticFUNC(const JsonData& json, ExtendCallBack callFu
     Logger::Error("ExtendFUNC.CallClassStaticFUNC 在类 " + className + " 中无法找到方法：" + funcName);
 }
 
-void ExtendFUNC::OpenUrl(const JsonData& json) { OpenUrl(json, nullptr); }
+void ExtendFUNC::OpenUrl(const JsonData& json) {
+    OpenUrl(json, nullptr);
+}
 
 void ExtendFUNC::OpenUrl(const JsonData& json, ExtendCallBack callFun) {
     if (json.IsNull()) {
@@ -208,7 +221,8 @@ void ExtendFUNC::OpenUrl(const JsonData& json, ExtendCallBack callFun) {
     if (callFun) callFun(result);
 }
 
-const ExtendTypes::Type* ExtendFUNC::GetTypeByName(const std::string& className, const std::string& assemblyName,
+const ExtendTypes::Type* ExtendFUNC::GetTypeByName(const std::string& className,
+                                                   const std::string& assemblyName,
                                                    const std::string& nameSpace) {
     return ExtendTypes::Find(assemblyName, nameSpace + "." + className);
 }

@@ -34,7 +34,8 @@ class ExtendFUNC {
     static void OpenUrl(const TezJson::JsonData& json, ExtendCallBack callFun);
 
     // The registered type nameSpace + "." + className of that code module, or null.
-    static const ExtendTypes::Type* GetTypeByName(const std::string& className, const std::string& assemblyName,
+    static const ExtendTypes::Type* GetTypeByName(const std::string& className,
+                                                  const std::string& assemblyName,
                                                   const std::string& nameSpace);
     // A new instance of that registered type; null when there is none or it is no T.
     template <class T>

@@ -11,10 +11,10 @@
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
 #include "net/LongConnection.h"
+#include "platform/frame/Engine.h"
 #include "platform/native/Application.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ManagerTestFixture.h"
-#include "platform/frame/Engine.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez::test {
@@ -26,7 +26,9 @@ using TezJson::JsonMapper;
 using Names = std::vector<std::string>;
 
 // "null" stands for no object at all.
-JsonData Json(const std::string& text) { return text == "null" ? JsonData(nullptr) : JsonMapper::ToObject(text); }
+JsonData Json(const std::string& text) {
+    return text == "null" ? JsonData(nullptr) : JsonMapper::ToObject(text);
+}
 
 // A window with one method of each form declared callable from data, and one that is not.
 class DataCallMod : public TezModBase {
@@ -122,14 +124,16 @@ TEST_F(ExtendFUNCTest, OpenModQueuesTheWindowAndDoneCloseReleasesAroundTheCall) 
         CloseOrder order;
         ExtendFUNC::ExtendCall(Json(R"({"func": "OpenMod", "modName": "BagMod", "doneClose": 1})"), nullptr);
         EXPECT_EQ(order.closed, (Names{"MsgBox pending 1", "MainMod pending 1"}));
-        EXPECT_EQ(Pending(), (Names{"SkillMod ExtendFUNC.OpenMod single", "BagMod ExtendFUNC.OpenMod single"}));
+        EXPECT_EQ(Pending(),
+                  (Names{"SkillMod ExtendFUNC.OpenMod single", "BagMod ExtendFUNC.OpenMod single"}));
     }
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
 TEST_F(ExtendFUNCTest, OpenModFillsTheRecordOfTheWindowsClass) {
     ModPar::Register<ModPar_SkillMod>("ModPar_SkillMod");
-    EXPECT_EQ(ExtendFUNC::OpenMod(Json(R"({"modName": "SkillMod", "modPar": {"jsonObj": {"id": 7}}})")), "SkillMod");
+    EXPECT_EQ(ExtendFUNC::OpenMod(Json(R"({"modName": "SkillMod", "modPar": {"jsonObj": {"id": 7}}})")),
+              "SkillMod");
     ASSERT_EQ(UIClass::pendingModList.size(), 1u);
     auto* par = dynamic_cast<ModPar_SkillMod*>(UIClass::pendingModList[0]->modPar.get());
     ASSERT_NE(par, nullptr);
@@ -148,9 +152,12 @@ TEST_F(ExtendFUNCTest, AFunctionWithoutThatFormIsRefusedBeforeAnyWindowCloses) {
     };
     const Case cases[] = {
         {R"({"func": "CallServer", "doneClose": 1})", true, "ExtendFUNC中无法找到方法执行：CallServer"},
-        {R"({"func": "OpenMod", "doneClose": 0, "modName": "X"})", true, "ExtendFUNC中无法找到方法执行：OpenMod"},
-        {R"({"func": "CloseAllUIMod", "doneClose": 1})", false, "ExtendFUNC中无法找到方法执行：CloseAllUIMod"},
-        {R"({"func": "GetTypeByName", "doneClose": 1})", false, "ExtendFUNC中无法找到方法执行：GetTypeByName"},
+        {R"({"func": "OpenMod", "doneClose": 0, "modName": "X"})", true,
+         "ExtendFUNC中无法找到方法执行：OpenMod"},
+        {R"({"func": "CloseAllUIMod", "doneClose": 1})", false,
+         "ExtendFUNC中无法找到方法执行：CloseAllUIMod"},
+        {R"({"func": "GetTypeByName", "doneClose": 1})", false,
+         "ExtendFUNC中无法找到方法执行：GetTypeByName"},
         {R"({"doneClose": 1})", false, "ExtendCall执行json数据中 func 节点缺失！"},
         {R"([1])", false, "ExtendCall执行json数据中 func 节点缺失！"},
         {"null", false, "ExtendCall执行json节点为null！"},
@@ -180,7 +187,8 @@ TEST_F(ExtendFUNCTest, MissingKeysEndTheActionWithTheirLine) {
         {&ExtendFUNC::CallServer, "null", "ExtendCal.CallServerl执行json节点为null！"},
         {openMod, R"({"single": true})", "ExtendFUNC.OpenMod 送入json数据缺失 modName节点"},
         {openMod, "null", "ExtendCal.OpenMod执行json节点为null！"},
-        {&ExtendFUNC::CallModFUNC, R"({"modName": "A"})", "ExtendFUNC.CallModFUNC 送入json数据缺失 modName或modFuncName节点"},
+        {&ExtendFUNC::CallModFUNC, R"({"modName": "A"})",
+         "ExtendFUNC.CallModFUNC 送入json数据缺失 modName或modFuncName节点"},
         {&ExtendFUNC::CallModFUNC, "null", "ExtendCal.CallModFUNC执行json节点为null！"},
         {&ExtendFUNC::CallClassStaticFUNC, R"({"classFuncName": "F"})",
          "ExtendFUNC.CallClassStaticFUNC 送入json数据缺失 className或classFuncName节点"},
@@ -201,7 +209,8 @@ TEST_F(ExtendFUNCTest, MissingKeysEndTheActionWithTheirLine) {
 }
 
 TEST_F(ExtendFUNCTest, CallServerSendsTheCommandWithItsPayload) {
-    ExtendFUNC::ExtendCall(Json(R"({"func": "CallServer", "cmd": "c2s_mail_get", "info": {"k": 2}})"), nullptr);
+    ExtendFUNC::ExtendCall(Json(R"({"func": "CallServer", "cmd": "c2s_mail_get", "info": {"k": 2}})"),
+                           nullptr);
     EXPECT_EQ(LongConnection::ParamObj.ToJson(), R"({"cmd":"c2s_mail_get","info":{"k":2}})");
     ExtendFUNC::CallServer(Json(R"({"cmd": "c2s_heart"})"));
     EXPECT_EQ(LongConnection::ParamObj.ToJson(), R"({"cmd":"c2s_heart"})");
@@ -226,7 +235,8 @@ TEST_F(ExtendFUNCTest, OpenUrlOpensOnlyWebAddressesAndAnswersTheCallBack) {
         platform::Application::ResetForTests();
         LogCapture log;
         std::vector<bool> results;
-        ExtendFUNC::ExtendCall(Json(c.json), [&](bool r) { results.push_back(r); }, nullptr);
+        ExtendFUNC::ExtendCall(
+            Json(c.json), [&](bool r) { results.push_back(r); }, nullptr);
         EXPECT_EQ(results, std::vector<bool>{c.result});
         EXPECT_EQ(platform::Application::OpenedUrls().size(), c.opened ? 1u : 0u);
         EXPECT_EQ(log.Count(LogType::Error), c.result ? 0 : 1);
@@ -235,15 +245,17 @@ TEST_F(ExtendFUNCTest, OpenUrlOpensOnlyWebAddressesAndAnswersTheCallBack) {
 
 TEST_F(ExtendFUNCTest, CallClassStaticFUNCReachesOnlyTheAllowList) {
     std::vector<std::string> calls;
-    ExtendStaticFuncs::Register("MailMod", "ShowMail",
-                                ExtendStaticFuncs::Plain([&](const JsonData& j) { calls.push_back(j["par"].ToText()); }));
+    ExtendStaticFuncs::Register("MailMod", "ShowMail", ExtendStaticFuncs::Plain([&](const JsonData& j) {
+                                    calls.push_back(j["par"].ToText());
+                                }));
     ExtendStaticFuncs::Register("MailMod", "AskMail",
                                 ExtendStaticFuncs::WithCallBack([&](const JsonData&, ExtendCallBack cb) {
                                     calls.push_back("ask");
                                     cb(true);
                                 }));
-    EXPECT_THROW(ExtendStaticFuncs::Register("MailMod", "ShowMail", ExtendStaticFuncs::Plain([](const JsonData&) {})),
-                 ArgumentException);
+    EXPECT_THROW(
+        ExtendStaticFuncs::Register("MailMod", "ShowMail", ExtendStaticFuncs::Plain([](const JsonData&) {})),
+        ArgumentException);
     struct Case {
         const char* json;
         bool withCallBack;
@@ -254,13 +266,21 @@ TEST_F(ExtendFUNCTest, CallClassStaticFUNCReachesOnlyTheAllowList) {
         {R"({"className": "MailMod", "classFuncName": "ShowMail", "par": "m1"})", false, {"m1"}, nullptr},
         {R"({"className": "MailMod", "classFuncName": "AskMail"})", true, {"ask"}, nullptr},
         // Each form only as registered.
-        {R"({"className": "MailMod", "classFuncName": "ShowMail"})", true, {},
+        {R"({"className": "MailMod", "classFuncName": "ShowMail"})",
+         true,
+         {},
          "ExtendFUNC.CallClassStaticFUNC 在类 MailMod 中无法找到方法：ShowMail"},
-        {R"({"className": "MailMod", "classFuncName": "AskMail"})", false, {},
+        {R"({"className": "MailMod", "classFuncName": "AskMail"})",
+         false,
+         {},
          "ExtendFUNC.CallClassStaticFUNC 在类 MailMod 中无法找到方法：AskMail"},
-        {R"({"className": "UIClass", "classFuncName": "CloseAllUIMod"})", false, {},
+        {R"({"className": "UIClass", "classFuncName": "CloseAllUIMod"})",
+         false,
+         {},
          "ExtendFUNC.CallClassStaticFUNC 无法找到类：UIClass"},
-        {R"({"className": "System.IO.File", "classFuncName": "Delete"})", true, {},
+        {R"({"className": "System.IO.File", "classFuncName": "Delete"})",
+         true,
+         {},
          "ExtendFUNC.CallClassStaticFUNC 无法找到类：System.IO.File"},
     };
     for (const Case& c : cases) {
@@ -295,19 +315,35 @@ TEST_F(ExtendFUNCTest, CallModFUNCCallsOnlyMethodsDeclaredCallableFromData) {
         const char* warning;
     };
     const Case cases[] = {
-        {R"({"modName": "SkillMod", "modFuncName": "Show"})", false, {"Show Show"},
+        {R"({"modName": "SkillMod", "modFuncName": "Show"})",
+         false,
+         {"Show Show"},
          R"(ExtendFUNC.CallModFUNC method.Invoke ：{"modName":"SkillMod","modFuncName":"Show"})"},
-        {R"({"modName": "SkillMod", "modFuncName": "Ask"})", true, {"Ask"}, "ExtendFUNC.CallModFUNC method.Invoke ："},
-        {R"({"modName": "SkillMod", "modFuncName": "Hidden"})", false, {},
+        {R"({"modName": "SkillMod", "modFuncName": "Ask"})",
+         true,
+         {"Ask"},
+         "ExtendFUNC.CallModFUNC method.Invoke ："},
+        {R"({"modName": "SkillMod", "modFuncName": "Hidden"})",
+         false,
+         {},
          "ExtendFUNC.CallModFUNC 在模块[SkillMod]中无法找到方法：Hidden"},
-        {R"({"modName": "SkillMod", "modFuncName": "Show"})", true, {},
+        {R"({"modName": "SkillMod", "modFuncName": "Show"})",
+         true,
+         {},
          "ExtendFUNC.CallModFUNC 在模块[SkillMod]中无法找到方法：Show"},
-        {R"({"modName": "SkillMod", "modFuncName": "ScriptCallFunc"})", false, {},
+        {R"({"modName": "SkillMod", "modFuncName": "ScriptCallFunc"})",
+         false,
+         {},
          "ExtendFUNC.CallModFUNC 在模块[SkillMod]中无法找到方法：ScriptCallFunc"},
         // Declared by another class: not this window's.
-        {R"({"modName": "OtherMod", "modFuncName": "Show"})", false, {},
+        {R"({"modName": "OtherMod", "modFuncName": "Show"})",
+         false,
+         {},
          "ExtendFUNC.CallModFUNC 在模块[OtherMod]中无法找到方法：Show"},
-        {R"({"modName": "BagMod", "modFuncName": "Show"})", false, {}, "ExtendFUNC.CallModFUNC 无法找到模块：BagMod"},
+        {R"({"modName": "BagMod", "modFuncName": "Show"})",
+         false,
+         {},
+         "ExtendFUNC.CallModFUNC 无法找到模块：BagMod"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -315,8 +351,9 @@ TEST_F(ExtendFUNCTest, CallModFUNCCallsOnlyMethodsDeclaredCallableFromData) {
         LogCapture log;
         std::vector<bool> results;
         if (c.withCallBack) {
-            ExtendFUNC::ExtendCall(Json(std::string(c.json).insert(1, R"("func": "CallModFUNC", )")),
-                                   [&](bool r) { results.push_back(r); }, nullptr);
+            ExtendFUNC::ExtendCall(
+                Json(std::string(c.json).insert(1, R"("func": "CallModFUNC", )")),
+                [&](bool r) { results.push_back(r); }, nullptr);
         } else {
             ExtendFUNC::CallModFUNC(Json(c.json));
         }
@@ -348,8 +385,9 @@ TEST_F(ExtendFUNCTest, AWindowTheActionClosedIsNotReleasedAgain) {
     ASSERT_NE(box, nullptr);
     LogCapture log;
     CloseOrder order;
-    ExtendFUNC::ExtendCall(Json(R"({"func": "CallModFUNC", "modName": "MsgBox", "modFuncName": "CloseSelf", "doneClose": 0})"),
-                           box);
+    ExtendFUNC::ExtendCall(
+        Json(R"({"func": "CallModFUNC", "modName": "MsgBox", "modFuncName": "CloseSelf", "doneClose": 0})"),
+        box);
     EXPECT_EQ(order.closed, Names{"MsgBox pending 0"});
     EXPECT_EQ(log.Count(LogType::Warning, "这个模块重复调用ReleaseMe"), 0);
 }

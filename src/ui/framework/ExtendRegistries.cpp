@@ -61,7 +61,8 @@ void ExtendStaticFuncs::Register(const std::string& className, const std::string
     f.plain = std::move(fun);
 }
 
-void ExtendStaticFuncs::Register(const std::string& className, const std::string& funcName, WithCallBack fun) {
+void ExtendStaticFuncs::Register(const std::string& className, const std::string& funcName,
+                                 WithCallBack fun) {
     StaticFunc& f = StaticEntry(className, funcName);
     if (f.withCallBack) Twice("ExtendStaticFuncs", className + "." + funcName + "(JsonData, callback)");
     f.withCallBack = std::move(fun);
@@ -74,7 +75,8 @@ bool ExtendStaticFuncs::HasClass(std::string_view className) {
     return false;
 }
 
-const ExtendStaticFuncs::Plain* ExtendStaticFuncs::FindPlain(std::string_view className, std::string_view funcName) {
+const ExtendStaticFuncs::Plain* ExtendStaticFuncs::FindPlain(std::string_view className,
+                                                             std::string_view funcName) {
     const StaticFunc* f = FindStatic(className, funcName);
     return f != nullptr && f->plain ? &f->plain : nullptr;
 }
@@ -85,7 +87,9 @@ const ExtendStaticFuncs::WithCallBack* ExtendStaticFuncs::FindWithCallBack(std::
     return f != nullptr && f->withCallBack ? &f->withCallBack : nullptr;
 }
 
-void ExtendStaticFuncs::ResetForTests() { StaticFuncs().clear(); }
+void ExtendStaticFuncs::ResetForTests() {
+    StaticFuncs().clear();
+}
 
 void ExtendModFuncs::Add(const std::string& funcName, bool (*isA)(const TezModBase&), Plain plain,
                          WithCallBack withCallBack) {
@@ -114,10 +118,13 @@ const ExtendModFuncs::WithCallBack* ExtendModFuncs::FindWithCallBack(const TezMo
     return nullptr;
 }
 
-void ExtendModFuncs::ResetForTests() { ModFuncs().clear(); }
+void ExtendModFuncs::ResetForTests() {
+    ModFuncs().clear();
+}
 
 void ExtendTypes::Add(Type type) {
-    if (Find(type.assemblyName, type.fullName) != nullptr) Twice("ExtendTypes", type.assemblyName + ":" + type.fullName);
+    if (Find(type.assemblyName, type.fullName) != nullptr)
+        Twice("ExtendTypes", type.assemblyName + ":" + type.fullName);
     Types().push_back(std::move(type));
 }
 
@@ -135,6 +142,8 @@ const ExtendTypes::Type* ExtendTypes::FindByFullName(std::string_view fullName) 
     return nullptr;
 }
 
-void ExtendTypes::ResetForTests() { Types().clear(); }
+void ExtendTypes::ResetForTests() {
+    Types().clear();
+}
 
 }  // namespace tez

@@ -52,13 +52,13 @@ class ExtendModFuncs {
     template <class T>
     static void Register(const std::string& funcName, void (T::*fun)(const TezJson::JsonData&)) {
         static_assert(std::is_base_of_v<TezModBase, T>, "a window class derives from TezModBase");
-        Add(funcName, &IsA<T>, Plain([fun](TezModBase& m, const TezJson::JsonData& j) {
-                (static_cast<T&>(m).*fun)(j);
-            }),
+        Add(funcName, &IsA<T>,
+            Plain([fun](TezModBase& m, const TezJson::JsonData& j) { (static_cast<T&>(m).*fun)(j); }),
             nullptr);
     }
     template <class T>
-    static void Register(const std::string& funcName, void (T::*fun)(const TezJson::JsonData&, ExtendCallBack)) {
+    static void Register(const std::string& funcName,
+                         void (T::*fun)(const TezJson::JsonData&, ExtendCallBack)) {
         static_assert(std::is_base_of_v<TezModBase, T>, "a window class derives from TezModBase");
         Add(funcName, &IsA<T>, nullptr,
             WithCallBack([fun](TezModBase& m, const TezJson::JsonData& j, ExtendCallBack cb) {
@@ -77,7 +77,8 @@ class ExtendModFuncs {
     static bool IsA(const TezModBase& m) {
         return dynamic_cast<const T*>(&m) != nullptr;
     }
-    static void Add(const std::string& funcName, bool (*isA)(const TezModBase&), Plain plain, WithCallBack withCallBack);
+    static void Add(const std::string& funcName, bool (*isA)(const TezModBase&), Plain plain,
+                    WithCallBack withCallBack);
 };
 
 // Types that may be named by data, by code module and full name (name space + "." + class).

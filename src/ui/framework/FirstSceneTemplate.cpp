@@ -24,7 +24,8 @@ SceneObject* FirstSceneTemplate::Build(const platform::TemplateAsset& scene) {
         if (name == "Canvas" && child->GetComponent<platform::Canvas>() == nullptr) {
             child->AddComponent<platform::Canvas>();
         }
-        if ((name == "UICamera" || name == "SceneRoot") && child->GetComponent<platform::Camera>() == nullptr) {
+        if ((name == "UICamera" || name == "SceneRoot") &&
+            child->GetComponent<platform::Camera>() == nullptr) {
             child->AddComponent<platform::Camera>();
         }
         if (name == "SceneRoot") sceneRoot = child.get();

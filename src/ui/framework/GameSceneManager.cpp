@@ -17,7 +17,9 @@ using platform::Engine;
 
 namespace {
 
-std::string Seconds() { return TextFormat::FloatToText(static_cast<float>(Engine::RealtimeSinceStartup())); }
+std::string Seconds() {
+    return TextFormat::FloatToText(static_cast<float>(Engine::RealtimeSinceStartup()));
+}
 
 }  // namespace
 
@@ -33,8 +35,9 @@ void GameSceneManager::progress(float value) {
 
 void GameSceneManager::SetLoadedTezSceneBase(TezSceneBase* scene) {
     loadingRoot_ = scene;
-    loadingRootObject_ = scene != nullptr && scene->Object() != nullptr ? scene->Object()->Handle()
-                                                                        : std::weak_ptr<platform::SceneObject>{};
+    loadingRootObject_ = scene != nullptr && scene->Object() != nullptr
+                             ? scene->Object()->Handle()
+                             : std::weak_ptr<platform::SceneObject>{};
 }
 
 TezSceneBase* GameSceneManager::loadingTezSceneBase() const {
@@ -101,7 +104,8 @@ platform::Routine GameSceneManager::CoLoadScene(std::weak_ptr<platform::SceneObj
 
     const int loadSceneType = GameInfoBase::gameInfo != nullptr ? GameInfoBase::gameInfo->LoadSceneType : 0;
     if (loadSceneType == 1) {
-        nowScene = ResManager::LoadSceneAsync("Scenes/" + name + ".scene", platform::LoadSceneMode::Single, true, 100);
+        nowScene = ResManager::LoadSceneAsync("Scenes/" + name + ".scene", platform::LoadSceneMode::Single,
+                                              true, 100);
         while (nowScene != nullptr && !nowScene->IsDone()) {
             co_await platform::NextFrame();
             if (gone()) co_return;

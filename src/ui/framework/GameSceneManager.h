@@ -25,7 +25,8 @@ class TezSceneBase;
 
 class GameSceneManager : public SingletonComponent<GameSceneManager> {
     // The hook's default, declared first: a static member's initializer sees only what is above.
-    static void OpenLoadingWindow(const std::shared_ptr<ModPar_GameLoadingMod>& par, const std::string& opener);
+    static void OpenLoadingWindow(const std::shared_ptr<ModPar_GameLoadingMod>& par,
+                                  const std::string& opener);
 
   public:
     static constexpr std::string_view ClassName = "GameSceneManager";
@@ -46,7 +47,8 @@ class GameSceneManager : public SingletonComponent<GameSceneManager> {
     // --- the loading window (GameLoadingMod, of the login screens)
     // Marks the record's key as loading and shows the window. Default: opens the window through
     // the queue as a single window.
-    static inline ServiceHook<void(const std::shared_ptr<ModPar_GameLoadingMod>& par, const std::string& opener)>
+    static inline ServiceHook<void(const std::shared_ptr<ModPar_GameLoadingMod>& par,
+                                   const std::string& opener)>
         showLoadingMod{"GameLoadingMod.ShowLoadingMod", &OpenLoadingWindow};
     // Passes the progress (0 to 100) of that key on. Default: nothing shows it.
     static inline ServiceHook<void(float value, const std::string& globalKey)> setLoadingProgress{

@@ -39,7 +39,8 @@ struct GameSceneManagerTest : SceneRootTestFixture {
             EXPECT_EQ(key, "GameSceneManager");
             shown.push_back(v);
         });
-        GameSceneManager::setLoadingComplete.Install([this](const std::string& key) { completed.push_back(key); });
+        GameSceneManager::setLoadingComplete.Install(
+            [this](const std::string& key) { completed.push_back(key); });
         platform::Scenes::Register("Login", [this] {
             loginRoot = Root("LoginScene");
             loginRoot->SCENENAME = "Login";

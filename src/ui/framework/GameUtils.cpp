@@ -98,7 +98,8 @@ SceneObject* CopyTree(const SceneObject& source, SceneObject* parent) {
         added->SetEnabled(component->Enabled());
         const TezJson::JsonData fields = TezJson::JsonMapper::ToObject(type->toJson(*component));
         for (const platform::ComponentField& field : type->fields) {
-            if (fields.ContainsKey(field.name) && field.fits(fields[field.name])) field.apply(*added, fields[field.name]);
+            if (fields.ContainsKey(field.name) && field.fits(fields[field.name]))
+                field.apply(*added, fields[field.name]);
         }
     }
     for (const auto& child : source.Children()) {
@@ -124,7 +125,7 @@ void GameUtils::SetCavansPos(SceneObject* object, float x, float y, SetType unit
 }
 
 void GameUtils::SetTransformPivot(RectTransform& rect, TransformPivot pivot) {
-    static constexpr Vector2 kPivots[] = {{0, 0},   {0, 1},      {0.5f, 1}, {1, 1},    {0, 0.5f},
+    static constexpr Vector2 kPivots[] = {{0, 0},       {0, 1},    {0.5f, 1}, {1, 1},    {0, 0.5f},
                                           {0.5f, 0.5f}, {1, 0.5f}, {0, 0},    {0.5f, 0}, {1, 0}};
     const auto at = static_cast<int32_t>(pivot);
     if (at < 1 || at > 9) return;
@@ -164,7 +165,8 @@ void GameUtils::SetTransformWorldPointInRectangle(RectTransform* rect, Vector3 p
         return;
     }
     Vector2 local;
-    platform::ScreenPoints::ScreenPointToLocalPointInRectangle(*parent, {point.x, point.y}, UIClass::camera(), local);
+    platform::ScreenPoints::ScreenPointToLocalPointInRectangle(*parent, {point.x, point.y}, UIClass::camera(),
+                                                               local);
     if (TezUIBase* ui = rect->Object()->GetComponent<TezUIBase>()) {
         ui->X = ValType(local.x, SetType::Pixel);
         ui->Y = ValType(local.y, SetType::Pixel);
@@ -176,7 +178,8 @@ void GameUtils::SetTransformWorldPointInRectangle(RectTransform* rect, Vector3 p
     }
 }
 
-void GameUtils::SetTransformWorldPointInRectangleCenter(RectTransform* rect, Vector3 point, const Camera* camera) {
+void GameUtils::SetTransformWorldPointInRectangleCenter(RectTransform* rect, Vector3 point,
+                                                        const Camera* camera) {
     if (rect == nullptr) return;
     rect->SetPivot({0.5f, 0.5f});
     SetTransformWorldPointInRectangle(rect, point, camera, true);
@@ -195,8 +198,8 @@ bool RoundToHundredths(float value, float& out) {
         return true;
     }
     char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
-                                         std::chars_format::scientific, 6);
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 6);
     if (ec != std::errc()) return false;
     const std::string text(buf, end);
     const bool negative = text[0] == '-';
@@ -212,7 +215,8 @@ bool RoundToHundredths(float value, float& out) {
     int64_t hundredths = 0;
     if (keep > 0) {
         for (int k = 0; k < keep; ++k)
-            hundredths = hundredths * 10 + (k < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(k)] - '0' : 0);
+            hundredths = hundredths * 10 +
+                         (k < static_cast<int>(digits.size()) ? digits[static_cast<size_t>(k)] - '0' : 0);
         if (keep < static_cast<int>(digits.size()) && digits[static_cast<size_t>(keep)] >= '5') ++hundredths;
     } else if (keep == 0 && digits[0] >= '5') {
         hundredths = 1;
@@ -267,7 +271,9 @@ Vector3 GameUtils::GetSimilarV3(Vector3 start, Vector3 end) {
 
 namespace {
 
-Vector3 Axis(const Camera& camera, Vector3 local) { return camera.Object()->GetTransform().Rotation() * local; }
+Vector3 Axis(const Camera& camera, Vector3 local) {
+    return camera.Object()->GetTransform().Rotation() * local;
+}
 
 }  // namespace
 
@@ -286,7 +292,8 @@ std::array<Vector3, 4> GameUtils::GetCorners(const Camera* camera, float distanc
     const float h = std::tan(camera->FieldOfView() * 0.5f * std::numbers::pi_v<float> / 180) * distance;
     const float w = camera->Aspect() * h;
     const Vector3 p = camera->Object()->GetTransform().Position();
-    const Vector3 r = Axis(*camera, {1, 0, 0}), u = Axis(*camera, {0, 1, 0}), f = Axis(*camera, {0, 0, 1}) * distance;
+    const Vector3 r = Axis(*camera, {1, 0, 0}), u = Axis(*camera, {0, 1, 0}),
+                  f = Axis(*camera, {0, 0, 1}) * distance;
     return {p - r * w + u * h + f, p + r * w + u * h + f, p - r * w - u * h + f, p + r * w - u * h + f};
 }
 
@@ -322,9 +329,11 @@ platform::Color GameUtils::HexToColor(std::string_view hex) {
         unsigned byte = 0;
         const char* from = hex.data() + i * 2;
         const bool inText = hex.size() >= i * 2 + 2;
-        const auto read = inText ? std::from_chars(from, from + 2, byte, 16) : std::from_chars_result{from, std::errc::invalid_argument};
+        const auto read = inText ? std::from_chars(from, from + 2, byte, 16)
+                                 : std::from_chars_result{from, std::errc::invalid_argument};
         if (!inText || read.ec != std::errc() || read.ptr != from + 2) {
-            throw ArgumentException("HexToColor needs eight hexadecimal digits (RRGGBBAA): \"" + std::string(hex) + "\"");
+            throw ArgumentException("HexToColor needs eight hexadecimal digits (RRGGBBAA): \"" +
+                                    std::string(hex) + "\"");
         }
         channels[i] = static_cast<float>(byte) / 255;
     }

@@ -63,7 +63,8 @@ class GameUtils {
     // screen point placed in the parent's rectangle through the UI camera.
     static void SetTransformWorldPointInRectangle(RectTransform* rect, Vector3 point, const Camera* camera,
                                                   bool includeChildren);
-    static void SetTransformWorldPointInRectangleCenter(RectTransform* rect, Vector3 point, const Camera* camera);
+    static void SetTransformWorldPointInRectangleCenter(RectTransform* rect, Vector3 point,
+                                                        const Camera* camera);
 
     // ---- rounding and comparisons
     // Each component to two decimals, as the text "0.00" reads back.

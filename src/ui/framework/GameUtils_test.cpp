@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,7 +44,8 @@ TEST_F(GameUtilsTest, SearchesGoDepthFirstBelowTheStartAndUpFromTheParent) {
     second->AddComponent<platform::ParticleSystem>();
     first->SetActive(false);
 
-    EXPECT_EQ(GameUtils::GetGameObjectByName("Target", root), grandchild) << "a first child's subtree comes first";
+    EXPECT_EQ(GameUtils::GetGameObjectByName("Target", root), grandchild)
+        << "a first child's subtree comes first";
     EXPECT_EQ(GameUtils::GetGameObjectByName("Target", second), nullptr) << "the start object is not tested";
     EXPECT_EQ(GameUtils::GetGameObjectByName("Missing", root), nullptr);
     EXPECT_EQ(GameUtils::GetComponentByName<platform::ParticleSystem>("Target", root), nullptr)
@@ -104,7 +105,9 @@ TEST_F(GameUtilsTest, ParticleSystemLengthIsTheLongestEmitterOrMinusOneForALoop)
         {"no emission rate: delay and lifetime", {{.rate = 0, .delay = 1, .duration = 9, .lifetime = 2}}, 3},
         {"the longest counts", {{.duration = 2}, {.duration = 4}}, 4},
         {"one loop whatever the others", {{.duration = 2}, {.loop = true}, {.duration = 50}}, -1},
-        {"a looping system without emission is skipped", {{.loop = true, .emission = false}, {.duration = 2}}, 2},
+        {"a looping system without emission is skipped",
+         {{.loop = true, .emission = false}, {.duration = 2}},
+         2},
         {"an inactive descendant is skipped", {{.duration = 2}, {.loop = true, .active = false}}, 2},
     };
     for (const Case& test : cases) {
@@ -180,8 +183,9 @@ TEST_F(GameUtilsTest, RoundingKeepsTwoDecimalsAsTheFormattedTextReadsBack) {
         float in, out;
     };
     // 1.005f is 1.00499999...: seven significant digits make it 1.005000, rounded up.
-    const Case cases[] = {{1.005f, 1.01f}, {2.344f, 2.34f}, {-1.235f, -1.24f}, {0.004f, 0},
-                          {0.005f, 0.01f}, {123.456f, 123.46f}, {0, 0},        {-0.001f, 0}};
+    const Case cases[] = {{1.005f, 1.01f}, {2.344f, 2.34f}, {-1.235f, -1.24f},
+                          {0.004f, 0},     {0.005f, 0.01f}, {123.456f, 123.46f},
+                          {0, 0},          {-0.001f, 0}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.in);
         EXPECT_FLOAT_EQ(GameUtils::GetVector3({test.in, 0, 0}).x, test.out);
@@ -207,11 +211,12 @@ TEST_F(GameUtilsTest, PivotsAndUIRoots) {
         TransformPivot pivot;
         platform::Vector2 expected;
     };
-    const Case cases[] = {{TransformPivot::UpperLeft, {0, 1}},      {TransformPivot::UpperCenter, {0.5f, 1}},
-                          {TransformPivot::UpperRight, {1, 1}},     {TransformPivot::MiddleLeft, {0, 0.5f}},
-                          {TransformPivot::MiddleCenter, {0.5f, 0.5f}}, {TransformPivot::MiddleRight, {1, 0.5f}},
-                          {TransformPivot::LowerLeft, {0, 0}},      {TransformPivot::LowerCenter, {0.5f, 0}},
-                          {TransformPivot::LowerRight, {1, 0}},     {TransformPivot::None, {1, 0}}};
+    const Case cases[] = {
+        {TransformPivot::UpperLeft, {0, 1}},          {TransformPivot::UpperCenter, {0.5f, 1}},
+        {TransformPivot::UpperRight, {1, 1}},         {TransformPivot::MiddleLeft, {0, 0.5f}},
+        {TransformPivot::MiddleCenter, {0.5f, 0.5f}}, {TransformPivot::MiddleRight, {1, 0.5f}},
+        {TransformPivot::LowerLeft, {0, 0}},          {TransformPivot::LowerCenter, {0.5f, 0}},
+        {TransformPivot::LowerRight, {1, 0}},         {TransformPivot::None, {1, 0}}};
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.pivot));
         GameUtils::SetTransformPivot(rect, test.pivot);
@@ -233,11 +238,13 @@ TEST_F(GameUtilsTest, PivotsAndUIRoots) {
     EXPECT_EQ(ui->Width.unit, SetType::Percent);
     EXPECT_FLOAT_EQ(ui->Width.val, 100);
     EXPECT_FLOAT_EQ(ui->X.val, -50);
-    EXPECT_EQ(GameUtils::CreateEmptyUIRoot("Root", &canvas->GetTransform(), false), root) << "found, not made again";
+    EXPECT_EQ(GameUtils::CreateEmptyUIRoot("Root", &canvas->GetTransform(), false), root)
+        << "found, not made again";
     EXPECT_EQ(GameUtils::CreateEmptyUIRoot("Other", nullptr, false), nullptr);
     SceneObject* plain = GameUtils::CreateEmptyUIRoot("Plain", &canvas->GetTransform(), false)->Object();
     EXPECT_EQ(plain->GetComponent<ByScreen>(), nullptr);
-    EXPECT_EQ(platform::RectTransform::Of(*plain).SizeDelta(), (platform::Vector2{800, 600})) << "the whole parent";
+    EXPECT_EQ(platform::RectTransform::Of(*plain).SizeDelta(), (platform::Vector2{800, 600}))
+        << "the whole parent";
 
     GameUtils::SetCavansPos(made, 3, 4, SetType::CM);
     EXPECT_FLOAT_EQ(ui->X.val, 3);
@@ -265,18 +272,21 @@ TEST_F(GameUtilsTest, AScreenPointIsPlacedInTheParentsRectangleThroughTheUICamer
     auto* ui = element->AddComponent<TezUIBase>();
 
     // The screen point (600, 300) is 100 right of and 50 above the centre.
-    GameUtils::SetTransformWorldPointInRectangle(&platform::RectTransform::Of(*plain), {600, 300, 0}, camera, false);
+    GameUtils::SetTransformWorldPointInRectangle(&platform::RectTransform::Of(*plain), {600, 300, 0}, camera,
+                                                 false);
     const platform::Vector2 placed = platform::RectTransform::Of(*plain).AnchoredPosition();
     EXPECT_NEAR(placed.x, 100, 1e-3f);
     EXPECT_NEAR(placed.y, 50, 1e-3f);
-    GameUtils::SetTransformWorldPointInRectangleCenter(&platform::RectTransform::Of(*element), {600, 300, 0}, camera);
+    GameUtils::SetTransformWorldPointInRectangleCenter(&platform::RectTransform::Of(*element), {600, 300, 0},
+                                                       camera);
     EXPECT_EQ(platform::RectTransform::Of(*element).Pivot(), (platform::Vector2{0.5f, 0.5f}));
     EXPECT_NEAR(ui->X.val, 100, 1e-3f);
     EXPECT_NEAR(ui->Y.val, 50, 1e-3f);
     EXPECT_EQ(ui->X.unit, SetType::Pixel);
     EXPECT_EQ(ui->_yUnit, SetType::Pixel);
 
-    GameUtils::SetTransformWorldPointInRectangle(&platform::RectTransform::Of(*plain), {7, 8, 9}, nullptr, false);
+    GameUtils::SetTransformWorldPointInRectangle(&platform::RectTransform::Of(*plain), {7, 8, 9}, nullptr,
+                                                 false);
     ExpectNear(plain->GetTransform().Position(), {7, 8, 9});
     GameUtils::SetTransformWorldPointInRectangle(&parentRect, {1, 2, 3}, camera, false);
     EXPECT_EQ(parent->GetTransform().Position(), (Vector3{})) << "nothing without a parent";
@@ -330,7 +340,8 @@ TEST_F(GameUtilsTest, CopyDirectoryCopiesNestedFilesAndPassesFailuresOn) {
     EXPECT_FALSE(fs::exists(dir / "to\\a.txt")) << "no file named with a backslash";
 
     LogCapture log;
-    EXPECT_THROW(GameUtils::CopyDirectory(dir / "missing", dir / "to2", [&] { ++finished; }), fs::filesystem_error);
+    EXPECT_THROW(GameUtils::CopyDirectory(dir / "missing", dir / "to2", [&] { ++finished; }),
+                 fs::filesystem_error);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(log.Count(platform::LogType::Exception), 1);
     GameUtils::CopyDirectory(dir / "from", dir / "to3", nullptr);

@@ -25,7 +25,9 @@ JsonData HelpMod::GetHelpCFG(const std::string& id) {
     return entry;
 }
 
-std::string HelpMod::GetObjName_AfterRun(const std::string& id) { return "ShowHelpBtn|" + id; }
+std::string HelpMod::GetObjName_AfterRun(const std::string& id) {
+    return "ShowHelpBtn|" + id;
+}
 
 void HelpMod::ShowHelpMod(const std::string& id) {
     const JsonData entry = GetHelpCFG(id);
@@ -66,9 +68,11 @@ void HelpMod::Refresh() {
 void HelpMod::RefreshUi() {
     if (curPar == nullptr) return;
     if (PreText_Title != nullptr) {
-        if (auto* text = PreText_Title->GetComponent<platform::TextGraphic>()) text->SetText(curPar->GetTitle());
+        if (auto* text = PreText_Title->GetComponent<platform::TextGraphic>())
+            text->SetText(curPar->GetTitle());
     }
-    if (InfoScrollView != nullptr) showInfo(*InfoScrollView, LanguageCFG::AddColorStr(curPar->GetHelpInfo(), "a8a599"));
+    if (InfoScrollView != nullptr)
+        showInfo(*InfoScrollView, LanguageCFG::AddColorStr(curPar->GetHelpInfo(), "a8a599"));
 }
 
 void HelpMod::Dispose() {

@@ -65,7 +65,8 @@ TEST_F(HelpModTest, HelpIdsAndShowTypes) {
         int showType;
         bool window;
     };
-    const Case cases[] = {{-1, true}, {0, true}, {9, true}, {10, false}, {11, false}, {19, false}, {20, true}};
+    const Case cases[] = {{-1, true},  {0, true},   {9, true}, {10, false},
+                          {11, false}, {19, false}, {20, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.showType);
         EXPECT_EQ(HelpMod::IsShowMod(c.showType), c.window);

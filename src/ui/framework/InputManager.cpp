@@ -25,11 +25,17 @@ using platform::Vector3;
 namespace {
 
 // Centimetres in whole screen pixels, truncated.
-int CmPixels(float cm) { return static_cast<int>(cm * UiConfig::dpc()); }
+int CmPixels(float cm) {
+    return static_cast<int>(cm * UiConfig::dpc());
+}
 
-const Touch* FirstTouch() { return Input::TouchCount() > 0 ? &Input::GetTouch(0) : nullptr; }
+const Touch* FirstTouch() {
+    return Input::TouchCount() > 0 ? &Input::GetTouch(0) : nullptr;
+}
 
-bool Ended(const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }
+bool Ended(const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+}
 
 }  // namespace
 
@@ -228,7 +234,9 @@ void InputManager::HideLongPoressEffect() {
     effect->SetActive(false);
 }
 
-InputManager* InputManager::Existing() { return SceneObject::FindObjectOfType<InputManager>(); }
+InputManager* InputManager::Existing() {
+    return SceneObject::FindObjectOfType<InputManager>();
+}
 
 void InputManager::ResetForTests() {
     disModClick = false;

@@ -226,8 +226,8 @@ TEST_F(InputManagerTest, SwipesAreRaisedOncePerTouch) {
         bool raised;
     };
     const Case cases[] = {
-        {"right", {200, 0}, false, true},   {"left", {-200, 20}, false, true},
-        {"up", {10, 200}, false, true},     {"down", {0, -200}, false, true},
+        {"right", {200, 0}, false, true},     {"left", {-200, 20}, false, true},
+        {"up", {10, 200}, false, true},       {"down", {0, -200}, false, true},
         {"too short", {50, 0}, false, false}, {"two fingers", {200, 0}, true, false},
     };
     Manager();

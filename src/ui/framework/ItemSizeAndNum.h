@@ -11,8 +11,8 @@ class ItemSizeAndNum {
 
     // Gaps are itemSize × spaceScale, each side border itemSize × borderScaleLR; a bound of -1
     // is no bound.
-    static void CalcItemSizeAndNum(float containW, float itemStandardW, float spaceScale, int minNum, int maxNum,
-                                   float borderScaleLR);
+    static void CalcItemSizeAndNum(float containW, float itemStandardW, float spaceScale, int minNum,
+                                   int maxNum, float borderScaleLR);
 
     static void ResetForTests() {
         itemSize = 0;

@@ -13,22 +13,25 @@ namespace {
 
 bool KeyHolds(KeyboardType type, platform::KeyCode key) {
     switch (type) {
-        case KeyboardType::DOWN: return platform::Input::GetKeyDown(key);
-        case KeyboardType::UP: return platform::Input::GetKeyUp(key);
-        case KeyboardType::KEY_AUTO_REPEAT: return platform::Input::GetKey(key);
+        case KeyboardType::DOWN:
+            return platform::Input::GetKeyDown(key);
+        case KeyboardType::UP:
+            return platform::Input::GetKeyUp(key);
+        case KeyboardType::KEY_AUTO_REPEAT:
+            return platform::Input::GetKey(key);
     }
     return false;
 }
 
 }  // namespace
 
-void KeyboardManager::AddKeyDown(const NoticeCallback& callback, platform::KeyCode keyCode, bool ctrl, bool shift,
-                                 bool alt) {
+void KeyboardManager::AddKeyDown(const NoticeCallback& callback, platform::KeyCode keyCode, bool ctrl,
+                                 bool shift, bool alt) {
     AddKeyBoardEvent(KeyboardType::DOWN, callback, keyCode, ctrl, shift, alt);
 }
 
-void KeyboardManager::AddKeyUp(const NoticeCallback& callback, platform::KeyCode keyCode, bool ctrl, bool shift,
-                               bool alt) {
+void KeyboardManager::AddKeyUp(const NoticeCallback& callback, platform::KeyCode keyCode, bool ctrl,
+                               bool shift, bool alt) {
     AddKeyBoardEvent(KeyboardType::UP, callback, keyCode, ctrl, shift, alt);
 }
 
@@ -41,14 +44,16 @@ void KeyboardManager::DeleteKeyDown(const NoticeCallback& callback) {
     DeleteKeyboardEvent(KeyboardType::DOWN, callback);
 }
 
-void KeyboardManager::DeleteKeyUp(const NoticeCallback& callback) { DeleteKeyboardEvent(KeyboardType::UP, callback); }
+void KeyboardManager::DeleteKeyUp(const NoticeCallback& callback) {
+    DeleteKeyboardEvent(KeyboardType::UP, callback);
+}
 
 void KeyboardManager::DeleteKeyDowning(const NoticeCallback& callback) {
     DeleteKeyboardEvent(KeyboardType::KEY_AUTO_REPEAT, callback);
 }
 
-void KeyboardManager::AddKeyBoardEvent(KeyboardType type, const NoticeCallback& callback, platform::KeyCode keyCode,
-                                       bool ctrl, bool shift, bool alt) {
+void KeyboardManager::AddKeyBoardEvent(KeyboardType type, const NoticeCallback& callback,
+                                       platform::KeyCode keyCode, bool ctrl, bool shift, bool alt) {
     Init();
     if (!callback) return;
     auto freeSlot = std::find_if(evts_.begin(), evts_.end(), [](const auto& e) { return e->active == 0; });

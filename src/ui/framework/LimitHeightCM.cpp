@@ -15,7 +15,8 @@ namespace {
 
 // The event handler among the two ResolutionChange overloads.
 constexpr auto kOnResolutionChange =
-    static_cast<void (LimitHeightCM::*)(const std::string&, const std::any&)>(&LimitHeightCM::ResolutionChange);
+    static_cast<void (LimitHeightCM::*)(const std::string&, const std::any&)>(
+        &LimitHeightCM::ResolutionChange);
 
 }  // namespace
 
@@ -63,8 +64,8 @@ void LimitHeightCM::ResolutionChange() {
     bool adjusted = false;
     float b = h;
     if (limitMinHeight > 0) {
-        const float minPx =
-            std::min(UiConfig::TranslateCmToPx(limitMinHeight), static_cast<float>(TezSceneBase::screenHeight));
+        const float minPx = std::min(UiConfig::TranslateCmToPx(limitMinHeight),
+                                     static_cast<float>(TezSceneBase::screenHeight));
         adjusted = h > startPx;
         b = std::min(h, startPx);
         if (b < minPx) {
@@ -94,7 +95,8 @@ void LimitHeightCM::LimitCase(TezUIBase& element, float px, float scaleY) {
     if (container && scaleY != 1) {
         *container->componentHeight = ValType(px, SetType::Pixel);
         *container->componentHeightUnit = SetType::Pixel;
-        if (*container->sizeLockType != TezUIBase::LockType::free) *container->sizeLockType = TezUIBase::LockType::byHeight;
+        if (*container->sizeLockType != TezUIBase::LockType::free)
+            *container->sizeLockType = TezUIBase::LockType::byHeight;
     } else {
         if (element.KeepScale == TezUIBase::KeepType::byWidth) element.KeepScale = TezUIBase::KeepType::free;
         // The recorded unit too: the pass would otherwise carry the old size over to the new unit.

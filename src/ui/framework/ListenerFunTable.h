@@ -6,7 +6,8 @@
 //         static void BindListenerFuns(ListenerFunTable<BagMod>& t) {
 //             t.Class("BagMod").Fun("RefreshProps", &BagMod::RefreshProps);
 //         }
-//         ListenerFun FindListenerFun(std::string_view name) override { return BindListenerFun(*this, name); }
+//         ListenerFun FindListenerFun(std::string_view name) override { return BindListenerFun(*this, name);
+//         }
 //     };
 // Strict: a name declared twice raises std::invalid_argument naming the class; a name the class
 // does not declare is found as none, and the caller says so.
@@ -51,7 +52,8 @@ class ListenerFunTable {
     ListenerFunTable& Inherit() {
         for (const auto& entry : ListenerFunTable<Base>::Of().entries_) {
             typename ListenerFunTable<Base>::Call call = entry.second;
-            Add(entry.first, [call](T& t, const DataValue& v, std::string_view n) { call(static_cast<Base&>(t), v, n); });
+            Add(entry.first,
+                [call](T& t, const DataValue& v, std::string_view n) { call(static_cast<Base&>(t), v, n); });
         }
         return *this;
     }
@@ -59,7 +61,8 @@ class ListenerFunTable {
     const std::string& ClassName() const { return className_; }
     // The operation of that name, or null.
     const Call* Find(std::string_view name) const {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [name](const auto& e) { return e.first == name; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [name](const auto& e) { return e.first == name; });
         return it == entries_.end() ? nullptr : &it->second;
     }
     // The operation bound to `target`; empty when the class declares none of that name.
@@ -85,7 +88,8 @@ class ListenerFunTable {
 
     ListenerFunTable& Add(std::string name, Call call) {
         if (Find(name) != nullptr)
-            throw std::invalid_argument(className_ + " declares the refresh operation \"" + name + "\" twice");
+            throw std::invalid_argument(className_ + " declares the refresh operation \"" + name +
+                                        "\" twice");
         entries_.emplace_back(std::move(name), std::move(call));
         return *this;
     }

@@ -57,7 +57,9 @@ class TestBridge : public BridgingClass {
     int released = 0;
     std::vector<bool> lowered;
 
-    std::string GetModPrefabPath(const std::string& modName) override { return "Prefab/UI/" + modName + ".prefab"; }
+    std::string GetModPrefabPath(const std::string& modName) override {
+        return "Prefab/UI/" + modName + ".prefab";
+    }
     void LoadAssetAsync(const std::string& key, AssetType, AssetCallback callback, bool) override {
         asked.push_back(key);
         waiting[key] = std::move(callback);

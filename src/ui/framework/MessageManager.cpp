@@ -21,12 +21,12 @@ void MessageManager::ShowMsg(std::string_view opener, std::string_view msg, std:
     Open(std::string(opener), std::move(par));
 }
 
-void MessageManager::ShowConfirmMsg(std::string_view opener, std::string_view msg, std::function<void()> confirmFun,
-                                    std::function<void()> cancelFun, std::string_view title,
-                                    std::string_view confirmBtnName, std::string_view cancelBtnName,
-                                    std::function<void()> defaultFun, WindowType winType,
-                                    std::function<std::string()> updateText, int alignType,
-                                    std::shared_ptr<MsgBoxChkBoxParam> chk) {
+void MessageManager::ShowConfirmMsg(std::string_view opener, std::string_view msg,
+                                    std::function<void()> confirmFun, std::function<void()> cancelFun,
+                                    std::string_view title, std::string_view confirmBtnName,
+                                    std::string_view cancelBtnName, std::function<void()> defaultFun,
+                                    WindowType winType, std::function<std::string()> updateText,
+                                    int alignType, std::shared_ptr<MsgBoxChkBoxParam> chk) {
     if (recordShown) {
         shownConfirm.push_back(ShownConfirmMsg{std::string(opener), std::string(msg), confirmFun, cancelFun,
                                                std::string(title), std::string(confirmBtnName),
@@ -58,11 +58,12 @@ void MessageManager::ShowCommonWindow(const std::string& msg, const std::string&
     ShowCommonWindow(NAME, msg, title, btnList, actionData);
 }
 
-void MessageManager::ShowCommonWindow(const std::string& opener, const std::string& msg, const std::string& title,
-                                      const std::vector<TezJson::JsonData>& btnList,
+void MessageManager::ShowCommonWindow(const std::string& opener, const std::string& msg,
+                                      const std::string& title, const std::vector<TezJson::JsonData>& btnList,
                                       const TezJson::JsonData& actionData) {
     if (recordShown) showCommonWindowCalls.push_back({msg, title, btnList, actionData});
-    Open(opener, ModPar_CommonWindow::Create(msg, title, WindowType::Common, actionData, btnList, nullptr, "", false));
+    Open(opener, ModPar_CommonWindow::Create(msg, title, WindowType::Common, actionData, btnList, nullptr, "",
+                                             false));
 }
 
 void MessageManager::ResetForTests() {

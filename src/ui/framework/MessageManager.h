@@ -69,10 +69,11 @@ class MessageManager {
                         WindowType type = WindowType::Common);
 
     // Cancel and confirm buttons; an empty cancel label is the text of "button_cancel".
-    static void ShowConfirmMsg(std::string_view opener, std::string_view msg, std::function<void()> confirmFun = {},
-                               std::function<void()> cancelFun = {}, std::string_view title = {},
-                               std::string_view confirmBtnName = {}, std::string_view cancelBtnName = {},
-                               std::function<void()> defaultFun = {}, WindowType winType = WindowType::Common,
+    static void ShowConfirmMsg(std::string_view opener, std::string_view msg,
+                               std::function<void()> confirmFun = {}, std::function<void()> cancelFun = {},
+                               std::string_view title = {}, std::string_view confirmBtnName = {},
+                               std::string_view cancelBtnName = {}, std::function<void()> defaultFun = {},
+                               WindowType winType = WindowType::Common,
                                std::function<std::string()> updateText = {},
                                int alignType = ModPar_CommonWindow::kAlignCenter,
                                std::shared_ptr<MsgBoxChkBoxParam> chk = nullptr);
@@ -80,7 +81,8 @@ class MessageManager {
     // A confirm box whose answers arrive through the option's chk_func and chk_func_cancel.
     static void ShowToggleChkConfirmMsg(std::string_view opener, std::string_view msg,
                                         std::shared_ptr<MsgBoxChkBoxParam> chk, std::string_view title = {},
-                                        std::string_view confirmBtnName = {}, std::string_view cancelBtnName = {},
+                                        std::string_view confirmBtnName = {},
+                                        std::string_view cancelBtnName = {},
                                         std::function<void()> defaultFun = {});
 
     // A row of action buttons whose clicks run the members of actionData; opener "MessageManager".

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "core/ServiceHook.h"
+#include "platform/scene/SceneObject.h"
 #include "story/base/WizardType.h"
 #include "ui/framework/ClickFunTable.h"
-#include "platform/scene/SceneObject.h"
 
 namespace tez {
 
@@ -85,17 +85,16 @@ class ModManage {
     // The tutorial's event filter (WizardPlayClass.CanGoOn). Default: every event passes.
     static inline ServiceHook<bool(WizardType type, const std::string& modName, const std::string& objName,
                                    platform::SceneObject* controlObject, int tabIndex, int x, int y)>
-        wizardCanGoOn{"ModManage.wizardCanGoOn",
-                      [](WizardType, const std::string&, const std::string&, platform::SceneObject*, int, int, int) {
-                          return true;
-                      }};
+        wizardCanGoOn{"ModManage.wizardCanGoOn", [](WizardType, const std::string&, const std::string&,
+                                                    platform::SceneObject*, int, int, int) { return true; }};
     // The tutorial recorder is on (WizardRecordClass.isRecord). Default: false.
     static inline ServiceHook<bool()> isRecord{"ModManage.isRecord", [] { return false; }};
     // Appends a tutorial step for the event (WizardRecordClass.RecordEvent). Default: nothing.
     static inline ServiceHook<void(WizardType type, const std::string& modName, TezModBase* topMod,
-                                   const std::string& objName, platform::SceneObject* controlObject, int tabIndex)>
-        recordEvent{"ModManage.recordEvent", [](WizardType, const std::string&, TezModBase*, const std::string&,
-                                                platform::SceneObject*, int) {}};
+                                   const std::string& objName, platform::SceneObject* controlObject,
+                                   int tabIndex)>
+        recordEvent{"ModManage.recordEvent", [](WizardType, const std::string&, TezModBase*,
+                                                const std::string&, platform::SceneObject*, int) {}};
 
     // The element id of an element in no window.
     static constexpr const char* kNoMod = "noMod0";
@@ -122,7 +121,8 @@ class ModManage {
 
     // Whether a handler was found and run.
     static bool CallEvent(TezModBase* mod, const std::string& name, std::string_view suffix,
-                          const std::any& eventData, const std::string& par, platform::SceneObject* controlObject);
+                          const std::any& eventData, const std::string& par,
+                          platform::SceneObject* controlObject);
     // The handler's answer; false when none exists.
     static bool CallBoolEvent(TezModBase* mod, const std::string& name, std::string_view suffix,
                               const std::any& eventData, const std::string& par, int index,
@@ -130,7 +130,8 @@ class ModManage {
     // The controls on the object and below, active or not, in hierarchy order: with a parameter
     // first the one whose element is named (fullName before its first "_") + "|" + par.
     static bool CallControlEvent(platform::SceneObject* controlObject, std::string_view suffix,
-                                 const std::any& eventData, const std::string& par, const std::string& fullName);
+                                 const std::any& eventData, const std::string& par,
+                                 const std::string& fullName);
     static bool CallControlBoolEvent(platform::SceneObject* controlObject, std::string_view suffix,
                                      const std::any& eventData, const std::string& par, int index,
                                      const std::string& fullName);
@@ -138,8 +139,8 @@ class ModManage {
     static const ClickFunTable::Entry* GetMethodInfo(const TezControlBase& control, std::string_view suffix,
                                                      const std::string& fullName);
     // True, or in script mode the handler's answer.
-    static bool MethodInvoke(TezControlBase& control, const ClickFunTable::Entry& method, const std::any& eventData,
-                             const std::string& par, const std::string& fullName);
+    static bool MethodInvoke(TezControlBase& control, const ClickFunTable::Entry& method,
+                             const std::any& eventData, const std::string& par, const std::string& fullName);
 
   private:
     template <class Match>

@@ -39,8 +39,9 @@ TezModBase* TopWhenRecording() {
     return ModManage::isRecord() ? UIClass::GetTopUIModBase() : nullptr;
 }
 
-void RecordWhenOn(bool ran, WizardType type, const TezModBase& mod, TezModBase* top, const std::string& objName,
-                  const std::any& eventData, SceneObject* controlObject, int tabIndex) {
+void RecordWhenOn(bool ran, WizardType type, const TezModBase& mod, TezModBase* top,
+                  const std::string& objName, const std::any& eventData, SceneObject* controlObject,
+                  int tabIndex) {
     if (ran && eventData.has_value() && ModManage::isRecord())
         ModManage::recordEvent(type, mod.MODNAME, top, objName, controlObject, tabIndex);
 }
@@ -57,10 +58,11 @@ void RoutePlain(const std::string& modId, const std::string& objName, const std:
 }
 
 bool RouteBool(const std::string& modId, const std::string& objName, const std::any& eventData,
-               SceneObject* controlObject, const WizardType* type, int index, int tabIndex, std::string_view suffix) {
+               SceneObject* controlObject, const WizardType* type, int index, int tabIndex,
+               std::string_view suffix) {
     const auto [name, par] = ModManage::SplitObjName(objName);
-    TezModBase* mod = Admit(modId, objName, eventData, controlObject, [](TezModBase& m) { return m.CanCLICK(); },
-                            type, tabIndex);
+    TezModBase* mod = Admit(
+        modId, objName, eventData, controlObject, [](TezModBase& m) { return m.CanCLICK(); }, type, tabIndex);
     if (mod == nullptr) return false;
     TezModBase* top = type != nullptr ? TopWhenRecording() : nullptr;
     const bool accepted = ModManage::CallBoolEvent(mod, name, suffix, eventData, par, index, controlObject);
@@ -100,7 +102,8 @@ std::pair<std::string, std::string> ModManage::SplitObjName(const std::string& o
     const size_t bar = objName.find('|');
     if (bar == std::string::npos) return {objName, std::string()};
     const size_t next = objName.find('|', bar + 1);
-    return {objName.substr(0, bar), objName.substr(bar + 1, next == std::string::npos ? next : next - bar - 1)};
+    return {objName.substr(0, bar),
+            objName.substr(bar + 1, next == std::string::npos ? next : next - bar - 1)};
 }
 
 void ModManage::ObjClick(const std::string& modId, const std::string& objName, const std::any& eventData,
@@ -111,8 +114,9 @@ void ModManage::ObjClick(const std::string& modId, const std::string& objName, c
         return;
     }
     const WizardType type = WizardType::ObjClick;
-    TezModBase* mod = Admit(modId, objName, eventData, controlObject,
-                            [&objName](TezModBase& m) { return m.CanCLICK(objName); }, &type, -1);
+    TezModBase* mod = Admit(
+        modId, objName, eventData, controlObject, [&objName](TezModBase& m) { return m.CanCLICK(objName); },
+        &type, -1);
     if (mod == nullptr) return;
     TezModBase* top = TopWhenRecording();
     bool ran = CallEvent(mod, name, kClick, eventData, par, controlObject);
@@ -122,20 +126,23 @@ void ModManage::ObjClick(const std::string& modId, const std::string& objName, c
 
 void ModManage::ObjDown(const std::string& modId, const std::string& objName, const std::any& eventData,
                         SceneObject* controlObject) {
-    RoutePlain(modId, objName, eventData, controlObject, [](TezModBase& m) { return m.CanMOUSEDOWN(); },
-               WizardType::ObjDown, kDown);
+    RoutePlain(
+        modId, objName, eventData, controlObject, [](TezModBase& m) { return m.CanMOUSEDOWN(); },
+        WizardType::ObjDown, kDown);
 }
 
 void ModManage::ObjUp(const std::string& modId, const std::string& objName, const std::any& eventData,
                       SceneObject* controlObject) {
-    RoutePlain(modId, objName, eventData, controlObject, [](TezModBase& m) { return m.CanMOUSEUP(); },
-               WizardType::ObjUp, kUp);
+    RoutePlain(
+        modId, objName, eventData, controlObject, [](TezModBase& m) { return m.CanMOUSEUP(); },
+        WizardType::ObjUp, kUp);
 }
 
 void ModManage::ObjLongPress(const std::string& modId, const std::string& objName, const std::any& eventData,
                              SceneObject* controlObject) {
-    RoutePlain(modId, objName, eventData, controlObject,
-               [&objName](TezModBase& m) { return m.CanCLICK(objName); }, WizardType::ObjLongPress, kLongPress);
+    RoutePlain(
+        modId, objName, eventData, controlObject, [&objName](TezModBase& m) { return m.CanCLICK(objName); },
+        WizardType::ObjLongPress, kLongPress);
 }
 
 bool ModManage::TabClick(const std::string& modId, const std::string& objName, const std::any& eventData,
@@ -179,8 +186,9 @@ bool ModManage::CallBoolEvent(TezModBase* mod, const std::string& name, std::str
     return CallControlBoolEvent(controlObject, suffix, eventData, par, index, fullName);
 }
 
-bool ModManage::CallControlEvent(SceneObject* controlObject, std::string_view suffix, const std::any& eventData,
-                                 const std::string& par, const std::string& fullName) {
+bool ModManage::CallControlEvent(SceneObject* controlObject, std::string_view suffix,
+                                 const std::any& eventData, const std::string& par,
+                                 const std::string& fullName) {
     const std::vector<TezControlBase*> controls = ControlsFrom(controlObject);
     if (!par.empty()) {
         const std::string key = fullName.substr(0, fullName.find('_')) + "|" + par;
@@ -197,8 +205,9 @@ bool ModManage::CallControlEvent(SceneObject* controlObject, std::string_view su
     return false;
 }
 
-bool ModManage::CallControlBoolEvent(SceneObject* controlObject, std::string_view suffix, const std::any& eventData,
-                                     const std::string& par, int index, const std::string& fullName) {
+bool ModManage::CallControlBoolEvent(SceneObject* controlObject, std::string_view suffix,
+                                     const std::any& eventData, const std::string& par, int index,
+                                     const std::string& fullName) {
     for (TezControlBase* c : ControlsFrom(controlObject))
         if (const ClickFunTable::Entry* e = GetMethodInfo(*c, suffix, fullName))
             return e->call(*c, eventData, par, index, fullName);
@@ -209,12 +218,13 @@ const ClickFunTable::Entry* ModManage::GetMethodInfo(const TezControlBase& contr
                                                      const std::string& fullName) {
     const ClickFunForm form = ControlForm(control, suffix);
     if (control.isScriptMod)
-        return control.ClickFuns().Find(std::string(ClickFunTable::kScriptPrefix) + std::string(suffix), form);
+        return control.ClickFuns().Find(std::string(ClickFunTable::kScriptPrefix) + std::string(suffix),
+                                        form);
     return control.ClickFuns().Find(fullName, form);
 }
 
-bool ModManage::MethodInvoke(TezControlBase& control, const ClickFunTable::Entry& method, const std::any& eventData,
-                             const std::string& par, const std::string& fullName) {
+bool ModManage::MethodInvoke(TezControlBase& control, const ClickFunTable::Entry& method,
+                             const std::any& eventData, const std::string& par, const std::string& fullName) {
     // A plain handler answers true; a script handler says whether it handled the event.
     return method.call(control, eventData, par, 0, fullName);
 }

@@ -85,16 +85,32 @@ TEST_F(ModManageRoutingTest, ClickSearchesTheWindowThenTheControls) {
         SceneObject* controlObject;
         Strings calls;
     } cases[] = {
-        {"the window's handler gets the parameter", route->MODID, "Btn_Finish|1", routeItems,
+        {"the window's handler gets the parameter",
+         route->MODID,
+         "Btn_Finish|1",
+         routeItems,
          {"win.Btn_Finish(1)"}},
-        {"the catch-all gets the whole name", route->MODID, "Btn_Close", routeItems, {"win.BasicControl(Btn_Close)"}},
-        {"the control named like the handler and parameter goes first", route->MODID, "GenItem|2", routeItems,
+        {"the catch-all gets the whole name",
+         route->MODID,
+         "Btn_Close",
+         routeItems,
+         {"win.BasicControl(Btn_Close)"}},
+        {"the control named like the handler and parameter goes first",
+         route->MODID,
+         "GenItem|2",
+         routeItems,
          {"GenItem|2.GenItem(2)"}},
-        {"the targeted key is cut at the first \"_\", so the general pass decides", plain->MODID, "Btn_Finish|1",
-         plainItems, {"List.Btn_Finish(1)"}},
+        {"the targeted key is cut at the first \"_\", so the general pass decides",
+         plain->MODID,
+         "Btn_Finish|1",
+         plainItems,
+         {"List.Btn_Finish(1)"}},
         {"no parameter: the general pass", plain->MODID, "GenItem", plainItems, {"List.GenItem()"}},
         {"no handler anywhere: nothing", plain->MODID, "Nothing|1", plainItems, {}},
-        {"an element in no window reaches controls only", ModManage::kNoMod, "GenItem|1", loose,
+        {"an element in no window reaches controls only",
+         ModManage::kNoMod,
+         "GenItem|1",
+         loose,
          {"Loose.GenItem(1)"}},
         {"in no window the catch-all is not asked", ModManage::kNoMod, "Btn_Close", routeItems, {}},
         {"an unknown window drops the click", "Gone0", "Btn_Finish|1", routeItems, {}},
@@ -150,18 +166,36 @@ TEST_F(ModManageRoutingTest, BoolHandlersAnswerForTheElement) {
         bool result;
         Strings calls;
     } cases[] = {
-        {"a tab click gets its index", [&] { return ModManage::TabClick(mod->MODID, "Tab|a", event, 4, nullptr); },
-         true, true, {"win.tab4(a)"}},
-        {"a refused tab", [&] { return ModManage::TabClick(mod->MODID, "Tab|a", event, 4, nullptr); }, false, false,
+        {"a tab click gets its index",
+         [&] { return ModManage::TabClick(mod->MODID, "Tab|a", event, 4, nullptr); },
+         true,
+         true,
          {"win.tab4(a)"}},
-        {"a checkbox gets 0", [&] { return ModManage::CheckBoxClick(mod->MODID, "Box|b", event, nullptr); }, true,
-         true, {"win.box0(b)"}},
-        {"a drop-down gets the selection", [&] { return ModManage::DropSelect(mod->MODID, "Drop", event, 6, nullptr); },
-         true, true, {"win.drop6()"}},
-        {"a missing handler refuses", [&] { return ModManage::CheckBoxClick(mod->MODID, "Other", event, nullptr); },
-         true, false, {}},
+        {"a refused tab",
+         [&] { return ModManage::TabClick(mod->MODID, "Tab|a", event, 4, nullptr); },
+         false,
+         false,
+         {"win.tab4(a)"}},
+        {"a checkbox gets 0",
+         [&] { return ModManage::CheckBoxClick(mod->MODID, "Box|b", event, nullptr); },
+         true,
+         true,
+         {"win.box0(b)"}},
+        {"a drop-down gets the selection",
+         [&] { return ModManage::DropSelect(mod->MODID, "Drop", event, 6, nullptr); },
+         true,
+         true,
+         {"win.drop6()"}},
+        {"a missing handler refuses",
+         [&] { return ModManage::CheckBoxClick(mod->MODID, "Other", event, nullptr); },
+         true,
+         false,
+         {}},
         {"a control answers, first in hierarchy order, without a targeted pass",
-         [&] { return ModManage::CheckBoxClick(plain->MODID, "Box|3", event, items); }, true, true, {"List.box0(3)"}},
+         [&] { return ModManage::CheckBoxClick(plain->MODID, "Box|3", event, items); },
+         true,
+         true,
+         {"List.box0(3)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,7 +241,8 @@ TEST_F(ModManageRoutingTest, ScriptModeTellsTheFullName) {
     auto* script = o->AddComponent<ScriptControl>();
     ModManage::ObjClick(mod->MODID, "Go|1", event, o);
     EXPECT_TRUE(ModManage::CheckBoxClick(mod->MODID, "Box|2", event, o));
-    EXPECT_EQ(RouteLog(), (Strings{"Script.script:Go_ClickFun(1)", "Script.script0:Box_CheckboxClickFun(2)"}));
+    EXPECT_EQ(RouteLog(),
+              (Strings{"Script.script:Go_ClickFun(1)", "Script.script0:Box_CheckboxClickFun(2)"}));
     // A script handler that did not handle the click leaves it to the window's catch-all.
     RouteMod* route = TopMod("Win");
     SceneObject* s = Box("Script2", route->Object(), 10, 10);
@@ -231,8 +266,8 @@ TEST_F(ModManageRoutingTest, TutorialFiltersAndRecordsEventsOfThePlayer) {
     };
     std::vector<Seen> asked, recorded;
     ModManage::isWizarding.Install([] { return true; });
-    ModManage::wizardCanGoOn.Install([&](WizardType type, const std::string& modName, const std::string& objName,
-                                         SceneObject*, int tabIndex, int, int) {
+    ModManage::wizardCanGoOn.Install([&](WizardType type, const std::string& modName,
+                                         const std::string& objName, SceneObject*, int tabIndex, int, int) {
         asked.push_back({type, modName, objName, tabIndex});
         return objName == "Btn_Finish|1" || objName == "Tab|x" || objName == "Box";
     });
@@ -248,8 +283,8 @@ TEST_F(ModManageRoutingTest, TutorialFiltersAndRecordsEventsOfThePlayer) {
     EXPECT_FALSE(ModManage::TabClick(mod->MODID, "Tab|x", event, 3, nullptr));
     EXPECT_FALSE(ModManage::CheckBoxClick(mod->MODID, "Box", event, nullptr));
     EXPECT_FALSE(ModManage::DropSelect(mod->MODID, "Drop", event, 1, nullptr));  // neither asked nor recorded
-    EXPECT_EQ(RouteLog(), (Strings{"win.Btn_Finish(1)", "win.BasicControl(Btn_Close,code)", "win.tab3(x)", "win.box0()",
-                                   "win.drop1()"}));
+    EXPECT_EQ(RouteLog(), (Strings{"win.Btn_Finish(1)", "win.BasicControl(Btn_Close,code)", "win.tab3(x)",
+                                   "win.box0()", "win.drop1()"}));
     ASSERT_EQ(asked.size(), 4u);
     EXPECT_EQ(asked[0].type, WizardType::ObjClick);
     EXPECT_EQ(asked[0].modName, "Win");

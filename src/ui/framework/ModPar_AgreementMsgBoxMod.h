@@ -42,20 +42,21 @@ class ModPar_AgreementMsgBoxMod : public ModPar {
     const Action& EnterAction() const { return enterAction; }
     const Action& DefaultAction() const { return defaultAction; }
 
-    static std::shared_ptr<ModPar_AgreementMsgBoxMod> Create(const std::string& textInfo, const std::string& title,
-                                                             WindowType type, const TezJson::JsonData& json,
-                                                             std::optional<std::vector<TezJson::JsonData>> btnList,
-                                                             Action defaultAction, const std::string& defaultBtnName,
-                                                             bool isNoButton);
-    static std::shared_ptr<ModPar_AgreementMsgBoxMod> Create(const std::string& textInfo, const std::string& title,
-                                                             WindowType type, Action defaultAction,
-                                                             const std::string& defaultBtnName, int modQueueIndex);
+    static std::shared_ptr<ModPar_AgreementMsgBoxMod> Create(
+        const std::string& textInfo, const std::string& title, WindowType type, const TezJson::JsonData& json,
+        std::optional<std::vector<TezJson::JsonData>> btnList, Action defaultAction,
+        const std::string& defaultBtnName, bool isNoButton);
+    static std::shared_ptr<ModPar_AgreementMsgBoxMod> Create(const std::string& textInfo,
+                                                             const std::string& title, WindowType type,
+                                                             Action defaultAction,
+                                                             const std::string& defaultBtnName,
+                                                             int modQueueIndex);
     static std::shared_ptr<ModPar_AgreementMsgBoxMod> CreateSimple(const std::string& textInfo,
                                                                    const std::string& title,
                                                                    const std::string& cancelBtnName,
-                                                                   const std::string& enterBtnName, WindowType type,
-                                                                   Action cancelClick, Action enterClick,
-                                                                   bool isNoButton);
+                                                                   const std::string& enterBtnName,
+                                                                   WindowType type, Action cancelClick,
+                                                                   Action enterClick, bool isNoButton);
 
     // The same request as the other: every field the duplicate rule compares. Actions compare
     // by kind: both absent, or both callables of the same type.

@@ -11,8 +11,10 @@ using Json = TezJson::JsonData;
 
 void ModPar_CommonWindow::MsgBoxChkBoxParam::Sort() {
     if (!chk_msg_key.empty()) return;
-    if (chk_cookie_type == 1) chk_msg_key = LanguageCFG::GetText("msg_chkbox_toggle_day_info_def");
-    else if (chk_cookie_type == 2) chk_msg_key = LanguageCFG::GetText("msg_chkbox_toggle_info_def");
+    if (chk_cookie_type == 1)
+        chk_msg_key = LanguageCFG::GetText("msg_chkbox_toggle_day_info_def");
+    else if (chk_cookie_type == 2)
+        chk_msg_key = LanguageCFG::GetText("msg_chkbox_toggle_info_def");
 }
 
 int ModPar_CommonWindow::MsgBoxChkBoxParam::GetChkInitVal() {
@@ -44,13 +46,10 @@ void ModPar_CommonWindow::MsgBoxChkBoxParam::Clear() {
     chk_func_cancel = nullptr;
 }
 
-std::shared_ptr<ModPar_CommonWindow> ModPar_CommonWindow::Create(const std::string& textInfo,
-                                                                 const std::string& title, WindowType type,
-                                                                 const Json& json,
-                                                                 std::optional<std::vector<Json>> btnList,
-                                                                 std::function<void()> defaultAction,
-                                                                 const std::string& defaultBtnName,
-                                                                 bool isNoButton, int alignType) {
+std::shared_ptr<ModPar_CommonWindow> ModPar_CommonWindow::Create(
+    const std::string& textInfo, const std::string& title, WindowType type, const Json& json,
+    std::optional<std::vector<Json>> btnList, std::function<void()> defaultAction,
+    const std::string& defaultBtnName, bool isNoButton, int alignType) {
     auto par = std::make_shared<ModPar_CommonWindow>();
     par->TextInfo = textInfo;
     par->Title = LabelOr(title, "window_default_title");
@@ -76,14 +75,15 @@ std::shared_ptr<ModPar_CommonWindow> ModPar_CommonWindow::CreateSimple(
     par->IsNoButton = isNoButton;
     par->GetWinMod = WindowMod::Simple;
     par->alignType = alignType;
-    par->BtnList = SimpleBtnList(LabelOr(cancelBtnName, "button_text_cancel"), LabelOr(enterBtnName, "button_enter"));
+    par->BtnList =
+        SimpleBtnList(LabelOr(cancelBtnName, "button_text_cancel"), LabelOr(enterBtnName, "button_enter"));
     par->CancelAction = std::move(cancelClick);
     par->EnterAction = std::move(enterClick);
     return par;
 }
 
 std::vector<Json> ModPar_CommonWindow::SimpleBtnList(const std::string& cancelLabel,
-                                                         const std::string& enterLabel) {
+                                                     const std::string& enterLabel) {
     const auto button = [](const char* objName, const std::string& label, const char* path) {
         Json btn(TezJson::JsonType::Object);
         btn.SetString("objName", objName);
@@ -100,7 +100,8 @@ std::string ModPar_CommonWindow::LabelOr(const std::string& text, const char* ke
 
 std::string ModPar_CommonWindow::BtnPrefabPath(const Json& btn) {
     if (btn.ContainsKey("prefabPath")) return TezJson::JsonReads::TextForm(btn, "prefabPath");
-    const bool style2 = btn.ContainsKey("btnStyle") && TezJson::JsonReads::ToIntIfKey(btn, "btnStyle", 0) == 1;
+    const bool style2 =
+        btn.ContainsKey("btnStyle") && TezJson::JsonReads::ToIntIfKey(btn, "btnStyle", 0) == 1;
     return style2 ? kBtnStyle1_2 : kBtnStyle1_1;
 }
 

@@ -70,18 +70,17 @@ class ModPar_CommonWindow : public ModPar {
                                                        std::function<void()> defaultAction,
                                                        const std::string& defaultBtnName, bool isNoButton,
                                                        int alignType = kAlignCenter);
-    static std::shared_ptr<ModPar_CommonWindow> CreateSimple(const std::string& textInfo, const std::string& title,
-                                                             const std::string& cancelBtnName,
-                                                             const std::string& enterBtnName, WindowType type,
-                                                             std::function<void()> cancelClick,
-                                                             std::function<void()> enterClick, bool isNoButton,
-                                                             int alignType = kAlignCenter);
+    static std::shared_ptr<ModPar_CommonWindow> CreateSimple(
+        const std::string& textInfo, const std::string& title, const std::string& cancelBtnName,
+        const std::string& enterBtnName, WindowType type, std::function<void()> cancelClick,
+        std::function<void()> enterClick, bool isNoButton, int alignType = kAlignCenter);
     // The text, or the language text of the key when it is empty.
     static std::string LabelOr(const std::string& text, const char* key);
     // The button template of a description: its "prefabPath", else by "btnStyle" (1: style 1_2).
     static std::string BtnPrefabPath(const TezJson::JsonData& btn);
     // The two fixed buttons of Simple mode, left to right.
-    static std::vector<TezJson::JsonData> SimpleBtnList(const std::string& cancelLabel, const std::string& enterLabel);
+    static std::vector<TezJson::JsonData> SimpleBtnList(const std::string& cancelLabel,
+                                                        const std::string& enterLabel);
 
     void Dispose() override;
 

@@ -12,7 +12,7 @@ namespace {
 
 // Searched from the last entry, as a key shown again is appended after its first entry.
 ModPar_GameLoadingMod::loadPrcVal* FindEntry(std::vector<ModPar_GameLoadingMod::loadPrcVal>& list,
-                                            const std::string& key) {
+                                             const std::string& key) {
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (it->globalKey == key) return &*it;
     return nullptr;
@@ -41,14 +41,18 @@ void ModPar_GameLoadingMod::SetNextLoading(const std::shared_ptr<ModPar_GameLoad
 
 void ModPar_GameLoadingMod::SetKeyPrc(float progressVal, const std::string& key) {
     ResetLoadList();
-    if (loadPrcVal* entry = FindEntry(*loadList, key)) entry->processVal = progressVal;
-    else Logger::Error("SetKeyPrc 为何没有找到！！！！" + key);
+    if (loadPrcVal* entry = FindEntry(*loadList, key))
+        entry->processVal = progressVal;
+    else
+        Logger::Error("SetKeyPrc 为何没有找到！！！！" + key);
 }
 
 void ModPar_GameLoadingMod::SetKeyComplete(const std::string& key) {
     ResetLoadList();
-    if (loadPrcVal* entry = FindEntry(*loadList, key)) entry->complete = true;
-    else Logger::Error("SetKeyComplete 为何没有找到！！！！" + key);
+    if (loadPrcVal* entry = FindEntry(*loadList, key))
+        entry->complete = true;
+    else
+        Logger::Error("SetKeyComplete 为何没有找到！！！！" + key);
 }
 
 bool ModPar_GameLoadingMod::GetProcessComplete() {

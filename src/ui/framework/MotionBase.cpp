@@ -13,7 +13,9 @@ namespace tez {
 
 using platform::SceneObject;
 
-float MotionBase::NowSeconds() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()); }
+float MotionBase::NowSeconds() {
+    return static_cast<float>(platform::Engine::RealtimeSinceStartup());
+}
 
 int64_t MotionBase::NowMilliseconds() {
     return static_cast<int64_t>(std::floor(platform::Engine::RealtimeSinceStartup() * 1000));

@@ -8,7 +8,8 @@ namespace tez {
 using platform::SceneObject;
 
 std::shared_ptr<ModPar_MsgBox> MessageMgr::ShowMsg(const std::string& /*opener*/, const std::string& msg,
-                                                   const std::string& title, std::function<void()> confirmFun) {
+                                                   const std::string& title,
+                                                   std::function<void()> confirmFun) {
     auto par = std::make_shared<ModPar_MsgBox>();
     par->info = msg;
     par->title = title;
@@ -18,7 +19,8 @@ std::shared_ptr<ModPar_MsgBox> MessageMgr::ShowMsg(const std::string& /*opener*/
 }
 
 std::shared_ptr<ModPar_MsgBox> MessageMgr::ShowConfirmMsg(const std::string& opener, const std::string& msg,
-                                                          const std::string& title, std::function<void()> confirmFun,
+                                                          const std::string& title,
+                                                          std::function<void()> confirmFun,
                                                           std::function<void()> cancelFun) {
     auto par = ShowMsg(opener, msg, title, std::move(confirmFun));
     par->type = 1;
@@ -73,7 +75,9 @@ void MsgBoxMod::YesBut_ClickFun(const std::any&, const std::string&) {
     if (ok) ok();
 }
 
-void MsgBoxMod::OKBut_ClickFun(const std::any& eventData, const std::string& p) { YesBut_ClickFun(eventData, p); }
+void MsgBoxMod::OKBut_ClickFun(const std::any& eventData, const std::string& p) {
+    YesBut_ClickFun(eventData, p);
+}
 
 void MsgBoxMod::NoBut_ClickFun(const std::any&, const std::string&) {
     auto cancel = par != nullptr ? par->cancelFun : nullptr;

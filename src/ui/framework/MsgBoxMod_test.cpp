@@ -45,8 +45,8 @@ TEST_F(MsgBoxModTest, PagesThenTheAnswer) {
 
 TEST_F(MsgBoxModTest, YesAndNo) {
     Strings calls;
-    auto par = MessageMgr::instance()->ShowConfirmMsg("o", "", "T", [&] { calls.push_back("yes"); },
-                                                      [&] { calls.push_back("no"); });
+    auto par = MessageMgr::instance()->ShowConfirmMsg(
+        "o", "", "T", [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); });
     MsgBoxMod* box = OpenPlain(par);
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(Shown(box, "OKBut"));

@@ -45,7 +45,8 @@ inline constexpr const char* kPlainBoxJson = R"({"name": "MsgBoxMod", "rect": {}
   {"name": "TitleTxtPre"}, {"name": "InfoTxt"}, {"name": "OKBut"}, {"name": "YesBut"}, {"name": "NoBut"},
   {"name": "TipImg"}, {"name": "TipTxt"}]})";
 // Buttons stand on the row's left edge, as the button templates do.
-inline constexpr const char* kButtonJson = R"({"name": "Btn", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+inline constexpr const char* kButtonJson =
+    R"({"name": "Btn", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
   "pivot": [0, 0.5]}, "components": [{"type": "BoxElement"}]})";
 
 class MsgBoxTest : public ManagerTestFixture {
@@ -62,10 +63,11 @@ class MsgBoxTest : public ManagerTestFixture {
         CommonWindowMod::setBoxTitle.Install(
             [this](platform::SceneObject&, const std::string& title) { titles.push_back(title); });
         CommonWindowMod::checkboxValue.Install([this](platform::SceneObject&) { return checked; });
-        CommonWindowMod::setCheckbox.Install([this](platform::SceneObject&, const std::string& key, bool value) {
-            checkboxLabel = key;
-            checked = value;
-        });
+        CommonWindowMod::setCheckbox.Install(
+            [this](platform::SceneObject&, const std::string& key, bool value) {
+                checkboxLabel = key;
+                checked = value;
+            });
     }
     void TearDown() override {
         GameCFG::ResetForTests();
@@ -83,10 +85,14 @@ class MsgBoxTest : public ManagerTestFixture {
                     bridge->Arrive(path, BoxJson("CommonWindow", "CommonWindowMod"));
                 else if (path == bridge->GetModPrefabPath("AgreementMsgBoxMod"))
                     bridge->Arrive(path, BoxJson("AgreementMsgBoxMod", "AgreementMsgBoxMod"));
-                else if (path == bridge->GetModPrefabPath("MsgBoxMod")) bridge->Arrive(path, kPlainBoxJson);
-                else if (path.find("/Btn/") != std::string::npos) bridge->Arrive(path, kButtonJson);
-                else if (path.find("Prefab/UI/") == 0) bridge->ArriveMod(path.substr(10, path.size() - 17));
-                else bridge->Arrive(path, R"({"name": "Res"})");
+                else if (path == bridge->GetModPrefabPath("MsgBoxMod"))
+                    bridge->Arrive(path, kPlainBoxJson);
+                else if (path.find("/Btn/") != std::string::npos)
+                    bridge->Arrive(path, kButtonJson);
+                else if (path.find("Prefab/UI/") == 0)
+                    bridge->ArriveMod(path.substr(10, path.size() - 17));
+                else
+                    bridge->Arrive(path, R"({"name": "Res"})");
             }
             UIClass::RunMod();
             platform::Engine::Step(3);

@@ -7,7 +7,9 @@
 
 namespace tez {
 
-float NormalMotion::EndTime() const { return std::max(endNormalMotionTime, endNormalMotionAlphaTime); }
+float NormalMotion::EndTime() const {
+    return std::max(endNormalMotionTime, endNormalMotionAlphaTime);
+}
 
 void NormalMotion::CaseMotion() {
     if (CaseMotionDone || !IsActiveAndEnabled() || motionRT == nullptr) return;
@@ -32,7 +34,8 @@ void NormalMotion::CaseMotion() {
 
 void NormalMotion::MotionMove() {
     const float end = EndTime();
-    if (nearNormalMotionTime >= endNormalMotionTime && nearNormalMotionTime >= endNormalMotionAlphaTime) return;
+    if (nearNormalMotionTime >= endNormalMotionTime && nearNormalMotionTime >= endNormalMotionAlphaTime)
+        return;
     // Capped at the later end: a fade that outlasts the move still reaches its end.
     const float t = std::min(NowSeconds(), end);
     nearNormalMotionTime = t;

@@ -32,7 +32,8 @@ TEST_F(NormalMotionTest, SpeedZeroIsLinearAndOneQuadratic) {
         int at;
         float eased;
     } const cases[] = {
-        {0, 250, 0.25F}, {0, 500, 0.5F}, {1, 250, 0.0625F}, {1, 500, 0.25F}, {1, 750, 0.5625F}, {0.5F, 500, 0.375F},
+        {0, 250, 0.25F}, {0, 500, 0.5F},    {1, 250, 0.0625F},
+        {1, 500, 0.25F}, {1, 750, 0.5625F}, {0.5F, 500, 0.375F},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "speed " << c.speed << " at " << c.at << " ms");

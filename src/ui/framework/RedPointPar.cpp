@@ -11,7 +11,9 @@ namespace tez {
 
 namespace {
 
-NoticeCallback ClearCallback() { return NoticeCallback::Of<&RedPointPar::Clear>(); }
+NoticeCallback ClearCallback() {
+    return NoticeCallback::Of<&RedPointPar::Clear>();
+}
 
 void ListenForLogout() {
     if (RedPointPar::isInit) return;
@@ -25,7 +27,9 @@ bool RedPointPar::Hidden(const std::string& key) {
     return !key.empty() && std::find(hideRP.begin(), hideRP.end(), key) != hideRP.end();
 }
 
-void RedPointPar::Awake() { ListenForLogout(); }
+void RedPointPar::Awake() {
+    ListenForLogout();
+}
 
 // A badge clicked away on an element without any RedPointPar must come back after logout too.
 void RedPointPar::Hide(const std::string& key) {
@@ -39,8 +43,8 @@ void RedPointPar::Start() {
     if (!caseIDLegal(area_, caseId)) return;
     auto* element = Object()->GetComponent<TezUIBase>();
     if (element == nullptr) return;
-    element->SetRedPointAutoRef(RedPointCase([this] { return CaseRedPoint(); }, this, "CaseRedPoint"), refTime,
-                                offsetVal.x, offsetVal.y, SetType::Percent, std::string(), false);
+    element->SetRedPointAutoRef(RedPointCase([this] { return CaseRedPoint(); }, this, "CaseRedPoint"),
+                                refTime, offsetVal.x, offsetVal.y, SetType::Percent, std::string(), false);
 }
 
 bool RedPointPar::CaseRedPoint() {

@@ -24,10 +24,9 @@ class RedPointPar : public platform::Component {
     // Default: the default result.
     static inline ServiceHook<bool(const std::string& area, const std::string& missionId, bool messageIfNot,
                                    bool defaultResult)>
-        canMissionCompleteRep{"RedPointPar.canMissionCompleteRep",
-                              [](const std::string&, const std::string&, bool, bool defaultResult) {
-                                  return defaultResult;
-                              }};
+        canMissionCompleteRep{
+            "RedPointPar.canMissionCompleteRep",
+            [](const std::string&, const std::string&, bool, bool defaultResult) { return defaultResult; }};
 
     static inline std::vector<std::string> hideRP;
     static inline bool isInit = false;

@@ -17,11 +17,14 @@ void RedPointSizeControl::OnDestroy() {
     Notice::RemoveListener(kResolutionChange, NoticeCallback::Of<&RedPointSizeControl::ReSize>(this));
 }
 
-void RedPointSizeControl::ReSize(const std::string&, const std::any&) { SortAllUI(); }
+void RedPointSizeControl::ReSize(const std::string&, const std::any&) {
+    SortAllUI();
+}
 
 void RedPointSizeControl::SortAllUI() {
     platform::SceneObject* parent = Object() != nullptr ? Object()->Parent() : nullptr;
-    if (auto* element = parent != nullptr ? parent->GetComponent<TezUIBase>() : nullptr) element->RedPointReSize();
+    if (auto* element = parent != nullptr ? parent->GetComponent<TezUIBase>() : nullptr)
+        element->RedPointReSize();
 }
 
 }  // namespace tez

@@ -7,8 +7,8 @@ namespace tez {
 void RedPointXYInterval::ShowDebugRedPoint() {
     auto* element = Object() != nullptr ? Object()->GetComponent<TezUIBase>() : nullptr;
     if (element == nullptr) return;
-    element->SetRedPointAutoRef(RedPointCase([this] { return ForceShowDebugRedPoint(); }, this, "debug"), refTime,
-                                offsetX.val, offsetY.val, offsetX.unit);
+    element->SetRedPointAutoRef(RedPointCase([this] { return ForceShowDebugRedPoint(); }, this, "debug"),
+                                refTime, offsetX.val, offsetY.val, offsetX.unit);
 }
 
 void RedPointXYInterval::HideDebugRedPoint() {

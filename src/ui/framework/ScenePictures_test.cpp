@@ -21,7 +21,9 @@ namespace {
 
 using platform::render::PictureFile;
 
-std::string Golden(const std::string& name) { return std::string(TEZ_GOLDEN_DIR) + "/pictures/" + name; }
+std::string Golden(const std::string& name) {
+    return std::string(TEZ_GOLDEN_DIR) + "/pictures/" + name;
+}
 
 struct ScenePictures : SceneRootTestFixture {
     void SetUp() override {

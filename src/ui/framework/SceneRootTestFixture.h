@@ -11,12 +11,12 @@
 #include "app/TimeTaskManager.h"
 #include "core/Notice.h"
 #include "core/SingletonComponent.h"
+#include "platform/assets/UITemplate.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Canvas.h"
 #include "tests/support/FileText.h"
-#include "platform/assets/UITemplate.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/FirstSceneTemplate.h"
 #include "ui/framework/GameSceneManager.h"
@@ -81,12 +81,14 @@ struct SceneRootTestFixture : UiTestFixture {
         platform::Screen::SetSize(width, height);
         BangsInfo::SCREEN_WIDTH = width;
         BangsInfo::SCREEN_HEIGHT = height;
-        const auto scene = platform::TemplateAsset::Parse("scenes/FirstScene.prefab",
-                                                          ReadFileText(TEZ_SAMPLE_FIRST_SCENE));
+        const auto scene =
+            platform::TemplateAsset::Parse("scenes/FirstScene.prefab", ReadFileText(TEZ_SAMPLE_FIRST_SCENE));
         FirstSceneTemplate::Build(*scene);
         platform::SceneObject* canvas = platform::SceneObject::Find("Canvas");
-        platform::RectTransform::Of(*canvas).SetSizeDelta({static_cast<float>(width), static_cast<float>(height)});
-        if (!withCache) platform::SceneObject::Destroy(platform::SceneObject::Find("UICamera")->FindChild("UICache"));
+        platform::RectTransform::Of(*canvas).SetSizeDelta(
+            {static_cast<float>(width), static_cast<float>(height)});
+        if (!withCache)
+            platform::SceneObject::Destroy(platform::SceneObject::Find("UICamera")->FindChild("UICache"));
     }
     // The scene root on the object of that name (made, with a camera, when missing).
     template <class T = TestSceneRoot>

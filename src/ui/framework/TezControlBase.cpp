@@ -73,7 +73,8 @@ SceneObject* TezControlBase::GetObjByName(const std::string& objName) const {
     return ModManage::GetObjByNameSlow(objName, own);
 }
 
-SceneObject* TezControlBase::GetObjByName_FuzzyMatching(const std::string& objName, int mode, bool needActive) const {
+SceneObject* TezControlBase::GetObjByName_FuzzyMatching(const std::string& objName, int mode,
+                                                        bool needActive) const {
     SceneObject* own = Own();
     if (own == nullptr || own->IsDestroyed()) return nullptr;
     return ModManage::GetObjByNameSlow(objName, own, mode, needActive);

@@ -67,7 +67,8 @@ class TezControlBase : public TezModAndControlBase {
     // Only elements inside the control, active or not, by exact name (no window registry).
     platform::SceneObject* GetObjByName(const std::string& objName) const;
     // Mode 0 exact, 1 the part before the first "|", 2 wildcard.
-    platform::SceneObject* GetObjByName_FuzzyMatching(const std::string& objName, int mode, bool needActive) const;
+    platform::SceneObject* GetObjByName_FuzzyMatching(const std::string& objName, int mode,
+                                                      bool needActive) const;
     template <class T>
     T* GetComponentByObjName(const std::string& objName) const {
         platform::SceneObject* o = GetObjByName(objName);

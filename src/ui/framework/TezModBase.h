@@ -366,9 +366,10 @@ class TezModBase : public TezModAndControlBase {
     bool GetCloseToPosSecondMod(const std::string& objName);
     bool GetCloseToPosSecondMod(const platform::SceneObject* target);
     // The script host's setters of the transitions.
-    void ScriptSetTranAniInfo(const std::string& path, float speed, int type, float r, float g, float b, float a);
-    void ScriptSetTranAniInfoCloseMod(const std::string& path, float speed, int type, float r, float g, float b,
-                                      float a);
+    void ScriptSetTranAniInfo(const std::string& path, float speed, int type, float r, float g, float b,
+                              float a);
+    void ScriptSetTranAniInfoCloseMod(const std::string& path, float speed, int type, float r, float g,
+                                      float b, float a);
     static void ResetAniForTests();
     // ---- click handlers by name, and operations that controls call by name
     // The handlers of the window base (OpenMod, Back, ButBack); a window class takes them with

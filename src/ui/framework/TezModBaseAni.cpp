@@ -80,7 +80,8 @@ Routine TranShowIE(std::weak_ptr<SceneObject> window, float duration, std::strin
     TezModBase::ClearTranTexture();
 }
 
-Routine TranCloseIE(std::weak_ptr<SceneObject> window, float duration, std::string path, bool openedByTransition) {
+Routine TranCloseIE(std::weak_ptr<SceneObject> window, float duration, std::string path,
+                    bool openedByTransition) {
     if (duration > 0) co_await TezModBase::PreLoadTranTexture(std::move(path));
     if (TezModBase* mod = ModOf(window)) {
         // The blend outlives the window: disposal must not stop it.
@@ -112,16 +113,16 @@ void TezModBase::SetTranAniInfoCloseMod() {
     tranColor = {0, 0, 0, 1};
 }
 
-void TezModBase::ScriptSetTranAniInfo(const std::string& path, float speed, int type, float r, float g, float b,
-                                      float a) {
+void TezModBase::ScriptSetTranAniInfo(const std::string& path, float speed, int type, float r, float g,
+                                      float b, float a) {
     tranImgName = path;
     tranSpeed = speed;
     tranType = type;
     tranColor = {r, g, b, a};
 }
 
-void TezModBase::ScriptSetTranAniInfoCloseMod(const std::string& path, float speed, int type, float r, float g,
-                                              float b, float a) {
+void TezModBase::ScriptSetTranAniInfoCloseMod(const std::string& path, float speed, int type, float r,
+                                              float g, float b, float a) {
     ScriptSetTranAniInfo(path, speed, type, r, g, b, a);
 }
 
@@ -139,14 +140,16 @@ void TezModBase::InitTranAniGameObject() {
     auto* canvas = object->AddComponent<platform::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(UIClass::kTransitionOrder);
-    const auto asset = platform::BuiltinResources::Load<platform::MaterialAsset>(kTranMaterialPath,
-                                                                                 platform::AssetType::Material);
+    const auto asset = platform::BuiltinResources::Load<platform::MaterialAsset>(
+        kTranMaterialPath, platform::AssetType::Material);
     if (asset != nullptr && asset->material != nullptr) {
         tranMaterial = platform::Material::Copy(*asset->material);
         raw->SetMaterial(tranMaterial);
-        if (DefaultTranTexture != nullptr) tranMaterial->SetTexture("_TransitionTex", DefaultTranTexture->texture);
+        if (DefaultTranTexture != nullptr)
+            tranMaterial->SetTexture("_TransitionTex", DefaultTranTexture->texture);
     } else {
-        Logger::Error(std::string("InitTranAniGameObject: the transition material is missing: ") + kTranMaterialPath);
+        Logger::Error(std::string("InitTranAniGameObject: the transition material is missing: ") +
+                      kTranMaterialPath);
     }
     rect.SetAnchoredPosition(kTranParked);
     if (parent == nullptr) SceneObject::DontDestroyOnLoad(object);
@@ -235,7 +238,8 @@ Routine TezModBase::ShowAniIE(TezModBase* self) {
     RectTransform::Of(*self->Object()).SetLocalScale({0.001F, 0.001F, 1});
     co_await platform::EndOfFrame();
     co_await platform::EndOfFrame();
-    if (self->animator_ != nullptr && Alive(self->aniObject_) != nullptr) self->animator_->Play(self->aniName, 0, 0);
+    if (self->animator_ != nullptr && Alive(self->aniObject_) != nullptr)
+        self->animator_->Play(self->aniName, 0, 0);
     co_await platform::NextFrame();
     co_await platform::NextFrame();
     self->PlayAniFrame(true);
@@ -284,7 +288,8 @@ bool TezModBase::PlayAniFrame(bool start) {
         }
         self.SetAnchoredPosition({x, y});
         self.SetLocalScale({sx, sy, (prevSize.z + 1) / 2});
-        if (const auto* graphic = ani->GetComponent<platform::Graphic>()) group->SetAlpha(graphic->GetColor().a);
+        if (const auto* graphic = ani->GetComponent<platform::Graphic>())
+            group->SetAlpha(graphic->GetColor().a);
         // A state the controller lacks never plays: the window must not wait for it.
         const platform::AnimatorStateInfo state = animator_->GetCurrentAnimatorStateInfo(0);
         if (!state.name.empty() && state.normalizedTime < 1) return false;

@@ -26,7 +26,9 @@ using platform::Vector2;
 class TezModBaseAni : public AniTestFixture {
   protected:
     static RectTransform& RectOf(TezModBase* mod) { return RectTransform::Of(*mod->Object()); }
-    static float GroupAlpha(TezModBase* mod) { return mod->Object()->GetComponent<platform::CanvasGroup>()->Alpha(); }
+    static float GroupAlpha(TezModBase* mod) {
+        return mod->Object()->GetComponent<platform::CanvasGroup>()->Alpha();
+    }
     // Frames until the window takes input, at most `limit`.
     static int FramesUntilInput(TezModBase* mod, int limit) {
         int frames = 0;

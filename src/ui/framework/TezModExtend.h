@@ -12,7 +12,9 @@ class TezModExtend : public TezModBase {
   public:
     using TezModBase::TezModBase;
 
-    static void BindClickFuns(ClickFunBinder<TezModExtend>& t) { t.Class("TezModExtend").Inherit<TezModBase>(); }
+    static void BindClickFuns(ClickFunBinder<TezModExtend>& t) {
+        t.Class("TezModExtend").Inherit<TezModBase>();
+    }
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<TezModExtend>(); }
 
     void Dispose() override;

@@ -130,7 +130,9 @@ void TezSceneBase::OnEnable() {
     OnReactivate();
 }
 
-void TezSceneBase::OnDisable() { OnDisactivate(); }
+void TezSceneBase::OnDisable() {
+    OnDisactivate();
+}
 
 void TezSceneBase::Update() {
     if (UIClass::nowScene != nullptr && UIClass::nowScene->SCENENAME != SCENENAME) return;
@@ -190,7 +192,9 @@ void TezSceneBase::OnApplicationPause(bool paused) {
     }
 }
 
-void TezSceneBase::OnApplicationFocus(bool focused) { focusStatus = focused; }
+void TezSceneBase::OnApplicationFocus(bool focused) {
+    focusStatus = focused;
+}
 
 void TezSceneBase::ResolutionChange() {
     MarkScreenInfo();
@@ -227,11 +231,17 @@ platform::Routine TezSceneBase::ProcessPreLoadRes(std::function<void(float)> pro
     progress(1);
 }
 
-platform::Routine TezSceneBase::OnLoadWhatYouWant(std::function<void(float)> /*progress*/) { co_return; }
+platform::Routine TezSceneBase::OnLoadWhatYouWant(std::function<void(float)> /*progress*/) {
+    co_return;
+}
 
-void TezSceneBase::OnLeave() { Notice::DispatchEvent(SCENE_ON_LEAVE, SCENENAME); }
+void TezSceneBase::OnLeave() {
+    Notice::DispatchEvent(SCENE_ON_LEAVE, SCENENAME);
+}
 
-void TezSceneBase::OnReactivate() { InitUI(); }
+void TezSceneBase::OnReactivate() {
+    InitUI();
+}
 
 // ---- the screen
 

@@ -23,7 +23,9 @@ using platform::Engine;
 using platform::SceneObject;
 
 int ticks = 0;
-void CountTick() { ++ticks; }
+void CountTick() {
+    ++ticks;
+}
 
 std::vector<std::string> heard;
 void Hear(const std::string& eventType, const std::any& data) {
@@ -183,7 +185,8 @@ TEST_F(TezSceneBaseTest, TheGameCanvasFitsBetweenTheInsetsNoWiderThanTheRatio) {
         ASSERT_NE(topBar, nullptr);
         ASSERT_NE(bottomBar, nullptr);
         EXPECT_FLOAT_EQ(platform::RectTransform::Of(*topBar).SizeDelta().y, static_cast<float>(top));
-        EXPECT_FLOAT_EQ(platform::RectTransform::Of(*bottomBar).SizeDelta().y, c.ignoreBangs ? 0.0f : static_cast<float>(c.bottom));
+        EXPECT_FLOAT_EQ(platform::RectTransform::Of(*bottomBar).SizeDelta().y,
+                        c.ignoreBangs ? 0.0f : static_cast<float>(c.bottom));
         EXPECT_NE(Bar("topMask"), nullptr);
     }
 }
@@ -335,10 +338,12 @@ TEST_F(TezSceneBaseTest, QuittingTearsDownInOrderAndMarksTheQuit) {
     BridgingClass::Install(std::make_shared<QuitBridge>(calls));
     Started();
     TezSceneBase::onlineUpdatesCancel.Install([&] { calls.push_back("OnlineUpdates.Cancel"); });
-    SDKManager::tryQuit.Install([&](bool force) { calls.push_back(force ? "SDKManager.OnExit(true)" : "?"); });
+    SDKManager::tryQuit.Install(
+        [&](bool force) { calls.push_back(force ? "SDKManager.OnExit(true)" : "?"); });
     Engine::Quit();
     EXPECT_TRUE(TezSceneBase::isQuit);
-    EXPECT_EQ(calls, (std::vector<std::string>{"LaunchDispose", "OnlineUpdates.Cancel", "SDKManager.OnExit(true)"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"LaunchDispose", "OnlineUpdates.Cancel", "SDKManager.OnExit(true)"}));
     SDKManager::tryQuit.ResetForTests();
 }
 
@@ -363,8 +368,8 @@ TEST_F(TezSceneBaseTest, PreloadingReportsItsShareUntilEveryLoadAnswered) {
     TestSceneRoot* root = Started();
     std::vector<float> reported;
     root->Preload({"A"}, {{"B", 2}, {"C", 0}});
-    platform::RoutineHandle run =
-        platform::RoutineHost::Persistent().Start(root->ProcessPreLoadRes([&](float v) { reported.push_back(v); }));
+    platform::RoutineHandle run = platform::RoutineHost::Persistent().Start(
+        root->ProcessPreLoadRes([&](float v) { reported.push_back(v); }));
     EXPECT_EQ(bridge->asked, (std::vector<std::string>{"asset A", "instance B", "instance B"}));
     bridge->callbacks[0](false);
     Engine::Step();
@@ -379,7 +384,9 @@ TEST_F(TezSceneBaseTest, PreloadingReportsItsShareUntilEveryLoadAnswered) {
 
     reported.clear();
     root->Preload({}, {});
-    platform::RoutineHost::Persistent().Start(root->ProcessPreLoadRes([&](float v) { reported.push_back(v); })).Detach();
+    platform::RoutineHost::Persistent()
+        .Start(root->ProcessPreLoadRes([&](float v) { reported.push_back(v); }))
+        .Detach();
     EXPECT_EQ(reported, (std::vector<float>{1}));
 }
 

@@ -37,19 +37,26 @@ Vector2 RectSize(const SceneObject* object) {
 
 float TezUIBase::Val2Pix(float val, SetType unit, int axis, Vector2 parentSize, float basPix) {
     switch (unit) {
-        case SetType::Pixel: return val;
-        case SetType::CM: return val * UIClass::CMScale();
-        case SetType::SameScale: return val * basPix;
-        case SetType::Percent: return AxisOf(parentSize, axis) * val * 0.01f;
+        case SetType::Pixel:
+            return val;
+        case SetType::CM:
+            return val * UIClass::CMScale();
+        case SetType::SameScale:
+            return val * basPix;
+        case SetType::Percent:
+            return AxisOf(parentSize, axis) * val * 0.01f;
     }
     return val;
 }
 
 float TezUIBase::Pix2Val(float px, SetType unit, int axis, Vector2 parentSize, float basPix) {
     switch (unit) {
-        case SetType::Pixel: return px;
-        case SetType::CM: return px / UIClass::CMScale();
-        case SetType::SameScale: return px / (basPix == 0 ? 0.01f : basPix);
+        case SetType::Pixel:
+            return px;
+        case SetType::CM:
+            return px / UIClass::CMScale();
+        case SetType::SameScale:
+            return px / (basPix == 0 ? 0.01f : basPix);
         case SetType::Percent: {
             const float size = AxisOf(parentSize, axis);
             return px / (size == 0 ? 1.0f : size) * 100;
@@ -87,7 +94,8 @@ Vector2 TezUIBase::ParentSize(const RectTransform& parent) const {
             size.x = std::min(by->byVerticalWidthRatio * static_cast<float>(TezSceneBase::gameCanvasWidth),
                               static_cast<float>(TezSceneBase::screenWidth));
         }
-        if (by->decScreenLR) size.x -= static_cast<float>(TezSceneBase::screenLeft + TezSceneBase::screenRight);
+        if (by->decScreenLR)
+            size.x -= static_cast<float>(TezSceneBase::screenLeft + TezSceneBase::screenRight);
         if (by->byHeight) size.y = static_cast<float>(TezSceneBase::screenHeight);
     }
     return size;
@@ -170,7 +178,8 @@ void TezUIBase::AdjustInfo(bool includeChildren, bool delayPreAdjust) {
         mW = mH * KeepValue;
     } else {
         mW = Val2Pix(Width.val, Width.unit, 0, parentsizeDelta, 1);
-        mH = KeepScale == KeepType::byWidth ? mW * KeepValue : Val2Pix(Height.val, Height.unit, 1, parentsizeDelta, 1);
+        mH = KeepScale == KeepType::byWidth ? mW * KeepValue
+                                            : Val2Pix(Height.val, Height.unit, 1, parentsizeDelta, 1);
     }
     mX = Val2Pix(X.val, X.unit, 0, parentsizeDelta, 1);
     mY = Val2Pix(Y.val, Y.unit, 1, parentsizeDelta, 1);
@@ -238,7 +247,8 @@ platform::Routine FramesDelayedPassIE(std::weak_ptr<SceneObject> life, TezUIBase
 
 void TezUIBase::DelayAdjustInfo(bool includeChildren) {
     if (delayCor.IsRunning() || !IsActiveAndEnabled()) return;
-    delayCor = platform::RoutineHost::OnObject(Object()).Start(DelayedPassIE(Object()->Handle(), this, includeChildren));
+    delayCor = platform::RoutineHost::OnObject(Object()).Start(
+        DelayedPassIE(Object()->Handle(), this, includeChildren));
 }
 
 void TezUIBase::StopDelayCor() {
@@ -287,7 +297,8 @@ TezUIBase* TezUIBase::FindSibling(const std::string& id) const {
 }
 
 TezUIBase* TezUIBase::FollowTarget() {
-    const bool cachedAlive = follow_ != nullptr && !followObject_.expired() && !followObject_.lock()->IsDestroyed() &&
+    const bool cachedAlive = follow_ != nullptr && !followObject_.expired() &&
+                             !followObject_.lock()->IsDestroyed() &&
                              followObject_.lock()->GetComponent<TezUIBase>() == follow_;
     if (cachedAlive && followLookedUp_ == followID) return follow_;
     follow_ = nullptr;
@@ -315,7 +326,8 @@ Vector2 TezUIBase::GetFollowPos() {
     const Vector2 at = other.AnchoredPosition();
     if (!target->Object()->ActiveInHierarchy() && ignoreHideFollowObj_) {
         // Take the hidden sibling's place.
-        return {at.x - Val2Pix(X.val, X.unit, 0, parentsizeDelta, 1), at.y - Val2Pix(Y.val, Y.unit, 1, parentsizeDelta, 1)};
+        return {at.x - Val2Pix(X.val, X.unit, 0, parentsizeDelta, 1),
+                at.y - Val2Pix(Y.val, Y.unit, 1, parentsizeDelta, 1)};
     }
     Vector2 offset = at;
     const platform::Vector3 scale = other.LocalScale();

@@ -5,9 +5,9 @@
 // rectangle itself. Main thread only.
 #pragma once
 
+#include <any>
 #include <cmath>
 #include <cstdint>
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,9 +17,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/RedPointCase.h"
 #include "ui/framework/ValTypeField.h"
 #include "ui/framework/base/ValType.h"
-#include "ui/framework/RedPointCase.h"
 
 namespace tez {
 
@@ -149,7 +149,8 @@ class TezUIBase : public platform::Component,
     // RefSaturationBrightness on every image element on the object and below. Default: nothing
     // (no image elements).
     static inline ServiceHook<void(platform::SceneObject& object, float saturation, float brightness)>
-        refSaturationBrightness{"TezUIBase.refSaturationBrightness", [](platform::SceneObject&, float, float) {}};
+        refSaturationBrightness{"TezUIBase.refSaturationBrightness",
+                                [](platform::SceneObject&, float, float) {}};
 
     // After handling an event, hand it to the object underneath.
     bool clickThrough = false;
@@ -255,9 +256,9 @@ class TezUIBase : public platform::Component,
     bool ClickHide = false;
     float pointSize() const { return 0.015f; }
 
-    void SetRedPointAutoRef(const RedPointCase& fun, float refTime, float offsetX = 0.18f, float offsetY = 0.18f,
-                            SetType unit = SetType::CM, const std::string& key = std::string(),
-                            bool needCanvas = false);
+    void SetRedPointAutoRef(const RedPointCase& fun, float refTime, float offsetX = 0.18f,
+                            float offsetY = 0.18f, SetType unit = SetType::CM,
+                            const std::string& key = std::string(), bool needCanvas = false);
     // With backupRefFun the condition is kept for ReStartRedPointAutoRef.
     void StopRedPointAutoRef(bool backupRefFun);
     void ReStartRedPointAutoRef();
@@ -299,6 +300,7 @@ class TezUIBase : public platform::Component,
     platform::RoutineHandle setCoordCor;
     // Counts applications, so one whose record's fill applied another record stops there.
     uint64_t uiParApplyCount_ = 0;
+
   public:
     // The fields a template sets.
     template <class Table>

@@ -58,7 +58,8 @@ void TezUIBase::OnPointerClick(PointerEventData& eventData) {
     const std::weak_ptr<platform::SceneObject> life = Object()->Handle();
     ModManage::ObjClick(ModId(), objName, std::any(&eventData), ControlGameObjectContainSelf());
     const std::shared_ptr<platform::SceneObject> still = life.lock();
-    if (through && still != nullptr && !still->IsDestroyed()) PassEvent(eventData, platform::EventKind::PointerClick);
+    if (through && still != nullptr && !still->IsDestroyed())
+        PassEvent(eventData, platform::EventKind::PointerClick);
     if (!sound.empty()) BridgingClass::Current().AudioManagerClick(sound);
 }
 
@@ -76,8 +77,7 @@ std::string TezUIBase::GetClickSoundID() {
 bool TezUIBase::ClickOvertime() {
     const int64_t elapsed = NowMilliseconds() - downTime_;
     if (elapsed > clickMaxTime) Logger::Warning("clickOvertime:" + std::to_string(elapsed));
-    const int64_t limit =
-        longPressSwitch_ ? static_cast<int64_t>(longPressBeginTime_ * 1000) : clickMaxTime;
+    const int64_t limit = longPressSwitch_ ? static_cast<int64_t>(longPressBeginTime_ * 1000) : clickMaxTime;
     return elapsed > limit;
 }
 

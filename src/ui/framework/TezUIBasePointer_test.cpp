@@ -65,7 +65,9 @@ struct TezUIBasePointerTest : ModTestFixture {
         ui->AdjustInfo(true);
         return ui;
     }
-    std::string PathOf(const TezUIBase* ui) const { return "GameCanvas/" + mod->MODID + "/" + ui->Object()->Name(); }
+    std::string PathOf(const TezUIBase* ui) const {
+        return "GameCanvas/" + mod->MODID + "/" + ui->Object()->Name();
+    }
 };
 
 TEST_F(TezUIBasePointerTest, InjectedTapReachesTheWindowsHandler) {
@@ -73,7 +75,8 @@ TEST_F(TezUIBasePointerTest, InjectedTapReachesTheWindowsHandler) {
     TezUIBase* btn = Element("Btn|2", nullptr, 600, 300);
     Click(PathOf(finish));
     Click(PathOf(btn));
-    EXPECT_EQ(RouteLog(), (Strings{"win.Btn_Finish(1)", "win.down(2)", "win.up(2)", "win.BasicControl(Btn|2)"}));
+    EXPECT_EQ(RouteLog(),
+              (Strings{"win.Btn_Finish(1)", "win.down(2)", "win.up(2)", "win.BasicControl(Btn|2)"}));
     EXPECT_TRUE(TezUIBase::isDown);
     EXPECT_GT(TezUIBase::nearUIUpTime, 0);
     // Off: no handler at all.

@@ -45,7 +45,8 @@ void TezUIBase::SetRedPointAutoRef(const RedPointCase& fun, float refTime_, floa
     redPointKey = key;
     autoRefFunBackup = RedPointCase();
     modBaseObject.reset();
-    if (SceneObject* mod = ModManage::GetModByID(ModId()); mod != nullptr && mod->GetComponent<TezModBase>() != nullptr)
+    if (SceneObject* mod = ModManage::GetModByID(ModId());
+        mod != nullptr && mod->GetComponent<TezModBase>() != nullptr)
         modBaseObject = mod->Handle();
     StartRedPointPolling();
     if (Object()->ActiveInHierarchy()) {
@@ -145,7 +146,8 @@ void TezUIBase::InitRedPoint() {
     redPointGB = badge->Handle();
     rtRedPointGB = &platform::RectTransform::Of(*badge);
     RedPointReSize();
-    if (needCanvas && badge->GetComponent<platform::Canvas>() == nullptr) badge->AddComponent<platform::Canvas>();
+    if (needCanvas && badge->GetComponent<platform::Canvas>() == nullptr)
+        badge->AddComponent<platform::Canvas>();
 }
 
 void TezUIBase::RefRedPoint() {
@@ -154,7 +156,8 @@ void TezUIBase::RefRedPoint() {
         if (RedPointObject() == nullptr || !Object()->ActiveInHierarchy()) return;
         setCoordCor.Stop();
         SetCoordinate();
-        setCoordCor = platform::RoutineHost::OnObject(Object()).Start(SetCoordinateIE(Object()->Handle(), this));
+        setCoordCor =
+            platform::RoutineHost::OnObject(Object()).Start(SetCoordinateIE(Object()->Handle(), this));
         return;
     }
     SceneObject* badge = RedPointObject();

@@ -44,7 +44,8 @@ class RedPointTest : public ManagerTestFixture {
     }
     // A 200 x 100 element in the window, or in `parent`.
     TezUIBase* Element(const char* name, SceneObject* parent = nullptr) {
-        return Sized(Box(name, parent != nullptr ? parent : mod->Object(), 200, 100)->AddComponent<TezUIBase>());
+        return Sized(
+            Box(name, parent != nullptr ? parent : mod->Object(), 200, 100)->AddComponent<TezUIBase>());
     }
     static TezUIBase* Sized(TezUIBase* e) {
         e->Width = {200, SetType::Pixel};
@@ -165,10 +166,8 @@ TEST_F(RedPointTest, MissionBadges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RedPointPar::caseIDLegal.Install([&](const std::string&, const std::string&) { return c.legal; });
-        RedPointPar::canMissionCompleteRep.Install(
-            [](const std::string&, const std::string& id, bool message, bool def) {
-                return id == "m1" && !message && !def;
-            });
+        RedPointPar::canMissionCompleteRep.Install([](const std::string&, const std::string& id, bool message,
+                                                      bool def) { return id == "m1" && !message && !def; });
         SceneObject* o = Box(c.name, mod->Object(), 200, 100);
         auto* e = Sized(o->AddComponent<TezUIBase>());
         o->AddComponent<RedPointPar>()->caseId = "m1";

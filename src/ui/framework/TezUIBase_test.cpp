@@ -57,16 +57,51 @@ TEST_F(TezUIBaseTest, UnitsBecomePixels) {
         float keepValue;
         Vector2 pos, size;
     } cases[] = {
-        {"percent of the parent", {50, SetType::Percent}, {-25, SetType::Percent}, {10, SetType::Percent},
-         {50, SetType::Percent}, TezUIBase::KeepType::free, 1, {300, -100}, {60, 200}},
-        {"centimetres at 120 per cm", {1, SetType::CM}, px0, {2, SetType::CM}, {0.5f, SetType::CM},
-         TezUIBase::KeepType::free, 1, {120, 0}, {240, 60}},
-        {"by height", px0, px0, {999, SetType::Pixel}, {100, SetType::Pixel}, TezUIBase::KeepType::byHeight, 1.5f,
-         {0, 0}, {150, 100}},
-        {"by width", px0, px0, {100, SetType::Pixel}, {999, SetType::Pixel}, TezUIBase::KeepType::byWidth, 0.5f,
-         {0, 0}, {100, 50}},
-        {"rounded to four places", {10.00004f, SetType::Pixel}, px0, {33.33333f, SetType::Pixel},
-         {1, SetType::Pixel}, TezUIBase::KeepType::free, 1, {10, 0}, {33.3333f, 1}},
+        {"percent of the parent",
+         {50, SetType::Percent},
+         {-25, SetType::Percent},
+         {10, SetType::Percent},
+         {50, SetType::Percent},
+         TezUIBase::KeepType::free,
+         1,
+         {300, -100},
+         {60, 200}},
+        {"centimetres at 120 per cm",
+         {1, SetType::CM},
+         px0,
+         {2, SetType::CM},
+         {0.5f, SetType::CM},
+         TezUIBase::KeepType::free,
+         1,
+         {120, 0},
+         {240, 60}},
+        {"by height",
+         px0,
+         px0,
+         {999, SetType::Pixel},
+         {100, SetType::Pixel},
+         TezUIBase::KeepType::byHeight,
+         1.5f,
+         {0, 0},
+         {150, 100}},
+        {"by width",
+         px0,
+         px0,
+         {100, SetType::Pixel},
+         {999, SetType::Pixel},
+         TezUIBase::KeepType::byWidth,
+         0.5f,
+         {0, 0},
+         {100, 50}},
+        {"rounded to four places",
+         {10.00004f, SetType::Pixel},
+         px0,
+         {33.33333f, SetType::Pixel},
+         {1, SetType::Pixel},
+         TezUIBase::KeepType::free,
+         1,
+         {10, 0},
+         {33.3333f, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +178,10 @@ TEST_F(TezUIBaseTest, PercentReferences) {
         {"grandparent", false, true, false, nullptr, {120, -80}, {600, 400}},
         {"game canvas", false, true, true, nullptr, {180, -90}, {900, 450}},
         {"screen width, game canvas margin off x", true, false, false, nullptr, {100, -40}, {1000, 200}},
-        {"screen height and insets", true, false, false,
+        {"screen height and insets",
+         true,
+         false,
+         false,
          [](ByScreen& b) {
              b.byHeight = true;
              b.decScreenLR = true;
@@ -151,14 +189,19 @@ TEST_F(TezUIBaseTest, PercentReferences) {
              b.addScreenLeft = true;
              b.decGameCanvasY = true;
          },
-         {225, -60}, {975, 500}},
-        {"vertical width", true, false, false,
+         {225, -60},
+         {975, 500}},
+        {"vertical width",
+         true,
+         false,
+         false,
          [](ByScreen& b) {
              b.byWidth = false;
              b.byVerticalWidth = true;
              b.byVerticalWidthRatio = 0.8f;
          },
-         {20, -40}, {600, 200}},
+         {20, -40},
+         {600, 200}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +213,8 @@ TEST_F(TezUIBaseTest, PercentReferences) {
         if (c.byGameCanvas) ui->Object()->AddComponent<TezUIBase_ByGameCanvas>();
         ui->nextParent = c.nextParent;
         ui->_xUnit = ui->_yUnit = ui->_widthUnit = ui->_heightUnit = SetType::Percent;
-        Geometry(ui, {10, SetType::Percent}, {-10, SetType::Percent}, {50, SetType::Percent}, {50, SetType::Percent});
+        Geometry(ui, {10, SetType::Percent}, {-10, SetType::Percent}, {50, SetType::Percent},
+                 {50, SetType::Percent});
         ui->AdjustInfo(true);
         EXPECT_FLOAT_EQ(Pos(ui).x, c.pos.x);
         EXPECT_FLOAT_EQ(Pos(ui).y, c.pos.y);
@@ -301,7 +345,8 @@ TEST_F(TezUIBaseTest, UnderAParentWithoutRectangleNothingIsLaidOut) {
     SceneObject* plain = SceneObject::Create("plain");
     SceneObject* o = Box("e", plain, 10, 10);
     TezUIBase* ui = o->AddComponent<TezUIBase>();
-    EXPECT_TRUE(log.Contains("神奇警告，这个东西哪儿来的，为什么此时执行awake，难道是才创建就立刻还给缓存了：e"));
+    EXPECT_TRUE(
+        log.Contains("神奇警告，这个东西哪儿来的，为什么此时执行awake，难道是才创建就立刻还给缓存了：e"));
     EXPECT_TRUE(log.Contains("缓存中的物品为什么要 AdjustInfo e, plain"));
     EXPECT_EQ(ui->GetRectTransform().SizeDelta(), (Vector2{10, 10}));
 }

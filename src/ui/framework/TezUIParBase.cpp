@@ -43,8 +43,8 @@ platform::Routine SetUIParAtEndOfFrame(std::weak_ptr<platform::SceneObject> life
 
 // ---- the element's side
 
-void TezUIBase::SetUIPar(TezUIParBase& record, platform::SceneObject* /*parent*/, int listIndex, bool onlyMove,
-                         std::optional<platform::Vector2> startSize) {
+void TezUIBase::SetUIPar(TezUIParBase& record, platform::SceneObject* /*parent*/, int listIndex,
+                         bool onlyMove, std::optional<platform::Vector2> startSize) {
     const uint64_t applying = ++uiParApplyCount_;
     // The units are recorded too, so the pass does not convert the record's values.
     X = record.X;
@@ -84,7 +84,8 @@ void TezUIBase::SetUIParDelay(std::shared_ptr<TezUIParBase> record, platform::Sc
                               int listIndex, bool onlyMove, std::optional<platform::Vector2> startSize) {
     if (Object() == nullptr || Object()->IsDestroyed()) return;
     platform::RoutineHost::OnObject(Object())
-        .Start(SetUIParAtEndOfFrame(Object()->Handle(), this, std::move(record), listIndex, onlyMove, startSize))
+        .Start(
+            SetUIParAtEndOfFrame(Object()->Handle(), this, std::move(record), listIndex, onlyMove, startSize))
         .Detach();
 }
 
@@ -97,7 +98,9 @@ void TezUIParBase::RestValue() {
     Height = ValType(0, SetType::Pixel);
 }
 
-void TezUIParBase::SetUIPar(TezUIBase& element) { element.mouseEvent = true; }
+void TezUIParBase::SetUIPar(TezUIBase& element) {
+    element.mouseEvent = true;
+}
 
 platform::SceneObject* TezUIParBase::GetGameObject(platform::SceneObject* parent) {
     return UIClass::GetUIComp_Buff(comName, parent);
@@ -107,7 +110,8 @@ void TezUIParBase::DisposeItemList(const std::any& /*list*/) {
     throw TezException("The method or operation is not implemented.");
 }
 
-void TezUIParBase::WriteControlFields(TezUIBase& element, std::string_view controlType, const FieldValues& values) {
+void TezUIParBase::WriteControlFields(TezUIBase& element, std::string_view controlType,
+                                      const FieldValues& values) {
     const platform::ComponentType* type = platform::ComponentTypes::Find(controlType);
     if (type == nullptr || element.Object() == nullptr) return;
     // A control of a class derived from the registered one takes the fields too.
@@ -173,9 +177,9 @@ void TezUIPar_Checkbox::SetUIPar(TezUIBase& element) {
 }
 
 void TezUIPar_Image::SetUIPar(TezUIBase& element) {
-    WriteControlFields(element, "ImageControlBase",
-                       {{"ImageName", JsonData(ImageName)},
-                        {"sizeLockType", JsonData(static_cast<int32_t>(sizeLockType))}});
+    WriteControlFields(
+        element, "ImageControlBase",
+        {{"ImageName", JsonData(ImageName)}, {"sizeLockType", JsonData(static_cast<int32_t>(sizeLockType))}});
 }
 
 void TezUIPar_ImageGroup::SetUIPar(TezUIBase& element) {

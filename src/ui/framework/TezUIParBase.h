@@ -69,7 +69,8 @@ class TezUIParBase {
     // The record's values by field name, written through the fields that the control type
     // registered with the component types; a field or type not registered is left alone.
     using FieldValues = std::vector<std::pair<std::string_view, TezJson::JsonData>>;
-    static void WriteControlFields(TezUIBase& element, std::string_view controlType, const FieldValues& values);
+    static void WriteControlFields(TezUIBase& element, std::string_view controlType,
+                                   const FieldValues& values);
 };
 
 // A record whose element is filled by a callback with the record's parameter.

@@ -61,7 +61,8 @@ TEST_F(TezUIParBaseTest, ApplyingARecordPlacesNamesAndFillsTheElement) {
     TezUIBase* ui = Element("cell");
     ui->mouseEvent = false;
     TezUIParNormal record;
-    Place(record, {10, SetType::Percent}, {-20, SetType::Pixel}, {50, SetType::Percent}, {40, SetType::Pixel});
+    Place(record, {10, SetType::Percent}, {-20, SetType::Pixel}, {50, SetType::Percent},
+          {40, SetType::Pixel});
     record.objName = "Cell_3";
     record.pivot = {0.5f, 0.5f};
     int refreshed = 0;

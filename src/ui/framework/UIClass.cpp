@@ -6,8 +6,8 @@
 #include "app/BangsInfo.h"
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
-#include "platform/ui/ScreenPoints.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ScreenPoints.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -132,7 +132,8 @@ void UIClass::SortUI(SceneObject* parent) {
             if (ParticleSystemRenderer* r = child->GetComponent<ParticleSystemRenderer>()) {
                 r->SetEnabled(true);
                 // The first sort keeps the designer order in the depth.
-                if (child->GetTransform().LocalPosition().z == 0) SetDepth(*child, static_cast<float>(r->sortingOrder()));
+                if (child->GetTransform().LocalPosition().z == 0)
+                    SetDepth(*child, static_cast<float>(r->sortingOrder()));
                 renderers.push_back(r);
             }
         }
@@ -193,7 +194,8 @@ Vector2 UIClass::GetGameObjectScreenPoint(const RectTransform& rect, float pivot
 
 Vector2 UIClass::GetRealScale(const SceneObject* object, Vector2 scale, const std::string& stopParent) {
     std::string stop = stopParent;
-    for (const SceneObject* p = object != nullptr ? object->Parent() : nullptr; p != nullptr; p = p->Parent()) {
+    for (const SceneObject* p = object != nullptr ? object->Parent() : nullptr; p != nullptr;
+         p = p->Parent()) {
         if (p->Parent() == nullptr || RectTransform::Find(p) == nullptr) break;
         if (!stop.empty() && p->Parent()->Name() == stop) break;
         const Vector3 s = p->GetTransform().LocalScale();
@@ -215,7 +217,8 @@ SceneObject* UIClass::CreatTopTip(const SceneObject* anchor, SceneObject* tip, f
                                   float parentPivotY, float itemPivotX, float itemPivotY) {
     if (anchor == nullptr || tip == nullptr) return tip;
     const RectTransform* rect = RectTransform::Find(anchor);
-    const Vector2 point = rect != nullptr ? GetGameObjectScreenPoint(*rect, parentPivotX, parentPivotY) : Vector2{};
+    const Vector2 point =
+        rect != nullptr ? GetGameObjectScreenPoint(*rect, parentPivotX, parentPivotY) : Vector2{};
     return CreatTopTip(point, tip, itemPivotX, itemPivotY);
 }
 
@@ -242,8 +245,9 @@ void UIClass::ResetDeviceCutout(bool force) {
 }
 
 void UIClass::ResetDeviceCutoutRun(bool force) {
-    AppDevice::SetCutoutSizeAndStatusBarHeight(BangsInfo::LEFT, BangsInfo::RIGHT, BangsInfo::TOP, BangsInfo::BOTTOM,
-                                               BangsInfo::SCREEN_WIDTH, BangsInfo::SCREEN_HEIGHT);
+    AppDevice::SetCutoutSizeAndStatusBarHeight(BangsInfo::LEFT, BangsInfo::RIGHT, BangsInfo::TOP,
+                                               BangsInfo::BOTTOM, BangsInfo::SCREEN_WIDTH,
+                                               BangsInfo::SCREEN_HEIGHT);
     UiConfig::ResetCustScreen(static_cast<float>(AppDevice::ScreenWidth()),
                               static_cast<float>(AppDevice::ScreenHeight()), force);
     TezSceneBase::SetLH(AppDevice::TOP_, AppDevice::BOTTOM_, AppDevice::LEFT_, AppDevice::RIGHT_);

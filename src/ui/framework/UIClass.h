@@ -64,17 +64,21 @@ class UIClass {
 
     // --- hooks into the animations (open, close, screen transitions) and the window cache
     // The screen capture before a window with a negative show type is placed. Default: none.
-    static inline ServiceHook<platform::Routine(TezModBase& mod)> captureOpen{"UIClass.captureOpen", &NoCapture};
+    static inline ServiceHook<platform::Routine(TezModBase& mod)> captureOpen{"UIClass.captureOpen",
+                                                                              &NoCapture};
     // The screen capture of a close with a negative close type; the window's close animation of
     // that type follows it. Default: none.
-    static inline ServiceHook<platform::Routine(TezModBase& mod)> captureClose{"UIClass.captureClose", &NoCapture};
+    static inline ServiceHook<platform::Routine(TezModBase& mod)> captureClose{"UIClass.captureClose",
+                                                                               &NoCapture};
     // A screen capture is running. Default: false.
     static inline ServiceHook<bool()> isCapturing{"UIClass.isCapturing", [] { return false; }};
     // The show animation of that type. Default: no animation, the window is shown (AfterShow).
-    static inline ServiceHook<void(TezModBase& mod, int type)> startShowAni{"UIClass.startShowAni", &ShownAtOnce};
+    static inline ServiceHook<void(TezModBase& mod, int type)> startShowAni{"UIClass.startShowAni",
+                                                                            &ShownAtOnce};
     // The close animation of that type (a negative one after the capture). Default: no
     // animation, disposed at once.
-    static inline ServiceHook<void(TezModBase& mod, int type)> startCloseAni{"UIClass.startCloseAni", &ClosedAtOnce};
+    static inline ServiceHook<void(TezModBase& mod, int type)> startCloseAni{"UIClass.startCloseAni",
+                                                                             &ClosedAtOnce};
     // The window's special (slide-out) close. Default: disposed at once.
     static inline ServiceHook<void(TezModBase& mod)> startSpecialCloseAni{
         "UIClass.startSpecialCloseAni", [](TezModBase& mod) { ClosedAtOnce(mod, 0); }};
@@ -178,7 +182,8 @@ class UIClass {
     // The top-left corner in the parent's anchored space.
     static platform::Vector2 GetGameObjectLeftTopPoint(const platform::RectTransform& rect);
     // The screen point at (pivotX, pivotY) of the size, from the top-left corner, x right, y down.
-    static platform::Vector2 GetGameObjectScreenPoint(const platform::RectTransform& rect, float pivotX, float pivotY);
+    static platform::Vector2 GetGameObjectScreenPoint(const platform::RectTransform& rect, float pivotX,
+                                                      float pivotY);
     // The product of the local scales of the ancestors up to (not including) the window root.
     static platform::Vector2 GetRealScale(const platform::SceneObject* object, platform::Vector2 scale,
                                           const std::string& stopParent);
@@ -216,7 +221,8 @@ class UIClass {
     static inline int loadPrefabNum = 0;
     // Idle instances per template path, oldest returned first. Held weakly: one destroyed while
     // idle (with its parking place at a scene change) is skipped, never handed out.
-    static inline std::unordered_map<std::string, std::deque<std::weak_ptr<platform::SceneObject>>> UiComBuffDic;
+    static inline std::unordered_map<std::string, std::deque<std::weak_ptr<platform::SceneObject>>>
+        UiComBuffDic;
     // Set by the start-up preload once its templates are in.
     static inline bool preloadResDone = false;
     // Set when the start-up preload gave up, so start-up can say so instead of waiting; with
@@ -293,7 +299,8 @@ class UIClass {
     static inline ServiceHook<void()> stopShake{"UIClass.stopShake", [] {}};
     // Clears the scene manager's waitingLoadingModSignal (GameSceneManager). Default: nothing,
     // as no scene load waits without a scene manager.
-    static inline ServiceHook<void()> clearWaitingLoadingModSignal{"UIClass.clearWaitingLoadingModSignal", [] {}};
+    static inline ServiceHook<void()> clearWaitingLoadingModSignal{"UIClass.clearWaitingLoadingModSignal",
+                                                                   [] {}};
     // Sets the element's pointer pass-through (clickThrough) and its down-position check
     // (SetCaseDownPos) of the element base's pointer side. Default: nothing.
     static inline ServiceHook<void(TezUIBase& ui, bool clickThrough, bool caseDownPos)> setPointerChecks{
@@ -307,11 +314,12 @@ class UIClass {
     // The request records of the stack, top first; none while nothing is saved.
     static inline std::optional<std::vector<std::shared_ptr<PendingMod>>> saveModList;
     // Windows instantiated in advance under the cache root, by window name.
-    static inline std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>> cacheInstantiateModDic;
+    static inline std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>>
+        cacheInstantiateModDic;
 
-    static void OpenUIMod_Second(const std::string& modName, std::shared_ptr<ModPar> par, const std::string& opener,
-                                 bool single = true, bool isTopCanvasMod = false, int layerIndex = -1,
-                                 bool moveOpen = true, bool forceActivation = false);
+    static void OpenUIMod_Second(const std::string& modName, std::shared_ptr<ModPar> par,
+                                 const std::string& opener, bool single = true, bool isTopCanvasMod = false,
+                                 int layerIndex = -1, bool moveOpen = true, bool forceActivation = false);
     static void ShowPendingModListInfo();
     static platform::SceneObject* GetSecondUIMod();
     static void ActivationModBase(TezModBase* mod);
@@ -347,8 +355,8 @@ class UIClass {
     static void CacheInstantiateMod(const std::string& modName);
     static void ReleaseAllUIMod();
     static void ReleaseAllPrefab();
-    static void SetUIComData(platform::SceneObject* object, const std::string& objName, const std::string& objTag,
-                             bool isCaseDown);
+    static void SetUIComData(platform::SceneObject* object, const std::string& objName,
+                             const std::string& objTag, bool isCaseDown);
     // The element of the component template found by TryGetUICompAsset, for reading its settings:
     // one inactive reference instance per path under the cache root, made on first use; null
     // when the template is not loaded or has no element.
@@ -401,10 +409,11 @@ class UIClass {
     // Takes an open window of that name out of the stack (else out of the window cache).
     static platform::SceneObject* TakeOpenSingle(const std::string& modName);
     static platform::Routine OpenIE(std::weak_ptr<platform::SceneObject> previousTop,
-                                    std::shared_ptr<PendingMod> request, std::weak_ptr<platform::SceneObject> object,
-                                    int showType);
+                                    std::shared_ptr<PendingMod> request,
+                                    std::weak_ptr<platform::SceneObject> object, int showType);
     static void HandleMod(const std::weak_ptr<platform::SceneObject>& previousTop,
-                          const std::shared_ptr<PendingMod>& request, platform::SceneObject* object, int showType);
+                          const std::shared_ptr<PendingMod>& request, platform::SceneObject* object,
+                          int showType);
     static platform::Routine CloseIE(std::weak_ptr<platform::SceneObject> object, int closeType);
     // Keeps the routine in openModCor.
     static void HoldQueue(platform::RoutineHandle routine);

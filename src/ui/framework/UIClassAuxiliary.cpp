@@ -39,7 +39,9 @@ SceneObject* Alive(const std::weak_ptr<SceneObject>& handle) {
     return object != nullptr && !object->IsDestroyed() ? object.get() : nullptr;
 }
 
-TezModBase* ModOf(SceneObject* object) { return object != nullptr ? object->GetComponent<TezModBase>() : nullptr; }
+TezModBase* ModOf(SceneObject* object) {
+    return object != nullptr ? object->GetComponent<TezModBase>() : nullptr;
+}
 
 constexpr float kParked = 19999;
 
@@ -47,16 +49,18 @@ constexpr float kParked = 19999;
 
 // ---- queue and stack
 
-void UIClass::OpenUIMod_Second(const std::string& modName, std::shared_ptr<ModPar> par, const std::string& opener,
-                               bool single, bool isTopCanvasMod, int layerIndex, bool moveOpen, bool forceActivation) {
+void UIClass::OpenUIMod_Second(const std::string& modName, std::shared_ptr<ModPar> par,
+                               const std::string& opener, bool single, bool isTopCanvasMod, int layerIndex,
+                               bool moveOpen, bool forceActivation) {
     pendingModListSecond.push_back(NewPendingMod(modName, std::move(par), 0, opener, single, isTopCanvasMod,
                                                  layerIndex, moveOpen, forceActivation));
 }
 
-std::shared_ptr<UIClass::PendingMod> UIClass::NewPendingMod(const std::string& modName, std::shared_ptr<ModPar> par,
-                                                            uint32_t index, const std::string& opener, bool single,
-                                                            bool isTopCanvasMod, int layerIndex, bool moveOpen,
-                                                            bool forceActivation) {
+std::shared_ptr<UIClass::PendingMod> UIClass::NewPendingMod(const std::string& modName,
+                                                            std::shared_ptr<ModPar> par, uint32_t index,
+                                                            const std::string& opener, bool single,
+                                                            bool isTopCanvasMod, int layerIndex,
+                                                            bool moveOpen, bool forceActivation) {
     auto request = std::make_shared<PendingMod>();
     request->modName = modName;
     request->modPar = std::move(par);
@@ -134,7 +138,9 @@ void UIClass::LoadModList() {
     saveModList.reset();
 }
 
-void UIClass::AppQuit() { platform::Application::Quit(); }
+void UIClass::AppQuit() {
+    platform::Application::Quit();
+}
 
 // ---- the cache of closed windows
 
@@ -208,7 +214,8 @@ void UIClass::CaseShowAllUIByTouch() {
 UIClass::Asset UIClass::GetTextureCache(const std::string& path) {
     const auto it = textureList.find(path);
     if (it != textureList.end()) return it->second;
-    Logger::Error("获取纹理失败，请把资源路径[" + path + "]放在模块预加载方法 GetResPathList 中，再进行获取。");
+    Logger::Error("获取纹理失败，请把资源路径[" + path +
+                  "]放在模块预加载方法 GetResPathList 中，再进行获取。");
     return nullptr;
 }
 
@@ -241,7 +248,8 @@ void UIClass::CacheInstantiateMod(const std::string& modName) {
         Logger::Error("uiCacheRoot为空，无法预生成，不要瞎搞哈。");
         return;
     }
-    if (SceneObject* made = loaded->second->Instantiate(root)) cacheInstantiateModDic[modName] = made->Handle();
+    if (SceneObject* made = loaded->second->Instantiate(root))
+        cacheInstantiateModDic[modName] = made->Handle();
 }
 
 void UIClass::ReleaseAllUIMod() {
@@ -297,9 +305,12 @@ platform::Routine UIClass::LazyLoadList() {
 
 // ---- screen and order helpers
 
-float UIClass::OffsetDpi() { return CMScaleDef / UiConfig::CPI / UiConfig::dpc(); }
+float UIClass::OffsetDpi() {
+    return CMScaleDef / UiConfig::CPI / UiConfig::dpc();
+}
 
-void UIClass::GetGameObjectPosition(const SceneObject* object, Vector3& position, Vector2& size, bool needScale) {
+void UIClass::GetGameObjectPosition(const SceneObject* object, Vector3& position, Vector2& size,
+                                    bool needScale) {
     const RectTransform* rect = RectTransform::Find(object);
     if (rect == nullptr) return;
     size = rect->GetRect().Size();
@@ -315,14 +326,24 @@ void UIClass::GetGameObjectPosition(const SceneObject* object, Vector3& position
 
 namespace {
 
-float Channel(int32_t color, int shift) { return ((static_cast<uint32_t>(color) >> shift) & 0xFFu) == 0xFFu ? 1.0f : 0.0f; }
+float Channel(int32_t color, int shift) {
+    return ((static_cast<uint32_t>(color) >> shift) & 0xFFu) == 0xFFu ? 1.0f : 0.0f;
+}
 
 }  // namespace
 
-float UIClass::GetColorR(int32_t color) { return Channel(color, 24); }
-float UIClass::GetColorG(int32_t color) { return Channel(color, 16); }
-float UIClass::GetColorB(int32_t color) { return Channel(color, 8); }
-float UIClass::GetColorA(int32_t color) { return Channel(color, 0); }
+float UIClass::GetColorR(int32_t color) {
+    return Channel(color, 24);
+}
+float UIClass::GetColorG(int32_t color) {
+    return Channel(color, 16);
+}
+float UIClass::GetColorB(int32_t color) {
+    return Channel(color, 8);
+}
+float UIClass::GetColorA(int32_t color) {
+    return Channel(color, 0);
+}
 
 platform::Color UIClass::GetColor(int32_t color) {
     return {GetColorR(color), GetColorG(color), GetColorB(color), GetColorA(color)};
@@ -379,7 +400,8 @@ platform::Routine UIClass::FocusIE(std::weak_ptr<SceneObject> object) {
     for (const float factor : {1.01f, 1.02f, 1.03f, 1.02f, 1.01f}) {
         rect->SetLocalScale(scale * factor);
         // Moved by the growth of half its size, so that its centre stays.
-        rect->SetAnchoredPosition({at.x + half.x * scale.x * -(factor - 1), at.y + half.y * scale.y * -(factor - 1)});
+        rect->SetAnchoredPosition(
+            {at.x + half.x * scale.x * -(factor - 1), at.y + half.y * scale.y * -(factor - 1)});
         co_await platform::NextFrame();
         rect = RectTransform::Find(Alive(object));
         if (rect == nullptr) break;

@@ -163,7 +163,8 @@ TEST_F(UIClassAuxiliary, TheBlockOrderLiesJustBelowTheWindowAboveTheHighestBlock
         for (size_t i = 0; i < c.blocking.size(); ++i) OpenNow("W" + std::to_string(i) + "Mod");
         for (size_t i = 0; i < c.blocking.size(); ++i) {
             const std::string name = "W" + std::to_string(i) + "Mod";
-            Window(name)->Object()->GetComponent<platform::Canvas>()->SetSortingOrder(100 + 600 * static_cast<int>(i));
+            Window(name)->Object()->GetComponent<platform::Canvas>()->SetSortingOrder(
+                100 + 600 * static_cast<int>(i));
             if (c.blocking[i]) ScriptedMod::blockingWindows.insert(name);
         }
         EXPECT_EQ(UIClass::GetBlockModOrder(), c.expected);
@@ -345,9 +346,11 @@ TEST_F(UIClassAuxiliary, TexturesAreAnsweredOnlyWhenLoaded) {
     LogCapture log;
     EXPECT_EQ(UIClass::GetTextureCache("Image/a.png"), texture);
     EXPECT_EQ(UIClass::GetTextureCache("Image/b.png"), nullptr);
-    EXPECT_EQ(log.Count(LogType::Error,
-                        "获取纹理失败，请把资源路径[Image/b.png]放在模块预加载方法 GetResPathList 中，再进行获取。"),
-              1);
+    EXPECT_EQ(
+        log.Count(
+            LogType::Error,
+            "获取纹理失败，请把资源路径[Image/b.png]放在模块预加载方法 GetResPathList 中，再进行获取。"),
+        1);
 }
 
 TEST_F(UIClassAuxiliary, ComponentDataTurnsPointerEventsOnRenamesAndTags) {
@@ -443,7 +446,8 @@ TEST_F(UIClassAuxiliary, LazyLoadingStartsFiveSecondsOnAndTakesOnePathEveryHalfS
 TEST_F(UIClassAuxiliary, ScreenshotsArriveAtTheEndOfTheFrameAndQuitIsAskedOfTheEngine) {
     platform::Screen::SetSize(64, 32);
     std::shared_ptr<platform::Texture2D> shot;
-    UIClass::GetScreenShotAsync([&shot](std::shared_ptr<platform::Texture2D> texture) { shot = std::move(texture); });
+    UIClass::GetScreenShotAsync(
+        [&shot](std::shared_ptr<platform::Texture2D> texture) { shot = std::move(texture); });
     EXPECT_EQ(shot, nullptr);
     Engine::Step();
     ASSERT_NE(shot, nullptr);

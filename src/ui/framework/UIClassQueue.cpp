@@ -30,35 +30,47 @@ SceneObject* Alive(const std::weak_ptr<SceneObject>& handle) {
     return object != nullptr && !object->IsDestroyed() ? object.get() : nullptr;
 }
 
-TezModBase* ModOf(SceneObject* object) { return object != nullptr ? object->GetComponent<TezModBase>() : nullptr; }
-
-void SetAnchored(SceneObject& object, Vector2 position) {
-    if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform())) rect->SetAnchoredPosition(position);
+TezModBase* ModOf(SceneObject* object) {
+    return object != nullptr ? object->GetComponent<TezModBase>() : nullptr;
 }
 
-double Now() { return platform::Engine::RealtimeSinceStartup(); }
+void SetAnchored(SceneObject& object, Vector2 position) {
+    if (auto* rect = dynamic_cast<RectTransform*>(&object.GetTransform()))
+        rect->SetAnchoredPosition(position);
+}
+
+double Now() {
+    return platform::Engine::RealtimeSinceStartup();
+}
 
 }  // namespace
 
 // ---- defaults of the animation hooks
 
-platform::Routine UIClass::NoCapture(TezModBase&) { co_return; }
+platform::Routine UIClass::NoCapture(TezModBase&) {
+    co_return;
+}
 
-void UIClass::ShownAtOnce(TezModBase& mod, int) { mod.AfterShow(); }
+void UIClass::ShownAtOnce(TezModBase& mod, int) {
+    mod.AfterShow();
+}
 
-void UIClass::ClosedAtOnce(TezModBase& mod, int) { mod.DisposeBase(); }
+void UIClass::ClosedAtOnce(TezModBase& mod, int) {
+    mod.DisposeBase();
+}
 
 // ---- queue
 
 void UIClass::OpenUIMod(const std::string& modName, std::shared_ptr<ModPar> par, const std::string& opener,
-                        bool single, bool isTopCanvasMod, int layerIndex, bool moveOpen, bool forceActivation) {
+                        bool single, bool isTopCanvasMod, int layerIndex, bool moveOpen,
+                        bool forceActivation) {
     LoadModAsync(modName);
     if (single && std::any_of(pendingModList.begin(), pendingModList.end(),
                               [&modName](const auto& p) { return p->modName == modName; })) {
         return;
     }
-    pendingModList.push_back(NewPendingMod(modName, std::move(par), pendingIndex++, opener, single, isTopCanvasMod,
-                                           layerIndex, moveOpen, forceActivation));
+    pendingModList.push_back(NewPendingMod(modName, std::move(par), pendingIndex++, opener, single,
+                                           isTopCanvasMod, layerIndex, moveOpen, forceActivation));
     RunMod();
 }
 
@@ -69,9 +81,13 @@ bool UIClass::CaseModOpen(const std::string& modName) {
     return false;
 }
 
-int UIClass::GetPendingModCount() { return static_cast<int>(pendingModList.size()); }
+int UIClass::GetPendingModCount() {
+    return static_cast<int>(pendingModList.size());
+}
 
-bool UIClass::ModOpening() { return isCapturing() || openModCor.IsRunning(); }
+bool UIClass::ModOpening() {
+    return isCapturing() || openModCor.IsRunning();
+}
 
 std::shared_ptr<UIClass::PendingMod> UIClass::SelectRequest() {
     for (;;) {
@@ -81,7 +97,8 @@ std::shared_ptr<UIClass::PendingMod> UIClass::SelectRequest() {
         for (auto it = pendingModList.begin(); it != pendingModList.end(); ++it) {
             const std::shared_ptr<PendingMod> request = *it;
             if (request->index != pendingIndexNow || !CaseModDone(request->modName)) continue;
-            const int answer = top != nullptr ? top->CanOpenOther(request->modName, request->opener, request->modPar) : 1;
+            const int answer =
+                top != nullptr ? top->CanOpenOther(request->modName, request->opener, request->modPar) : 1;
             if (answer == 2) continue;
             if (answer == 0) {
                 pendingModList.erase(it);
@@ -103,8 +120,9 @@ SceneObject* UIClass::TakeOpenSingle(const std::string& modName) {
         TezModBase* mod = ModOf(object);
         if (mod == nullptr) {
             // Destroyed outside the close paths: purged, so the request can still open.
-            Logger::Error("[UIClass][RunMod] a window destroyed without a close was taken off the stack, opening " +
-                          modName);
+            Logger::Error(
+                "[UIClass][RunMod] a window destroyed without a close was taken off the stack, opening " +
+                modName);
             it = uiModList.erase(it);
             continue;
         }
@@ -135,7 +153,8 @@ void UIClass::RunMod() {
     SceneObject* object = nullptr;
     if (request->single) object = TakeOpenSingle(request->modName);
     const bool reused = object != nullptr;
-    pendingModList.erase(std::remove(pendingModList.begin(), pendingModList.end(), request), pendingModList.end());
+    pendingModList.erase(std::remove(pendingModList.begin(), pendingModList.end(), request),
+                         pendingModList.end());
     if (!reused) {
         SceneObject* parent = request->isTopCanvasMod ? topCanvas() : Alive(gameCanvas_);
         object = GetUIMod(request->modName, parent, request->modPar);
@@ -180,8 +199,8 @@ platform::Routine UIClass::OpenIE(std::weak_ptr<SceneObject> previousTop, std::s
     HandleMod(previousTop, request, Alive(object), showType);
 }
 
-void UIClass::HandleMod(const std::weak_ptr<SceneObject>& previousTop, const std::shared_ptr<PendingMod>& request,
-                        SceneObject* object, int showType) {
+void UIClass::HandleMod(const std::weak_ptr<SceneObject>& previousTop,
+                        const std::shared_ptr<PendingMod>& request, SceneObject* object, int showType) {
     TezModBase* mod = ModOf(object);
     if (mod == nullptr) {
         // The window went while it waited for the end of the frame; the queue goes on.
@@ -201,7 +220,8 @@ void UIClass::HandleMod(const std::weak_ptr<SceneObject>& previousTop, const std
     if (before == nullptr) before = current;
     if (before != nullptr) {
         if (before->isActivation) Deactive(*before, *request, showType);
-        if (current != nullptr && current != before && current->isActivation) Deactive(*current, *request, showType);
+        if (current != nullptr && current != before && current->isActivation)
+            Deactive(*current, *request, showType);
     }
     if (request->layerIndex == -1) {
         uiModList.push_back(object->Handle());
@@ -224,7 +244,8 @@ void UIClass::HandleMod(const std::weak_ptr<SceneObject>& previousTop, const std
                             std::to_string(milliseconds) + "下单子优化下哈！");
         }
     } else {
-        Logger::Warning("模块[" + request->modName + "]开启时间：" + std::to_string(milliseconds) + "毫秒，合格");
+        Logger::Warning("模块[" + request->modName + "]开启时间：" + std::to_string(milliseconds) +
+                        "毫秒，合格");
     }
     if (showType != 0) {
         mod->BeforeShow();
@@ -273,7 +294,8 @@ void UIClass::SetTopMod(TezModBase* forceActivation) {
                 gameCanvasImage_->SetColor(platform::Color{0, 0, 0, 1});
             }
         }
-        if (gameCanvasImage_ != nullptr && TezSceneBase::isFullWidth) gameCanvasImage_->SetEnabled(blocking && blockScene);
+        if (gameCanvasImage_ != nullptr && TezSceneBase::isFullWidth)
+            gameCanvasImage_->SetEnabled(blocking && blockScene);
     }
     BridgingClass& bridge = BridgingClass::Current();
     if (bridge.CaseEditorAudioManager()) return;
@@ -288,7 +310,9 @@ SceneObject* UIClass::GetTopUIMod() {
     return uiModList.empty() ? nullptr : Alive(uiModList.back());
 }
 
-TezModBase* UIClass::GetTopUIModBase() { return ModOf(GetTopUIMod()); }
+TezModBase* UIClass::GetTopUIModBase() {
+    return ModOf(GetTopUIMod());
+}
 
 bool UIClass::IsSecondTopUIMod(const SceneObject* object) {
     return object != nullptr && uiModList.size() >= 2 && Alive(uiModList[uiModList.size() - 2]) == object;
@@ -298,7 +322,9 @@ TezModBase* UIClass::GetSecondUIModBase() {
     return uiModList.size() >= 2 ? ModOf(Alive(uiModList[uiModList.size() - 2])) : nullptr;
 }
 
-TezModBase* UIClass::nearModBase() { return ModOf(Alive(nearModBase_)); }
+TezModBase* UIClass::nearModBase() {
+    return ModOf(Alive(nearModBase_));
+}
 
 int UIClass::IndexOf(const SceneObject* object) {
     for (size_t i = 0; i < uiModList.size(); ++i) {
@@ -412,7 +438,9 @@ void UIClass::PositiveCloseUIMode(const std::string& modName, bool closeAll) {
     }
 }
 
-void UIClass::PositiveCloseAllPendingUIMode() { pendingModList.clear(); }
+void UIClass::PositiveCloseAllPendingUIMode() {
+    pendingModList.clear();
+}
 
 // ---- roots and relays
 
@@ -431,7 +459,9 @@ void UIClass::RegisterSceneOther(SceneObject* gameCanvas, SceneObject* object3DR
                     ", width:" + std::to_string(r.width) + ", height:" + std::to_string(r.height) + ")");
 }
 
-SceneObject* UIClass::object3DRoot() { return Alive(object3DRoot_); }
+SceneObject* UIClass::object3DRoot() {
+    return Alive(object3DRoot_);
+}
 
 platform::Camera* UIClass::camera() {
     SceneObject* holder = Alive(cameraObject_);
@@ -446,10 +476,18 @@ void UIClass::ClearScene(const TezSceneBase* scene) {
     if (nowScene == scene) nowScene = nullptr;
 }
 
-void UIClass::VerticalU2D(platform::Vector3 start, platform::Vector3 end) { MouseMoveEvent(start, end); }
-void UIClass::VerticalD2U(platform::Vector3 start, platform::Vector3 end) { MouseMoveEvent(start, end); }
-void UIClass::HorizontalL2R(platform::Vector3 start, platform::Vector3 end) { MouseMoveEvent(start, end); }
-void UIClass::HorizontalR2L(platform::Vector3 start, platform::Vector3 end) { MouseMoveEvent(start, end); }
+void UIClass::VerticalU2D(platform::Vector3 start, platform::Vector3 end) {
+    MouseMoveEvent(start, end);
+}
+void UIClass::VerticalD2U(platform::Vector3 start, platform::Vector3 end) {
+    MouseMoveEvent(start, end);
+}
+void UIClass::HorizontalL2R(platform::Vector3 start, platform::Vector3 end) {
+    MouseMoveEvent(start, end);
+}
+void UIClass::HorizontalR2L(platform::Vector3 start, platform::Vector3 end) {
+    MouseMoveEvent(start, end);
+}
 
 void UIClass::ResetQueueForTests() {
     nearOpenModTime = 0;

@@ -46,16 +46,19 @@ TEST_F(UIClassQueue, ANewWindowIsPlacedOffTheGameCanvasOffsetOnTheAxesItsScreenR
     } cases[] = {
         {"NoRuleMod", "", {0, 0}},
         {"ByXMod", R"(, {"type": "SampleByScreen"})", {-40, 0}},
-        {"ByYMod", R"(, {"type": "SampleByScreen", "fields": {"decGameCanvasX": false, "decGameCanvasY": true}})",
+        {"ByYMod",
+         R"(, {"type": "SampleByScreen", "fields": {"decGameCanvasX": false, "decGameCanvasY": true}})",
          {0, -90}},
         {"ByBothMod", R"(, {"type": "SampleByScreen", "fields": {"decGameCanvasY": true}})", {-40, -90}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(c.name, nullptr, true, -1);
-        bridge->Arrive(bridge->GetModPrefabPath(c.name), std::string(R"({"name": ")") + c.name +
-                                                             R"(", "rect": {}, "components": [{"type": "ScriptedMod", "fields": {"MODNAME": ")" +
-                                                             c.name + R"("}})" + c.rule + "]}");
+        bridge->Arrive(
+            bridge->GetModPrefabPath(c.name),
+            std::string(R"({"name": ")") + c.name +
+                R"(", "rect": {}, "components": [{"type": "ScriptedMod", "fields": {"MODNAME": ")" + c.name +
+                R"("}})" + c.rule + "]}");
         UIClass::RunMod();
         Engine::Step();
         ASSERT_NE(Window(c.name), nullptr);
@@ -197,7 +200,8 @@ TEST_F(UIClassQueue, AFailedTemplateDropsItsRequestsAndReleasesTheOpenWindow) {
     EXPECT_EQ(UIClass::GetPendingModCount(), 2);
     LogCapture log;
     bridge->Fail("Prefab/UI/RewardMod.prefab");
-    EXPECT_EQ(log.Count(LogType::Error, "超级巨大错误，有个资源居然加载失败了：Prefab/UI/RewardMod.prefab"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "超级巨大错误，有个资源居然加载失败了：Prefab/UI/RewardMod.prefab"),
+              1);
     EXPECT_EQ(UIClass::GetPendingModCount(), 0);
     EXPECT_EQ(Stack(), Names{"RewardMod"}) << "released at the end of the frame";
     Engine::Step();
@@ -303,7 +307,8 @@ TEST_F(UIClassQueue, AnOpenRequestedWhileOpeningIsPlacedToo) {
     Open("HomeMod");
     bridge->Arrive(bridge->GetModPrefabPath("HomeMod"), TestBridge::WindowJson("HomeMod", "OpeningMod"));
     Engine::Step();
-    EXPECT_EQ(Stack(), (Names{"TipMod", "HomeMod"})) << "the nested open is placed first, at the same frame's end";
+    EXPECT_EQ(Stack(), (Names{"TipMod", "HomeMod"}))
+        << "the nested open is placed first, at the same frame's end";
     EXPECT_FALSE(UIClass::ModOpening());
 }
 

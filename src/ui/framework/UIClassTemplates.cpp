@@ -65,14 +65,16 @@ void UIClass::LoadModAsync(const std::string& modName) {
 bool UIClass::CaseModDone(const std::string& modName) {
     const std::string path = BridgingClass::Current().GetModPrefabPath(modName);
     if (modList.contains(ModKey(modName, path)) && modResPathDic.contains(path)) return true;
-    if (path.empty()) Logger::Error(" [UIClass][CaseModDone] path Null!!! _modName = " + modName + ", " + path);
+    if (path.empty())
+        Logger::Error(" [UIClass][CaseModDone] path Null!!! _modName = " + modName + ", " + path);
     if (!CaseResInList(path)) return false;
     auto declared = modResPathDic.find(path);
     if (declared == modResPathDic.end()) {
         declared = modResPathDic.emplace(path, std::nullopt).first;
         const auto tpl = uiPrefabList.find(path);
         std::string windowName;
-        if (tpl != uiPrefabList.end() && tpl->second != nullptr && WindowOf(*tpl->second, windowName) != nullptr) {
+        if (tpl != uiPrefabList.end() && tpl->second != nullptr &&
+            WindowOf(*tpl->second, windowName) != nullptr) {
             std::vector<std::string> list = WindowClasses::ClassOrBase(windowName).GetResPathList(windowName);
             if (!list.empty()) {
                 declared->second = list;
@@ -89,11 +91,13 @@ void UIClass::LoadPrefabAsync(const std::string& path, const std::optional<std::
     Logger::Info("LoadPrefabAsync 开始加载资源 " + path);
     const double start = platform::Engine::RealtimeSinceStartup();
     ++loadPrefabNum;
-    const platform::AssetType type = IsTexturePath(path) ? platform::AssetType::Texture : platform::AssetType::Template;
+    const platform::AssetType type =
+        IsTexturePath(path) ? platform::AssetType::Texture : platform::AssetType::Template;
     BridgingClass::Current().LoadAssetAsync(path, type, [path, modName, start, type](const Asset& asset) {
         --loadPrefabNum;
-        Logger::Info("LoadPrefabAsync 耗时" + std::to_string(platform::Engine::RealtimeSinceStartup() - start) +
-                     "秒，加载好了 " + path);
+        Logger::Info("LoadPrefabAsync 耗时" +
+                     std::to_string(platform::Engine::RealtimeSinceStartup() - start) + "秒，加载好了 " +
+                     path);
         if (asset == nullptr) {
             Erase(resLoading, path);
             Logger::Error("超级巨大错误，有个资源居然加载失败了：" + path);
@@ -121,13 +125,16 @@ bool UIClass::PreloadPrefabDone(const std::vector<std::string>& paths) {
     return std::all_of(paths.begin(), paths.end(), [](const std::string& p) { return CaseResDone(p); });
 }
 
-bool UIClass::CaseResDone(const std::string& path) { return CaseResInList(path); }
+bool UIClass::CaseResDone(const std::string& path) {
+    return CaseResInList(path);
+}
 
 bool UIClass::CaseResInList(const std::string& path) {
     return uiPrefabList.contains(path) || textureList.contains(path);
 }
 
-SceneObject* UIClass::GetUIMod(const std::string& modName, SceneObject* parent, const std::shared_ptr<ModPar>& modPar) {
+SceneObject* UIClass::GetUIMod(const std::string& modName, SceneObject* parent,
+                               const std::shared_ptr<ModPar>& modPar) {
     const std::string path = BridgingClass::Current().GetModPrefabPath(modName);
     const std::string key = ModKey(modName, path);
     bool firstUse = false;
@@ -204,7 +211,8 @@ SceneObject* UIClass::GetUIComp(const std::string& path, SceneObject* parent) {
     return object;
 }
 
-void UIClass::GetUICompAsync(const std::string& path, SceneObject* parent, const std::function<void(SceneObject*)>& callback) {
+void UIClass::GetUICompAsync(const std::string& path, SceneObject* parent,
+                             const std::function<void(SceneObject*)>& callback) {
     if (parent == nullptr) {
         Logger::Error("GetUICompAsync送入_parent为空，_resPath：" + path);
         return;
@@ -214,21 +222,24 @@ void UIClass::GetUICompAsync(const std::string& path, SceneObject* parent, const
         return;
     }
     std::weak_ptr<SceneObject> parentHandle = parent->Handle();
-    BridgingClass::Current().LoadAssetAsync(path, platform::AssetType::Template, [path, parentHandle, callback](const Asset& asset) {
-        if (asset == nullptr) {
-            callback(nullptr);
-            return;
-        }
-        Template tpl = TryGetUICompAsset(path);
-        if (tpl != nullptr) {
-            BridgingClass::Current().Release(asset);
-        } else {
-            tpl = platform::AssetAs<platform::TemplateAsset>(asset);
-            uiPrefabList[path] = tpl;
-        }
-        const auto alive = parentHandle.lock();
-        callback(tpl != nullptr && alive != nullptr && !alive->IsDestroyed() ? tpl->Instantiate(alive.get()) : nullptr);
-    });
+    BridgingClass::Current().LoadAssetAsync(
+        path, platform::AssetType::Template, [path, parentHandle, callback](const Asset& asset) {
+            if (asset == nullptr) {
+                callback(nullptr);
+                return;
+            }
+            Template tpl = TryGetUICompAsset(path);
+            if (tpl != nullptr) {
+                BridgingClass::Current().Release(asset);
+            } else {
+                tpl = platform::AssetAs<platform::TemplateAsset>(asset);
+                uiPrefabList[path] = tpl;
+            }
+            const auto alive = parentHandle.lock();
+            callback(tpl != nullptr && alive != nullptr && !alive->IsDestroyed()
+                         ? tpl->Instantiate(alive.get())
+                         : nullptr);
+        });
 }
 
 SceneObject* UIClass::TakeIdle(const std::string& path, SceneObject* parent) {

@@ -106,13 +106,21 @@ std::shared_ptr<platform::Texture2D> UIClass::GetScreenTex() {
     return platform::ScreenCapture::Capture(platform::TextureFormat::RGB565, false);
 }
 
-void UIClass::DisScreenTexture2D() { screenTexture2D.reset(); }
+void UIClass::DisScreenTexture2D() {
+    screenTexture2D.reset();
+}
 
-Routine UIClass::SaveScreen(TezModBase& /*mod*/) { return CaptureAtEndOfFrame(); }
+Routine UIClass::SaveScreen(TezModBase& /*mod*/) {
+    return CaptureAtEndOfFrame();
+}
 
-Routine UIClass::SaveScreenCloseMod(TezModBase& /*mod*/) { return CaptureAtEndOfFrame(); }
+Routine UIClass::SaveScreenCloseMod(TezModBase& /*mod*/) {
+    return CaptureAtEndOfFrame();
+}
 
-void UIClass::KeepScreen(float seconds) { StartRoutine(KeepScreenIE(seconds)).Detach(); }
+void UIClass::KeepScreen(float seconds) {
+    StartRoutine(KeepScreenIE(seconds)).Detach();
+}
 
 void UIClass::ShakeUI(SceneObject* object, const TezJson::JsonData& json,
                       std::function<void(const TezJson::JsonData&)> callback) {

@@ -44,7 +44,8 @@ class UIClassTransitions : public AniTestFixture {
 };
 
 TEST_F(UIClassTransitions, TheTransitionObjectSitsAboveEveryWindowParkedAndFollowsTheScreen) {
-    auto texture = std::make_shared<platform::TextureAsset>("Image/Tran/a.png", "a", platform::Texture2D::Create(4, 4));
+    auto texture =
+        std::make_shared<platform::TextureAsset>("Image/Tran/a.png", "a", platform::Texture2D::Create(4, 4));
     TezModBase::DefaultTranTexture = texture;
     TezSceneBase::screenWidth = 1280;
     TezSceneBase::screenHeight = 720;

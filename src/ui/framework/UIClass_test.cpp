@@ -206,7 +206,8 @@ TEST_F(UiTestFixture, CaseUIAreaCountsBordersInside) {
     struct Case {
         Vector2 p;
         bool inside;
-    } cases[] = {{{500, 300}, true}, {{600, 350}, true}, {{550, 320}, true}, {{499, 320}, false}, {{550, 351}, false}};
+    } cases[] = {
+        {{500, 300}, true}, {{600, 350}, true}, {{550, 320}, true}, {{499, 320}, false}, {{550, 351}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
         EXPECT_EQ(UIClass::CaseUIArea(r, c.p), c.inside);

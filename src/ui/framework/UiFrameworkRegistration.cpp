@@ -8,30 +8,30 @@
 #include "login/base/SDKManager.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/ui/text/RichText.h"
-#include "ui/framework/RedPointSizeControl.h"
 #include "platform/ui/text/Text.h"
+#include "ui/framework/AgreementMsgBoxMod.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/CanvasControl.h"
 #include "ui/framework/CenterOnChild_UI.h"
+#include "ui/framework/CommonWindowMod.h"
 #include "ui/framework/EasyMotion.h"
 #include "ui/framework/ExtendRegistries.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/HelpMod.h"
-#include "ui/framework/ItemSizeAndNum.h"
-#include "ui/framework/LimitHeightCM.h"
 #include "ui/framework/InputManager.h"
-#include "ui/framework/RedPointPar.h"
+#include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/KeyboardManager.h"
+#include "ui/framework/LimitHeightCM.h"
 #include "ui/framework/MessageManager.h"
-#include "ui/framework/AgreementMsgBoxMod.h"
-#include "ui/framework/CommonWindowMod.h"
-#include "ui/framework/MsgBoxMod.h"
-#include "ui/framework/ModPar_CommonWindow.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
+#include "ui/framework/ModPar_CommonWindow.h"
 #include "ui/framework/ModPar_ExtandJsonObj.h"
 #include "ui/framework/ModPar_GameLoadingMod.h"
+#include "ui/framework/MsgBoxMod.h"
 #include "ui/framework/NormalMotion.h"
+#include "ui/framework/RedPointPar.h"
+#include "ui/framework/RedPointSizeControl.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -75,11 +75,13 @@ void RegisterUiFramework() {
     TezModBase::getUIComp_Buff.Install(&UIClass::GetUIComp_Buff);
     TezModBase::disUIComp_Buff.Install(&UIClass::DisUIComp_Buff);
     ApplicationEvent::topModEscape.Install(&TopModEscape);
-    ApplicationEvent::closeTopModLater.Install([] { UIClass::StartRoutine(CloseTopAtEndOfFrame()).Detach(); });
+    ApplicationEvent::closeTopModLater.Install(
+        [] { UIClass::StartRoutine(CloseTopAtEndOfFrame()).Detach(); });
     // Window animations, screen transitions and element motions.
     UIClass::InstallTransitions();
     TezModBase::setMotionInitStop.Install([](platform::SceneObject* object, bool initStop) {
-        if (auto* motion = object != nullptr ? object->GetComponent<EasyMotion>() : nullptr) motion->InitStop = initStop;
+        if (auto* motion = object != nullptr ? object->GetComponent<EasyMotion>() : nullptr)
+            motion->InitStop = initStop;
     });
     // the help window
     ModPar::Register<ModPar_HelpMod>("ModPar_HelpMod");
@@ -115,8 +117,9 @@ void RegisterUiFramework() {
     // the application's key bindings and debug windows
     ApplicationEvent::addKeyDown.Install(&KeyboardManager::AddKeyDown);
     ApplicationEvent::deleteKeyDown.Install(&KeyboardManager::DeleteKeyDown);
-    ApplicationEvent::openMod.Install(
-        [](const std::string& modName, const std::string& opener) { UIClass::OpenUIMod(modName, nullptr, opener); });
+    ApplicationEvent::openMod.Install([](const std::string& modName, const std::string& opener) {
+        UIClass::OpenUIMod(modName, nullptr, opener);
+    });
     // message boxes
     ModPar::Register<ModPar_CommonWindow>("ModPar_CommonWindow");
     WindowClasses::Register<CommonWindowMod>(CommonWindowMod::kModName);

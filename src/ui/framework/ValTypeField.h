@@ -13,9 +13,11 @@ struct TemplateFieldKind<ValType> {
     static bool Fits(const TezJson::JsonData& v) {
         if (v.IsNull() || !v.IsObject() || v.Count() != 2 || !v.ContainsKey("val") || !v.ContainsKey("unit"))
             return false;
-        if (!TemplateFieldKind<float>::Fits(v["val"]) || !TemplateFieldKind<int32_t>::Fits(v["unit"])) return false;
+        if (!TemplateFieldKind<float>::Fits(v["val"]) || !TemplateFieldKind<int32_t>::Fits(v["unit"]))
+            return false;
         const int32_t unit = v["unit"].GetInt();
-        return unit >= static_cast<int32_t>(SetType::Pixel) && unit <= static_cast<int32_t>(SetType::SameScale);
+        return unit >= static_cast<int32_t>(SetType::Pixel) &&
+               unit <= static_cast<int32_t>(SetType::SameScale);
     }
     static ValType Read(const TezJson::JsonData& v) {
         return ValType(TemplateFieldKind<float>::Read(v["val"]), static_cast<SetType>(v["unit"].GetInt()));

@@ -34,7 +34,8 @@ TEST(ValTypeField, ReadsOnlyAValueWithAKnownUnitAndWritesWhatItReads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        const TezJson::JsonData holder = TezJson::JsonMapper::ToObject(std::string("{\"v\": ") + c.json + "}");
+        const TezJson::JsonData holder =
+            TezJson::JsonMapper::ToObject(std::string("{\"v\": ") + c.json + "}");
         ASSERT_EQ(Length::Fits(holder["v"]), c.fits);
         if (!c.fits) continue;
         const ValType read = Length::Read(holder["v"]);

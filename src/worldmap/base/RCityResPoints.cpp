@@ -50,10 +50,14 @@ struct CountedFields {
     explicit CountedFields(const JsonData& record) {
         for (const auto& member : record.Members()) {
             const std::string_view key = member.key.View();
-            if (key == "role_id") owner = &member.value;
-            else if (key == "city") city = &member.value;
-            else if (key == "id") id = &member.value;
-            else if (key == "lv") lv = &member.value;
+            if (key == "role_id")
+                owner = &member.value;
+            else if (key == "city")
+                city = &member.value;
+            else if (key == "id")
+                id = &member.value;
+            else if (key == "lv")
+                lv = &member.value;
         }
     }
 };
@@ -62,13 +66,17 @@ struct CountedFields {
 
 void RCityResPoints::InitEvt() {
     DataExtendSingleton::InitEvt();
-    Notice::AddListener(NAME, S2C_RF_INFO, NoticeCallback::Of<&RCityResPoints::s2c_resPoint_rf_info>(this), 0);
-    Notice::AddListener(NAME, S2C_GET_INFO, NoticeCallback::Of<&RCityResPoints::s2c_resPoint_get_info>(this), 0);
+    Notice::AddListener(NAME, S2C_RF_INFO, NoticeCallback::Of<&RCityResPoints::s2c_resPoint_rf_info>(this),
+                        0);
+    Notice::AddListener(NAME, S2C_GET_INFO, NoticeCallback::Of<&RCityResPoints::s2c_resPoint_get_info>(this),
+                        0);
 }
 
 void RCityResPoints::DisEvt() {
-    Notice::RemoveListener(NAME, S2C_RF_INFO, NoticeCallback::Of<&RCityResPoints::s2c_resPoint_rf_info>(this));
-    Notice::RemoveListener(NAME, S2C_GET_INFO, NoticeCallback::Of<&RCityResPoints::s2c_resPoint_get_info>(this));
+    Notice::RemoveListener(NAME, S2C_RF_INFO,
+                           NoticeCallback::Of<&RCityResPoints::s2c_resPoint_rf_info>(this));
+    Notice::RemoveListener(NAME, S2C_GET_INFO,
+                           NoticeCallback::Of<&RCityResPoints::s2c_resPoint_get_info>(this));
     ClearRpDict();
     DataExtendSingleton::DisEvt();
 }
@@ -176,7 +184,8 @@ void RCityResPoints::CalcRpNumCityIDLv(int& Num, int& myNum, std::string_view ci
         if (record.IsNull() || !record.IsObject()) continue;
         const CountedFields fields(record);
         // free records never count
-        const int64_t owner = fields.owner != nullptr && JsonReads::IsNumber(*fields.owner) ? fields.owner->ToLong() : 0;
+        const int64_t owner =
+            fields.owner != nullptr && JsonReads::IsNumber(*fields.owner) ? fields.owner->ToLong() : 0;
         if (owner == 0) continue;
         if (!TextMatches(fields.city, city) || !TextMatches(fields.id, id)) continue;
         if (lv != -1 && (fields.lv == nullptr || JsonReads::IntIfNumber(*fields.lv, -1) != lv)) continue;
@@ -206,7 +215,8 @@ bool RCityResPoints::CaseCityResListExist(const std::string& city) {
     return !lvs.IsNull() && lvs.IsArray() && lvs.Count() > 0;
 }
 
-std::string RCityResPoints::GetRpK(std::string_view City, std::string_view ID, int LV, int I, std::string_view MapID) {
+std::string RCityResPoints::GetRpK(std::string_view City, std::string_view ID, int LV, int I,
+                                   std::string_view MapID) {
     const std::string map = MapID.empty() ? RCurMapInfo::GetMapID() : std::string(MapID);
     std::string key = "rp_";
     key.append(map).append("_").append(City).append("_").append(ID);

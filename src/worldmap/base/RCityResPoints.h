@@ -65,7 +65,8 @@ class RCityResPoints : public DataExtendSingleton<RCityResPoints> {
     static bool CaseCityResListExist(const std::string& city);
 
     // An empty map id is the current map's.
-    static std::string GetRpK(std::string_view City, std::string_view ID, int LV, int I, std::string_view MapID = {});
+    static std::string GetRpK(std::string_view City, std::string_view ID, int LV, int I,
+                              std::string_view MapID = {});
     // "role_id", 0 for no record.
     static int64_t GetOwnerID(const JsonData& record);
     // "res2" for an owned point, else "res1".

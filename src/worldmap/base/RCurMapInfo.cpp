@@ -71,7 +71,8 @@ struct MapView {
 };
 
 MapView ViewOf(const std::string& mapID, const JsonData& mapCfg) {
-    MapView view{mapID, Child(mapCfg, "cityDict"), JsonReads::TextForm(mapCfg, "capitalID"), nullptr, nullptr, {}};
+    MapView view{mapID, Child(mapCfg, "cityDict"), JsonReads::TextForm(mapCfg, "capitalID"), nullptr, nullptr,
+                 {}};
     RoleDataClass& root = RoleDataClass::Instance();
     view.strings = root.strings;
     if (MapInfoDtCls* node = MapNode()) view.cityValues = node->cityValues;
@@ -202,9 +203,12 @@ struct CityIndex {
             if (!city.IsNull() && city.IsObject()) {
                 for (const auto& member : city.Members()) {
                     const std::string_view key = member.key.View();
-                    if (key == "cityType" && type.IsNull()) type = member.value;
-                    else if (key == "kingID" && king.IsNull()) king = member.value;
-                    else if (key == "cityLinkIDArr" && cityLinks.IsNull()) cityLinks = member.value;
+                    if (key == "cityType" && type.IsNull())
+                        type = member.value;
+                    else if (key == "kingID" && king.IsNull())
+                        king = member.value;
+                    else if (key == "cityLinkIDArr" && cityLinks.IsNull())
+                        cityLinks = member.value;
                 }
             }
             counted[i] = JsonReads::IntIfNumber(type, 0) != 2;
@@ -218,7 +222,8 @@ struct CityIndex {
                     links.push_back(kAbsentLink);
                     continue;
                 }
-                const int found = link.IsString() ? Find(link.GetString().View()) : Find(JsonReads::TextForm(link));
+                const int found =
+                    link.IsString() ? Find(link.GetString().View()) : Find(JsonReads::TextForm(link));
                 links.push_back(found >= 0 ? found : kUnknownLink);
             }
         }
@@ -509,14 +514,16 @@ int RCurMapInfo::GetDisFromCapital(std::string_view city) {
     try {
         dis = GetPatchLenBetweenCity(GetCurMapCFG(), GetCapital(), city);
     } catch (const std::exception& e) {
-        Logger::Warning(std::string("RCurMapInfo: distance of ") + key + " from the capital failed: " + e.what());
+        Logger::Warning(std::string("RCurMapInfo: distance of ") + key +
+                        " from the capital failed: " + e.what());
         dis = DIS_UNKNOWN;
     }
     byCity.emplace(key, dis);
     return dis;
 }
 
-int RCurMapInfo::GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_view cityA, std::string_view cityB) {
+int RCurMapInfo::GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_view cityA,
+                                        std::string_view cityB) {
     if (cityA == cityB) return 0;
     const JsonData cityDict = Child(rootConfig, "cityDict");
     if (cityDict.IsNull() || !cityDict.IsObject()) return DIS_UNKNOWN;
@@ -571,7 +578,8 @@ int RCurMapInfo::GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_
 void RCurMapInfo::InitEvent() {
     if (evtExist) return;
     evtExist = true;
-    Notice::AddListener(NAME, PVE_MAP_TO_NEXT_COMPLETE, NoticeCallback::Of<&RCurMapInfo::OnPveMapToNextComplete>(), 0);
+    Notice::AddListener(NAME, PVE_MAP_TO_NEXT_COMPLETE,
+                        NoticeCallback::Of<&RCurMapInfo::OnPveMapToNextComplete>(), 0);
     ls_citys = newDataSyncListener("map_info.cityValues", "CurMapCityValueChangeEvt", 0.5f);
     ls_any_set_king = newDataSyncListener("any.set_city_king_times", "SetCityKingEvt", 0.5f);
 }
@@ -579,7 +587,8 @@ void RCurMapInfo::InitEvent() {
 void RCurMapInfo::DisposeEvent() {
     if (!evtExist) return;
     evtExist = false;
-    Notice::RemoveListener(NAME, PVE_MAP_TO_NEXT_COMPLETE, NoticeCallback::Of<&RCurMapInfo::OnPveMapToNextComplete>());
+    Notice::RemoveListener(NAME, PVE_MAP_TO_NEXT_COMPLETE,
+                           NoticeCallback::Of<&RCurMapInfo::OnPveMapToNextComplete>());
     ls_citys.reset();
     ls_any_set_king.reset();
 }
@@ -599,8 +608,9 @@ void RCurMapInfo::OnPveMapToNextComplete(const std::string&, const std::any& dat
     const JsonData* value = LongCmdDispatchValue::ValueOf(data);
     if (value != nullptr) {
         Logger::Info("RCurMapInfo: chapter change answered, map_index " +
-                     JsonReads::TextForm(*value, "map_index") + ", map_id " + JsonReads::TextForm(*value, "map_id") +
-                     ", result " + JsonReads::TextForm(*value, "result"));
+                     JsonReads::TextForm(*value, "map_index") + ", map_id " +
+                     JsonReads::TextForm(*value, "map_id") + ", result " +
+                     JsonReads::TextForm(*value, "result"));
     }
     backToMainMapMod(true);
     statSetLevel();

@@ -106,7 +106,8 @@ class RCurMapInfo {
     static int GetDisFromCapital(std::string_view city);
     // Hops between two cities of a map's "allMapInfo" object by breadth-first search in link
     // order; 0 for the same id, 100 when either is unknown or no path joins them.
-    static int GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_view cityA, std::string_view cityB);
+    static int GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_view cityA,
+                                      std::string_view cityB);
 
     // ---- the player's map actions. They need the world map's windows and services, so they are
     // defined by the world map (tez_worldmap, RCurMapInfoActions.cpp); only it and the libraries
@@ -135,7 +136,8 @@ class RCurMapInfo {
     // The story's chapter jump: the int "nextIndex" of json, no texts; callFunc may be null.
     static void TryGoNextIndexMapJsonObj(const JsonData& json, const std::function<void(bool)>& callFunc);
     static void FocusPveMapCityPlayMiss(const std::string& area, const std::string& missID);
-    static void FocusCityPlayMissDirect(const std::string& area, const std::string& missID, const std::string& cityID);
+    static void FocusCityPlayMissDirect(const std::string& area, const std::string& missID,
+                                        const std::string& cityID);
     static void FocusPveMapCity(const std::string& cityID, const std::function<void(bool)>& moveCompFunc);
     // Empty texts clear the item.
     static void SetWizardMissItem(const std::string& area, const std::string& missID);
@@ -162,8 +164,8 @@ class RCurMapInfo {
     static inline ServiceHook<JsonData(std::string_view mapID)> mapCFG{
         "RCurMapInfo.mapCFG", [](std::string_view) { return JsonData(nullptr); }};
     // Entry MapIndex of "mapListConfig" / "pveMapList", or null. Default: no table.
-    static inline ServiceHook<JsonData(int MapIndex)> indexMapCFG{
-        "RCurMapInfo.indexMapCFG", [](int) { return JsonData(nullptr); }};
+    static inline ServiceHook<JsonData(int MapIndex)> indexMapCFG{"RCurMapInfo.indexMapCFG",
+                                                                  [](int) { return JsonData(nullptr); }};
     // "mapListConfig" / "custom_city_info" / key / "def_gen_id", or "". Default: none.
     static inline ServiceHook<std::string(const std::string& key)> customCityDefGenID{
         "RCurMapInfo.customCityDefGenID", [](const std::string&) { return std::string(); }};
@@ -188,10 +190,9 @@ class RCurMapInfo {
     // by the missions (RegisterMissions). Default: the last argument.
     static inline ServiceHook<bool(const std::string& area, const std::string& MID, bool MsgIfNot,
                                    bool ResultIfIDNull)>
-        canMissionCompleteRep{"RCurMapInfo.canMissionCompleteRep",
-                              [](const std::string&, const std::string&, bool, bool resultIfIDNull) {
-                                  return resultIfIDNull;
-                              }};
+        canMissionCompleteRep{
+            "RCurMapInfo.canMissionCompleteRep",
+            [](const std::string&, const std::string&, bool, bool resultIfIDNull) { return resultIfIDNull; }};
     // The login manager's level report (LoginManager.StatSetLevel). Default nothing.
     static inline ServiceHook<void()> statSetLevel{"RCurMapInfo.statSetLevel", [] {}};
     // The world map re-entered (RFightTeams.BackToMainMapMod). Default nothing.
@@ -199,9 +200,10 @@ class RCurMapInfo {
     // A data-sync listener of owner "RCurMapInfo" on a role-data path, calling the named
     // operation of the class "RCurMapInfo" every `rate` seconds after a change; dropping the
     // handle disposes it. Default: none (nothing watches).
-    static inline ServiceHook<std::shared_ptr<void>(const std::string& path, const std::string& fun, float rate)>
-        newDataSyncListener{"RCurMapInfo.newDataSyncListener",
-                            [](const std::string&, const std::string&, float) { return std::shared_ptr<void>(); }};
+    static inline ServiceHook<std::shared_ptr<void>(const std::string& path, const std::string& fun,
+                                                    float rate)>
+        newDataSyncListener{"RCurMapInfo.newDataSyncListener", [](const std::string&, const std::string&,
+                                                                  float) { return std::shared_ptr<void>(); }};
 
     static void ResetForTests();
 

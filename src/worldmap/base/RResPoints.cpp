@@ -56,7 +56,8 @@ const RResPoints::CacheOutputValue& RResPoints::GetOutputPerHour() const {
 int32_t RResPoints::GetIDOutputPerHour(std::string_view id) const {
     const CacheOutputValue& value = GetOutputPerHour();
     for (int j = 0; j < value.len; ++j)
-        if (value.outpuList[static_cast<size_t>(j)].id == id) return static_cast<int32_t>(value.outpuList[static_cast<size_t>(j)].num);
+        if (value.outpuList[static_cast<size_t>(j)].id == id)
+            return static_cast<int32_t>(value.outpuList[static_cast<size_t>(j)].num);
     return 0;
 }
 

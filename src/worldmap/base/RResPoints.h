@@ -50,7 +50,8 @@ class RResPoints : public DataExtendSingleton<RResPoints> {
     // A team garrisons the point.
     bool CaseTting(const std::string& city, const std::string& id, int lv, int index) const;
     // The point is the player's and the team may take up the garrison there.
-    bool CanTt(int ftIndex, const std::string& city, const std::string& id, int lv, int index, bool msgIfNot) const;
+    bool CanTt(int ftIndex, const std::string& city, const std::string& id, int lv, int index,
+               bool msgIfNot) const;
     // With force "c2s_resPoint_tT" for the selected team at once; else the check and the
     // confirmation with the cost and duration, whose answer sends (forced).
     void TryTt(const std::string& city, const std::string& id, int lv, int index, bool force);
@@ -61,7 +62,7 @@ class RResPoints : public DataExtendSingleton<RResPoints> {
     // ---- the resource-point configuration, installed by the world map
     // "resPIDs", the configured types in order. Default: none (nothing yields).
     static inline ServiceHook<std::vector<std::string>()> cfgRpIDs{"RResPoints.cfgRpIDs",
-                                                                    [] { return std::vector<std::string>(); }};
+                                                                   [] { return std::vector<std::string>(); }};
     // "resPOutput_" + type at the level (clamped). Default 0.
     static inline ServiceHook<int(const std::string& id, int lv)> cfgRpOutputNum{
         "RResPoints.cfgRpOutputNum", [](const std::string&, int) { return 0; }};

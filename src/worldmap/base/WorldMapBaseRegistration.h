@@ -1,6 +1,6 @@
 // The world map's low part: the reward tables' current map answered by RCurMapInfo; the current
-// map (with its hooks) and the map window's shared state to reset. Start-up calls RegisterWorldMapBase once, in layer order
-// (main/Startup.h); a test that needs it calls ResetWorldMapBaseForTests first.
+// map (with its hooks) and the map window's shared state to reset. Start-up calls RegisterWorldMapBase once,
+// in layer order (main/Startup.h); a test that needs it calls ResetWorldMapBaseForTests first.
 #pragma once
 
 namespace tez {

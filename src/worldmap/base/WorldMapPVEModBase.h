@@ -17,8 +17,10 @@ class WorldMapPVEModBase {
     static inline std::string mapID;
     static constexpr std::string_view ftTeamTipPath = "Prefab/Main/WorldMapPVE/WorldFtTeamTip.prefab";
     // A city's tip and its speech bubble.
-    static constexpr std::string_view cityTipChildStyle0Path = "Prefab/Main/WorldMapPVE/CityTipChildStyle0.prefab";
-    static constexpr std::string_view cityTipDialoguePath = "Prefab/Main/WorldMapPVE/CityDialogueBubble.prefab";
+    static constexpr std::string_view cityTipChildStyle0Path =
+        "Prefab/Main/WorldMapPVE/CityTipChildStyle0.prefab";
+    static constexpr std::string_view cityTipDialoguePath =
+        "Prefab/Main/WorldMapPVE/CityDialogueBubble.prefab";
 
     static void ResetForTests() {
         rePlayStr.clear();

@@ -12,8 +12,9 @@ namespace tez {
 
 struct WorldMapPreload {
     static inline ServiceHook<void(const std::string& mapID)> pretreatmentWorldMap{
-        "WorldMapPVEScene.PretreatmentWorldMap",
-        [](const std::string& mapID) { Logger::Info("WorldMapPVEScene.PretreatmentWorldMap would preload " + mapID); }};
+        "WorldMapPVEScene.PretreatmentWorldMap", [](const std::string& mapID) {
+            Logger::Info("WorldMapPVEScene.PretreatmentWorldMap would preload " + mapID);
+        }};
 };
 
 }  // namespace tez

@@ -27,7 +27,9 @@ void LoadSceneByPlatform(const std::string& sceneName, const std::string& loadin
         return;
     }
     Logger::Info("LoadScene " + sceneName + " loading window " + loadingModName);
-    platform::RoutineHost::Persistent().Start(RaiseWhenLoaded(platform::Scenes::LoadAsync(sceneName))).Detach();
+    platform::RoutineHost::Persistent()
+        .Start(RaiseWhenLoaded(platform::Scenes::LoadAsync(sceneName)))
+        .Detach();
 }
 
 }  // namespace tez::internal

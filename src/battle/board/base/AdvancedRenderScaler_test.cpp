@@ -98,7 +98,8 @@ TEST(AdvancedRenderScalerTest, CameraRendersIntoTheTargetCopiedToTheScreenThenTh
     ASSERT_TRUE(RenderTarget::lastScreenDraw().has_value());
     EXPECT_EQ(RenderTarget::lastScreenDraw()->source, "AdvancedRenderScaler");
     ASSERT_NE(RenderTarget::lastScreenDraw()->material, nullptr);
-    EXPECT_EQ(RenderTarget::lastScreenDraw()->material->shader()->name(), platform::GameShaders::kUnlitTexture);
+    EXPECT_EQ(RenderTarget::lastScreenDraw()->material->shader()->name(),
+              platform::GameShaders::kUnlitTexture);
     EXPECT_EQ(RenderTarget::screenDrawCount(), 2);
 }
 

@@ -20,7 +20,8 @@ namespace tez::board::internal {
 
 // The play-speed step, kept inside the speed table.
 inline int PlaySpeedIndex() {
-    return std::clamp(MapLogic::playSpeedScaleIndex, 0, static_cast<int>(WarBasicCfg::fightPlaySpeed.size()) - 1);
+    return std::clamp(MapLogic::playSpeedScaleIndex, 0,
+                      static_cast<int>(WarBasicCfg::fightPlaySpeed.size()) - 1);
 }
 
 inline TeamDataPtr TeamAt(const WarData& war, int index) {

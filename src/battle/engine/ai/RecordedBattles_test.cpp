@@ -11,21 +11,21 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "BattleBenchSetup.h"
 #include "battle/board/BattleBoardRegistration.h"
-#include "battle/engine/TeamData.h"
-#include "battle/board/ServerToClient.h"
-#include "battle/board/MapLogic.h"
 #include "battle/board/BoardWindow.h"
+#include "battle/board/MapLogic.h"
+#include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
+#include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
 #include "battle/engine/ai/BattleAIRegistration.h"
@@ -144,7 +144,8 @@ TEST_F(RecordedBattles, EachSampleStageAndSeedPlaysAsRecorded) {
             const JsonData record = Play([stage] { return Stage(stage); }, seed);
             ASSERT_TRUE(record.ContainsKey("forecastLastSides")) << "the battle did not end";
             const std::string actual = Compact(record) + "\n";
-            const std::filesystem::path file = dir / (std::string(stage) + "_seed" + std::to_string(seed) + ".json");
+            const std::filesystem::path file =
+                dir / (std::string(stage) + "_seed" + std::to_string(seed) + ".json");
             if (update) {
                 std::ofstream(file, std::ios::binary) << actual;
                 continue;
@@ -156,8 +157,7 @@ TEST_F(RecordedBattles, EachSampleStageAndSeedPlaysAsRecorded) {
                 SCOPED_TRACE(part);
                 const JsonData a = record[part], e = expected[part];
                 ASSERT_EQ(a.Count(), e.Count());
-                for (int i = 0; i < e.Count(); ++i)
-                    ASSERT_EQ(Compact(a[i]), Compact(e[i])) << "entry " << i;
+                for (int i = 0; i < e.Count(); ++i) ASSERT_EQ(Compact(a[i]), Compact(e[i])) << "entry " << i;
             }
         }
     }
@@ -172,7 +172,8 @@ TEST_F(RecordedBattles, TheBenchmarkBattlePlaysAsRecorded) {
     JsonData digests = JsonData::NewObject();
     for (int front : {2, -1}) {
         for (int seed : kSeeds) {
-            const JsonData record = Play([front] { return bench::BattleBenchSetup::MakeBattle(front); }, seed);
+            const JsonData record =
+                Play([front] { return bench::BattleBenchSetup::MakeBattle(front); }, seed);
             ASSERT_TRUE(record.ContainsKey("forecastLastSides")) << "the battle did not end";
             JsonData d = JsonData::NewObject();
             d.SetInt("actions", record["actionList"].Count());
@@ -231,15 +232,18 @@ TEST_F(RecordedBattles, TheSampleBattlePlayedThroughTheBoardLogsWhatTheEngineLog
         co_return;
     });
     MapLogic::DefSelectGen();
-    for (int i = 0; i < 200000 && !(over && !ServerToClient::IsTaking()); ++i) platform::Engine::StepSeconds(0.05);
+    for (int i = 0; i < 200000 && !(over && !ServerToClient::IsTaking()); ++i)
+        platform::Engine::StepSeconds(0.05);
     std::string lines;
     for (const auto& m : logs.Messages()) lines += m.message + "\n";
-    ASSERT_TRUE(over) << "the battle did not end; board at round " << MapLogic::warData->nowRound << "\n" << lines.substr(0, 3000);
+    ASSERT_TRUE(over) << "the battle did not end; board at round " << MapLogic::warData->nowRound << "\n"
+                      << lines.substr(0, 3000);
     const auto& boardLog = MapLogic::warData->actionList;
     const auto& engineLog = ServerLogic::warData->actionList;
     ASSERT_EQ(boardLog.size(), engineLog.size());
     // A normal battle writes no error of the playback.
-    for (const char* line : {"err hash", "GenData中没有找到节点", "节点类型有问题", "未指定节点t", "客户端执行缺少t节点"})
+    for (const char* line :
+         {"err hash", "GenData中没有找到节点", "节点类型有问题", "未指定节点t", "客户端执行缺少t节点"})
         EXPECT_EQ(logs.Count(platform::LogType::Error, line), 0) << line;
     bool skills = false;
     for (const JsonData& r : engineLog) skills = skills || r["t"].ToString() == "skill";

@@ -127,7 +127,8 @@ bool PlanSkill(const WarData& war, const GenData& g, int slot, int aiType, Skill
     // Type, kind and cost as the skill's facts read them from this entry.
     const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(s);
     if (facts.type != 0) return false;
-    if (facts.uniqueID > BasicDataLogic::uniqueIDPuGong_Max && BasicDataLogic::CaseGenBuff_Index(g, "buffB_JQ") >= 0)
+    if (facts.uniqueID > BasicDataLogic::uniqueIDPuGong_Max &&
+        BasicDataLogic::CaseGenBuff_Index(g, "buffB_JQ") >= 0)
         return false;
     const int mp = facts.mp;
     if (mp >= 1 && g.skillRunRound[slot] + mp >= war.nowRound) return false;
@@ -393,7 +394,8 @@ class TryBattles {
             for (const GenDataPtr& g : team->genList) {
                 if (g && !g->CopyTakesCooldowns()) return;
             }
-            for (const GenDataPtr* unit : {&team->kingSign, &team->kingSign1, &team->doctor, &team->doctor1}) {
+            for (const GenDataPtr* unit :
+                 {&team->kingSign, &team->kingSign1, &team->doctor, &team->doctor1}) {
                 if (*unit && !(*unit)->CopyTakesCooldowns()) return;
             }
         }

@@ -126,11 +126,21 @@ int CountWith(int RGenerals::GenMatchTerm::*field, int value) {
 
 }  // namespace
 
-int RGenerals::GetGenNum_LvUpper(int minLv) { return CountWith(&GenMatchTerm::minLv, minLv); }
-int RGenerals::GetGenNum_QltUpper(int minQlt) { return CountWith(&GenMatchTerm::minQlt, minQlt); }
-int RGenerals::GetGenNum_BreakTimesUpper(int n) { return CountWith(&GenMatchTerm::minBreakTimes, n); }
-int RGenerals::GetGenNum_AwakeTimesUpper(int n) { return CountWith(&GenMatchTerm::minAwakeTimes, n); }
-int RGenerals::GetGenNum_OfficialLvUpper(int lv) { return CountWith(&GenMatchTerm::officialLv, lv); }
+int RGenerals::GetGenNum_LvUpper(int minLv) {
+    return CountWith(&GenMatchTerm::minLv, minLv);
+}
+int RGenerals::GetGenNum_QltUpper(int minQlt) {
+    return CountWith(&GenMatchTerm::minQlt, minQlt);
+}
+int RGenerals::GetGenNum_BreakTimesUpper(int n) {
+    return CountWith(&GenMatchTerm::minBreakTimes, n);
+}
+int RGenerals::GetGenNum_AwakeTimesUpper(int n) {
+    return CountWith(&GenMatchTerm::minAwakeTimes, n);
+}
+int RGenerals::GetGenNum_OfficialLvUpper(int lv) {
+    return CountWith(&GenMatchTerm::officialLv, lv);
+}
 
 std::shared_ptr<GenDicCls> RGenerals::GetGenData(std::string_view genId, bool mustHasExp) {
     if (genId.empty()) return nullptr;

@@ -32,7 +32,7 @@ class RGenerals {
     // The player-wide gain to a general attribute ("iqLmt", ...). Which gain that is is not known
     // yet; default 0.
     static inline ServiceHook<int32_t(std::string_view node)> genAttrPlus{"RGenerals.genAttrPlus",
-                                                                         [](std::string_view) { return 0; }};
+                                                                          [](std::string_view) { return 0; }};
 
     // The shared vice addition map: every GetViceAdd call clears and refills it.
     static inline ViceAddMap viceAddMap;

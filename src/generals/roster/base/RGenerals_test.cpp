@@ -39,8 +39,8 @@ class RGeneralsTest : public ::testing::Test {
         RoleDataClass::Instance().gens->Set(id, gen);
         return gen;
     }
-    static void AddSkill(DataDictionary& dict, const std::string& key, const std::string& id,
-                         int lv, int pos) {
+    static void AddSkill(DataDictionary& dict, const std::string& key, const std::string& id, int lv,
+                         int pos) {
         auto rec = std::make_shared<GenSkillDicCls>();
         rec->id = id;
         rec->lv = lv;

@@ -14,14 +14,21 @@ using TezJson::JsonType;
 std::string JsonKindName(const JsonData& v) {
     if (v.IsNull()) return "null";
     switch (v.GetJsonType()) {
-        case JsonType::Object: return "an object";
-        case JsonType::Array: return "an array";
-        case JsonType::String: return "a text";
+        case JsonType::Object:
+            return "an object";
+        case JsonType::Array:
+            return "an array";
+        case JsonType::String:
+            return "a text";
         case JsonType::Int:
-        case JsonType::Long: return "an integer";
-        case JsonType::Double: return "a decimal number";
-        case JsonType::Boolean: return "a flag";
-        default: return "nothing";
+        case JsonType::Long:
+            return "an integer";
+        case JsonType::Double:
+            return "a decimal number";
+        case JsonType::Boolean:
+            return "a flag";
+        default:
+            return "nothing";
     }
 }
 
@@ -32,12 +39,14 @@ JsonData ParseObject(std::string_view text, const std::string& where) {
     } catch (const std::exception& e) {
         throw AssetFormatError(where + ": not valid JSON: " + e.what());
     }
-    if (root.IsNull() || !root.IsObject()) throw AssetFormatError(where + ": the file holds " + JsonKindName(root) + ", not an object");
+    if (root.IsNull() || !root.IsObject())
+        throw AssetFormatError(where + ": the file holds " + JsonKindName(root) + ", not an object");
     return root;
 }
 
 StrictObject::StrictObject(const JsonData& v, std::string where) : v_(v), where_(std::move(where)) {
-    if (v_.IsNull() || !v_.IsObject()) throw AssetFormatError(where_ + ": expected an object, found " + JsonKindName(v_));
+    if (v_.IsNull() || !v_.IsObject())
+        throw AssetFormatError(where_ + ": expected an object, found " + JsonKindName(v_));
 }
 
 void StrictObject::OnlyKeys(std::initializer_list<std::string_view> known) const {
@@ -48,7 +57,9 @@ void StrictObject::OnlyKeys(std::initializer_list<std::string_view> known) const
     }
 }
 
-bool StrictObject::Has(std::string_view key) const { return v_.ContainsKey(key); }
+bool StrictObject::Has(std::string_view key) const {
+    return v_.ContainsKey(key);
+}
 
 JsonData StrictObject::Member(std::string_view key, bool required) const {
     if (!v_.ContainsKey(key)) {
@@ -59,8 +70,8 @@ JsonData StrictObject::Member(std::string_view key, bool required) const {
 }
 
 void StrictObject::Fail(std::string_view key, std::string_view expected, const JsonData& found) const {
-    throw AssetFormatError(where_ + ": \"" + std::string(key) + "\" must be " + std::string(expected) + ", found " +
-                           JsonKindName(found));
+    throw AssetFormatError(where_ + ": \"" + std::string(key) + "\" must be " + std::string(expected) +
+                           ", found " + JsonKindName(found));
 }
 
 std::string StrictObject::Text(std::string_view key, std::string_view fallback, bool required) const {
@@ -85,7 +96,9 @@ int StrictObject::Int(std::string_view key, int fallback, bool required) const {
 }
 
 namespace {
-bool IsNumber(const JsonData& v) { return !v.IsNull() && (v.IsInt() || v.IsLong() || v.IsDouble()); }
+bool IsNumber(const JsonData& v) {
+    return !v.IsNull() && (v.IsInt() || v.IsLong() || v.IsDouble());
+}
 float ToFloat(const JsonData& v) {
     if (v.IsInt()) return static_cast<float>(v.GetInt());
     if (v.IsLong()) return static_cast<float>(v.GetLong());

@@ -48,7 +48,8 @@ class StrictObject {
     // An array of arrays of two numbers; empty when the member is missing.
     std::vector<Vector2> Pairs(std::string_view key) const;
 
-    [[noreturn]] void Fail(std::string_view key, std::string_view expected, const TezJson::JsonData& found) const;
+    [[noreturn]] void Fail(std::string_view key, std::string_view expected,
+                           const TezJson::JsonData& found) const;
     const std::string& Where() const { return where_; }
     const TezJson::JsonData& Value() const { return v_; }
 

@@ -13,8 +13,10 @@ uint8_t ChannelByte(float v) {
 }
 
 CairoPicture::CairoPicture(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)), cr_(cairo_create(surface_)) {}
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)),
+      cr_(cairo_create(surface_)) {}
 
 CairoPicture::~CairoPicture() {
     cairo_destroy(cr_);

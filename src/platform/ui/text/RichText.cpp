@@ -15,7 +15,9 @@ std::shared_ptr<const SpriteSheetAsset>& DefaultSprites() {
     return asset;
 }
 
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 bool Covers(const TextCharacterInfo& c, Vector2 p) {
     return p.x >= c.bottomLeft.x && p.x <= c.topRight.x && p.y >= c.bottomLeft.y && p.y <= c.topRight.y;
@@ -23,11 +25,15 @@ bool Covers(const TextCharacterInfo& c, Vector2 p) {
 
 }  // namespace
 
-const std::shared_ptr<const SpriteSheetAsset>& RichTextSettings::defaultSpriteAsset() { return DefaultSprites(); }
+const std::shared_ptr<const SpriteSheetAsset>& RichTextSettings::defaultSpriteAsset() {
+    return DefaultSprites();
+}
 void RichTextSettings::SetDefaultSpriteAsset(std::shared_ptr<const SpriteSheetAsset> asset) {
     DefaultSprites() = std::move(asset);
 }
-void RichTextSettings::ResetForTests() { DefaultSprites().reset(); }
+void RichTextSettings::ResetForTests() {
+    DefaultSprites().reset();
+}
 
 void TextSubMesh::Show(std::shared_ptr<const SpriteSheetAsset> asset, int spriteCount) {
     if (asset == spriteAsset_ && spriteCount == spriteCount_) return;
@@ -42,7 +48,9 @@ RichText::RichText() {
     autoSize_ = {false, 18, 72};
 }
 
-void RichText::SetFont(std::shared_ptr<const FontData> font) { Assign(font_, std::move(font)); }
+void RichText::SetFont(std::shared_ptr<const FontData> font) {
+    Assign(font_, std::move(font));
+}
 
 std::shared_ptr<Material> RichText::fontSharedMaterial() {
     if (!HasOwnMaterial() && font_ != nullptr) {
@@ -53,17 +61,29 @@ std::shared_ptr<Material> RichText::fontSharedMaterial() {
     return HasOwnMaterial() ? GetMaterial() : nullptr;
 }
 
-void RichText::SetFontSharedMaterial(std::shared_ptr<Material> material) { SetMaterial(std::move(material)); }
+void RichText::SetFontSharedMaterial(std::shared_ptr<Material> material) {
+    SetMaterial(std::move(material));
+}
 
-void RichText::SetFontSize(float size) { Assign(size_, TextMetrics::Clamp(size)); }
+void RichText::SetFontSize(float size) {
+    Assign(size_, TextMetrics::Clamp(size));
+}
 
-void RichText::SetEnableAutoSizing(bool on) { Assign(autoSize_.on, on); }
+void RichText::SetEnableAutoSizing(bool on) {
+    Assign(autoSize_.on, on);
+}
 
-void RichText::SetFontSizeMin(float size) { Assign(autoSize_.min, TextMetrics::Clamp(size)); }
+void RichText::SetFontSizeMin(float size) {
+    Assign(autoSize_.min, TextMetrics::Clamp(size));
+}
 
-void RichText::SetFontSizeMax(float size) { Assign(autoSize_.max, TextMetrics::Clamp(size)); }
+void RichText::SetFontSizeMax(float size) {
+    Assign(autoSize_.max, TextMetrics::Clamp(size));
+}
 
-void RichText::SetFontStyle(FontStyle style) { Assign(style_, style); }
+void RichText::SetFontStyle(FontStyle style) {
+    Assign(style_, style);
+}
 
 void RichText::SetLineSpacing(float spacing) {
     // Hundredths of the size: beyond this, lines leave every rectangle anyway.
@@ -71,20 +91,30 @@ void RichText::SetLineSpacing(float spacing) {
     if (!std::isnan(spacing)) Assign(lineSpacing_, std::clamp(spacing, -limit, limit));
 }
 
-void RichText::SetRichText(bool on) { Assign(markup_, on); }
+void RichText::SetRichText(bool on) {
+    Assign(markup_, on);
+}
 
-void RichText::SetEnableWordWrapping(bool on) { Assign(wrap_, on); }
+void RichText::SetEnableWordWrapping(bool on) {
+    Assign(wrap_, on);
+}
 
-void RichText::SetOverflowMode(TextOverflowModes mode) { Assign(truncate_, mode == TextOverflowModes::Truncate); }
+void RichText::SetOverflowMode(TextOverflowModes mode) {
+    Assign(truncate_, mode == TextOverflowModes::Truncate);
+}
 
-void RichText::SetEnableVertexGradient(bool on) { Assign(gradientOn_, on); }
+void RichText::SetEnableVertexGradient(bool on) {
+    Assign(gradientOn_, on);
+}
 
 void RichText::SetColorGradient(const VertexGradient& gradient) {
     gradient_ = gradient;
     Changed();
 }
 
-void RichText::SetSpriteAsset(std::shared_ptr<const SpriteSheetAsset> asset) { Assign(spriteAsset_, std::move(asset)); }
+void RichText::SetSpriteAsset(std::shared_ptr<const SpriteSheetAsset> asset) {
+    Assign(spriteAsset_, std::move(asset));
+}
 
 const SpriteSheetAsset* RichText::SpriteAssetInUse() const {
     return spriteAsset_ != nullptr ? spriteAsset_.get() : RichTextSettings::defaultSpriteAsset().get();
@@ -129,7 +159,8 @@ void RichText::ForceMeshUpdate() {
     }
     if (subMesh != nullptr) {
         const SpriteSheetAsset* inUse = SpriteAssetInUse();
-        subMesh->Show(inUse == spriteAsset_.get() ? spriteAsset_ : RichTextSettings::defaultSpriteAsset(), spriteCount);
+        subMesh->Show(inUse == spriteAsset_.get() ? spriteAsset_ : RichTextSettings::defaultSpriteAsset(),
+                      spriteCount);
     }
 }
 
@@ -163,7 +194,8 @@ int RichText::FindIntersectingLink(Vector2 screenPoint, const Camera* camera) co
     if (!LocalPoint(screenPoint, camera, p)) return -1;
     for (int li = 0; li < static_cast<int>(shown_.linkInfo.size()); ++li) {
         const TextLinkInfo& link = shown_.linkInfo[li];
-        const int end = std::min(link.linkTextfirstCharacterIndex + link.linkTextLength, shown_.CharacterCount());
+        const int end =
+            std::min(link.linkTextfirstCharacterIndex + link.linkTextLength, shown_.CharacterCount());
         for (int i = link.linkTextfirstCharacterIndex; i < end; ++i)
             if (Covers(shown_.characterInfo[i], p)) return li;
     }

@@ -74,7 +74,9 @@ class RichText : public TextGraphic {
     void SetRichText(bool on);
     bool enableWordWrapping() const { return wrap_; }
     void SetEnableWordWrapping(bool on);
-    TextOverflowModes overflowMode() const { return truncate_ ? TextOverflowModes::Truncate : TextOverflowModes::Overflow; }
+    TextOverflowModes overflowMode() const {
+        return truncate_ ? TextOverflowModes::Truncate : TextOverflowModes::Overflow;
+    }
     void SetOverflowMode(TextOverflowModes mode);
 
     bool enableVertexGradient() const { return gradientOn_; }

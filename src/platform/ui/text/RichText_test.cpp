@@ -75,8 +75,8 @@ TEST_F(RichTextTest, LinksAndCharactersAtScreenPointsThroughTheCamera) {
         const char* name;
         Vector2 world;
         int link;
-        int character;         // visible characters only
-        int anyCharacter;      // spaces and breaks too
+        int character;     // visible characters only
+        int anyCharacter;  // spaces and breaks too
     };
     const Case cases[] = {
         {"inside the first link", {-95, 24}, 0, 0, 0},

@@ -33,9 +33,13 @@ class Text : public TextGraphic {
     void SetSupportRichText(bool on);
     bool alignByGeometry() const { return alignByGeometry_; }
     void SetAlignByGeometry(bool on) { alignByGeometry_ = on; }
-    HorizontalWrapMode horizontalOverflow() const { return wrap_ ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow; }
+    HorizontalWrapMode horizontalOverflow() const {
+        return wrap_ ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+    }
     void SetHorizontalOverflow(HorizontalWrapMode mode);
-    VerticalWrapMode verticalOverflow() const { return truncate_ ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow; }
+    VerticalWrapMode verticalOverflow() const {
+        return truncate_ ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow;
+    }
     void SetVerticalOverflow(VerticalWrapMode mode);
     bool resizeTextForBestFit() const { return autoSize_.on; }
     void SetResizeTextForBestFit(bool on);

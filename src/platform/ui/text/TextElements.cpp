@@ -17,7 +17,8 @@ std::vector<TextElement> TextElements::Split(std::string_view utf8) {
     if (units.empty()) return out;
     const icu::UnicodeString text(false, units.data(), static_cast<int32_t>(units.size()));
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> it(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     auto add = [&](int32_t from, int32_t to) {
         TextElement e;
         const std::u16string_view part(units.data() + from, static_cast<size_t>(to - from));

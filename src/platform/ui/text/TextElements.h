@@ -10,8 +10,8 @@
 namespace tez::platform {
 
 struct TextElement {
-    std::string text;         // UTF-8
-    int utf16Length = 0;      // UTF-16 units, as the game counts
+    std::string text;     // UTF-8
+    int utf16Length = 0;  // UTF-16 units, as the game counts
     std::u32string codePoints;
 };
 

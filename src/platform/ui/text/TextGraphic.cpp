@@ -82,7 +82,8 @@ const TextInfo& TextGraphic::Current() const {
         const int first = link.linkTextfirstCharacterIndex, count = info_.CharacterCount();
         if (first > count || (first == count && link.linkTextLength > 0)) continue;
         TextLinkInfo kept = link;
-        kept.linkTextLength = std::min(kept.linkTextLength, info_.CharacterCount() - kept.linkTextfirstCharacterIndex);
+        kept.linkTextLength =
+            std::min(kept.linkTextLength, info_.CharacterCount() - kept.linkTextfirstCharacterIndex);
         info_.linkInfo.push_back(std::move(kept));
     }
     Decorate(info_);

@@ -10,8 +10,12 @@ namespace {
 // Room for the rounding of sums of advances, so that a line exactly as wide as the rectangle fits.
 constexpr float kFitSlack = 0.001f;
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0; }
-bool IsBreak(char32_t c) { return c == U'\n'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0;
+}
+bool IsBreak(char32_t c) {
+    return c == U'\n';
+}
 
 // Where lines start and end: [first, last] with the width and height of each.
 struct LineSpan {
@@ -78,7 +82,9 @@ std::vector<LineSpan> BreakLines(const std::vector<LayoutCharacter>& cs, const T
     return lines;
 }
 
-float Pitch(const LineSpan& l, const TextLayoutSettings& s) { return l.height * s.lineScale; }
+float Pitch(const LineSpan& l, const TextLayoutSettings& s) {
+    return l.height * s.lineScale;
+}
 
 float TotalHeight(const std::vector<LineSpan>& lines, size_t count, const TextLayoutSettings& s) {
     float h = 0;
@@ -90,11 +96,11 @@ float TotalHeight(const std::vector<LineSpan>& lines, size_t count, const TextLa
 }  // namespace
 
 bool TextMetrics::IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF)      // radicals, CJK punctuation, kana, ideographs
-           || (c >= 0xAC00 && c <= 0xD7AF)   // hangul
-           || (c >= 0xF900 && c <= 0xFAFF)   // compatibility ideographs
-           || (c >= 0xFE30 && c <= 0xFE4F)   // compatibility forms
-           || (c >= 0xFF00 && c <= 0xFFEF)   // full-width forms
+    return (c >= 0x2E80 && c <= 0x9FFF)        // radicals, CJK punctuation, kana, ideographs
+           || (c >= 0xAC00 && c <= 0xD7AF)     // hangul
+           || (c >= 0xF900 && c <= 0xFAFF)     // compatibility ideographs
+           || (c >= 0xFE30 && c <= 0xFE4F)     // compatibility forms
+           || (c >= 0xFF00 && c <= 0xFFEF)     // full-width forms
            || (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
 }
 
@@ -108,7 +114,8 @@ float TextLayout::Advance(const LayoutCharacter& c) {
     return c.size * (c.spriteIndex >= 0 ? TextMetrics::kSpriteAdvanceFactor : TextMetrics::kAdvanceFactor);
 }
 
-Vector2 TextLayout::Measure(const std::vector<LayoutCharacter>& characters, const TextLayoutSettings& settings) {
+Vector2 TextLayout::Measure(const std::vector<LayoutCharacter>& characters,
+                            const TextLayoutSettings& settings) {
     const std::vector<LineSpan> lines = BreakLines(characters, settings);
     float widest = 0;
     for (const LineSpan& l : lines) widest = std::max(widest, l.width);
@@ -165,7 +172,8 @@ void TextLayout::Lay(const std::vector<LayoutCharacter>& cs, const TextLayoutSet
             info.isVisible = !IsSpace(c.character) && !IsBreak(c.character) && c.character >= 0x20;
             info.lineNumber = static_cast<int>(li);
             info.pointSize = c.size;
-            info.color = info.topLeftColor = info.topRightColor = info.bottomLeftColor = info.bottomRightColor = c.color;
+            info.color = info.topLeftColor = info.topRightColor = info.bottomLeftColor =
+                info.bottomRightColor = c.color;
             info.style = c.style;
             info.linkIndex = c.linkIndex;
             info.underline = c.underline;

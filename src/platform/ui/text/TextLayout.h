@@ -22,9 +22,15 @@
 namespace tez::platform {
 
 enum class TextAnchor {
-    UpperLeft = 0, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft = 0,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
@@ -121,9 +127,11 @@ class TextLayout {
   public:
     static float Advance(const LayoutCharacter& c);
     // Lays the characters out; fills the characters and lines of `out` (links are the caller's).
-    static void Lay(const std::vector<LayoutCharacter>& characters, const TextLayoutSettings& settings, TextInfo& out);
+    static void Lay(const std::vector<LayoutCharacter>& characters, const TextLayoutSettings& settings,
+                    TextInfo& out);
     // Widest line and total height of every line, without building the character list.
-    static Vector2 Measure(const std::vector<LayoutCharacter>& characters, const TextLayoutSettings& settings);
+    static Vector2 Measure(const std::vector<LayoutCharacter>& characters,
+                           const TextLayoutSettings& settings);
 };
 
 }  // namespace tez::platform

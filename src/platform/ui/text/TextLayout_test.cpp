@@ -62,7 +62,12 @@ TEST(TextLayout, BreaksLatinCjkAndMixedLinesAtSpacesAndBetweenCjk) {
         {"CJK breaks between characters", "你好世界", 25, true, {"你好", "世界"}, {20, 20}},
         {"CJK overflows without wrapping", "你好世界", 25, false, {"你好世界"}, {40}},
         {"mixed: before a CJK character", "ab你好cd", 35, true, {"ab你", "好cd"}, {30, 30}},
-        {"mixed: after a CJK character, not inside a word", "你abc def", 45, true, {"你abc ", "def"}, {40, 30}},
+        {"mixed: after a CJK character, not inside a word",
+         "你abc def",
+         45,
+         true,
+         {"你abc ", "def"},
+         {40, 30}},
         {"line breaks always", "a\nb", 1000, false, {"a\n", "b"}, {10, 10}},
         {"a text ending in a break has an empty last line", "a\n", 1000, true, {"a\n", ""}, {10, 0}},
         {"runs of spaces hang", "hi  there", 40, true, {"hi  ", "ther", "e"}, {20, 40, 10}},
@@ -110,10 +115,8 @@ TEST(TextLayout, AlignmentPlacesLinesInTheRectangle) {
     };
     // "ab": 20 wide, 12 high, in a rectangle from (0, -40) to (100, 0).
     const Case cases[] = {
-        {TextAnchor::UpperLeft, {0, -12}},
-        {TextAnchor::UpperRight, {80, -12}},
-        {TextAnchor::MiddleCenter, {40, -26}},
-        {TextAnchor::LowerCenter, {40, -40}},
+        {TextAnchor::UpperLeft, {0, -12}},     {TextAnchor::UpperRight, {80, -12}},
+        {TextAnchor::MiddleCenter, {40, -26}}, {TextAnchor::LowerCenter, {40, -40}},
         {TextAnchor::LowerRight, {80, -40}},
     };
     for (const Case& c : cases) {

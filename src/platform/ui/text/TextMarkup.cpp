@@ -38,7 +38,9 @@ struct MarkupState {
     }
 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     if (s.size() < prefix.size()) return false;
@@ -163,7 +165,8 @@ bool ApplyTag(MarkupState& st, std::string_view tag, int sourceIndex) {
         const int sprite = SpriteOf(tag, st.settings.spriteAsset);
         if (sprite < 0) return false;
         const auto& unicodes = st.settings.spriteAsset->unicodes;
-        const char32_t c = sprite < static_cast<int>(unicodes.size()) && unicodes[sprite] != 0 ? unicodes[sprite] : 0xFFFC;
+        const char32_t c =
+            sprite < static_cast<int>(unicodes.size()) && unicodes[sprite] != 0 ? unicodes[sprite] : 0xFFFC;
         Append(st, c, sourceIndex, sprite);
         return true;
     }
@@ -179,8 +182,9 @@ struct NamedColor {
 
 bool TextMarkup::ParseColor(std::string_view v, Color& out) {
     static const NamedColor named[] = {
-        {"red", {1, 0, 0, 1}},       {"green", {0, 1, 0, 1}},  {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},  {"yellow", {1, 1, 0, 1}},
+        {"red", {1, 0, 0, 1}},       {"green", {0, 1, 0, 1}},
+        {"blue", {0, 0, 1, 1}},      {"white", {1, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},     {"yellow", {1, 1, 0, 1}},
         {"orange", {1, 0.5f, 0, 1}}, {"purple", {0.627451f, 0.1254902f, 0.9411765f, 1}},
     };
     for (const NamedColor& n : named)
@@ -194,9 +198,12 @@ bool TextMarkup::ParseColor(std::string_view v, Color& out) {
     unsigned digits[8] = {};
     for (size_t i = 0; i < v.size(); ++i) {
         const char c = Lower(v[i]);
-        if (c >= '0' && c <= '9') digits[i] = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') digits[i] = static_cast<unsigned>(c - 'a' + 10);
-        else return false;
+        if (c >= '0' && c <= '9')
+            digits[i] = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digits[i] = static_cast<unsigned>(c - 'a' + 10);
+        else
+            return false;
     }
     auto channel = [&](int i) {
         return v.size() == 3 ? static_cast<float>(digits[i] * 17) / 255.0f

@@ -28,8 +28,10 @@ MarkupSettings Rich(const SpriteSheetAsset* sheet) {
 std::string Shown(const MarkupResult& r) {
     std::string s;
     for (const LayoutCharacter& c : r.characters)
-        if (c.spriteIndex < 0) Utf16::AppendUtf8(s, c.character);
-        else s += "[" + std::to_string(c.spriteIndex) + "]";
+        if (c.spriteIndex < 0)
+            Utf16::AppendUtf8(s, c.character);
+        else
+            s += "[" + std::to_string(c.spriteIndex) + "]";
     return s;
 }
 
@@ -81,7 +83,8 @@ TEST(TextMarkup, TagsTakeNoWidthAndUnknownOnesShowAsText) {
 TEST(TextMarkup, TagsSetColourStyleSizeAndLinks) {
     const auto sheet = Sheet();
     MarkupResult r;
-    TextMarkup::Parse("<color=#FF000080>a<b>b</b></color><i>c</i> <link=go>d<sprite=0></link>e", Rich(sheet.get()), r);
+    TextMarkup::Parse("<color=#FF000080>a<b>b</b></color><i>c</i> <link=go>d<sprite=0></link>e",
+                      Rich(sheet.get()), r);
     ASSERT_EQ(Shown(r), "abc d[0]e");
     EXPECT_EQ(r.characters[0].color, (Color{1, 0, 0, 128.0f / 255.0f}));
     EXPECT_EQ(r.characters[1].style, FontStyle::Bold);
@@ -112,9 +115,9 @@ TEST(TextMarkup, TagsSetColourStyleSizeAndLinks) {
         Color color;
     };
     const ColorCase colors[] = {
-        {"#fff", true, {1, 1, 1, 1}},       {"#00FF00", true, {0, 1, 0, 1}}, {"yellow", true, {1, 1, 0, 1}},
-        {"#12", false, {}},                 {"#gg0000", false, {}},          {"", false, {}},
-        {"ff0000", false, {}},              {"#ff00000", false, {}},
+        {"#fff", true, {1, 1, 1, 1}}, {"#00FF00", true, {0, 1, 0, 1}}, {"yellow", true, {1, 1, 0, 1}},
+        {"#12", false, {}},           {"#gg0000", false, {}},          {"", false, {}},
+        {"ff0000", false, {}},        {"#ff00000", false, {}},
     };
     for (const ColorCase& c : colors) {
         SCOPED_TRACE(c.value);
@@ -194,7 +197,8 @@ TEST(TextMarkup, BrokenMarkupIsShownAsTextAndStaysBounded) {
         }
         for (const TextLinkInfo& link : r.links) {
             ASSERT_GE(link.linkTextLength, 0) << text;
-            ASSERT_LE(link.linkTextfirstCharacterIndex + link.linkTextLength, static_cast<int>(r.characters.size()));
+            ASSERT_LE(link.linkTextfirstCharacterIndex + link.linkTextLength,
+                      static_cast<int>(r.characters.size()));
         }
     }
 }

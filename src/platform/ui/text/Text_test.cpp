@@ -98,7 +98,8 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Text& text = MakeText(c.text, c.rect);
-        text.SetHorizontalOverflow(c.wrap ? Text::HorizontalWrapMode::Wrap : Text::HorizontalWrapMode::Overflow);
+        text.SetHorizontalOverflow(c.wrap ? Text::HorizontalWrapMode::Wrap
+                                          : Text::HorizontalWrapMode::Overflow);
         text.SetResizeTextForBestFit(true);
         text.SetResizeTextMinSize(c.min);
         text.SetResizeTextMaxSize(c.max);

@@ -87,7 +87,8 @@ bool UiConfig::isScreenHorizontal() {
 bool UiConfig::IsHorizontal() {
     // A screen not measured yet is not horizontal (and no division by 0).
     if (TezSceneBase::screenHeight == 0) return false;
-    return static_cast<float>(TezSceneBase::screenWidth) / static_cast<float>(TezSceneBase::screenHeight) >= 1.3f;
+    return static_cast<float>(TezSceneBase::screenWidth) / static_cast<float>(TezSceneBase::screenHeight) >=
+           1.3f;
 }
 
 platform::Vector2 UiConfig::GetStandardCanvasPosition() {

@@ -121,11 +121,11 @@ TEST_F(UiConfigFixture, GetColNumAndGapFitsCardsWithSixteenthGaps) {
         float centerW, cardW;
         int initCols, maxRow, columns;
     } cases[] = {
-        {1000, 100, 4, 0, 9},   // x = 1006.25 / 106.25 = 9.47
-        {1000, 100, 4, 4, 4},   // maxRow caps
-        {1000, 100, 12, 0, 12}, // x below the initial count keeps it
-        {1000, 107, 4, 0, 9},   // x = 8.86: the fraction above 0.8 adds one
-        {100, 100, 1, 0, 1},    // one column
+        {1000, 100, 4, 0, 9},    // x = 1006.25 / 106.25 = 9.47
+        {1000, 100, 4, 4, 4},    // maxRow caps
+        {1000, 100, 12, 0, 12},  // x below the initial count keeps it
+        {1000, 107, 4, 0, 9},    // x = 8.86: the fraction above 0.8 adds one
+        {100, 100, 1, 0, 1},     // one column
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.centerW << " / " << c.cardW << " init " << c.initCols);

@@ -1,3 +1,3 @@
 // Reaches up to a library it does not link.
-#include "low/Low.h"
 #include "high/High.h"
+#include "low/Low.h"
