@@ -34,8 +34,6 @@ class SampleConfig : public ConfigTest {
     SampleConfig() {
         platform::AppPaths::SetStreamingAssetsPath(TEZ_SAMPLE_ASSET_DIR);
         GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
-        BattleServices::ResetForTests();
-        WarData::ResetForTests();
         BasicDataLogic::ResetForTests();
         GenCFG::ResetForTests();
         // An installed client's launch configuration: without one, each read of the client
@@ -46,8 +44,6 @@ class SampleConfig : public ConfigTest {
     ~SampleConfig() override {
         LaunchManager::ResetForTests();
         GameInfoBase::gameInfo.reset();
-        BattleServices::ResetForTests();
-        WarData::ResetForTests();
         BasicDataLogic::ResetForTests();
         GenCFG::ResetForTests();
     }
@@ -291,7 +287,6 @@ TEST_F(SampleConfig, EveryStageHasItsLightAndEveryPresetItsValues) {
                                                                                     : JsonData()))
                 << value;
     }
-    platform::ResetPlatformAssetsForTests();
     platform::SceneObject::ResetForTests();
 }
 

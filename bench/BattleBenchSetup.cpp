@@ -9,6 +9,7 @@
 #include "battle/engine/ServerLogic.h"
 #include "config/GameCFG.h"
 #include "config/tables/GenCFG.h"
+#include "core/ServiceHook.h"
 #include "core/json/JsonMapper.h"
 
 namespace tez::bench {
@@ -107,7 +108,9 @@ void BattleBenchSetup::InstallTables() {
     GameCFG::ResetForTests();
     GenCFG::ResetForTests();
     BasicDataLogic::ResetForTests();
-    BattleServices::ResetForTests();
+    // The engine's hooks on their defaults, as before anything above the engine registered.
+    for (ServiceHookBase* hook : ServiceHookBase::All())
+        if (hook->Name().starts_with("BattleServices.")) hook->ResetForTests();
     GameCFG::SetConfigForTests("warChessSkill", TezJson::JsonMapper::ToObject(kSkills));
     GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(Generals()));
     GameCFG::SetConfigForTests("basic", TezJson::JsonMapper::ToObject(kBasic));

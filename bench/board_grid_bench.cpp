@@ -11,6 +11,7 @@
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void BM_GetCanRunGrid(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(tez::MapLogic::GetCanRunGrid(0, 2, team, board.mover).data());
     }
-    tez::MapLogic::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();
 }
 BENCHMARK(BM_GetCanRunGrid)->Apply(SetSize);
 
@@ -74,7 +75,7 @@ void BM_GetMoveRoute(benchmark::State& state) {
         tez::MapLogic::GetMoveRoute(far.x, far.y);
         benchmark::DoNotOptimize(tez::MapLogic::moveRouteList.Count());
     }
-    tez::MapLogic::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();
 }
 BENCHMARK(BM_GetMoveRoute)->Apply(SetSize);
 
@@ -87,7 +88,7 @@ void BM_DistanceFlood128(benchmark::State& state) {
         tez::MapLogic::StepCase(tez::WarBasicCfg::fightAICaseStep, from.x, from.y, grid);
         benchmark::DoNotOptimize(grid.data());
     }
-    tez::MapLogic::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();
 }
 BENCHMARK(BM_DistanceFlood128)->Apply(SetSize);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 #include "story/WizardPlayClass.h"
 #include "ui/framework/ModManage.h"
@@ -92,7 +93,7 @@ void BM_StepLoopPassAndPress(benchmark::State& state) {
     }
     if (WizardPlayClass::wizardIndex != kCurrent + 1) state.SkipWithError("the press did not match its step");
     state.SetItemsProcessed(state.iterations());
-    WizardPlayClass::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();
     UIClass::uiModList.clear();
     SceneObject::ResetForTests();
     tez::ModManage::ResetForTests();

@@ -52,8 +52,6 @@ JsonData FullTree() {
 void BM_PollPassOf90Listeners(benchmark::State& state) {
     platform::Engine::ResetForTests();
     platform::Engine::SetTargetFrameRate(10);
-    ResetRoleDataListenForTests();
-    ResetRoleDataForTests();
     RegisterRoleData();
     RoleDataClass& role = RoleDataClass::Instance();
     role.Init();
@@ -94,8 +92,6 @@ void BM_PollPassOf90Listeners(benchmark::State& state) {
     }
     state.counters["calls/pass"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
     listeners.clear();
-    ResetRoleDataListenForTests();
-    ResetRoleDataForTests();
     platform::Engine::ResetForTests();
 }
 BENCHMARK(BM_PollPassOf90Listeners);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/scene/Camera.h"
@@ -104,11 +105,8 @@ struct MapScene {
     ~MapScene() {
         cities.clear();
         teams.clear();
-        tez::WorldMapSupport::ResetForTests();
-        ItemObjDicInfo::ResetForTests();
+        tez::ProgramStateBase::ResetAllForTests();
         tez::BridgingClass::ResetForTests();
-        tez::ResetUiFrameworkForTests();
-        tez::platform::ResetPlatformAssetsForTests();
         SceneObject::ResetForTests();
     }
 };

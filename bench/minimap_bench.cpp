@@ -13,6 +13,7 @@
 #include "config/tables/IndexMapListCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/scene/SceneObject.h"
@@ -84,14 +85,11 @@ struct MiniMapScene {
         tez::Logger::currentLogLevels = tez::LogLevel::ERROR;
     }
     ~MiniMapScene() {
-        tez::Logger::ResetForTests();
-        tez::WorldMapSupport::ResetForTests();
+        tez::ProgramStateBase::ResetAllForTests();
         tez::RCurMapInfo::mapCFG.ResetForTests();
         tez::GenCFG::ResetForTests();
         tez::GameCFG::ResetForTests();
         tez::BridgingClass::ResetForTests();
-        tez::ResetUiFrameworkForTests();
-        tez::platform::ResetPlatformAssetsForTests();
         SceneObject::ResetForTests();
     }
 };

@@ -61,7 +61,6 @@ void Area(const std::string& table, const std::string& rootKey, const std::strin
 }
 
 void Login(int perArea, int areas, int cities, bool withTerms) {
-    tez::ResetMissionsForTests();
     tez::GameCFG::ResetForTests();
     tez::RoleDataClass::ResetForTests();
     tez::GameInfoBase::gameInfo = std::make_shared<tez::GameInfoBase>();
@@ -100,7 +99,6 @@ void BM_TimerTick1000(benchmark::State& state) {
     for (const auto& [city, value] : tez::AreaMissions::cityMissNumDict) grouped += value->missInfo->len;
     if (grouped != 1000) state.SkipWithError(("grouped " + std::to_string(grouped) + " of 1,000").c_str());
     if (!tez::AreaMissions::cacheRFAreaList.empty()) state.SkipWithError("an area was found with a change");
-    tez::ResetMissionsForTests();
 }
 BENCHMARK(BM_TimerTick1000)->Unit(benchmark::kMicrosecond);
 
@@ -110,7 +108,6 @@ void BM_TimerTick1000NothingDue(benchmark::State& state) {
     tez::AreaMissions::forceRf_ts = 1e12;
     tez::AreaMissions::TimeEventFun(0);
     for (auto _ : state) tez::AreaMissions::TimeEventFun(0);
-    tez::ResetMissionsForTests();
 }
 BENCHMARK(BM_TimerTick1000NothingDue)->Unit(benchmark::kMicrosecond);
 
@@ -123,7 +120,6 @@ void BM_Regroup200Over50CitiesTwice(benchmark::State& state) {
     state.counters["us_per_regroup"] =
         benchmark::Counter(2e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     if (tez::AreaMissions::cityMissNumDict.size() != 50) state.SkipWithError("not 50 cities");
-    tez::ResetMissionsForTests();
 }
 BENCHMARK(BM_Regroup200Over50CitiesTwice)->Unit(benchmark::kMicrosecond);
 

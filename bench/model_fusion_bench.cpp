@@ -10,6 +10,7 @@
 #include "battle/scene3d/BattleScene3dRegistration.h"
 #include "battle/scene3d/ModelCheck.h"
 #include "battle/scene3d/ModelFusion.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
@@ -80,13 +81,12 @@ std::shared_ptr<tez::platform::TemplateAsset> Part(int index) {
 
 void BM_MergeTwentyPartsWithAtlas(benchmark::State& state) {
     using namespace tez::platform;
+    tez::ProgramStateBase::ResetAllForTests();
     Engine::ResetForTests();
     SceneObject::ResetForTests();
-    Shader::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();  // the shaders too
     GameShaders::Register();
-    ResetPlatformAssetsForTests();
     RegisterPlatformAssets();
-    tez::ResetBattleScene3dForTests();
     tez::RegisterBattleScene3d();
     // Each part's material draws a texture of its own colour.
     SkinnedMeshRenderer::materialOfKey = [](const std::string& key) {
@@ -128,9 +128,8 @@ void BM_MergeTwentyPartsWithAtlas(benchmark::State& state) {
     state.counters["merged_vertices"] = static_cast<double>(kParts * kVertices);
     BridgingClass::ResetForTests();
     SceneObject::ResetForTests();
-    tez::ResetBattleScene3dForTests();
-    ResetPlatformAssetsForTests();
-    Shader::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();
+    tez::ProgramStateBase::ResetAllForTests();  // the shaders too
 }
 BENCHMARK(BM_MergeTwentyPartsWithAtlas)->Unit(benchmark::kMillisecond);
 

@@ -34,7 +34,7 @@ void BM_NoticeDispatch(benchmark::State& state) {
     }
     state.counters["allocs_per_dispatch"] =
         static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
-    tez::Notice::ResetForTests();
+    tez::Notice::Notices.clear();
 }
 BENCHMARK(BM_NoticeDispatch)->Arg(1)->Arg(8)->Arg(64);
 

@@ -100,7 +100,6 @@ JsonData Update(int count, int step) {
 }
 
 void BM_OverrideGens(benchmark::State& state) {
-    tez::ResetRoleDataForTests();
     tez::RoleDataClass& role = tez::RoleDataClass::Instance();
     role.Init();
     const JsonData gens = Generals(0, 500, 5);
@@ -113,12 +112,10 @@ void BM_OverrideGens(benchmark::State& state) {
     }
     state.counters["allocs_per_override"] =
         static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
-    tez::ResetRoleDataForTests();
 }
 BENCHMARK(BM_OverrideGens)->Unit(benchmark::kMillisecond);
 
 void BM_MergeUpdate(benchmark::State& state) {
-    tez::ResetRoleDataForTests();
     tez::RoleDataClass& role = tez::RoleDataClass::Instance();
     role.Init();
     role.DoRootChildUpdate("gens", Generals(0, 300, 5));
@@ -130,7 +127,6 @@ void BM_MergeUpdate(benchmark::State& state) {
     }
     state.counters["allocs_per_merge"] =
         static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
-    tez::ResetRoleDataForTests();
 }
 BENCHMARK(BM_MergeUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -69,7 +69,6 @@ RectTransform& TopLeftBox(SceneObject& object, float w, float h) {
 
 struct Setup {
     Setup() {
-        tez::platform::ResetPlatformAssetsForTests();
         tez::platform::ComponentTypes::Register<BenchCell>("BenchCell");
         BridgingClass::Install(std::make_shared<PoolBridge>());
         UIClass::uiPrefabList[kPath] = tez::platform::TemplateAsset::Parse(
@@ -93,7 +92,6 @@ struct Setup {
         SceneObject::ResetForTests();
         UIClass::ResetForTests();
         BridgingClass::ResetForTests();
-        tez::platform::ResetPlatformAssetsForTests();
     }
     static std::shared_ptr<ScrollItemList> Items() {
         auto items = std::make_shared<ScrollItemList>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/board/MapLogic.h"
+#include "core/state/ProgramState.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Camera.h"
@@ -21,10 +22,10 @@ using tez::platform::Vector3;
 namespace {
 
 void BM_SeeThroughPass(benchmark::State& state) {
+    tez::ProgramStateBase::ResetAllForTests();
     SceneObject::ResetForTests();
-    tez::platform::Shader::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();  // the shaders too
     tez::platform::Shader::Register("Bench/Lit", {});
-    MapLogic::ResetForTests();
     MapLogic::alphaMat = tez::platform::Material::Create("Bench/Lit");
     MapLogic::alphaMinMat = tez::platform::Material::Create("Bench/Lit");
     const auto own = tez::platform::Material::Create("Bench/Lit");
@@ -58,9 +59,9 @@ void BM_SeeThroughPass(benchmark::State& state) {
         MapLogic::RayObjRef();
     }
     state.counters["recorded"] = static_cast<double>(MapLogic::rayObjList.size());
-    MapLogic::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();
     SceneObject::ResetForTests();
-    tez::platform::Shader::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();  // the shaders too
 }
 BENCHMARK(BM_SeeThroughPass)->Unit(benchmark::kMicrosecond);
 

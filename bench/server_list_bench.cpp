@@ -52,7 +52,6 @@ RectTransform& TopLeftBox(SceneObject& object, float w, float h) {
 
 struct Setup {
     explicit Setup(int servers) {
-        platform::ResetPlatformAssetsForTests();
         platform::RegisterPlatformAssets();
         RegisterUiFramework();
         RegisterUiControls();
@@ -98,10 +97,7 @@ struct Setup {
         AccountCls::ResetForTests();
         SceneObject::ResetForTests();
         UIClass::ResetForTests();
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
         BridgingClass::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
     }
     ScrollViewControl* list = nullptr;
     SrvListAllSrvUIControl* control = nullptr;

@@ -18,7 +18,7 @@ constexpr int kNames = 1000;
 constexpr int kPairs = 100000;
 
 void BM_CacheGetAndGive100k(benchmark::State& state) {
-    ImageControlBase::ResetForTests();
+    ImageControlBase::cacheSprDic.clear();
     const auto texture = tez::platform::Texture2D::Create(4, 4);
     std::vector<std::string> names;
     for (int i = 0; i < kNames; ++i) {
@@ -36,7 +36,7 @@ void BM_CacheGetAndGive100k(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(got.get());
     }
-    ImageControlBase::ResetForTests();
+    ImageControlBase::cacheSprDic.clear();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
@@ -100,7 +101,7 @@ void BM_PathfindingRunCornerToCorner(benchmark::State& state) {
         benchmark::DoNotOptimize(path.data());
     }
     state.counters["hops"] = static_cast<double>(path.size()) - 1;
-    FightTeam::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();
 }
 BENCHMARK(BM_PathfindingRunCornerToCorner)->Unit(benchmark::kMicrosecond);
 
@@ -168,11 +169,8 @@ void BM_OneFrameOfTenTeamsTravelling(benchmark::State& state) {
     int travelling = 0;
     for (const auto& [slot, team] : FightTeam::teamObjDic) travelling += team->moveRemainingTime > 0 ? 1 : 0;
     state.counters["travelling"] = travelling;
-    FightTeam::ResetForTests();
-    ItemObjDicInfo::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();
     tez::BridgingClass::ResetForTests();
-    tez::ResetUiFrameworkForTests();
-    tez::platform::ResetPlatformAssetsForTests();
     SceneObject::ResetForTests();
     tez::platform::Engine::ResetForTests();
 }

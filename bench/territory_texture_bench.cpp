@@ -13,6 +13,7 @@
 #include "battle/scene3d/DrawColorTextureMap.h"
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Renderer.h"
@@ -28,7 +29,7 @@ namespace {
 
 void BM_TerritoryTexture(benchmark::State& state) {
     SceneObject::ResetForTests();
-    tez::platform::Shader::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();  // the shaders too
     auto shader = tez::platform::Shader::Register(
         "Bench/MapPlane", {{"_EmissionMap", tez::platform::ShaderPropertyType::Texture}});
     auto* plane = SceneObject::Create("MapPlane");
@@ -65,11 +66,11 @@ void BM_TerritoryTexture(benchmark::State& state) {
     state.counters["allocations_per_draw"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["pixels"] = 512.0 * 512.0;
-    tez::RCurMapInfo::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();
     tez::RoleDataClass::ResetForTests();
-    DrawColorTextureMap::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();
     SceneObject::ResetForTests();
-    tez::platform::Shader::ResetForTests();
+    tez::ProgramStateBase::ResetAllForTests();  // the shaders too
 }
 BENCHMARK(BM_TerritoryTexture)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 

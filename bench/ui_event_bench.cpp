@@ -6,6 +6,7 @@
 // again (the first cast after a layout or an animation step).
 #include <benchmark/benchmark.h>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Engine.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Shader.h"
@@ -68,8 +69,8 @@ SceneObject* BuildWindow() {
 
 void TearDownWindow() {
     SceneObject::ResetForTests();
-    Graphic::ResetForTests();
-    Shader::ResetForTests();
+    // The shaders and the default material too, for the next window.
+    tez::ProgramStateBase::ResetAllForTests();
 }
 
 void BM_RaycastAll(benchmark::State& state) {

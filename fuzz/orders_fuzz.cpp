@@ -19,6 +19,7 @@
 #include "config/tables/GenCFG.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/EngineLog.h"
 
 namespace {
@@ -49,15 +50,11 @@ std::string Gen(const char* id, int flag, int hash, int x, int y) {
 }
 
 void FreshBattle() {
+    // Every state back, then the configuration store as the battle's tables need it.
+    tez::ProgramStateBase::ResetAllForTests();
     tez::GameCFG::ResetForTests();
     tez::GenCFG::ResetForTests();
     tez::BasicDataLogic::ResetForTests();
-    tez::BattleServices::ResetForTests();
-    tez::ServerLogic::ResetForTests();
-    tez::ClientToServer::ResetForTests();
-    tez::WarData::ResetForTests();
-    tez::GenData::ResetForTests();
-    tez::MathUtils::ResetForTests();
     tez::MathUtils::random.Seed(1);
     tez::GameCFG::SetConfigForTests("warChessSkill", TezJson::JsonMapper::ToObject(kSkills));
     tez::GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(kGenerals));

@@ -28,8 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     JsonData json;
     if (!tez::fuzz::ParseInput(data, size, json)) return 0;
 
-    tez::ResetRoleDataForTests();
-    tez::ResetRoleDataReadersForTests();
     RoleDataClass& role = RoleDataClass::Instance();
     role.Init();
     role.SetData(TezJson::JsonMapper::ToObject(R"({"materials":{"gold":100,"food":2000000000}})"), "");
@@ -50,7 +48,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (json.Count() > before) Fail("a merge grew the array");
         });
     }
-    tez::ResetRoleDataReadersForTests();
-    tez::ResetRoleDataForTests();
     return 0;
 }

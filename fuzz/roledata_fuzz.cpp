@@ -39,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     JsonData json;
     if (!tez::fuzz::ParseInput(data, size, json)) return 0;
 
-    tez::ResetRoleDataForTests();
     RoleDataClass& role = RoleDataClass::Instance();
     role.Init();
     Refusable([&] { role.SetData(json, ""); });
@@ -52,6 +51,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CheckRoots(role);
         }
     }
-    tez::ResetRoleDataForTests();
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "core/ServiceHook.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "fuzz/FuzzJsonInput.h"
 #include "login/base/AccountCls.h"
 #include "login/base/CommonSDK.h"
@@ -273,10 +274,8 @@ void InstallOutside(const SdkLaunchFacts& launch) {
 }
 
 void ResetAll() {
-    tez::ResetLoginBaseForTests();
-    tez::platform::ResetPlatformForTests();
-    for (tez::ServiceHookBase* hook : tez::ServiceHookBase::All()) hook->ResetForTests();
-    tez::Notice::ResetForTests();
+    // The platform, the hooks and the event bus with every other program state.
+    tez::ProgramStateBase::ResetAllForTests();
 }
 
 const char* const kMethods[] = {"CallBackFromAndroid", "CallBackFromIos", "OnDialogResult",
@@ -290,7 +289,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     seen = Seen{};
     tez::platform::EngineLog::SetConsoleEnabled(false);
     Engine::UseManualClock();
-    const auto logId = tez::platform::EngineLog::AddLogMessageReceived(
+    auto logId = tez::platform::EngineLog::AddLogMessageReceived(
         [](const std::string& message, const std::string&, tez::platform::LogType) {
             seen.log.push_back(message);
         });
@@ -400,7 +399,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Fail("the meta-data answer changed on its way");
     }
 
-    tez::platform::EngineLog::RemoveLogMessageReceived(logId);
+    logId.Reset();
     start.Stop();
     tez::platform::SceneObject::Destroy(object);
     ResetAll();

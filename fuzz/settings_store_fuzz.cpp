@@ -45,7 +45,7 @@ const std::string kAccount = "acc1";
 void Start() {
     CookieUtils::ResetForTests();
     tez::CookieValueKey::ResetForTests();
-    tez::platform::SecureStore::ResetForTests();
+    tez::platform::SecureStore::SetCurrent(nullptr);
     tez::TimeTaskManager::ResetForTests();
     tez::FileDir::ResetForTests();
     tez::platform::Engine::ResetForTests();
@@ -136,6 +136,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!deviceTouched && Text(CookieUtils::GetBaseString("keepDevice", "<none>")) != "device")
         Fail("the device file lost a key later");
     CookieUtils::ResetForTests();
-    tez::platform::SecureStore::ResetForTests();
+    tez::platform::SecureStore::SetCurrent(nullptr);
     return 0;
 }

@@ -45,8 +45,6 @@ const std::string& Folder() {
 }
 
 void Reset() {
-    tez::ResetRoleDataReadersForTests();
-    tez::ResetRoleDataForTests();
     std::filesystem::remove_all(Folder() + "/GameData");
     RDataSystem::reqRIDMainDtList.Install([](const std::vector<std::string>&, bool) {});
 }

@@ -55,10 +55,10 @@ void AppDevice::SetCutoutSizeAndStatusBarHeight(int32_t left, int32_t right, int
     _canvasWidth = static_cast<int32_t>(static_cast<int64_t>(sWidth) - (static_cast<int64_t>(left) + right));
     _canvasHeight =
         static_cast<int32_t>(static_cast<int64_t>(sHeight) - (static_cast<int64_t>(top) + bottom));
-    Logger::Info("[AppDevice] _LEFT = {0} _RIGHT = {1} _TOP = {2} _BOTTOM = {3}", LEFT_, RIGHT_, TOP_,
-                 BOTTOM_);
+    Logger::Info("[AppDevice] _LEFT = {0} _RIGHT = {1} _TOP = {2} _BOTTOM = {3}", LEFT_.Get(), RIGHT_.Get(),
+                 TOP_.Get(), BOTTOM_.Get());
     Logger::Info("[AppDevice] __S_WIDTH = {0} __S_HEIGHT = {1} _canvasWidth = {2} _canvasHeight = {3}",
-                 S_WIDTH_, S_HEIGHT_, _canvasWidth, _canvasHeight);
+                 S_WIDTH_.Get(), S_HEIGHT_.Get(), _canvasWidth.Get(), _canvasHeight.Get());
     _staticScreenWidth = 0;
     _staticScreenHeight = 0;
 }

@@ -10,6 +10,7 @@
 
 #include "app/BangsInfo.h"
 #include "app/GameInfoBase.h"
+#include "core/state/ProgramState.h"
 #include "login/base/SDKManager.h"
 
 namespace tez {
@@ -38,19 +39,20 @@ class AppDevice : public DeviceInfo {
 
     // ---- the last applied measurement, 0 until one is. (Named LEFT_, S_WIDTH_, ...: a name
     // of an underscore and a capital is the compiler's.)
-    static inline int32_t LEFT_ = 0;
-    static inline int32_t RIGHT_ = 0;
-    static inline int32_t TOP_ = 0;
-    static inline int32_t BOTTOM_ = 0;
-    static inline int32_t S_WIDTH_ = 0;
-    static inline int32_t S_HEIGHT_ = 0;
-    static inline int32_t _canvasWidth = 0;
-    static inline int32_t _canvasHeight = 0;
+    static inline ProgramState<int32_t> LEFT_{"AppDevice.LEFT_", 0};
+    static inline ProgramState<int32_t> RIGHT_{"AppDevice.RIGHT_", 0};
+    static inline ProgramState<int32_t> TOP_{"AppDevice.TOP_", 0};
+    static inline ProgramState<int32_t> BOTTOM_{"AppDevice.BOTTOM_", 0};
+    static inline ProgramState<int32_t> S_WIDTH_{"AppDevice.S_WIDTH_", 0};
+    static inline ProgramState<int32_t> S_HEIGHT_{"AppDevice.S_HEIGHT_", 0};
+    static inline ProgramState<int32_t> _canvasWidth{"AppDevice._canvasWidth", 0};
+    static inline ProgramState<int32_t> _canvasHeight{"AppDevice._canvasHeight", 0};
     // The engine's screen size, cached on first need.
-    static inline int32_t _staticScreenWidth = 0;
-    static inline int32_t _staticScreenHeight = 0;
-    static inline SystemOSType systemOSType = SystemOSType::Windows;
-    static inline ScreenOrientationType screenOrientationType = ScreenOrientationType::HorizontalScreen;
+    static inline ProgramState<int32_t> _staticScreenWidth{"AppDevice._staticScreenWidth", 0};
+    static inline ProgramState<int32_t> _staticScreenHeight{"AppDevice._staticScreenHeight", 0};
+    static inline ProgramState<SystemOSType> systemOSType{"AppDevice.systemOSType", SystemOSType::Windows};
+    static inline ProgramState<ScreenOrientationType> screenOrientationType{
+        "AppDevice.screenOrientationType", ScreenOrientationType::HorizontalScreen};
 
     // Applies a measurement (pixels): the insets, the screen size and the canvas they leave;
     // the engine's screen size is read afresh after it.
@@ -84,7 +86,7 @@ class AppDevice : public DeviceInfo {
     static void ResetForTests();
 
   private:
-    static inline std::unique_ptr<AppDevice> instance_;
+    static inline ProgramState<std::unique_ptr<AppDevice>> instance_{"AppDevice.instance_"};
 };
 
 }  // namespace tez

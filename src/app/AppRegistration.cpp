@@ -109,7 +109,7 @@ int64_t ReadClientResCopy() {
 
 void RegisterApp() {
     LoginConfig::loginSrvHost.Install(&ApplicationConfigure::LOGIN_SRV_HOST);
-    LoginConfig::roleLoginUrl.Install([] { return ApplicationConfigure::ROLE_LOGIN_URL; });
+    LoginConfig::roleLoginUrl.Install([] { return ApplicationConfigure::ROLE_LOGIN_URL.Get(); });
     LoginConfig::appPaths.Install([] {
         LoginAppPaths paths{ApplicationConfigure::ROLE_CREATE_URL, ApplicationConfigure::ROLE_GET_TOKEN_URL,
                             ApplicationConfigure::ROLE_PHONE_CODE,
@@ -140,7 +140,8 @@ void RegisterApp() {
     GameInfoBase::requestOrientation.Install(&AppDevice::RequestOrientation);
     GameInfoBase::stopAutoRotation.Install(&AppDevice::StopAutoRotation);
     LongConnection::reTimeSyns.Install([](int64_t ts, int64_t ms) { GameTime::ReTimeSyns(ts, ms); });
-    LongConnection::addFrameEvent.Install([](void (*fn)()) { TimeTaskManager::AddFrameEvent(fn); });
+    // A free function, kept for the run.
+    LongConnection::addFrameEvent.Install([](void (*fn)()) { TimeTaskManager::AddFrameEvent(fn).Release(); });
     TezJson::JsonFieldRegistry::Register<LaunchBaseConfig>("LaunchBaseConfig");
     TezJson::JsonFieldRegistry::Register<LaunchSwitchConfig>("LaunchSwitchConfig");
 }

@@ -39,9 +39,9 @@ struct SwitchKey {
     bool* field;
 };
 const SwitchKey kSwitchKeys[] = {
-    {"update_resource", &ApplicationConfigure::UPDATE_RESOURCE},
-    {"reporter", &ApplicationConfigure::REPORTER},
-    {"bugly", &ApplicationConfigure::BUGLY},
+    {"update_resource", &ApplicationConfigure::UPDATE_RESOURCE.Get()},
+    {"reporter", &ApplicationConfigure::REPORTER.Get()},
+    {"bugly", &ApplicationConfigure::BUGLY.Get()},
 };
 const TextKey kPathKeys[] = {
     {"get_cfg_php", &ApplicationConfigure::GET_ALL_CFG_TO_CLIENT},

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "login/base/SDKManager.h"
 #include "platform/frame/Routine.h"
 
@@ -34,32 +35,40 @@ class ApplicationConfigure {
     static inline const std::string Language = "simplified";
 
     // ---- values of the reply ("initInfo"), empty or false until it has been applied
-    static inline std::string cfg_srv_host;
-    static inline std::string login_srv_host;
-    static inline std::string notice_srv_host;
-    static inline std::string chat_srv_host;
-    static inline std::string redirect_srv_host;
-    static inline bool UPDATE_RESOURCE = false;
-    static inline bool REPORTER = false;
+    static inline ProgramState<std::string> cfg_srv_host{"ApplicationConfigure.cfg_srv_host"};
+    static inline ProgramState<std::string> login_srv_host{"ApplicationConfigure.login_srv_host"};
+    static inline ProgramState<std::string> notice_srv_host{"ApplicationConfigure.notice_srv_host"};
+    static inline ProgramState<std::string> chat_srv_host{"ApplicationConfigure.chat_srv_host"};
+    static inline ProgramState<std::string> redirect_srv_host{"ApplicationConfigure.redirect_srv_host"};
+    static inline ProgramState<bool> UPDATE_RESOURCE{"ApplicationConfigure.UPDATE_RESOURCE", false};
+    static inline ProgramState<bool> REPORTER{"ApplicationConfigure.REPORTER", false};
     // Crash-reporter switch; Prepare copies it to the logger and the file layer.
-    static inline bool BUGLY = false;
+    static inline ProgramState<bool> BUGLY{"ApplicationConfigure.BUGLY", false};
 
     // ---- request paths ("phpObj" of the reply replaces those it names)
-    static inline std::string GET_ALL_CFG_TO_CLIENT = "/req_get_all_cfg_to_client_v1.php";
-    static inline std::string GET_NOTICE_PHP = "/login_notice.php";
-    static inline std::string ROLE_LOGIN_URL;
-    static inline std::string ROLE_CREATE_URL;
-    static inline std::string ROLE_GET_TOKEN_URL;
-    static inline std::string ROLE_PHONE_BIND = "/user?phone_bind";
-    static inline std::string ROLE_PHONE_LOGIN;
-    static inline std::string ROLE_PHONE_REGISTER;
-    static inline std::string ROLE_PHONE_CODE = "/user?phone_code";
-    static inline std::string ROLE_PHONE_CODE_REGISTER = "/user?phone_code_register";
-    static inline std::string ROLE_PHONE_LOGIN_VERIFY = "/user?phone_login";
-    static inline std::string ACCOUNT_ID_CHECK = "/user?id_verify";
-    static inline std::string ACCOUNT_ROLE_UPLOAD = "/user?id_upload";
+    static inline ProgramState<std::string> GET_ALL_CFG_TO_CLIENT{
+        "ApplicationConfigure.GET_ALL_CFG_TO_CLIENT", "/req_get_all_cfg_to_client_v1.php"};
+    static inline ProgramState<std::string> GET_NOTICE_PHP{"ApplicationConfigure.GET_NOTICE_PHP",
+                                                           "/login_notice.php"};
+    static inline ProgramState<std::string> ROLE_LOGIN_URL{"ApplicationConfigure.ROLE_LOGIN_URL"};
+    static inline ProgramState<std::string> ROLE_CREATE_URL{"ApplicationConfigure.ROLE_CREATE_URL"};
+    static inline ProgramState<std::string> ROLE_GET_TOKEN_URL{"ApplicationConfigure.ROLE_GET_TOKEN_URL"};
+    static inline ProgramState<std::string> ROLE_PHONE_BIND{"ApplicationConfigure.ROLE_PHONE_BIND",
+                                                            "/user?phone_bind"};
+    static inline ProgramState<std::string> ROLE_PHONE_LOGIN{"ApplicationConfigure.ROLE_PHONE_LOGIN"};
+    static inline ProgramState<std::string> ROLE_PHONE_REGISTER{"ApplicationConfigure.ROLE_PHONE_REGISTER"};
+    static inline ProgramState<std::string> ROLE_PHONE_CODE{"ApplicationConfigure.ROLE_PHONE_CODE",
+                                                            "/user?phone_code"};
+    static inline ProgramState<std::string> ROLE_PHONE_CODE_REGISTER{
+        "ApplicationConfigure.ROLE_PHONE_CODE_REGISTER", "/user?phone_code_register"};
+    static inline ProgramState<std::string> ROLE_PHONE_LOGIN_VERIFY{
+        "ApplicationConfigure.ROLE_PHONE_LOGIN_VERIFY", "/user?phone_login"};
+    static inline ProgramState<std::string> ACCOUNT_ID_CHECK{"ApplicationConfigure.ACCOUNT_ID_CHECK",
+                                                             "/user?id_verify"};
+    static inline ProgramState<std::string> ACCOUNT_ROLE_UPLOAD{"ApplicationConfigure.ACCOUNT_ROLE_UPLOAD",
+                                                                "/user?id_upload"};
 
-    static inline bool appInfoGetComplete = false;
+    static inline ProgramState<bool> appInfoGetComplete{"ApplicationConfigure.appInfoGetComplete", false};
 
     // ---- host getters: the reply's host, or where allowed a device-scope setting that is set
     // Debug builds only: the settings "gmCfgServerPath", "gmNoticegServerPath", "gmServerPath"
@@ -109,7 +118,7 @@ class ApplicationConfigure {
     static void ApplyReply(const TezJson::JsonData& reply);
     static std::string HostOr(std::string_view settingKey, const std::string& host);
 
-    static inline std::optional<FormData> initInfoPm;
+    static inline ProgramState<std::optional<FormData>> initInfoPm{"ApplicationConfigure.initInfoPm"};
 };
 
 }  // namespace tez

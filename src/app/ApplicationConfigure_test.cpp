@@ -53,7 +53,7 @@ class AppInfo : public test::LaunchTest {
                 applying = message.rfind("rtnInfo = ", 0) == 0;
             });
     }
-    ~AppInfo() override { platform::EngineLog::RemoveLogMessageReceived(handler_); }
+    ~AppInfo() override { handler_.Reset(); }
 
     // The init addresses, kept in their order by a shuffle that swaps nothing.
     static void Addresses(const std::string& a, const std::string& b = "", const std::string& c = "") {
@@ -106,7 +106,7 @@ class AppInfo : public test::LaunchTest {
     std::optional<bool> result;
 
   private:
-    platform::EngineLog::HandlerId handler_;
+    platform::Hook handler_;
 };
 
 TEST_F(AppInfo, RepliesAreAcceptedOnlyWhenCompleteAndHttps) {
@@ -275,7 +275,7 @@ TEST_F(AppInfo, EqualAddressesAreOneAddressPerRound) {
 TEST_F(AppInfo, HostileInitServersCannotFloodTheLogOrRedirectTheForm) {
     // Everything the log is handed while the request runs.
     size_t logged = 0;
-    const auto counter =
+    platform::Hook counter =
         platform::EngineLog::AddLogMessageReceived([&](const std::string& message, const std::string& stack,
                                                        LogType) { logged += message.size() + stack.size(); });
     test::LoopbackHttpServer huge([](const test::HttpExchange&) {
@@ -298,7 +298,7 @@ TEST_F(AppInfo, HostileInitServersCannotFloodTheLogOrRedirectTheForm) {
     Addresses(huge.Url("/i"), garbage.Url("/i"), redirecting.Url("/i"));
     platform::RoutineHandle run = Start();
     ASSERT_TRUE(Run([&] { return result.has_value(); }, 60));
-    platform::EngineLog::RemoveLogMessageReceived(counter);
+    counter.Reset();
     EXPECT_TRUE(*result);
     EXPECT_EQ(ApplicationConfigure::CFG_SRV_HOST(), "https://redirecting.example/cfg");
     EXPECT_TRUE(good.Received().empty()) << "the redirect was followed";

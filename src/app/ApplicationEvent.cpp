@@ -13,15 +13,31 @@
 
 namespace tez {
 
-void ApplicationEvent::AddEscFunc(const NoticeCallback& fun) {
-    if (!fun) return;
-    if (std::find(escFuncs_.begin(), escFuncs_.end(), fun) != escFuncs_.end()) return;
-    escFuncs_.push_back(fun);
+platform::Hook ApplicationEvent::AddEscFunc(const NoticeCallback& fun) {
+    if (!fun) return {};
+    for (EscFunc& entry : escFuncs_) {
+        if (!(entry.fun == fun)) continue;
+        ++entry.hooks;
+        return platform::Hook(escHooks_, entry.id);
+    }
+    escFuncs_.push_back({fun, escHooks_->NextId(), 1});
+    return platform::Hook(escHooks_, escFuncs_.back().id);
 }
 
 void ApplicationEvent::RemoveEscFunc(const NoticeCallback& fun) {
-    const auto it = std::find(escFuncs_.begin(), escFuncs_.end(), fun);
+    const auto it =
+        std::find_if(escFuncs_.begin(), escFuncs_.end(), [&](const EscFunc& e) { return e.fun == fun; });
     if (it != escFuncs_.end()) escFuncs_.erase(it);
+}
+
+void ApplicationEvent::RemoveEscHook(uint64_t id) {
+    const auto it =
+        std::find_if(escFuncs_.begin(), escFuncs_.end(), [id](const EscFunc& e) { return e.id == id; });
+    if (it != escFuncs_.end() && --it->hooks <= 0) escFuncs_.erase(it);
+}
+
+bool ApplicationEvent::HasEscHook(uint64_t id) {
+    return std::any_of(escFuncs_.begin(), escFuncs_.end(), [id](const EscFunc& e) { return e.id == id; });
 }
 
 bool ApplicationEvent::CaseTipUIExist() {
@@ -31,7 +47,7 @@ bool ApplicationEvent::CaseTipUIExist() {
 bool ApplicationEvent::RunOldestEscFunc() {
     if (escFuncs_.empty()) return false;
     // Out before it runs: the handler may add or remove handlers itself.
-    const NoticeCallback fun = escFuncs_.front();
+    const NoticeCallback fun = escFuncs_.front().fun;
     escFuncs_.erase(escFuncs_.begin());
     fun(std::string(), std::any());
     return true;
@@ -92,7 +108,8 @@ void ApplicationEvent::Init() {
         addKeyDown(NoticeCallback::Of<&ApplicationEvent::YKey>(), KeyCode::Y, true, false, false);
     }
     platform::Input::backButtonLeavesApp = false;
-    Notice::AddListener(kModChange, ModChangeListener(), 0);
+    // A static handler, taken away by identity in Dispose.
+    Notice::AddListener(kModChange, ModChangeListener(), 0).Keep();
 }
 
 void ApplicationEvent::Dispose() {

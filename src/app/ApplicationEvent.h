@@ -8,12 +8,16 @@
 // windows opened by the debug keys are reached through the hooks below. Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Notice.h"
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
+#include "platform/frame/HookList.h"
 #include "platform/input/KeyCode.h"
 
 namespace tez {
@@ -25,12 +29,13 @@ class ApplicationEvent {
     static constexpr std::string_view LOGOUT = "ApplicationEvent_LOGOUT";
 
     // The once-only guards of Init and of the key bindings.
-    static inline bool running = false;
-    static inline bool running_keyboardEvent = false;
+    static inline ProgramState<bool> running{"ApplicationEvent.running", false};
+    static inline ProgramState<bool> running_keyboardEvent{"ApplicationEvent.running_keyboardEvent", false};
 
-    // Appends the handler unless an equal one is registered; a null handler is ignored.
-    static void AddEscFunc(const NoticeCallback& fun);
-    // Removes the equal registered handler; nothing when there is none.
+    // Appends the handler unless an equal one is registered (the Hook then shares it); it stays
+    // until its last Hook goes, RemoveEscFunc or its run. A null handler is ignored.
+    static platform::Hook AddEscFunc(const NoticeCallback& fun);
+    // Removes the equal registered handler, whatever Hooks it has; nothing when there is none.
     static void RemoveEscFunc(const NoticeCallback& fun);
     // At least one back action (an open tip) is registered.
     static bool CaseTipUIExist();
@@ -98,7 +103,16 @@ class ApplicationEvent {
     static void TKey(const std::string&, const std::any&) { RunKeyboardT(); }
     static void YKey(const std::string&, const std::any&) { RunKeyboardY(); }
 
-    static inline std::vector<NoticeCallback> escFuncs_;
+    struct EscFunc {
+        NoticeCallback fun;
+        uint64_t id;
+        int hooks;
+    };
+    static inline ProgramState<std::vector<EscFunc>> escFuncs_{"ApplicationEvent.escFuncs_"};
+    static void RemoveEscHook(uint64_t id);
+    static bool HasEscHook(uint64_t id);
+    static inline const std::shared_ptr<platform::HookIds> escHooks_ =
+        std::make_shared<platform::HookIds>(&RemoveEscHook, &HasEscHook);
 };
 
 }  // namespace tez

@@ -75,7 +75,6 @@ struct ApplicationEventTest : ::testing::Test {
             hook->ResetForTests();
         }
         ApplicationState::ResetForTests();
-        Notice::ResetForTests();
         platform::Input::ResetForTests();
     }
     // Runs the action bound to the key with exactly these modifiers; false when none is.
@@ -95,13 +94,15 @@ TEST_F(ApplicationEventTest, BackActionsRunOldestFirstAndOnce) {
     Tip a{&ran, "a"};
     Tip b{&ran, "b"};
     EXPECT_FALSE(ApplicationEvent::CaseTipUIExist());
-    ApplicationEvent::AddEscFunc(NoticeCallback());  // null: ignored
+    EXPECT_FALSE(ApplicationEvent::AddEscFunc(NoticeCallback()).Active());  // null: ignored
     EXPECT_FALSE(ApplicationEvent::CaseTipUIExist());
 
-    ApplicationEvent::AddEscFunc(a.Esc());
-    ApplicationEvent::AddEscFunc(b.Esc());
-    ApplicationEvent::AddEscFunc(a.Esc());                              // equal: not twice
-    ApplicationEvent::AddEscFunc(NoticeCallback::Of<&Tip::Other>(&a));  // another method of a
+    std::vector<platform::Hook> hooks;
+    hooks.push_back(ApplicationEvent::AddEscFunc(a.Esc()));
+    hooks.push_back(ApplicationEvent::AddEscFunc(b.Esc()));
+    hooks.push_back(ApplicationEvent::AddEscFunc(a.Esc()));  // equal: not twice
+    hooks.push_back(
+        ApplicationEvent::AddEscFunc(NoticeCallback::Of<&Tip::Other>(&a)));  // another method of a
     EXPECT_TRUE(ApplicationEvent::CaseTipUIExist());
 
     EXPECT_TRUE(ApplicationEvent::RunOldestEscFunc());
@@ -116,13 +117,38 @@ TEST_F(ApplicationEventTest, RemovalByAnEqualHandler) {
     std::vector<std::string> ran;
     Tip a{&ran, "a"};
     Tip b{&ran, "b"};
-    ApplicationEvent::AddEscFunc(a.Esc());
-    ApplicationEvent::AddEscFunc(b.Esc());
+    platform::Hook hookA = ApplicationEvent::AddEscFunc(a.Esc());
+    platform::Hook hookB = ApplicationEvent::AddEscFunc(b.Esc());
     ApplicationEvent::RemoveEscFunc(a.Esc());  // a new callback object for the same method
     ApplicationEvent::RemoveEscFunc(NoticeCallback::Of<&Tip::Other>(&b));  // not registered
     EXPECT_TRUE(ApplicationEvent::RunOldestEscFunc());
     EXPECT_EQ(ran, (std::vector<std::string>{"b"}));
     EXPECT_FALSE(ApplicationEvent::CaseTipUIExist());
+}
+
+// A tip that goes takes its back action with it; a removal by the handler leaves a later one.
+TEST_F(ApplicationEventTest, ABackActionLastsAsLongAsItsHooks) {
+    std::vector<std::string> ran;
+    Tip a{&ran, "a"};
+    Tip b{&ran, "b"};
+    { platform::Hook gone = ApplicationEvent::AddEscFunc(a.Esc()); }
+    EXPECT_FALSE(ApplicationEvent::CaseTipUIExist());
+
+    platform::Hook first = ApplicationEvent::AddEscFunc(a.Esc());
+    { platform::Hook shared = ApplicationEvent::AddEscFunc(a.Esc()); }
+    EXPECT_TRUE(first.Active()) << "the handler stays while one of its hooks does";
+
+    ApplicationEvent::RemoveEscFunc(a.Esc());
+    EXPECT_FALSE(first.Active());
+    platform::Hook again = ApplicationEvent::AddEscFunc(a.Esc());
+    platform::Hook other = ApplicationEvent::AddEscFunc(b.Esc());
+    first.Reset();
+    EXPECT_TRUE(again.Active()) << "the old hook left the new registration";
+    other.Reset();
+    EXPECT_TRUE(ApplicationEvent::RunOldestEscFunc());
+    EXPECT_FALSE(ApplicationEvent::RunOldestEscFunc());
+    EXPECT_EQ(ran, (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(again.Active()) << "a run action is taken out";
 }
 
 TEST_F(ApplicationEventTest, InitBindsFiveKeysOnceAndDisposeTakesThemOut) {
@@ -143,7 +169,7 @@ TEST_F(ApplicationEventTest, InitBindsFiveKeysOnceAndDisposeTakesThemOut) {
     EXPECT_EQ(log, (std::vector<std::string>{"ask(false)", "ask(true)", "close top"}));
 
     Tip tip{&log, "tip"};
-    ApplicationEvent::AddEscFunc(tip.Esc());
+    platform::Hook tipHook = ApplicationEvent::AddEscFunc(tip.Esc());
     ApplicationEvent::Dispose();
     EXPECT_TRUE(bindings.empty());
     EXPECT_FALSE(ApplicationEvent::CaseTipUIExist()) << "the queue is emptied";
@@ -225,7 +251,8 @@ TEST_F(ApplicationEventTest, BackKeyResolution) {
         leaveAnswer = c.leaveAnswer;
         topAnswer = c.topAnswer;
         Tip tip{&log, "tip"};
-        if (c.queued) ApplicationEvent::AddEscFunc(tip.Esc());
+        platform::Hook tipHook;
+        if (c.queued) tipHook = ApplicationEvent::AddEscFunc(tip.Esc());
         ApplicationEvent::ClickEscapeKeyBoard();
         EXPECT_EQ(log, c.expected);
     }
@@ -238,7 +265,7 @@ struct Thrower {
 TEST_F(ApplicationEventTest, AThrowingBackActionIsLoggedAndTheNextPressGoesOn) {
     test::LogCapture logs;
     Thrower thrower;
-    ApplicationEvent::AddEscFunc(NoticeCallback::Of<&Thrower::Throw>(&thrower));
+    platform::Hook throwerHook = ApplicationEvent::AddEscFunc(NoticeCallback::Of<&Thrower::Throw>(&thrower));
     EXPECT_NO_THROW(ApplicationEvent::DoEscape());
     EXPECT_EQ(logs.Count(platform::LogType::Error, "esc tip gone"), 1);
     EXPECT_FALSE(ApplicationEvent::CaseTipUIExist());

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class ApplicationState {
@@ -13,7 +15,7 @@ class ApplicationState {
     static constexpr int32_t LOGINED_GAME_SRV = 2;
     static constexpr int32_t STATE_CHANGING = 3;
 
-    static inline int32_t state = READY;
+    static inline ProgramState<int32_t> state{"ApplicationState.state", READY};
 
     static bool CaseLoginedGameSrv() { return state == LOGINED_GAME_SRV; }
     static void ResetForTests() { state = READY; }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -34,16 +35,17 @@ class BangsInfo {
                                                                [](float cm) { return cm * 120.0f; }};
 
     // In physical pixels.
-    static inline int32_t SCREEN_WIDTH = 0;
-    static inline int32_t SCREEN_HEIGHT = 0;
-    static inline int32_t TOP = 0;
-    static inline int32_t BOTTOM = 0;
-    static inline int32_t LEFT = 0;
-    static inline int32_t RIGHT = 0;
-    static inline SystemOSType systemOSType = SystemOSType::Windows;
-    static inline ScreenOrientationType screenOrientationType = ScreenOrientationType::HorizontalScreen;
+    static inline ProgramState<int32_t> SCREEN_WIDTH{"BangsInfo.SCREEN_WIDTH", 0};
+    static inline ProgramState<int32_t> SCREEN_HEIGHT{"BangsInfo.SCREEN_HEIGHT", 0};
+    static inline ProgramState<int32_t> TOP{"BangsInfo.TOP", 0};
+    static inline ProgramState<int32_t> BOTTOM{"BangsInfo.BOTTOM", 0};
+    static inline ProgramState<int32_t> LEFT{"BangsInfo.LEFT", 0};
+    static inline ProgramState<int32_t> RIGHT{"BangsInfo.RIGHT", 0};
+    static inline ProgramState<SystemOSType> systemOSType{"BangsInfo.systemOSType", SystemOSType::Windows};
+    static inline ProgramState<ScreenOrientationType> screenOrientationType{
+        "BangsInfo.screenOrientationType", ScreenOrientationType::HorizontalScreen};
     // The last measurement took the desktop path.
-    static inline bool caseDesktop = false;
+    static inline ProgramState<bool> caseDesktop{"BangsInfo.caseDesktop", false};
 
     // Measures everything; in portrait with the top mode on (GameInfoBase), the top inset is
     // 0.7 cm instead of the cut-out's.

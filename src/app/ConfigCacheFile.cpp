@@ -13,6 +13,7 @@
 #include "core/Logger.h"
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/io/AtomicFile.h"
 
 namespace tez {
@@ -62,7 +63,7 @@ struct CachedChecks {
     ConfigCacheFile::Checks checks;
 };
 std::optional<CachedChecks>& ChecksCache() {
-    static std::optional<CachedChecks> cache;
+    static ProgramState<std::optional<CachedChecks>> cache{"ConfigCacheFile.checksCache"};
     return cache;
 }
 
@@ -117,7 +118,7 @@ const ConfigCacheFile::Checks* ConfigCacheFile::LoadChecks(const std::string& di
     RememberChecks(dir, checks);
     // Not kept when its file could not be looked at: read again next time.
     if (!ChecksCache()) {
-        static Checks uncached;
+        static Checks uncached;  // kept: overwritten at each read it answers
         uncached = std::move(checks);
         return &uncached;
     }

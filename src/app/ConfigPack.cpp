@@ -22,6 +22,7 @@
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Routine.h"
 #include "platform/io/AppPaths.h"
@@ -37,7 +38,7 @@ constexpr const char* kResVerKey = "CLIENT_RES_VER_1";
 constexpr const char* kBufferVerKey = "CLIENT_local_cfg_buffer_ver_1";
 
 ConfigPack::ResourceLoader& Loader() {
-    static ConfigPack::ResourceLoader loader;
+    static ProgramState<ConfigPack::ResourceLoader> loader{"ConfigPack.loader"};
     return loader;
 }
 
@@ -51,7 +52,7 @@ std::string BasicString(const char* key, const char* def) {
 }
 
 std::string& RebuildReasonRef() {
-    static std::string reason;
+    static ProgramState<std::string> reason{"ConfigPack.rebuildReason"};
     return reason;
 }
 
@@ -65,7 +66,7 @@ std::string ShortDigest(const std::string& digest) {
 }
 
 ConfigPack::Failure& LastFailureRef() {
-    static ConfigPack::Failure failure;
+    static ProgramState<ConfigPack::Failure> failure{"ConfigPack.lastFailure"};
     return failure;
 }
 

@@ -18,6 +18,7 @@
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 #include "login/base/AccountCls.h"
 #include "platform/frame/Engine.h"
 #include "platform/io/SecureStore.h"
@@ -45,7 +46,7 @@ struct LifecycleHooks {
     platform::Hook pause, focus, quit;
 };
 LifecycleHooks& Hooks() {
-    static LifecycleHooks hooks;
+    static ProgramState<LifecycleHooks> hooks{"CookieUtils.hooks"};
     return hooks;
 }
 
@@ -173,11 +174,11 @@ void WriteMerged(const std::string& path, const JsonData& ours, JsonData& saved)
 // ---- identities
 
 std::string CookieUtils::curAccID() {
-    return AccountCls::openid.empty() ? "unset" : AccountCls::openid;
+    return AccountCls::openid.empty() ? "unset" : AccountCls::openid.Get();
 }
 
 std::string CookieUtils::curRoleID() {
-    return AccountCls::current_role_id.empty() ? "unset" : AccountCls::current_role_id;
+    return AccountCls::current_role_id.empty() ? "unset" : AccountCls::current_role_id.Get();
 }
 
 // ---- scope objects
@@ -415,7 +416,8 @@ void CookieUtils::ForceInitDataList(const std::function<void()>& initCompCall) {
 void CookieUtils::InitEvt() {
     if (evt_exist) return;
     evt_exist = true;
-    TimeTaskManager::AddFrameEvent(WriteLoopFunc);
+    // A static function, taken away by identity in DisEvt.
+    TimeTaskManager::AddFrameEvent(WriteLoopFunc).Release();
     auto& hooks = Hooks();
     hooks.pause = platform::Engine::AddPauseListener([](bool paused) {
         if (paused) Flush(true);

@@ -16,6 +16,7 @@
 
 #include "core/json/JsonData.h"
 #include "core/json/StpKeys.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -35,7 +36,7 @@ class CookieUtils {
     static inline const std::string accountKey = "accounts";
 
     // A write pass is requested for the next tick.
-    static inline bool flush = false;
+    static inline ProgramState<bool> flush{"CookieUtils.flush", false};
 
     // ---- typed access; a key is one member of the scope object, a path is walked from it.
     // Setting an absent value (nullptr) deletes the member.
@@ -135,16 +136,17 @@ class CookieUtils {
   private:
     static JsonData ScopeValue(int32_t objType, std::string_view key, const JsonData& def);
 
-    static inline JsonData _saveBasicObj{nullptr};
+    static inline ProgramState<JsonData> _saveBasicObj{"CookieUtils._saveBasicObj", nullptr};
     // The objects as this process last read or wrote them: what differs from them is its own.
-    static inline JsonData _savedBasicObj{nullptr};
-    static inline JsonData _savedAccObj{nullptr};
-    static inline bool _saveBasicObj_rfNextFrame = false;
-    static inline JsonData _saveAccObj{nullptr};
-    static inline std::string _saveAccObj_accID;
-    static inline bool _saveAccObj_rfNextFrame = false;
-    static inline JsonData _ShortObj{nullptr};
-    static inline bool evt_exist = false;
+    static inline ProgramState<JsonData> _savedBasicObj{"CookieUtils._savedBasicObj", nullptr};
+    static inline ProgramState<JsonData> _savedAccObj{"CookieUtils._savedAccObj", nullptr};
+    static inline ProgramState<bool> _saveBasicObj_rfNextFrame{"CookieUtils._saveBasicObj_rfNextFrame",
+                                                               false};
+    static inline ProgramState<JsonData> _saveAccObj{"CookieUtils._saveAccObj", nullptr};
+    static inline ProgramState<std::string> _saveAccObj_accID{"CookieUtils._saveAccObj_accID"};
+    static inline ProgramState<bool> _saveAccObj_rfNextFrame{"CookieUtils._saveAccObj_rfNextFrame", false};
+    static inline ProgramState<JsonData> _ShortObj{"CookieUtils._ShortObj", nullptr};
+    static inline ProgramState<bool> evt_exist{"CookieUtils.evt_exist", false};
 };
 
 }  // namespace tez

@@ -40,17 +40,13 @@ struct Store {
         Reset();
         platform::SecureStore::SetCurrent(secrets);
     }
-    ~Store() {
-        Reset();
-        platform::AtomicFile::ResetForTests();
-    }
+    ~Store() { Reset(); }
     static void Reset() {
         CookieUtils::ResetForTests();
         TimeTaskManager::ResetForTests();
         FileDir::ResetForTests();
         CookieValueKey::ResetForTests();
         AccountCls::ResetForTests();
-        platform::SecureStore::ResetForTests();
         platform::Engine::ResetForTests();
     }
     std::string Folder() const { return dir.Path() + "/ShareObject00/"; }
@@ -313,7 +309,7 @@ TEST(CookieUtils, InterruptedWriteKeepsTheOldFile) {
     s.Tick();
     EXPECT_EQ(s.Read("ShareObject_basic"), old);
     EXPECT_EQ(s.log.Count(platform::LogType::Error, "SafeWriteAllText failed! path = "), 1);
-    platform::AtomicFile::ResetForTests();
+    platform::AtomicFile::SetBeforeRenameHookForTests(nullptr);
     CookieUtils::SetBaseVal("k", 3);  // the data stayed in memory and goes out with the next change
     s.Tick();
     EXPECT_EQ(s.Read("ShareObject_basic"), R"({"cookie_data_ver":2,"k":3})");

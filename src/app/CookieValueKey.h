@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class CookieValueKey {
@@ -26,9 +28,10 @@ class CookieValueKey {
     static void ResetForTests();
 
   private:
-    static inline std::string _basicFileFullPath;
-    static inline std::string _basicFileFullPathOld;
-    static inline std::unordered_map<std::string, std::string> accPathDict;
+    static inline ProgramState<std::string> _basicFileFullPath{"CookieValueKey._basicFileFullPath"};
+    static inline ProgramState<std::string> _basicFileFullPathOld{"CookieValueKey._basicFileFullPathOld"};
+    static inline ProgramState<std::unordered_map<std::string, std::string>> accPathDict{
+        "CookieValueKey.accPathDict"};
 };
 
 }  // namespace tez

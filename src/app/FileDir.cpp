@@ -2,13 +2,14 @@
 
 #include <optional>
 
+#include "core/state/ProgramState.h"
 #include "platform/io/AppPaths.h"
 
 namespace tez {
 
 namespace {
 std::optional<std::string>& Root() {
-    static std::optional<std::string> root;
+    static ProgramState<std::optional<std::string>> root{"FileDir.root"};
     return root;
 }
 }  // namespace

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class FileManager {
   public:
     // When true, every text written by WriteJsonString is written again as fName + "_json".
-    static inline bool bugly = false;
+    static inline ProgramState<bool> bugly{"FileManager.bugly", false};
 
     using JsonCallback =
         std::function<void(const std::string& dir, const std::string& fName, TezJson::JsonData data)>;

@@ -12,6 +12,7 @@
 #include "app/FileWriter.h"
 #include "core/CoreExceptions.h"
 #include "core/GZlib.h"  // InvalidDataException
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -19,8 +20,9 @@ class FileReader {
   public:
     using Buffer = std::shared_ptr<std::vector<uint8_t>>;
 
-    static inline Buffer returnBt = std::make_shared<std::vector<uint8_t>>(200000);
-    static inline int32_t maxLen = 200000;
+    static inline ProgramState<Buffer> returnBt{"FileReader.returnBt",
+                                                std::make_shared<std::vector<uint8_t>>(200000)};
+    static inline ProgramState<int32_t> maxLen{"FileReader.maxLen", 200000};
 
     // Missing file: `nowLen` = -1 and no buffer. With `readLength` the data length is the
     // file's 32-bit prefix (checked against the bytes that follow), else the file's length.

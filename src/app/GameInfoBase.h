@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/scene/Screen.h"
 
 namespace tez {
@@ -67,7 +68,7 @@ class GameInfoBase {
     int32_t LoadSceneType = 0;
 
     // The one instance, once the framework's bridge made it.
-    static inline std::shared_ptr<GameInfoBase> gameInfo;
+    static inline ProgramState<std::shared_ptr<GameInfoBase>> gameInfo{"GameInfoBase.gameInfo"};
 
     // How a build adjusts a measured cut-out inset; the value unchanged here.
     virtual int32_t ReBangsTOP(int32_t val) { return val; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <exception>
+#include <utility>
 
 #include "core/Logger.h"
 #include "core/Notice.h"
@@ -47,9 +48,29 @@ const DateFields& LocalDateFields(int64_t ts) {
 }
 
 // Walks the dense prefix layout shared with TimeTaskManager's frame callbacks.
-void Append(GameTime::TimePointCall& call, const ActionCallback& action) {
+void Append(GameTime::TimePointCall& call, const ActionCallback& action, uint64_t id) {
     if (call.callList.size() <= static_cast<size_t>(call.Len)) call.callList.resize(call.Len + 1);
-    call.callList[call.Len++] = action;
+    call.callList[call.Len++] = GameTime::PointCall{action, id};
+}
+
+// Takes out the live callbacks that match; true when one went.
+template <class Match>
+bool RemoveWhere(std::map<int64_t, GameTime::TimePointCall>& dict, Match match) {
+    bool removed = false;
+    for (auto& [ts, call] : dict) {
+        for (int32_t i = 0; i < call.Len;) {
+            if (!match(call.callList[i])) {
+                ++i;
+                continue;
+            }
+            call.callList[i] = call.callList[call.Len - 1];
+            call.callList[call.Len - 1] = GameTime::PointCall();
+            --call.Len;
+            removed = true;
+        }
+    }
+    if (removed) std::erase_if(dict, [](const auto& entry) { return entry.second.Len <= 0; });
+    return removed;
 }
 
 std::pair<std::string, int64_t>* EventEntry(std::string_view name) {
@@ -267,26 +288,29 @@ int GameTime::GetWeeksBetweenTms(int64_t ts0, int64_t ts1) {
 
 // ---- one-shot callbacks
 
-void GameTime::AddTimePointEvent(const ActionCallback& action, int64_t timestamp) {
-    if (!action) return;
-    Append(timePtCallDict[timestamp], action);
+platform::Hook GameTime::AddTimePointEvent(const ActionCallback& action, int64_t timestamp) {
+    if (!action) return {};
+    const uint64_t id = timePointHooks_->NextId();
+    Append(timePtCallDict[timestamp], action, id);
+    return platform::Hook(timePointHooks_, id);
 }
 
 void GameTime::RemoveTimePointEvent(const ActionCallback& action) {
-    bool removed = false;
-    for (auto& [ts, call] : timePtCallDict) {
-        for (int32_t i = 0; i < call.Len;) {
-            if (!(call.callList[i] == action)) {
-                ++i;
-                continue;
-            }
-            call.callList[i] = call.callList[call.Len - 1];
-            call.callList[call.Len - 1] = ActionCallback();
-            --call.Len;
-            removed = true;
-        }
-    }
-    if (removed) std::erase_if(timePtCallDict, [](const auto& entry) { return entry.second.Len <= 0; });
+    RemoveWhere(timePtCallDict, [&](const PointCall& c) { return c.action == action; });
+}
+
+void GameTime::RemoveTimePoint(uint64_t id) {
+    RemoveWhere(timePtCallDict, [id](const PointCall& c) { return c.id == id; });
+    if (runningPass_ == nullptr) return;
+    for (PointCall& c : *runningPass_)
+        if (c.id == id) c.action = ActionCallback();
+}
+
+bool GameTime::HasTimePoint(uint64_t id) {
+    for (const auto& [ts, call] : timePtCallDict)
+        for (int32_t i = 0; i < call.Len; ++i)
+            if (call.callList[i].id == id) return true;
+    return false;
 }
 
 // ---- the one-second step
@@ -322,18 +346,22 @@ void GameTime::TimeSecondFunc(uint32_t /*timerId*/) {
         auto it = timePtCallDict.find(ts);
         if (it == timePtCallDict.end() || it->second.Len <= 0) continue;
         TimePointCall& call = it->second;
-        std::vector<ActionCallback> calls(call.callList.begin(), call.callList.begin() + call.Len);
-        std::fill(call.callList.begin(), call.callList.begin() + call.Len, ActionCallback());
+        std::vector<PointCall> calls(call.callList.begin(), call.callList.begin() + call.Len);
+        std::fill(call.callList.begin(), call.callList.begin() + call.Len, PointCall());
         call.Len = 0;
-        // Taken out already: a throwing one must not cost the others their turn.
-        for (const ActionCallback& c : calls) {
+        // Taken out already: a throwing one must not cost the others their turn. One whose Hook
+        // goes meanwhile is cleared here by RemoveTimePoint and skipped.
+        std::vector<PointCall>* const outer = std::exchange(runningPass_.Get(), &calls);
+        for (const PointCall& c : calls) {
+            if (!c.action) continue;
             try {
-                c();
+                c.action();
             } catch (...) {
                 Logger::Error("[GameTime] time point {0} callback failed: {1}", ts,
                               platform::FaultReport::Describe(std::current_exception()));
             }
         }
+        runningPass_ = outer;
     }
     std::erase_if(timePtCallDict, [](const auto& entry) { return entry.second.Len <= 0; });
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "app/DateTime.h"
 #include "app/TimeTaskManager.h"
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
+#include "platform/frame/HookList.h"
 
 namespace tez {
 
@@ -50,23 +53,36 @@ class GameTime {
     static constexpr std::string_view TSTYPE_WEEK_START = "weekS";
     static constexpr std::string_view TSTYPE_WEEK_END = "weekE";
 
-    // One-shot callbacks of one server second: live ones at [0, Len), empty slots after them.
+    // One-shot callbacks of one server second: live ones at [0, Len), empty slots after them;
+    // each with the number its Hook knows it by.
+    struct PointCall {
+        ActionCallback action;
+        uint64_t id = 0;
+    };
     struct TimePointCall {
-        std::vector<ActionCallback> callList;
+        std::vector<PointCall> callList;
         int32_t Len = 0;
     };
 
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"GameTime.running", false};
     // Server time in ms at the last anchoring; 0 = not anchored (the device clock is used).
-    static inline int64_t srv_millisecond_timestamp_last = 0;
-    static inline float realtimeSinceStartup_last = 0;
+    static inline ProgramState<int64_t> srv_millisecond_timestamp_last{
+        "GameTime.srv_millisecond_timestamp_last", 0};
+    static inline ProgramState<float> realtimeSinceStartup_last{"GameTime.realtimeSinceStartup_last", 0};
     static inline const DateTime ts_millisecond_dataTime =
         DateTime(DateTime::UnixEpochTicks, DateTimeKind::Utc);
-    static inline int32_t secondsAMOffset = -1;
+    static inline ProgramState<int32_t> secondsAMOffset{"GameTime.secondsAMOffset", -1};
     // Per clock event, the timestamp it was last raised at; kept in the order of adding.
-    static inline std::vector<std::pair<std::string, int64_t>> eventTimestampDict;
-    static inline uint32_t timeFrameID = 0;
-    static inline std::map<int64_t, TimePointCall> timePtCallDict;
+    static inline ProgramState<std::vector<std::pair<std::string, int64_t>>> eventTimestampDict{
+        "GameTime.eventTimestampDict"};
+    static inline ProgramState<uint32_t> timeFrameID{"GameTime.timeFrameID", 0};
+    static inline ProgramState<std::map<int64_t, TimePointCall>> timePtCallDict{"GameTime.timePtCallDict"};
+    static void RemoveTimePoint(uint64_t id);
+    static bool HasTimePoint(uint64_t id);
+    // The due callbacks being run, which a Hook that goes clears.
+    static inline ProgramState<std::vector<PointCall>*> runningPass_{"GameTime.runningPass_", nullptr};
+    static inline const std::shared_ptr<platform::HookIds> timePointHooks_ =
+        std::make_shared<platform::HookIds>(&RemoveTimePoint, &HasTimePoint);
 
     // RTime.StopHeartIE of the heartbeat service, which every push calls first. The game
     // connection, built on this subsystem, installs it when it starts; default nothing.
@@ -148,8 +164,10 @@ class GameTime {
     static int GetDaysBetweenTms(int64_t ts0, int64_t ts1);
     static int GetWeeksBetweenTms(int64_t ts0, int64_t ts1);
 
-    // --- one-shot callbacks at a server second (run by the one-second step; see GameTime.cpp)
-    static void AddTimePointEvent(const ActionCallback& action, int64_t timestamp);
+    // --- one-shot callbacks at a server second (run by the one-second step; see GameTime.cpp),
+    // taken away when their Hook goes first.
+    static platform::Hook AddTimePointEvent(const ActionCallback& action, int64_t timestamp);
+    // Every registration of the callback, whatever Hooks they have.
     static void RemoveTimePointEvent(const ActionCallback& action);
 
     // The one-second step: the timer's action.
@@ -163,8 +181,8 @@ class GameTimeLdDate {
   public:
     // Filled by each call with the lunar year, month (1 to 13, see ChineseLunisolarCalendar)
     // and day; read it before the next call.
-    static inline std::vector<int> ldDateVal = {-1, -1, -1};
-    static inline ChineseLunisolarCalendar china;
+    static inline ProgramState<std::vector<int>> ldDateVal{"GameTimeLdDate.ldDateVal", {-1, -1, -1}};
+    static inline ProgramState<ChineseLunisolarCalendar> china{"GameTimeLdDate.china"};
 
     // Throws ArgumentOutOfRangeException for a day outside the calendar's range, leaving the
     // list as it was.

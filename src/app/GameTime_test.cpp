@@ -35,10 +35,8 @@ struct GameClock : test::FreshEngine {
         Reset();
     }
     static void Reset() {
-        Logger::ResetForTests();
         TimeTaskManager::ResetForTests();
         GameTime::ResetForTests();
-        Notice::ResetForTests();
         AccountCls::ResetForTests();
     }
     static void RunMs(int ms) { Engine::Step(ms / 20); }
@@ -296,8 +294,9 @@ struct EventLog {
     void Listen() {
         for (std::string_view e :
              {GameTimeEvent::NEXT_DAY, GameTimeEvent::NEXT_HOUR, GameTimeEvent::SECOND_HAND_JUMP})
-            Notice::AddListener(e, NoticeCallback::Of<&EventLog::OnEvent>(this), 0);
+            subs.push_back(Notice::AddListener(e, NoticeCallback::Of<&EventLog::OnEvent>(this), 0));
     }
+    std::vector<NoticeSubscription> subs;
 };
 
 TEST(GameTime, OneSecondStepRaisesTheClockEventsInOrder) {
@@ -348,13 +347,14 @@ TEST(GameTime, TimePointCallbacksRunOnceAtTheirSecond) {
     const auto runA = ActionCallback::Of<&PointLog::Run>(&a);
     GameTime::ReTimeSyns(0, kMidnight * 1000);
     GameTime::Init();
+    std::vector<platform::Hook> hooks;
 
-    GameTime::AddTimePointEvent(runA, kMidnight + 2);
-    GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Fail>(&x), kMidnight + 2);
-    GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&b), kMidnight + 2);
-    GameTime::AddTimePointEvent(runA, kMidnight + 9);
-    GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&past), kMidnight - 30);
-    GameTime::AddTimePointEvent(ActionCallback(), kMidnight + 2);
+    hooks.push_back(GameTime::AddTimePointEvent(runA, kMidnight + 2));
+    hooks.push_back(GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Fail>(&x), kMidnight + 2));
+    hooks.push_back(GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&b), kMidnight + 2));
+    hooks.push_back(GameTime::AddTimePointEvent(runA, kMidnight + 9));
+    hooks.push_back(GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&past), kMidnight - 30));
+    EXPECT_FALSE(GameTime::AddTimePointEvent(ActionCallback(), kMidnight + 2).Active());
     GameClock::RunMs(1000);
     // A second already past runs at the next step instead of waiting forever.
     EXPECT_EQ(log, (std::vector<std::string>{"past"}));
@@ -370,9 +370,9 @@ TEST(GameTime, TimePointCallbacksRunOnceAtTheirSecond) {
 
     // Seconds skipped by a paused step still run once, in order, at the next step.
     log.clear();
-    GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&late), kMidnight + 5);
-    GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&b), kMidnight + 4);
-    GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&a), kMidnight + 30);
+    hooks.push_back(GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&late), kMidnight + 5));
+    hooks.push_back(GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&b), kMidnight + 4));
+    hooks.push_back(GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&a), kMidnight + 30));
     Engine::SetTimeScale(0);
     GameClock::RunMs(4000);
     EXPECT_TRUE(log.empty());
@@ -380,6 +380,37 @@ TEST(GameTime, TimePointCallbacksRunOnceAtTheirSecond) {
     GameClock::RunMs(20);
     EXPECT_EQ(log, (std::vector<std::string>{"b", "late"}));
     EXPECT_EQ(GameTime::timePtCallDict.size(), 1u);
+}
+
+// A callback whose hook goes before its second never runs, also when the hook goes while the
+// second's other callbacks run; a removal by callback leaves a later registration alone.
+TEST(GameTime, ATimePointCallbackGoesWithItsHook) {
+    GameClock c;
+    std::vector<std::string> log;
+    PointLog a{&log, "a"}, b{&log, "b"};
+    GameTime::ReTimeSyns(0, kMidnight * 1000);
+    GameTime::Init();
+    platform::Hook gone = GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&a), kMidnight + 1);
+    gone.Reset();
+    EXPECT_TRUE(GameTime::timePtCallDict.empty());
+
+    struct Dropper {
+        platform::Hook* victim;
+        void Run() { victim->Reset(); }
+    };
+    platform::Hook victim;
+    Dropper dropper{&victim};
+    platform::Hook first =
+        GameTime::AddTimePointEvent(ActionCallback::Of<&Dropper::Run>(&dropper), kMidnight + 2);
+    victim = GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&a), kMidnight + 2);
+
+    const auto runB = ActionCallback::Of<&PointLog::Run>(&b);
+    platform::Hook old = GameTime::AddTimePointEvent(runB, kMidnight + 2);
+    GameTime::RemoveTimePointEvent(runB);
+    platform::Hook again = GameTime::AddTimePointEvent(runB, kMidnight + 2);
+    old.Reset();
+    GameClock::RunMs(3000);
+    EXPECT_EQ(log, (std::vector<std::string>{"b"}));
 }
 
 TEST(GameTimeLdDate, LunarDateOfTheServerDay) {

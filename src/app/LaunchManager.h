@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -83,8 +84,9 @@ struct LaunchSwitchConfig {
 class LaunchManagerVal {
   public:
     // Absent when there is no switch file, or it does not parse.
-    static inline std::shared_ptr<LaunchSwitchConfig> switchConfig;
-    static inline std::string RepResPath;
+    static inline ProgramState<std::shared_ptr<LaunchSwitchConfig>> switchConfig{
+        "LaunchManagerVal.switchConfig"};
+    static inline ProgramState<std::string> RepResPath{"LaunchManagerVal.RepResPath"};
 
     static void ResetForTests() {
         switchConfig.reset();
@@ -100,12 +102,12 @@ class LaunchManager {
     static constexpr std::string_view kInitInfoPath = "/client_api/req_get_game_init_info.php";
 
     // Unset until read; after the launch scene only its source changes, once.
-    static inline std::shared_ptr<LaunchBaseConfig> config;
+    static inline ProgramState<std::shared_ptr<LaunchBaseConfig>> config{"LaunchManager.config"};
     // The folder of the launch configuration: the asset catalogue's runtime folder in the
     // package, joined with "Android"; set by InitLaunchConfig.
-    static inline std::string localLoadPath;
+    static inline ProgramState<std::string> localLoadPath{"LaunchManager.localLoadPath"};
     // Start-up flags of the game-start scene.
-    static inline bool checkInitConfigDone = false;
+    static inline ProgramState<bool> checkInitConfigDone{"LaunchManager.checkInitConfigDone", false};
 
     // A routine: reads the launch configuration from the package (across frames), then the
     // switch file, waits one frame and calls callBackResult(true).
@@ -139,20 +141,21 @@ class LaunchManager {
     static void InitUISytle();
     // A routine, once per process: the game's fonts in one request, to the text styles.
     static platform::Routine InitFont();
-    static inline bool initFontRunning = false;
+    static inline ProgramState<bool> initFontRunning{"LaunchManager.initFontRunning", false};
     // The font load's outcome, for a report of start-up: set when the request is done, with the
     // load's error when it failed ("" when the fonts went to the text styles).
-    static inline bool initFontDone = false;
-    static inline std::string initFontError;
+    static inline ProgramState<bool> initFontDone{"LaunchManager.initFontDone", false};
+    static inline ProgramState<std::string> initFontError{"LaunchManager.initFontError"};
 
     // --- init servers named by the program
     // When not empty, InitLaunchConfig puts these (at most three, in order) in place of the
     // launch configuration's init addresses: the program's embedded stand-in, or servers named
     // on its command line. The app information's address rules still apply to them.
-    static inline std::vector<std::string> initAddressOverride;
+    static inline ProgramState<std::vector<std::string>> initAddressOverride{
+        "LaunchManager.initAddressOverride"};
     // When not empty, InitLaunchConfig puts it in place of the publisher SDK's backend address:
     // the program's embedded stand-in.
-    static inline std::string publisherServerOverride;
+    static inline ProgramState<std::string> publisherServerOverride{"LaunchManager.publisherServerOverride"};
 
     static void ResetForTests();
 

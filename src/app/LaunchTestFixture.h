@@ -22,6 +22,7 @@
 #include "tests/support/FileText.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/StatesReset.h"
 #include "tests/support/TempDir.h"
 
 namespace tez::test {
@@ -46,8 +47,7 @@ class LaunchTest : public ::testing::Test {
         for (ServiceHookBase* hook : ServiceHookBase::All()) hook->ResetForTests();
         ResetNetForTests();
         ResetAppForTests();
-        ResetLoginBaseForTests();
-        platform::ResetPlatformForTests();
+        ResetStatesKeepingFolders();
     }
     // Writes the launch configuration where the package keeps it.
     void WriteLaunchFile(const std::string& text) const {

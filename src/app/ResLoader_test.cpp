@@ -25,7 +25,6 @@ constexpr const char* kKey = "Prefab/Effect/Glow.prefab";
 class ResLoaderTest : public ::testing::Test {
   protected:
     ResLoaderTest() {
-        platform::ResetPlatformAssetsForTests();
         std::filesystem::create_directories(std::filesystem::path(root_.Path()) / "Prefab/Effect");
         std::ofstream(root_ / kKey) << R"({"name": "Glow"})";
         AssetCatalogue::SetRoot(root_.Path());
@@ -36,7 +35,7 @@ class ResLoaderTest : public ::testing::Test {
         loader_->parent = parent_;
         loader_->asset = kKey;
     }
-    ~ResLoaderTest() override { platform::ResetPlatformAssetsForTests(); }
+    ~ResLoaderTest() override {}
 
     test::TempDir root_;
     test::FreshEngine engine_;

@@ -266,7 +266,6 @@ void ResManager::ResetForTests() {
     asyncOperationHandleDic.clear();
     pendingTemplates_.clear();
     heldLoads_.clear();
-    ResCacheManager::ResetForTests();
 }
 
 }  // namespace tez

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetLoad.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/scene/SceneObject.h"
@@ -30,7 +31,8 @@ class ResManager {
     using InstanceCallback = std::function<void(SceneObject*)>;
 
     // Template loads remembered by (rewritten) key until Release(path).
-    static inline std::unordered_map<std::string, Handle> asyncOperationHandleDic;
+    static inline ProgramState<std::unordered_map<std::string, Handle>> asyncOperationHandleDic{
+        "ResManager.asyncOperationHandleDic"};
 
     // With cache and template memory; `caseRepResPath` has no effect (keys are always rewritten).
     static void LoadAssetAsync(std::string key, AssetType type, AssetCallback callback,
@@ -106,9 +108,10 @@ class ResManager {
         std::weak_ptr<platform::AssetLoad> load;
         std::vector<AssetCallback> callbacks;
     };
-    static inline std::unordered_map<std::string, std::shared_ptr<Pending>> pendingTemplates_;
+    static inline ProgramState<std::unordered_map<std::string, std::shared_ptr<Pending>>> pendingTemplates_{
+        "ResManager.pendingTemplates_"};
     // Loads of other assets, until their asset is given back.
-    static inline std::vector<Handle> heldLoads_;
+    static inline ProgramState<std::vector<Handle>> heldLoads_{"ResManager.heldLoads_"};
 };
 
 }  // namespace tez

@@ -48,7 +48,6 @@ class ResManagerTest : public ::testing::Test {
     static void Reset() {
         ResManager::ResetForTests();
         GameInfoBase::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
     }
     void Write(const std::string& key, const std::string& text) const {
         const std::filesystem::path path = root_ / key;
@@ -312,7 +311,6 @@ TEST_F(ResManagerTest, EditorSimulateGivesRenderersTheRegisteredShaderOfTheirNam
     EXPECT_EQ(inner->sharedMaterial()->shader(), registered);
     // A name the platform does not know keeps its shader.
     EXPECT_EQ(stray->sharedMaterial()->shader(), unknown);
-    platform::Shader::ResetForTests();
 }
 
 TEST_F(ResManagerTest, LabelAndMultiKeyLoadsRewriteTheirKeysInPlace) {

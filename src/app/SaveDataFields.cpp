@@ -6,6 +6,7 @@
 
 #include "core/CoreExceptions.h"
 #include "core/json/JsonFieldRegistry.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -18,7 +19,8 @@ struct Registry {
 };
 
 Registry& Instance() {
-    static Registry registry;
+    static Registry registry;  // kept: emptied by the reset below, under its lock
+    static StateReset reset{"SaveDataFields.registry", [] { SaveDataFields::ResetForTests(); }};
     return registry;
 }
 

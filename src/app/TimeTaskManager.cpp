@@ -10,9 +10,11 @@
 namespace tez {
 
 namespace {
-int32_t FirstIndexOf(const std::vector<ActionCallback>& list, const ActionCallback& action) {
-    auto it = std::find(list.begin(), list.end(), action);
-    return it == list.end() ? -1 : static_cast<int32_t>(it - list.begin());
+template <class Match>
+int32_t FirstIndexOf(const std::vector<TimeTaskManager::FrameCall>& list, int32_t len, Match match) {
+    for (int32_t i = 0; i < len; ++i)
+        if (match(list[i])) return i;
+    return -1;
 }
 }  // namespace
 
@@ -54,32 +56,53 @@ void TimeTaskManager::DelTimer(uint32_t timeId) {
     }
 }
 
-void TimeTaskManager::AddFrameEvent(const ActionCallback& action) {
-    if (!action || HasFrameEvent(action)) return;
+platform::Hook TimeTaskManager::AddFrameEvent(const ActionCallback& action) {
+    if (!action) return {};
+    const int32_t index =
+        FirstIndexOf(frameCallList, frameCallLen, [&](const FrameCall& c) { return c.action == action; });
+    if (index >= 0) {
+        ++frameCallList[index].hooks;
+        return platform::Hook(frameHooks_, frameCallList[index].id);
+    }
     while (frameCallList.size() <= static_cast<size_t>(frameCallLen)) frameCallList.emplace_back();
-    frameCallList[frameCallLen] = action;
+    frameCallList[frameCallLen] = FrameCall{action, frameHooks_->NextId(), 1};
     ++frameCallLen;
+    return platform::Hook(frameHooks_, frameCallList[frameCallLen - 1].id);
+}
+
+void TimeTaskManager::RemoveFrameAt(int32_t index) {
+    frameCallList[index] = frameCallList[frameCallLen - 1];
+    frameCallList[frameCallLen - 1] = FrameCall();
+    --frameCallLen;
 }
 
 void TimeTaskManager::RemoveFrameEvent(const ActionCallback& action) {
     if (!action) return;
-    const int32_t index = FirstIndexOf(frameCallList, action);
-    if (index < 0 || index >= frameCallLen) return;
-    frameCallList[index] = frameCallList[frameCallLen - 1];
-    frameCallList[frameCallLen - 1] = ActionCallback();
-    --frameCallLen;
+    const int32_t index =
+        FirstIndexOf(frameCallList, frameCallLen, [&](const FrameCall& c) { return c.action == action; });
+    if (index >= 0) RemoveFrameAt(index);
 }
 
 bool TimeTaskManager::HasFrameEvent(const ActionCallback& action) {
     if (!action) return false;
-    const int32_t index = FirstIndexOf(frameCallList, action);
-    return index >= 0 && index < frameCallLen;
+    return FirstIndexOf(frameCallList, frameCallLen,
+                        [&](const FrameCall& c) { return c.action == action; }) >= 0;
+}
+
+void TimeTaskManager::RemoveFrameHook(uint64_t id) {
+    const int32_t index =
+        FirstIndexOf(frameCallList, frameCallLen, [id](const FrameCall& c) { return c.id == id; });
+    if (index >= 0 && --frameCallList[index].hooks <= 0) RemoveFrameAt(index);
+}
+
+bool TimeTaskManager::HasFrameHook(uint64_t id) {
+    return FirstIndexOf(frameCallList, frameCallLen, [id](const FrameCall& c) { return c.id == id; }) >= 0;
 }
 
 void TimeTaskManager::Tick() {
     for (int32_t index = 0; index < frameCallLen; ++index) {
         // A copy: the callback may add callbacks and so move the list.
-        const ActionCallback call = frameCallList[index];
+        const ActionCallback call = frameCallList[index].action;
         try {
             call();
         } catch (...) {

@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+#include "platform/frame/HookList.h"
 #include "platform/frame/Stopwatch.h"
 
 namespace tez {
@@ -109,6 +111,12 @@ class TimeTask final : public AbstractTimeTask {
 class TimeTaskManager {
   public:
     using TimerAction = AbstractTimeTask::TimerAction;
+    // A frame callback, the number its Hooks know it by, and how many Hooks share it.
+    struct FrameCall {
+        ActionCallback action;
+        uint64_t id = 0;
+        int32_t hooks = 0;
+    };
 
     // Queues a timer: first firing `startTime` ms from now, then every `interval` ms, `loopTimes`
     // firings in all (0 = endless). Returns its id, never 0.
@@ -120,9 +128,12 @@ class TimeTaskManager {
     // Disables the timer; the next tick drops it. An unknown id (0 included) does nothing.
     static void DelTimer(uint32_t timeId);
 
-    // Frame callbacks, once each, run at the start of every tick. Removing moves the last
-    // callback into the freed place, so their order is not kept.
-    static void AddFrameEvent(const ActionCallback& action);
+    // Frame callbacks, once each, run at the start of every tick, until the last Hook of the
+    // callback goes (adding it again shares its place) or RemoveFrameEvent. Removing moves the
+    // last callback into the freed place, so their order is not kept. A free function kept for
+    // the run: AddFrameEvent(&F).Release().
+    static platform::Hook AddFrameEvent(const ActionCallback& action);
+    // Whatever Hooks the callback has.
     static void RemoveFrameEvent(const ActionCallback& action);
     static bool HasFrameEvent(const ActionCallback& action);
 
@@ -137,15 +148,21 @@ class TimeTaskManager {
     static void ResetForTests();
 
   private:
-    static inline uint32_t m_timeTaskId = 0;
+    static inline ProgramState<uint32_t> m_timeTaskId{"TimeTaskManager.m_timeTaskId", 0};
     // Milliseconds of real time counted by the ticks; 64 bits, so it never wraps.
-    static inline uint64_t m_tick = 0;
-    static inline std::vector<std::unique_ptr<AbstractTimeTask>> m_queue;
-    static inline std::mutex m_queueLock;
-    static inline platform::Stopwatch m_stopwatch;
+    static inline ProgramState<uint64_t> m_tick{"TimeTaskManager.m_tick", 0};
+    static inline ProgramState<std::vector<std::unique_ptr<AbstractTimeTask>>> m_queue{
+        "TimeTaskManager.m_queue"};
+    static inline std::mutex m_queueLock;  // kept: a lock
+    static inline ProgramState<platform::Stopwatch> m_stopwatch{"TimeTaskManager.m_stopwatch"};
     // Live callbacks at [0, frameCallLen); empty slots after them are kept for reuse.
-    static inline std::vector<ActionCallback> frameCallList;
-    static inline int32_t frameCallLen = 0;
+    static inline ProgramState<std::vector<FrameCall>> frameCallList{"TimeTaskManager.frameCallList"};
+    static inline ProgramState<int32_t> frameCallLen{"TimeTaskManager.frameCallLen", 0};
+    static void RemoveFrameAt(int32_t index);
+    static void RemoveFrameHook(uint64_t id);
+    static bool HasFrameHook(uint64_t id);
+    static inline const std::shared_ptr<platform::HookIds> frameHooks_ =
+        std::make_shared<platform::HookIds>(&RemoveFrameHook, &HasFrameHook);
 };
 
 }  // namespace tez

@@ -20,7 +20,6 @@ using platform::Engine;
 // each, so the tick counter reads 20, 40, 60 ...
 struct Scheduler : test::FreshEngine {
     Scheduler() : test::FreshEngine(50) {
-        Logger::ResetForTests();
         TimeTaskManager::ResetForTests();
         tick = Engine::AddFixedStepHook(&TimeTaskManager::Tick);
     }
@@ -241,12 +240,13 @@ TEST(TimeTaskManager, FrameCallbacksAreKeptOnceAndRunEveryTick) {
     Listener a{&log, "a"}, b{&log, "b"}, c{&log, "c"};
     const auto cbA = ActionCallback::Of<&Listener::OnFrame>(&a);
 
-    TimeTaskManager::AddFrameEvent(cbA);
-    TimeTaskManager::AddFrameEvent(ActionCallback::Of<&Listener::OnFrame>(&a));
-    TimeTaskManager::AddFrameEvent(ActionCallback::Of<&Listener::OnFrame>(&b));
-    TimeTaskManager::AddFrameEvent(&FreeFrame);
-    TimeTaskManager::AddFrameEvent(&ThrowingFrame);
-    TimeTaskManager::AddFrameEvent(ActionCallback::Of<&Listener::OnFrame>(&c));
+    std::vector<platform::Hook> hooks;
+    hooks.push_back(TimeTaskManager::AddFrameEvent(cbA));
+    hooks.push_back(TimeTaskManager::AddFrameEvent(ActionCallback::Of<&Listener::OnFrame>(&a)));
+    hooks.push_back(TimeTaskManager::AddFrameEvent(ActionCallback::Of<&Listener::OnFrame>(&b)));
+    hooks.push_back(TimeTaskManager::AddFrameEvent(&FreeFrame));
+    hooks.push_back(TimeTaskManager::AddFrameEvent(&ThrowingFrame));
+    hooks.push_back(TimeTaskManager::AddFrameEvent(ActionCallback::Of<&Listener::OnFrame>(&c)));
     EXPECT_TRUE(TimeTaskManager::HasFrameEvent(cbA));
     EXPECT_FALSE(TimeTaskManager::HasFrameEvent(ActionCallback()));
     Scheduler::RunMs(40);
@@ -272,10 +272,11 @@ struct SelfRemover {
     std::string name;
     bool removeSelf = false;
     ActionCallback added;
+    platform::Hook addedHook;
     void OnFrame() {
         log->push_back(name);
         if (added) {
-            TimeTaskManager::AddFrameEvent(added);
+            addedHook = TimeTaskManager::AddFrameEvent(added);
             added = ActionCallback();
         }
         if (removeSelf) {
@@ -289,8 +290,9 @@ TEST(TimeTaskManager, FrameCallbacksChangedDuringThePass) {
     Scheduler s;
     std::vector<std::string> log;
     SelfRemover first{&log, "first"}, second{&log, "second"}, last{&log, "last"}, late{&log, "late"};
+    std::vector<platform::Hook> hooks;
     for (SelfRemover* r : {&first, &second, &last})
-        TimeTaskManager::AddFrameEvent(ActionCallback::Of<&SelfRemover::OnFrame>(r));
+        hooks.push_back(TimeTaskManager::AddFrameEvent(ActionCallback::Of<&SelfRemover::OnFrame>(r)));
 
     // Registered during the pass, it runs in the same pass.
     first.added = ActionCallback::Of<&SelfRemover::OnFrame>(&late);
@@ -305,6 +307,34 @@ TEST(TimeTaskManager, FrameCallbacksChangedDuringThePass) {
     log.clear();
     TimeTaskManager::Tick();
     EXPECT_EQ(log, (std::vector<std::string>{"first", "late", "last"}));
+}
+
+// A frame callback goes with its last hook; one taken away by RemoveFrameEvent and added again
+// is not taken by the old hook; a released free function stays.
+TEST(TimeTaskManager, AFrameCallbackLastsAsLongAsItsHooks) {
+    Scheduler s;
+    std::vector<std::string> log;
+    Listener a{&log, "a"}, b{&log, "b"};
+    const auto cbA = ActionCallback::Of<&Listener::OnFrame>(&a);
+    { platform::Hook gone = TimeTaskManager::AddFrameEvent(cbA); }
+    EXPECT_FALSE(TimeTaskManager::HasFrameEvent(cbA));
+
+    platform::Hook first = TimeTaskManager::AddFrameEvent(cbA);
+    { platform::Hook shared = TimeTaskManager::AddFrameEvent(cbA); }
+    EXPECT_TRUE(first.Active());
+
+    TimeTaskManager::RemoveFrameEvent(cbA);
+    platform::Hook again = TimeTaskManager::AddFrameEvent(cbA);
+    platform::Hook other = TimeTaskManager::AddFrameEvent(ActionCallback::Of<&Listener::OnFrame>(&b));
+    first.Reset();
+    EXPECT_TRUE(again.Active());
+    other.Reset();
+    TimeTaskManager::AddFrameEvent(&FreeFrame).Release();
+    gLog = &log;
+    TimeTaskManager::Tick();
+    gLog = nullptr;
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "free"}));
+    TimeTaskManager::RemoveFrameEvent(&FreeFrame);
 }
 
 }  // namespace

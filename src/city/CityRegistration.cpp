@@ -12,11 +12,4 @@ void RegisterCity() {
     RAtvMiCai::tryOpenMiCaiList.Install(&RAtvMiCaiRules::TryOpenMiCaiList);
 }
 
-void ResetCityForTests() {
-    RAtvMiCai::canSearch.ResetForTests();
-    RAtvMiCai::getSearchCD.ResetForTests();
-    RAtvMiCai::getVisitShowingCD.ResetForTests();
-    RAtvMiCai::tryOpenMiCaiList.ResetForTests();
-}
-
 }  // namespace tez

@@ -5,6 +5,5 @@
 namespace tez {
 
 void RegisterCity();
-void ResetCityForTests();
 
 }  // namespace tez

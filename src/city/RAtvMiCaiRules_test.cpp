@@ -49,7 +49,6 @@ class RAtvMiCaiRulesTest : public ::testing::Test {
         RegisterCity();
     }
     ~RAtvMiCaiRulesTest() override {
-        ResetCityForTests();
         FlyUpText::ResetForTests();
         RoleDataClass::ResetForTests();
         LanguageCFG::ResetForTests();

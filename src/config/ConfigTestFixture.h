@@ -47,17 +47,14 @@ inline JsonData Js(const std::string& text) {
 class ConfigEvents {
   public:
     ConfigEvents() {
-        Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
-                            NoticeCallback::Of<&ConfigEvents::OnRefreshed>(this), 0);
-        Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED_ERROR,
-                            NoticeCallback::Of<&ConfigEvents::OnError>(this), 0);
+        refreshedSub = Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
+                                           NoticeCallback::Of<&ConfigEvents::OnRefreshed>(this), 0);
+        errorSub = Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED_ERROR,
+                                       NoticeCallback::Of<&ConfigEvents::OnError>(this), 0);
     }
-    ~ConfigEvents() {
-        Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED,
-                               NoticeCallback::Of<&ConfigEvents::OnRefreshed>(this));
-        Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED_ERROR,
-                               NoticeCallback::Of<&ConfigEvents::OnError>(this));
-    }
+    // The bus holds this object's address.
+    ConfigEvents(const ConfigEvents&) = delete;
+    ConfigEvents& operator=(const ConfigEvents&) = delete;
     void OnRefreshed(const std::string&, const std::any& body) {
         ++completions;
         const auto* js = std::any_cast<JsonData>(&body);
@@ -67,6 +64,8 @@ class ConfigEvents {
 
     int completions = 0;
     std::vector<std::string> seen;
+    NoticeSubscription refreshedSub;
+    NoticeSubscription errorSub;
 };
 
 class ConfigTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "config/internal/JsonKinds.h"
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -31,11 +32,11 @@ struct PendingWrite {
     std::string text;
 };
 std::vector<PendingWrite>& Pending() {
-    static std::vector<PendingWrite> pending;
+    static ProgramState<std::vector<PendingWrite>> pending{"Configures.pending"};
     return pending;
 }
 bool& Flushing() {
-    static bool flushing = false;
+    static ProgramState<bool> flushing{"Configures.flushing", false};
     return flushing;
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Stopwatch.h"
 
 namespace tez {
@@ -45,27 +46,32 @@ class Configures {
     static inline const std::string basicCfgName = "configures";
 
     // language -> (table name -> {"cfg": table, "jsonString": cached text, "" when none}).
-    static inline JsonData totalCfgs{nullptr};
-    static inline std::string language = "simplified";
-    static inline CfgSourceStyle cfgSourceStyle = CfgSourceStyle::unset;
-    static inline std::string APP_VER = "1.0.0";
-    static inline std::string EXTRA_VER = "1.0.0";
-    static inline std::string GET_CFG_TO_CLIENT_PHP;
-    static inline bool cfgUpdateEnable = true;
-    static inline bool settingInited = false;
-    static inline bool webPhpUpInited = false;
+    static inline ProgramState<JsonData> totalCfgs{"Configures.totalCfgs", nullptr};
+    static inline ProgramState<std::string> language{"Configures.language", "simplified"};
+    static inline ProgramState<CfgSourceStyle> cfgSourceStyle{"Configures.cfgSourceStyle",
+                                                              CfgSourceStyle::unset};
+    static inline ProgramState<std::string> APP_VER{"Configures.APP_VER", "1.0.0"};
+    static inline ProgramState<std::string> EXTRA_VER{"Configures.EXTRA_VER", "1.0.0"};
+    static inline ProgramState<std::string> GET_CFG_TO_CLIENT_PHP{"Configures.GET_CFG_TO_CLIENT_PHP"};
+    static inline ProgramState<bool> cfgUpdateEnable{"Configures.cfgUpdateEnable", true};
+    static inline ProgramState<bool> settingInited{"Configures.settingInited", false};
+    static inline ProgramState<bool> webPhpUpInited{"Configures.webPhpUpInited", false};
     // Until the cache check has ended every read yields none.
-    static inline bool bufferInitComplete = false;
-    static inline bool caseDebugCfgWorked = false;
-    static inline bool running = false;
-    static inline int32_t defaultCfgStyle = 1;
+    static inline ProgramState<bool> bufferInitComplete{"Configures.bufferInitComplete", false};
+    static inline ProgramState<bool> caseDebugCfgWorked{"Configures.caseDebugCfgWorked", false};
+    static inline ProgramState<bool> running{"Configures.running", false};
+    static inline ProgramState<int32_t> defaultCfgStyle{"Configures.defaultCfgStyle", 1};
     // Names changed by the current sync, each mapped to 1: the body of the completion event,
     // emptied right after it.
-    static inline JsonData rfChgBody = JsonData::NewObject();
-    static inline std::vector<std::string> rfCfgArr;
+    static inline JsonData rfChgBody = JsonData::NewObject();  // kept: renewed by the reset below
+    // A new object, since a copy of the first would share its members.
+    static inline StateReset rfChgBodyReset{"Configures.rfChgBody",
+                                            [] { rfChgBody = JsonData::NewObject(); }};
+    static inline ProgramState<std::vector<std::string>> rfCfgArr{"Configures.rfCfgArr"};
     // Debug-only tables: 1 enabled, 0 read as the shared empty table.
-    static inline std::unordered_map<std::string, int32_t> repEmptyDict;
-    static inline platform::Stopwatch sw;
+    static inline ProgramState<std::unordered_map<std::string, int32_t>> repEmptyDict{
+        "Configures.repEmptyDict"};
+    static inline ProgramState<platform::Stopwatch> sw{"Configures.sw"};
 
     // A follow-up sync for tables the device lacks is sent at most this many times in a row;
     // a server that keeps answering with change lists must not hold the completion back.
@@ -152,9 +158,9 @@ class Configures {
     static std::string Ms();
 
     // Tables whose cache file failed to parse in this run: sent with -1 until stored again.
-    static inline std::unordered_set<std::string> brokenCfgs_;
-    static inline JsonData repEmptyCfg_{nullptr};
-    static inline std::string repEmptyText_;
+    static inline ProgramState<std::unordered_set<std::string>> brokenCfgs_{"Configures.brokenCfgs_"};
+    static inline ProgramState<JsonData> repEmptyCfg_{"Configures.repEmptyCfg_", nullptr};
+    static inline ProgramState<std::string> repEmptyText_{"Configures.repEmptyText_"};
 };
 
 }  // namespace tez

@@ -382,7 +382,7 @@ TEST_F(ConfiguresTest, ManyTablesAreWrittenAsGroupsAcrossFrames) {
     platform::Engine::Step();
     EXPECT_EQ(Configures::PendingDiskWrites(), count + 1 - Configures::kTablesWrittenPerFrame);
     ASSERT_TRUE(test::PumpFramesUntil([] { return Configures::PendingDiskWrites() == 0; }));
-    platform::AtomicFile::ResetForTests();
+    platform::AtomicFile::SetBeforeRenameHookForTests(nullptr);
     const size_t groups =
         (count + 1 + Configures::kTablesWrittenPerFrame - 1) / Configures::kTablesWrittenPerFrame;
     EXPECT_EQ(checkWrites, static_cast<int>(groups));

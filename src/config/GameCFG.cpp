@@ -69,9 +69,11 @@ void GameCFG::FreeMemory() {
 void GameCFG::Init() {
     if (running) return;
     running = true;
-    Notice::AddListener(kOwner, kLoginEvent, NoticeCallback::Of<&GameCFG::LoginEvent>(), 0);
+    // Static handlers, taken away by identity in Dispose.
+    Notice::AddListener(kOwner, kLoginEvent, NoticeCallback::Of<&GameCFG::LoginEvent>(), 0).Keep();
     Notice::AddListener(kOwner, Configures::GAME_CONFIGS_REFRESHED,
-                        NoticeCallback::Of<&GameCFG::GameCFGCacheRefreshed>(), 0);
+                        NoticeCallback::Of<&GameCFG::GameCFGCacheRefreshed>(), 0)
+        .Keep();
 }
 
 void GameCFG::Dispose() {
@@ -103,6 +105,10 @@ void GameCFG::ResetForTests() {
     configBuff.clear();
     GameCFGCalcMerged::ResetForTests();
     Configures::ResetForTests();
+    PrepareForTests();
+}
+
+void GameCFG::PrepareForTests() {
     Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");
     Configures::bufferInitComplete = true;
 }

@@ -19,15 +19,17 @@
 #include <unordered_map>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class GameCFG {
   public:
     // Set once the event listeners are registered.
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"GameCFG.running", false};
     // Every table handed out by GetConfig, by name.
-    static inline std::unordered_map<std::string, TezJson::JsonData> configBuff;
+    static inline ProgramState<std::unordered_map<std::string, TezJson::JsonData>> configBuff{
+        "GameCFG.configBuff"};
 
     // The table (the store's own object, shared by every caller), or null when there is none.
     static TezJson::JsonData GetConfig(const std::string& cfgName);
@@ -50,6 +52,8 @@ class GameCFG {
     // Empties the facade, the merge state and the store, removes the listeners, and leaves the
     // store set up and readable (language "simplified", cache check done, no sync address).
     static void ResetForTests();
+    // The store set up as a test's configuration expects it: read from the web, the buffer loaded.
+    static void PrepareForTests();
     // Stores the table in memory (null removes it) and raises the refresh event for its name.
     static void SetConfigForTests(const std::string& cfgName, const TezJson::JsonData& table);
 };

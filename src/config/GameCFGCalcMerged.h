@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -17,10 +18,10 @@ class GameCFGCalcMerged {
     using JsonData = TezJson::JsonData;
 
     // Mark the rules, and the merged tables built so far, as stale.
-    static inline bool mergeRuleChangeBol = true;
-    static inline bool mergeCfgObjsChangeBol = true;
+    static inline ProgramState<bool> mergeRuleChangeBol{"GameCFGCalcMerged.mergeRuleChangeBol", true};
+    static inline ProgramState<bool> mergeCfgObjsChangeBol{"GameCFGCalcMerged.mergeCfgObjsChangeBol", true};
     // merged name -> merged table.
-    static inline JsonData mergedCFGObjs = JsonData::NewObject();
+    static inline JsonData mergedCFGObjs = JsonData::NewObject();  // kept: renewed by the reset below
 
     // merged name -> array of part table names; rebuilt on first use after Do().
     static JsonData mergeRuleObj();
@@ -34,7 +35,12 @@ class GameCFGCalcMerged {
 
   private:
     static void EmptyMergedCFG(JsonData merged);
-    static inline JsonData mergeRuleObj_ = JsonData::NewObject();
+    static inline JsonData mergeRuleObj_ = JsonData::NewObject();  // kept: renewed by the reset below
+    // Made after the states above: new objects, since a copy of the first would share its members.
+    static inline StateReset objectsReset{"GameCFGCalcMerged.objects", [] {
+                                              mergedCFGObjs = JsonData::NewObject();
+                                              mergeRuleObj_ = JsonData::NewObject();
+                                          }};
 };
 
 }  // namespace tez

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class ModName {
@@ -172,7 +174,8 @@ class ModName {
     // Window name -> template path, or none for a window the loaded table lacks. Filled on
     // demand and kept for the whole run. A lookup made before "prefabInfo" is loaded is not
     // remembered, so the window resolves once the table is there.
-    static inline std::unordered_map<std::string, std::optional<std::string>> ModPathDict;
+    static inline ProgramState<std::unordered_map<std::string, std::optional<std::string>>> ModPathDict{
+        "ModName.ModPathDict"};
 
     // The template path, the "_h.prefab" variant on a wide screen (height × 1.2 < width) when
     // the entry's "hb" is 1 and the asset exists, or none.

@@ -16,14 +16,14 @@ class SizeValue {
     ValType widthValue{0, SetType::Pixel};
     ValType heightValue{0, SetType::Pixel};
 
-    static SizeValue Instance;
+    static SizeValue Instance;  // kept: refilled by each read
 
     // Only when both units are equal: keepScale 2 sets width = height × keepValue, 1 sets
     // height = width × keepValue.
     void SetKeep(int keepScale, float keepValue);
 };
 
-inline SizeValue SizeValue::Instance;
+inline SizeValue SizeValue::Instance;  // kept: refilled by each read
 
 class PrefabSizeCFG {
   public:

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class RU3ConfigPrepare {
   public:
     static inline const std::string NAME = "RU3ConfigPrepare";
     // The role login's debug-server flag: 1 debug, 0 normal, -1 not reported.
-    static inline int32_t caseDebugSrv_from_loginExtra = -1;
+    static inline ProgramState<int32_t> caseDebugSrv_from_loginExtra{
+        "RU3ConfigPrepare.caseDebugSrv_from_loginExtra", -1};
 
     // Store settings and the sync address (host and path of the app information).
     static void SetCfgSourceStyle();

@@ -17,6 +17,7 @@
 
 #include "core/TextFormat.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -67,12 +68,13 @@ class Rep {
     static constexpr int maxPairNum = 15;
 
     // The pool, made on first use.
-    static inline std::vector<std::unique_ptr<Rep>> cacheRepList;
+    static inline ProgramState<std::vector<std::unique_ptr<Rep>>> cacheRepList{"Rep.cacheRepList"};
     // Which map the last GetRep handed out. Kept below maxRepNum, so it never overflows.
-    static inline int repIndex = 0;
+    static inline ProgramState<int> repIndex{"Rep.repIndex", 0};
     // Scratch slots of GetRep: keys (none = end of the pairs) and values.
-    static inline std::array<std::optional<std::string>, maxRepNum> cacheKeyList;
-    static inline std::array<RepVal, maxRepNum> cacheObjList;
+    static inline ProgramState<std::array<std::optional<std::string>, maxRepNum>> cacheKeyList{
+        "Rep.cacheKeyList"};
+    static inline ProgramState<std::array<RepVal, maxRepNum>> cacheObjList{"Rep.cacheObjList"};
 
     // Up to 15 pairs key0, val0, key1, val1, ...: keys are texts; a missing value reads "null".
     // The pairs end at the first key that is none or empty; a later duplicate key replaces the

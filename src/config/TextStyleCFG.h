@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -55,16 +56,18 @@ class TextStyleCFG {
         Color _color;
     };
 
-    static inline std::array<IndexColorVal, 1> blackColorList = {IndexColorVal("#121212")};
-    static inline std::array<IndexColorVal, 2> whiteColorList = {IndexColorVal("#D1BA8C"),
-                                                                 IndexColorVal("#534D43")};
-    static inline std::array<IndexColorVal, 2> goldColorList = {IndexColorVal("#f6da93"),
-                                                                IndexColorVal("#f2a63a")};
-    static inline std::array<IndexColorVal, 2> grayColorList = {IndexColorVal("#948b7f"),
-                                                                IndexColorVal("#927b41")};
-    static inline std::array<IndexColorVal, 1> yellowColorList = {IndexColorVal("#EBE2AF")};
+    static inline ProgramState<std::array<IndexColorVal, 1>> blackColorList{"TextStyleCFG.blackColorList",
+                                                                            {IndexColorVal("#121212")}};
+    static inline ProgramState<std::array<IndexColorVal, 2>> whiteColorList{
+        "TextStyleCFG.whiteColorList", {IndexColorVal("#D1BA8C"), IndexColorVal("#534D43")}};
+    static inline ProgramState<std::array<IndexColorVal, 2>> goldColorList{
+        "TextStyleCFG.goldColorList", {IndexColorVal("#f6da93"), IndexColorVal("#f2a63a")}};
+    static inline ProgramState<std::array<IndexColorVal, 2>> grayColorList{
+        "TextStyleCFG.grayColorList", {IndexColorVal("#948b7f"), IndexColorVal("#927b41")}};
+    static inline ProgramState<std::array<IndexColorVal, 1>> yellowColorList{"TextStyleCFG.yellowColorList",
+                                                                             {IndexColorVal("#EBE2AF")}};
 
-    static inline TextStyleCFGTuple tupleTextStyle;
+    static inline ProgramState<TextStyleCFGTuple> tupleTextStyle{"TextStyleCFG.tupleTextStyle"};
 
     // An id that is empty or not in the table reads "Default"; the custom style is element
     // type + 1 when the row has it, else element 0. Without the table (or without a usable row)

@@ -37,7 +37,6 @@ class TextsTest : public ::testing::Test {
 
     static void Reset() {
         platform::Engine::ResetForTests();
-        Notice::ResetForTests();
         GameCFG::ResetForTests();
         GameTime::ResetForTests();
         AccountCls::ResetForTests();

@@ -27,9 +27,9 @@ void CallFromJs::JSCallGame(std::string_view value) {
     Logger::Info("JSCallGame: typeName {0}", typeName);
 
     if (typeName == "handlerData") {
-        Notice::DispatchEvent(HANDLER_DATA, handleData);
+        Notice::DispatchEvent(HANDLER_DATA, handleData.Get());
     } else if (typeName == "queryVariable") {
-        Notice::DispatchEvent(QUERY_VARIABLE, handleData);
+        Notice::DispatchEvent(QUERY_VARIABLE, handleData.Get());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez {
@@ -17,15 +18,13 @@ class CallFromJs : public platform::Component {
     static constexpr std::string_view QUERY_VARIABLE = "query_variable";
 
     // The last message parsed.
-    static inline TezJson::JsonData handleData = nullptr;
+    static inline ProgramState<TezJson::JsonData> handleData{"CallFromJs.handleData", nullptr};
 
     // "handlerData" is dispatched as "handler_data" and "queryVariable" as "query_variable", with
     // the parsed message as payload; other types are ignored. A text that does not parse is
     // logged as an error and dropped (the previous message is not dispatched again).
     void JSCallGame(std::string_view value);
     void JSCallGame1() {}
-
-    static void ResetForTests() { handleData = nullptr; }
 };
 
 }  // namespace tez

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/Notice.h"
 #include "tests/support/LogCapture.h"
 
@@ -24,16 +26,12 @@ class CallFromJsTest : public ::testing::Test {
     void SetUp() override {
         bridge = SceneObject::Create("CallFromJs")->AddComponent<CallFromJs>();
         for (auto name : {CallFromJs::HANDLER_DATA, CallFromJs::QUERY_VARIABLE}) {
-            Notice::AddListener(name, NoticeCallback::Of<&Received::On>(&received), 0);
+            subs.push_back(Notice::AddListener(name, NoticeCallback::Of<&Received::On>(&received), 0));
         }
-    }
-    void TearDown() override {
-        CallFromJs::ResetForTests();
-        Notice::ResetForTests();
-        SceneObject::ResetForTests();
     }
     test::LogCapture capture;
     Received received;
+    std::vector<NoticeSubscription> subs;
     CallFromJs* bridge = nullptr;
 };
 

@@ -122,7 +122,6 @@ TEST(CameraUtils, CircularRandomPositionStaysOnTheRing) {
         ASSERT_LE(r, 3.0f + 1e-4f);
         ASSERT_EQ(p.y, 4.0f);
     }
-    platform::EngineRandom::ResetForTests();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/LogMask.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/EngineLog.h"
 
 namespace tez {
@@ -11,7 +12,8 @@ namespace tez {
 namespace {
 // Class name → its fields in declaration order (tables are a handful of entries).
 std::unordered_map<std::string, std::vector<ClassUtils::Field>>& Classes() {
-    static std::unordered_map<std::string, std::vector<ClassUtils::Field>> classes;
+    static ProgramState<std::unordered_map<std::string, std::vector<ClassUtils::Field>>> classes{
+        "ClassUtils.classes"};
     return classes;
 }
 }  // namespace
@@ -54,10 +56,6 @@ bool ClassUtils::isJsonType(const std::any& obj) {
     const auto& t = obj.type();
     return t == typeid(std::string) || t == typeid(int32_t) || t == typeid(double) || t == typeid(int64_t) ||
            t == typeid(bool);
-}
-
-void ClassUtils::ResetForTests() {
-    Classes().clear();
 }
 
 }  // namespace tez

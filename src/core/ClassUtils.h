@@ -49,8 +49,6 @@ class ClassUtils {
     // The exact type is string, int32, double, int64 or bool.
     static bool isJsonType(const std::any& obj);
 
-    static void ResetForTests();
-
   private:
     template <typename T>
     static const T& Target(const std::any& builds) {

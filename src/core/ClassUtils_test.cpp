@@ -31,7 +31,6 @@ void RegisterHero() {
 class ClassUtilsTest : public ::testing::Test {
   protected:
     void SetUp() override { RegisterHero(); }
-    void TearDown() override { ClassUtils::ResetForTests(); }
 };
 
 TEST_F(ClassUtilsTest, ReadsOnlyRegisteredFieldsOfRegisteredClasses) {

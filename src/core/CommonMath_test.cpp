@@ -51,7 +51,6 @@ TEST(CommonMath, PosIsOutAreaMeasuresFromTheTopEdge) {
         SCOPED_TRACE(testing::Message() << c.pos.x << "," << c.pos.y);
         EXPECT_EQ(CommonMath::PosIsOutArea(c.pos, origin, size), c.out);
     }
-    platform::Screen::ResetForTests();
 }
 
 }  // namespace

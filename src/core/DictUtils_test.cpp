@@ -13,12 +13,7 @@ namespace {
 using TezJson::JsonData;
 using List = std::vector<std::string>;
 
-class DictUtilsTest : public ::testing::Test {
-  protected:
-    void TearDown() override { ListUtils::ResetForTests(); }
-};
-
-TEST_F(DictUtilsTest, JsonKeysInInsertionOrderIntoTheSameList) {
+TEST(DictUtilsTest, JsonKeysInInsertionOrderIntoTheSameList) {
     JsonData obj;
     obj.SetInt("zeta", 1);
     obj.SetInt("alpha", 2);
@@ -38,7 +33,7 @@ TEST_F(DictUtilsTest, JsonKeysInInsertionOrderIntoTheSameList) {
     EXPECT_TRUE(DictUtils::GetKeyList(JsonData::NewObject()).empty());
 }
 
-TEST_F(DictUtilsTest, WithoutAListOneIsRentedFromThePool) {
+TEST(DictUtilsTest, WithoutAListOneIsRentedFromThePool) {
     List pooled;
     pooled.reserve(32);
     const std::string* storage = pooled.data();
@@ -52,7 +47,7 @@ TEST_F(DictUtilsTest, WithoutAListOneIsRentedFromThePool) {
     EXPECT_EQ(ListUtils::StringListLen, 1);
 }
 
-TEST_F(DictUtilsTest, MapKeysInIterationOrder) {
+TEST(DictUtilsTest, MapKeysInIterationOrder) {
     const std::map<std::string, int> ordered{{"b", 2}, {"a", 1}};
     List list{"x", "y", "z"};
     DictUtils::GetKeyList(ordered, list);

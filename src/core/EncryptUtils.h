@@ -10,6 +10,7 @@
 
 #include "core/CoreExceptions.h"
 #include "core/TextDecoding.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -23,7 +24,7 @@ class EncryptUtils {
   public:
     // The default key (24 ASCII letters and digits). It is not part of the program: the launch
     // configuration sets it at start-up; empty until then.
-    static inline std::string sKey;
+    static inline ProgramState<std::string> sKey{"EncryptUtils.sKey"};
 
     static std::vector<uint8_t> Encrypt(std::span<const uint8_t> original, std::span<const uint8_t> key);
     static std::vector<uint8_t> Decrypt(std::span<const uint8_t> encrypted, std::span<const uint8_t> key);
@@ -32,8 +33,6 @@ class EncryptUtils {
     static std::string EncryptStr(std::string_view original, std::string_view key);
     // Decrypt of the Base64 text with the key's UTF-8 bytes, read in the given encoding.
     static std::string DecryptStr(std::string_view encrypted, std::string_view key, TextEncoding encoding);
-
-    static void ResetForTests() { sKey.clear(); }
 };
 
 }  // namespace tez

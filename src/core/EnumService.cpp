@@ -3,12 +3,14 @@
 #include <map>
 
 #include "core/CoreExceptions.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 namespace {
 std::map<std::pair<std::type_index, int64_t>, std::string>& Descriptions() {
-    static std::map<std::pair<std::type_index, int64_t>, std::string> table;
+    static ProgramState<std::map<std::pair<std::type_index, int64_t>, std::string>> table{
+        "EnumService.table"};
     return table;
 }
 }  // namespace
@@ -23,10 +25,6 @@ void EnumService::Register(std::type_index type, int64_t value, std::string_view
 std::string EnumService::Lookup(std::type_index type, int64_t value) {
     const auto it = Descriptions().find({type, value});
     return it == Descriptions().end() ? std::string() : it->second;
-}
-
-void EnumService::ResetForTests() {
-    Descriptions().clear();
 }
 
 }  // namespace tez

@@ -27,8 +27,6 @@ class EnumService {
     requires std::is_enum_v<E>
     static std::string GetDescription(E value) { return Lookup(typeid(E), static_cast<int64_t>(value)); }
 
-    static void ResetForTests();
-
   private:
     static void Register(std::type_index type, int64_t value, std::string_view text);
     static std::string Lookup(std::type_index type, int64_t value);

@@ -15,7 +15,6 @@ class EnumServiceTest : public ::testing::Test {
     void SetUp() override {
         EnumService::RegisterDescriptions<Quality>({{Quality::White, "白"}, {Quality::Green, "绿"}});
     }
-    void TearDown() override { EnumService::ResetForTests(); }
 };
 
 TEST_F(EnumServiceTest, DescriptionsAreKeptPerEnumeration) {

@@ -7,12 +7,7 @@
 namespace tez {
 namespace {
 
-class GZipUtilsTest : public ::testing::Test {
-  protected:
-    void TearDown() override { GZlib::ResetForTests(); }
-};
-
-TEST_F(GZipUtilsTest, TextRoundTrips) {
+TEST(GZipUtilsTest, TextRoundTrips) {
     for (const std::string& text :
          std::vector<std::string>{"", "hello", "刘备、关羽、张飞 — 桃园结义 😀", std::string(20000, 'z')}) {
         SCOPED_TRACE(text.substr(0, 20));
@@ -30,7 +25,7 @@ TEST_F(GZipUtilsTest, TextRoundTrips) {
     EXPECT_EQ(GZipUtils::DecompressString(known), "hi\n");
 }
 
-TEST_F(GZipUtilsTest, BadInputFailsClearly) {
+TEST(GZipUtilsTest, BadInputFailsClearly) {
     EXPECT_THROW(GZipUtils::DecompressString("not base64!"), FormatException);
     EXPECT_THROW(GZipUtils::DecompressString("aGVsbG8="), InvalidDataException);  // Base64, not gzip
     auto member = GZipUtils::Compress(std::vector<uint8_t>(100, 'a'));

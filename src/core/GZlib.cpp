@@ -78,13 +78,7 @@ GZlib::Bytes GZlib::DeCompressBytes1(std::span<const uint8_t> sourceByte) {
 }
 
 std::size_t GZlib::InflateLimit() {
-    return static_cast<std::size_t>(std::max(0, maxInflatedLen));
-}
-
-void GZlib::ResetForTests() {
-    outputBytes = std::make_shared<Bytes>(INITIAL_BUFFER_LEN);
-    maxLen = INITIAL_BUFFER_LEN;
-    maxInflatedLen = DEFAULT_MAX_INFLATED_LEN;
+    return static_cast<std::size_t>(std::max<int>(0, maxInflatedLen));
 }
 
 }  // namespace tez

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/CoreExceptions.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -31,10 +32,11 @@ class GZlib {
     static constexpr int DEFAULT_MAX_INFLATED_LEN = 64 * 1024 * 1024;
 
     // The shared output buffer of DeCompressBytes; its size is maxLen.
-    static inline std::shared_ptr<Bytes> outputBytes = std::make_shared<Bytes>(INITIAL_BUFFER_LEN);
-    static inline int maxLen = INITIAL_BUFFER_LEN;
+    static inline ProgramState<std::shared_ptr<Bytes>> outputBytes{
+        "GZlib.outputBytes", std::make_shared<Bytes>(INITIAL_BUFFER_LEN)};
+    static inline ProgramState<int> maxLen{"GZlib.maxLen", INITIAL_BUFFER_LEN};
     // The largest inflated size accepted by every inflating call (GZipUtils too).
-    static inline int maxInflatedLen = DEFAULT_MAX_INFLATED_LEN;
+    static inline ProgramState<int> maxInflatedLen{"GZlib.maxInflatedLen", DEFAULT_MAX_INFLATED_LEN};
     static std::size_t InflateLimit();
 
     // Copies the input to the output in BUFFER_SIZE chunks until the input ends, then flushes.
@@ -57,9 +59,6 @@ class GZlib {
     }
     // The inflated bytes of the whole array.
     static Bytes DeCompressBytes1(std::span<const uint8_t> sourceByte);
-
-    // Back to the initial buffer and the default cap.
-    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -48,12 +48,7 @@ Bytes ZerosStream(std::size_t n) {
     return out;
 }
 
-class GZlibTest : public ::testing::Test {
-  protected:
-    void TearDown() override { GZlib::ResetForTests(); }
-};
-
-TEST_F(GZlibTest, RoundTrips) {
+TEST(GZlibTest, RoundTrips) {
     const Bytes cases[] = {Bytes{}, FromText("a"), FromText("{\"cmd\":\"s2c_x\",\"v\":\"刘备\"}"),
                            Pattern(100000)};
     for (const Bytes& input : cases) {
@@ -77,7 +72,7 @@ TEST_F(GZlibTest, RoundTrips) {
     }
 }
 
-TEST_F(GZlibTest, ReadsOnlyTheGivenRange) {
+TEST(GZlibTest, ReadsOnlyTheGivenRange) {
     const Bytes input = FromText("range of bytes");
     const Bytes packed = GZlib::CompressBytes(input);
     Bytes framed(5 + packed.size() + 3, 9);
@@ -99,12 +94,12 @@ TEST_F(GZlibTest, ReadsOnlyTheGivenRange) {
     }
 }
 
-TEST_F(GZlibTest, SharedBufferGrowsAndIsReused) {
+TEST(GZlibTest, SharedBufferGrowsAndIsReused) {
     ASSERT_TRUE(GZlib::outputBytes);
     EXPECT_EQ(GZlib::outputBytes->size(), 1280000u);
     const Bytes big = Pattern(2000000);
     const Bytes packedBig = GZlib::CompressBytes(big);
-    auto before = GZlib::outputBytes;
+    auto before = GZlib::outputBytes.Get();
     int nowLen = 0;
     auto shared = GZlib::DeCompressBytes(packedBig, static_cast<int>(packedBig.size()), nowLen, 0, true);
     EXPECT_EQ(nowLen, 2000000);
@@ -126,7 +121,7 @@ TEST_F(GZlibTest, SharedBufferGrowsAndIsReused) {
     EXPECT_EQ((*again)[10], big[10]);  // later bytes are left from the earlier call
 }
 
-TEST_F(GZlibTest, BadDataFailsClearly) {
+TEST(GZlibTest, BadDataFailsClearly) {
     const Bytes packed = GZlib::CompressBytes(Pattern(5000));
     Bytes flipped = packed;
     if (!flipped.empty()) flipped.back() ^= 0xFF;  // Adler-32 trailer
@@ -153,7 +148,7 @@ TEST_F(GZlibTest, BadDataFailsClearly) {
     EXPECT_EQ(GZlib::maxLen, 1280000);
 }
 
-TEST_F(GZlibTest, InflatedSizeIsCapped) {
+TEST(GZlibTest, InflatedSizeIsCapped) {
     GZlib::maxInflatedLen = 1000;
     EXPECT_EQ(GZlib::DeCompressBytes1(ZerosStream(1000)).size(), 1000u);
     try {
@@ -168,7 +163,7 @@ TEST_F(GZlibTest, InflatedSizeIsCapped) {
     EXPECT_THROW(GZlib::DeCompressStream(source), InvalidDataException);
 
     // The default cap stops a small bomb before it takes the memory it asks for.
-    GZlib::ResetForTests();
+    GZlib::maxInflatedLen = GZlib::DEFAULT_MAX_INFLATED_LEN;
     const Bytes bomb = ZerosStream(static_cast<std::size_t>(GZlib::DEFAULT_MAX_INFLATED_LEN) + 1);
     EXPECT_LT(bomb.size(), 1000000u);
     int nowLen = 0;
@@ -177,7 +172,7 @@ TEST_F(GZlibTest, InflatedSizeIsCapped) {
     EXPECT_EQ(GZlib::maxLen, 1280000);
 }
 
-TEST_F(GZlibTest, Streams) {
+TEST(GZlibTest, Streams) {
     const std::string text = "stream of text, stream of text, stream of text";
     std::stringstream source(text);
     source.get();  // only the remaining bytes count

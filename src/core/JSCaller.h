@@ -7,6 +7,7 @@
 
 #include "core/JSManager.h"
 #include "core/SingletonComponent.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -21,17 +22,12 @@ class JSCaller : public SingletonComponent<JSCaller>, public JsPageNames {
     // Logs "CallJsFun: " + funName + "," + param as a warning.
     static void CallJsFun(std::string_view funName, std::string_view param);
 
-    static void ResetForTests() {
-        _ins = nullptr;
-        SingletonComponent<JSCaller>::ResetForTests();
-    }
-
   protected:
     void Start() override;
     void OnDestroy() override;
 
   private:
-    static inline JSCaller* _ins = nullptr;
+    static inline ProgramState<JSCaller*> _ins{"JSCaller._ins", nullptr};
 };
 
 }  // namespace tez

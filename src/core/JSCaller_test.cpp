@@ -26,7 +26,6 @@ TEST(JSCaller, StartsAndLogsCalls) {
     EXPECT_EQ(JSCaller::Instance(), nullptr);
     EXPECT_EQ(JSCaller::GameStart, "GameStart");
     EXPECT_EQ(JSManager::clickAvatar, JSCaller::clickAvatar);
-    JSCaller::ResetForTests();
     SceneObject::ResetForTests();
 }
 

@@ -34,15 +34,4 @@ TezJson::JsonData ListUtils::GetIndexVal(const TezJson::JsonData& jsArr, int Ind
     return at < 0 ? TezJson::JsonData(nullptr) : jsArr[at];
 }
 
-void ListUtils::ResetForTests() {
-    StringListCache.clear();
-    StringListLen = 0;
-    IntListCache.clear();
-    IntListLen = 0;
-    LongListCache.clear();
-    LongListLen = 0;
-    FloatListCache.clear();
-    FloatListLen = 0;
-}
-
 }  // namespace tez

@@ -12,6 +12,7 @@
 #include "core/CoreExceptions.h"
 #include "core/MathUtils.h"
 #include "core/NumberUtils.h"
+#include "core/state/ProgramState.h"
 
 namespace TezJson {
 class JsonData;
@@ -22,14 +23,15 @@ namespace tez {
 class ListUtils {
   public:
     // Positions 0 … Len − 1 of a cache hold the lists available; later positions are stale.
-    static inline std::vector<std::vector<std::string>> StringListCache;
-    static inline int StringListLen = 0;
-    static inline std::vector<std::vector<int32_t>> IntListCache;
-    static inline int IntListLen = 0;
-    static inline std::vector<std::vector<int64_t>> LongListCache;
-    static inline int LongListLen = 0;
-    static inline std::vector<std::vector<float>> FloatListCache;
-    static inline int FloatListLen = 0;
+    static inline ProgramState<std::vector<std::vector<std::string>>> StringListCache{
+        "ListUtils.StringListCache"};
+    static inline ProgramState<int> StringListLen{"ListUtils.StringListLen", 0};
+    static inline ProgramState<std::vector<std::vector<int32_t>>> IntListCache{"ListUtils.IntListCache"};
+    static inline ProgramState<int> IntListLen{"ListUtils.IntListLen", 0};
+    static inline ProgramState<std::vector<std::vector<int64_t>>> LongListCache{"ListUtils.LongListCache"};
+    static inline ProgramState<int> LongListLen{"ListUtils.LongListLen", 0};
+    static inline ProgramState<std::vector<std::vector<float>>> FloatListCache{"ListUtils.FloatListCache"};
+    static inline ProgramState<int> FloatListLen{"ListUtils.FloatListLen", 0};
 
     // The list given back most recently, else a new empty one.
     static std::vector<std::string> GetStringList() { return Take(StringListCache, StringListLen); }
@@ -78,8 +80,6 @@ class ListUtils {
     // The same clearing; nullopt for a null jsList, else the string value of each element.
     static std::optional<std::vector<std::string>> GetStringListCopyFromJson(
         const TezJson::JsonData& jsList, std::vector<std::string>* returnList);
-
-    static void ResetForTests();
 
   private:
     static constexpr const char* kIndexOutOfRange =

@@ -11,15 +11,7 @@
 namespace tez {
 namespace {
 
-class ListUtilsTest : public ::testing::Test {
-  protected:
-    void TearDown() override {
-        ListUtils::ResetForTests();
-        MathUtils::ResetForTests();
-    }
-};
-
-TEST_F(ListUtilsTest, PoolHandsOutLastGivenBackFirst) {
+TEST(ListUtilsTest, PoolHandsOutLastGivenBackFirst) {
     auto a = ListUtils::GetIntList();
     auto b = ListUtils::GetIntList();
     a.reserve(100);
@@ -39,7 +31,7 @@ TEST_F(ListUtilsTest, PoolHandsOutLastGivenBackFirst) {
     EXPECT_TRUE(ListUtils::GetIntList().empty());
 }
 
-TEST_F(ListUtilsTest, GivenBackStringListIsEmptyAndReleasesItsStrings) {
+TEST(ListUtilsTest, GivenBackStringListIsEmptyAndReleasesItsStrings) {
     auto list = ListUtils::GetStringList();
     list.assign({"a long string that lives on the heap, not in place", "b"});
     ListUtils::DisStringList(std::move(list));
@@ -52,7 +44,7 @@ TEST_F(ListUtilsTest, GivenBackStringListIsEmptyAndReleasesItsStrings) {
     EXPECT_EQ(ListUtils::StringListLen, 1);
 }
 
-TEST_F(ListUtilsTest, EachElementTypeHasItsOwnPool) {
+TEST(ListUtilsTest, EachElementTypeHasItsOwnPool) {
     ListUtils::DisLongList({1, 2});
     ListUtils::DisFloatList({1.5f});
     EXPECT_EQ(ListUtils::LongListLen, 1);
@@ -62,7 +54,7 @@ TEST_F(ListUtilsTest, EachElementTypeHasItsOwnPool) {
     EXPECT_TRUE(ListUtils::GetFloatList().empty());
 }
 
-TEST_F(ListUtilsTest, RandomPickNeverPassesTheEnd) {
+TEST(ListUtilsTest, RandomPickNeverPassesTheEnd) {
     std::vector<int> list{10, 20, 30};
     struct Case {
         double draw;
@@ -77,7 +69,7 @@ TEST_F(ListUtilsTest, RandomPickNeverPassesTheEnd) {
     EXPECT_THROW(ListUtils::GetRndElement(empty), ArgumentOutOfRangeException);
 }
 
-TEST_F(ListUtilsTest, ShuffleDrawsTwoPositionsPerStep) {
+TEST(ListUtilsTest, ShuffleDrawsTwoPositionsPerStep) {
     std::vector<char> none;
     ListUtils::Shuffle(none);
     EXPECT_TRUE(none.empty());
@@ -104,7 +96,7 @@ TEST_F(ListUtilsTest, ShuffleDrawsTwoPositionsPerStep) {
     EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-TEST_F(ListUtilsTest, GetIndexValClampsOrGivesTheDefault) {
+TEST(ListUtilsTest, GetIndexValClampsOrGivesTheDefault) {
     const std::vector<int> arr{1, 2, 3};
     const std::vector<int> empty;
     struct Case {
@@ -123,7 +115,7 @@ TEST_F(ListUtilsTest, GetIndexValClampsOrGivesTheDefault) {
     EXPECT_EQ(ListUtils::GetIndexVal(std::vector<std::string>{"a"}, 4, false), "");
 }
 
-TEST_F(ListUtilsTest, GetStringListCopyBlanksTheReturnListAndCopiesTheSource) {
+TEST(ListUtilsTest, GetStringListCopyBlanksTheReturnListAndCopiesTheSource) {
     const std::vector<std::string> source{"a", "b"};
     std::vector<std::string> old{"x", "y", "z"};
     auto copy = ListUtils::GetStringListCopy(&source, &old);
@@ -133,7 +125,7 @@ TEST_F(ListUtilsTest, GetStringListCopyBlanksTheReturnListAndCopiesTheSource) {
     EXPECT_FALSE(ListUtils::GetStringListCopy(nullptr, nullptr).has_value());
 }
 
-TEST_F(ListUtilsTest, JsonReadsClampOrGiveNull) {
+TEST(ListUtilsTest, JsonReadsClampOrGiveNull) {
     TezJson::JsonData arr = TezJson::JsonData::NewArray();
     arr.AddString("a");
     arr.AddString("b");

@@ -16,7 +16,7 @@ namespace tez {
 
 namespace fs = std::filesystem;
 
-std::mutex LogWriter::_locker;
+std::mutex LogWriter::_locker;  // kept: a mutex
 
 namespace {
 struct LocalNow {

@@ -47,7 +47,7 @@ class LogWriter {
     std::string _logFilePath;
     std::FILE* _fs = nullptr;
     std::string _strBuilder;
-    static std::mutex _locker;
+    static std::mutex _locker;  // kept: a mutex
 };
 
 }  // namespace tez

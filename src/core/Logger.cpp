@@ -13,7 +13,7 @@ void Logger::Init() {
     if (_logWriter) return;
     _logWriter = std::make_unique<LogWriter>(platform::AppPaths::PersistentDataPath());
     LogWriter* writer = _logWriter.get();
-    _handlerId = platform::EngineLog::AddLogMessageReceived(
+    _logHook = platform::EngineLog::AddLogMessageReceived(
         [writer](const std::string& message, const std::string& stack, platform::LogType type) {
             writer->ProcessLog(message, stack, type);
         });
@@ -25,8 +25,7 @@ void Logger::OnSceneLoaded(const std::string&, platform::LoadSceneMode) {}
 void Logger::Release() {
     _sceneLoaded.Reset();
     if (!_logWriter) return;
-    platform::EngineLog::RemoveLogMessageReceived(_handlerId);
-    _handlerId = 0;
+    _logHook.Reset();
     _logWriter->Release();
     _logWriter.reset();
 }
@@ -46,13 +45,6 @@ void Logger::Emit(platform::LogType type, std::string_view message, const std::v
         }
     }
     platform::EngineLog::Log(type, text);
-}
-
-void Logger::ResetForTests() {
-    Release();
-    currentLogLevels = LogLevel::DEBUG | LogLevel::INFO | LogLevel::WARNING | LogLevel::ERROR;
-    _debugFilterStr.clear();
-    bugly = false;
 }
 
 std::string Logger::Excerpt(std::string_view text, size_t maxBytes) {

@@ -13,6 +13,7 @@
 #include "core/LogLevel.h"
 #include "core/LogWriter.h"
 #include "core/TextFormat.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/HookList.h"
 #include "platform/scene/Scenes.h"
@@ -21,11 +22,11 @@ namespace tez {
 
 class Logger {
   public:
-    static inline LogLevel currentLogLevels =
-        LogLevel::DEBUG | LogLevel::INFO | LogLevel::WARNING | LogLevel::ERROR;
-    static inline std::set<std::string> _debugFilterStr;
+    static inline ProgramState<LogLevel> currentLogLevels{
+        "Logger.currentLogLevels", LogLevel::DEBUG | LogLevel::INFO | LogLevel::WARNING | LogLevel::ERROR};
+    static inline ProgramState<std::set<std::string>> _debugFilterStr{"Logger._debugFilterStr"};
     // Crash-reporter switch, copied from the app information by the application shell.
-    static inline bool bugly = false;
+    static inline ProgramState<bool> bugly{"Logger.bugly", false};
 
     // Opens this run's log file under the persistent data folder and listens to the engine's log;
     // with the crash-reporter switch on, also to the platform's scene loads.
@@ -38,7 +39,7 @@ class Logger {
     static LogWriter* Writer() { return _logWriter.get(); }
 
     static bool CanLog(LogLevel type) {
-        return (static_cast<int32_t>(type) & ~static_cast<int32_t>(currentLogLevels)) == 0;
+        return (static_cast<int32_t>(type) & ~static_cast<int32_t>(currentLogLevels.Get())) == 0;
     }
 
     template <typename... Args>
@@ -81,8 +82,6 @@ class Logger {
     // A crash reporter would take the user id here; there is none.
     static void SetBuglyInfo(std::string_view /*userId*/) {}
 
-    static void ResetForTests();
-
   private:
     template <typename... A>
     static std::vector<FormatArg> Pack(const A&... argv) {
@@ -90,9 +89,11 @@ class Logger {
     }
     static void Emit(platform::LogType type, std::string_view message, const std::vector<FormatArg>& argv);
 
-    static inline std::unique_ptr<LogWriter> _logWriter;
-    static inline platform::EngineLog::HandlerId _handlerId = 0;
-    static inline platform::Hook _sceneLoaded;
+    static inline ProgramState<std::unique_ptr<LogWriter>> _logWriter{"Logger._logWriter"};
+    static inline ProgramState<platform::Hook> _logHook{"Logger._logHook"};
+    static inline ProgramState<platform::Hook> _sceneLoaded{"Logger._sceneLoaded"};
+    // Made after the writer, so it runs first: the writer closes its file and stops listening.
+    static inline StateReset release_{"Logger.Release", [] { Release(); }};
 };
 
 }  // namespace tez

@@ -26,10 +26,6 @@ class LoggerTest : public ::testing::Test {
         platform::AppPaths::SetPersistentDataPath(dir.Path());
         EngineLog::SetStackTraceProvider([](LogType) { return std::string("\nat Battle.Run()\n"); });
     }
-    void TearDown() override {
-        Logger::ResetForTests();
-        EngineLog::ResetForTests();
-    }
 
     std::vector<std::string> LogFiles() const {
         std::vector<std::string> names;
@@ -201,7 +197,6 @@ TEST_F(LoggerTest, ReleaseStopsWriting) {
 // The crash reporter's scene hook listens only when the switch is on at Init, and a scene load
 // reaches it without effect.
 TEST_F(LoggerTest, SceneLoadedHookFollowsTheCrashReportSwitch) {
-    platform::Scenes::ResetForTests();
     Logger::Init();
     EXPECT_FALSE(Logger::SceneLoadedSubscribed());
     Logger::Release();
@@ -214,7 +209,6 @@ TEST_F(LoggerTest, SceneLoadedHookFollowsTheCrashReportSwitch) {
     EXPECT_TRUE(load->IsDone());
     Logger::Release();
     EXPECT_FALSE(Logger::SceneLoadedSubscribed());
-    platform::Scenes::ResetForTests();
     platform::Engine::ResetForTests();
 }
 

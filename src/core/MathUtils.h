@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 // xoshiro256** (Blackman and Vigna): small, fast and seedable; doubles are the top 53 bits.
@@ -36,8 +38,8 @@ class RandomSource {
 
 class MathUtils {
   public:
-    // Constant-initialised, so other start-up code may draw from it.
-    static inline constinit RandomSource random;
+    // Constant-initialised, so other start-up code may draw from it; MathUtils.random resets it.
+    static inline constinit RandomSource random;  // kept: constant-initialised, reset below
     static constexpr char separator = '|';
     static const std::array<float, 189> SIN_VAL_LIST;
 
@@ -73,7 +75,8 @@ class MathUtils {
     static int BitXOr(int a, int b) { return a ^ b; }
     static int BitNot(int a) { return ~a; }
 
-    static void ResetForTests() { random.ResetForTests(); }
+  private:
+    static inline StateReset randomReset_{"MathUtils.random", [] { random.ResetForTests(); }};
 };
 
 }  // namespace tez

@@ -9,12 +9,7 @@
 namespace tez {
 namespace {
 
-class MathUtilsTest : public ::testing::Test {
-  protected:
-    void TearDown() override { MathUtils::ResetForTests(); }
-};
-
-TEST_F(MathUtilsTest, SeededGeneratorRepeatsAndStaysInUnitInterval) {
+TEST(MathUtilsTest, SeededGeneratorRepeatsAndStaysInUnitInterval) {
     MathUtils::random.Seed(7);
     std::vector<double> first;
     for (int i = 0; i < 1000; ++i) first.push_back(MathUtils::random.NextDouble());
@@ -28,7 +23,7 @@ TEST_F(MathUtilsTest, SeededGeneratorRepeatsAndStaysInUnitInterval) {
     EXPECT_NE(MathUtils::random.NextDouble(), first[0]);
 }
 
-TEST_F(MathUtilsTest, RangeCoversEachOrderingOfItsBounds) {
+TEST(MathUtilsTest, RangeCoversEachOrderingOfItsBounds) {
     struct Case {
         int a, b;
         double draw;
@@ -52,7 +47,7 @@ TEST_F(MathUtilsTest, RangeCoversEachOrderingOfItsBounds) {
     }
 }
 
-TEST_F(MathUtilsTest, RangeBoundsHoldOverManyDraws) {
+TEST(MathUtilsTest, RangeBoundsHoldOverManyDraws) {
     MathUtils::random.Seed(11);
     for (int i = 0; i < 2000; ++i) {
         const int up = MathUtils::Range(3, 7);
@@ -65,14 +60,14 @@ TEST_F(MathUtilsTest, RangeBoundsHoldOverManyDraws) {
     }
 }
 
-TEST_F(MathUtilsTest, EqualBoundsTakeNoDraw) {
+TEST(MathUtilsTest, EqualBoundsTakeNoDraw) {
     MathUtils::random.ScriptForTests({0.25, 0.75});
     EXPECT_EQ(MathUtils::Range(5, 5), 5);
     EXPECT_EQ(MathUtils::GetRandomFloat(), 0.25f);
     EXPECT_EQ(MathUtils::Range(0, 4), 3);
 }
 
-TEST_F(MathUtilsTest, GetRandomFloatCanNarrowToOne) {
+TEST(MathUtilsTest, GetRandomFloatCanNarrowToOne) {
     MathUtils::random.ScriptForTests({1.0 - 0x1.0p-30});
     EXPECT_EQ(MathUtils::GetRandomFloat(), 1.0f);
 }

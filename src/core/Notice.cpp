@@ -1,10 +1,23 @@
 #include "core/Notice.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace tez {
 
 namespace {
+
+// Never reset: a subscription that outlives ResetForTests must not match a later slot.
+uint64_t lastSlotId = 0;  // kept: ids only grow
+
+// Run-long singletons keep subscriptions and are destroyed after the bus at exit: their
+// subscriptions then leave the map alone. Made after Notices (defined above in every unit),
+// so gone before it.
+bool busAlive = false;  // kept: the bus's lifetime, not state of a run
+struct BusLife {
+    BusLife() { busAlive = true; }
+    ~BusLife() { busAlive = false; }
+} busLife;
 
 // Stable and in place: with every priority equal the dispatch order is exactly the slot order,
 // and a sort inside DispatchEvent must not allocate (std::stable_sort may).
@@ -26,21 +39,69 @@ NoticeEvtItem* FindItem(std::string_view eventType) {
     return it == Notice::Notices.end() ? nullptr : &it->second;
 }
 
+// The active slot of that registration, or null once it was removed (or the bus reset).
+NoticeHandler* FindSlot(std::string_view eventType, uint64_t slotId) {
+    if (!busAlive) return nullptr;
+    NoticeEvtItem* item = FindItem(eventType);
+    if (item == nullptr) return nullptr;
+    for (NoticeHandler& slot : item->handlers) {
+        if (slot.active && slot.slotId == slotId) return &slot;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+NoticeSubscription::NoticeSubscription(NoticeSubscription&& other) noexcept
+    : eventType_(std::move(other.eventType_)),
+      slotId_(std::exchange(other.slotId_, 0)),
+      hasObject_(other.hasObject_) {}
+
+NoticeSubscription& NoticeSubscription::operator=(NoticeSubscription&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        eventType_ = std::move(other.eventType_);
+        slotId_ = std::exchange(other.slotId_, 0);
+        hasObject_ = other.hasObject_;
+    }
+    return *this;
+}
+
+bool NoticeSubscription::Active() const {
+    return slotId_ != 0 && FindSlot(eventType_, slotId_) != nullptr;
+}
+
+void NoticeSubscription::Reset() {
+    if (slotId_ == 0) return;
+    NoticeHandler* slot = FindSlot(eventType_, std::exchange(slotId_, 0));
+    if (slot != nullptr && --slot->subscriptions <= 0) slot->Dispose();
+}
+
+void NoticeSubscription::Keep() {
+    if (slotId_ != 0 && hasObject_)
+        throw std::logic_error("NoticeSubscription::Keep: the callback of \"" + eventType_ +
+                               "\" has an object, keep the subscription with it");
+    // The slot's count keeps this share, so the other subscriptions never take it away.
+    slotId_ = 0;
+}
 
 void NoticeHandler::Dispose() {
     active = false;
     modKeyName.clear();
     handler = NoticeCallback();
+    slotId = 0;
+    subscriptions = 0;
 }
 
-int Notice::AddListener(std::string_view _eventType, const NoticeCallback& _handler, int32_t _pow) {
+NoticeSubscription Notice::AddListener(std::string_view _eventType, const NoticeCallback& _handler,
+                                       int32_t _pow) {
     return AddListener(DefaultOwnerKey, _eventType, _handler, _pow);
 }
 
-int Notice::AddListener(std::string_view _modKeyName, std::string_view _eventType,
-                        const NoticeCallback& _handler, int32_t _pow) {
-    if (!_handler) return 0;
+NoticeSubscription Notice::AddListener(std::string_view _modKeyName, std::string_view _eventType,
+                                       const NoticeCallback& _handler, int32_t _pow) {
+    if (!_handler) return {};
+    const bool hasObject = _handler.Target() != nullptr;
     NoticeEvtItem* item = FindItem(_eventType);
     if (item == nullptr) {
         auto [it, inserted] = Notices.try_emplace(std::string(_eventType));
@@ -60,7 +121,8 @@ int Notice::AddListener(std::string_view _modKeyName, std::string_view _eventTyp
                 slot.pow = _pow;
                 item->sort = true;
             }
-            return 1;
+            ++slot.subscriptions;
+            return NoticeSubscription(_eventType, slot.slotId, hasObject);
         }
     }
     if (freeSlot == item->handlers.size()) item->handlers.emplace_back();
@@ -69,8 +131,10 @@ int Notice::AddListener(std::string_view _modKeyName, std::string_view _eventTyp
     slot.handler = _handler;
     slot.modKeyName = std::string(_modKeyName);
     slot.pow = _pow;
+    slot.slotId = ++lastSlotId;
+    slot.subscriptions = 1;
     item->sort = true;
-    return 1;
+    return NoticeSubscription(_eventType, slot.slotId, hasObject);
 }
 
 int Notice::RemoveListener(std::string_view _eventType, const NoticeCallback& _handler) {

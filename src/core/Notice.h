@@ -7,7 +7,12 @@
 // duplicate test use that pair and nothing else. Build one with
 //     NoticeCallback::Of<&Window::OnRefresh>(this)      // member: void(const std::string&, const std::any&)
 //     NoticeCallback::Of<&GameCFG::OnConfigsRefreshed>() // free or static function, same signature
-// An owner that goes away removes its registrations first: the bus keeps the object pointer.
+//
+// Ownership: AddListener returns a NoticeSubscription, and the registration lasts as long as it.
+// The bus keeps the object pointer, so an object keeps the subscriptions of its own callbacks as
+// members (or its owner keeps them beside it):
+//     NoticeSubscription modChange_ = Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<...>(this), 0);
+// Only a callback without an object may stay for the process: Notice::AddListener(...).Keep().
 #pragma once
 
 #include <any>
@@ -18,6 +23,8 @@
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -65,11 +72,45 @@ class NoticeCallback {
 
     // One distinct address per bound function; a writable variable, so the linker never folds two.
     template <auto F>
-    static inline char kFunctionTag = 0;
+    static inline char kFunctionTag = 0;  // kept: only its address is used
 
     const void* target_ = nullptr;
     const void* function_ = nullptr;
     Invoke invoke_ = nullptr;
+};
+
+// The owned registration of one callback (see Notice). Destroying or resetting it removes the
+// registration; a registration that RemoveListener took away first stays gone, and a later
+// identical one is not touched. Registering the same listener again shares its slot, which stays
+// until the last of its subscriptions goes. Move-only; main thread only.
+class [[nodiscard]] NoticeSubscription {
+  public:
+    NoticeSubscription() = default;
+    NoticeSubscription(NoticeSubscription&& other) noexcept;
+    NoticeSubscription& operator=(NoticeSubscription&& other) noexcept;
+    NoticeSubscription(const NoticeSubscription&) = delete;
+    NoticeSubscription& operator=(const NoticeSubscription&) = delete;
+    ~NoticeSubscription() { Reset(); }
+
+    // AddListener stored the callback (its old result 1; 0 for a null callback), until Reset,
+    // Keep or a move.
+    explicit operator bool() const { return slotId_ != 0; }
+    // Still registered: false as well once RemoveListener took the registration away.
+    bool Active() const;
+    // Removes the registration; nothing when it is already gone.
+    void Reset();
+    // Leaves the registration for the process. Only for a callback without an object: an object's
+    // registration must go with the object (std::logic_error).
+    void Keep();
+
+  private:
+    friend class Notice;
+    NoticeSubscription(std::string_view eventType, uint64_t slotId, bool hasObject)
+        : eventType_(eventType), slotId_(slotId), hasObject_(hasObject) {}
+
+    std::string eventType_;
+    uint64_t slotId_ = 0;
+    bool hasObject_ = false;
 };
 
 // One registration slot. A removed registration leaves an inactive slot that a later one reuses.
@@ -79,6 +120,10 @@ class NoticeHandler {
     std::string modKeyName;
     NoticeCallback handler;
     int32_t pow = 0;
+    // Which registration the slot holds, unique in the process, so a subscription never matches a
+    // later registration in the same slot; and how many subscriptions share it.
+    uint64_t slotId = 0;
+    int32_t subscriptions = 0;
 
     // Inactive, owner key and callback cleared; the priority keeps its last value.
     void Dispose();
@@ -96,11 +141,14 @@ class Notice {
   public:
     static constexpr std::string_view DefaultOwnerKey = "Notice";
 
-    // 1 when stored (or already there); 0 for a null callback.
-    static int AddListener(std::string_view _eventType, const NoticeCallback& _handler, int32_t _pow);
-    static int AddListener(std::string_view _modKeyName, std::string_view _eventType,
-                           const NoticeCallback& _handler, int32_t _pow);
-    // Always 0: ask HasListener whether something is registered.
+    // Stored (or already there, then sharing that registration); an empty subscription for a
+    // null callback.
+    static NoticeSubscription AddListener(std::string_view _eventType, const NoticeCallback& _handler,
+                                          int32_t _pow);
+    static NoticeSubscription AddListener(std::string_view _modKeyName, std::string_view _eventType,
+                                          const NoticeCallback& _handler, int32_t _pow);
+    // Removes by identity, whatever subscriptions it has. Always 0: ask HasListener whether
+    // something is registered.
     static int RemoveListener(std::string_view _eventType, const NoticeCallback& _handler);
     static int RemoveListener(std::string_view _modKeyName, std::string_view _eventType,
                               const NoticeCallback& _handler);
@@ -116,9 +164,8 @@ class Notice {
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     // Entries are created by the first registration of a name and never removed.
-    static inline std::unordered_map<std::string, NoticeEvtItem, NameHash, std::equal_to<>> Notices;
-
-    static void ResetForTests() { Notices.clear(); }
+    static inline ProgramState<std::unordered_map<std::string, NoticeEvtItem, NameHash, std::equal_to<>>>
+        Notices{"Notice.Notices"};
 };
 
 }  // namespace tez

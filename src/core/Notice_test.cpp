@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "core/state/ProgramState.h"
 
 namespace tez {
 namespace {
@@ -27,15 +30,13 @@ struct Listener {
     NoticeCallback Cb() { return NoticeCallback::Of<&Listener::OnEvent>(this); }
 };
 
-int freeCalls = 0;
+ProgramState<int> freeCalls{"Notice_test.freeCalls", 0};
 void FreeHandler(const std::string&, const std::any&) {
     ++freeCalls;
 }
 
 class NoticeTest : public ::testing::Test {
   public:
-    void TearDown() override { Notice::ResetForTests(); }
-
     Listener& Make(const std::string& name) {
         listeners.push_back(std::make_unique<Listener>());
         listeners.back()->calls = &calls;
@@ -49,9 +50,21 @@ class NoticeTest : public ::testing::Test {
         Notice::DispatchEvent("E");
         return calls;
     }
+    // Kept for the test; true when stored.
+    bool Hold(NoticeSubscription sub) {
+        const bool stored = static_cast<bool>(sub);
+        subs.push_back(std::move(sub));
+        return stored;
+    }
+    void Fresh() {
+        subs.clear();
+        Notice::Notices.clear();
+        listeners.clear();
+    }
 
     std::vector<std::string> calls;
     std::vector<std::unique_ptr<Listener>> listeners;
+    std::vector<NoticeSubscription> subs;
 };
 
 using Calls = std::vector<std::string>;
@@ -65,13 +78,13 @@ TEST_F(NoticeTest, IdentityIsObjectAndFunction) {
     EXPECT_TRUE(NoticeCallback::Of<&FreeHandler>() == NoticeCallback::Of<&FreeHandler>());
     EXPECT_FALSE(static_cast<bool>(NoticeCallback::Of<&Listener::OnEvent>(static_cast<Listener*>(nullptr))));
 
-    Notice::AddListener("E", a.Cb(), 0);
+    Hold(Notice::AddListener("E", a.Cb(), 0));
     EXPECT_TRUE(Notice::HasListener("E", a.Cb()));
     EXPECT_FALSE(Notice::HasListener("E", NoticeCallback::Of<&Listener::OnOther>(&a)));
     EXPECT_FALSE(Notice::HasListener("Other", "E", a.Cb()));  // owner keys are compared too
 
     freeCalls = 0;
-    EXPECT_EQ(Notice::AddListener("E", NoticeCallback::Of<&FreeHandler>(), 0), 1);
+    EXPECT_TRUE(Hold(Notice::AddListener("E", NoticeCallback::Of<&FreeHandler>(), 0)));
     EXPECT_EQ(Notice::DispatchEvent("E", 7), 1);
     EXPECT_EQ(freeCalls, 1);
     EXPECT_EQ(calls, Calls{"a:7"});
@@ -79,13 +92,13 @@ TEST_F(NoticeTest, IdentityIsObjectAndFunction) {
 
 TEST_F(NoticeTest, ResultsOfRefusedAndEmptyCalls) {
     Listener& a = Make("a");
-    EXPECT_EQ(Notice::AddListener("E", NoticeCallback(), 0), 0);
+    EXPECT_FALSE(Hold(Notice::AddListener("E", NoticeCallback(), 0)));
     EXPECT_EQ(Notice::Notices.count("E"), 0u);  // nothing stored for a refused registration
     EXPECT_EQ(Notice::DispatchEvent("never"), 0);
     EXPECT_EQ(Notice::RemoveListener("never", a.Cb()), 0);
     EXPECT_FALSE(Notice::HasListener("never", a.Cb()));
 
-    EXPECT_EQ(Notice::AddListener("E", a.Cb(), 0), 1);
+    EXPECT_TRUE(Hold(Notice::AddListener("E", a.Cb(), 0)));
     EXPECT_EQ(Notice::RemoveListener("E", a.Cb()), 0);  // removed, still 0
     EXPECT_EQ(Notice::RemoveListener("E", a.Cb()), 0);  // nothing to remove
     EXPECT_FALSE(Notice::HasListener("E", a.Cb()));
@@ -95,13 +108,13 @@ TEST_F(NoticeTest, ResultsOfRefusedAndEmptyCalls) {
 
 TEST_F(NoticeTest, DuplicatesPerOwnerKey) {
     Listener& a = Make("a");
-    Notice::AddListener("E", a.Cb(), 0);
+    Hold(Notice::AddListener("E", a.Cb(), 0));
     Notice::DispatchEvent("E");  // clears the sort mark
-    EXPECT_EQ(Notice::AddListener("E", a.Cb(), 0), 1);
+    EXPECT_TRUE(Hold(Notice::AddListener("E", a.Cb(), 0)));
     EXPECT_EQ(Item("E").handlers.size(), 1u);
     EXPECT_FALSE(Item("E").sort);  // same priority: nothing changes
 
-    Notice::AddListener("GameCFG", "E", a.Cb(), 0);
+    Hold(Notice::AddListener("GameCFG", "E", a.Cb(), 0));
     EXPECT_EQ(Item("E").handlers.size(), 2u);
     EXPECT_EQ(Dispatch(), (Calls{"a", "a"}));
     EXPECT_TRUE(Notice::HasListener("GameCFG", "E", a.Cb()));
@@ -125,21 +138,19 @@ TEST_F(NoticeTest, OrderByPriorityAfterTheNextDispatch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Notice::ResetForTests();
-        listeners.clear();
-        for (auto& [name, pow] : c.registrations) Notice::AddListener("E", Make(name).Cb(), pow);
+        Fresh();
+        for (auto& [name, pow] : c.registrations) Hold(Notice::AddListener("E", Make(name).Cb(), pow));
         EXPECT_EQ(Dispatch(), c.expected);
     }
 
     // A new priority moves the callback at the next dispatch, not earlier.
-    Notice::ResetForTests();
-    listeners.clear();
+    Fresh();
     Listener& a = Make("a");
     Listener& b = Make("b");
-    Notice::AddListener("E", a.Cb(), 0);
-    Notice::AddListener("E", b.Cb(), 0);
+    Hold(Notice::AddListener("E", a.Cb(), 0));
+    Hold(Notice::AddListener("E", b.Cb(), 0));
     Dispatch();
-    EXPECT_EQ(Notice::AddListener("E", b.Cb(), 9), 1);
+    EXPECT_TRUE(Hold(Notice::AddListener("E", b.Cb(), 9)));
     ASSERT_EQ(Item("E").handlers.size(), 2u);
     EXPECT_EQ(Item("E").handlers[0].modKeyName, "Notice");
     EXPECT_EQ(Item("E").handlers[1].pow, 9);  // not moved yet
@@ -153,9 +164,9 @@ TEST_F(NoticeTest, SlotsAreReused) {
     Listener& b = Make("b");
     Listener& c = Make("c");
     Listener& d = Make("d");
-    Notice::AddListener("E", a.Cb(), 0);
-    Notice::AddListener("E", b.Cb(), 0);
-    Notice::AddListener("E", c.Cb(), 0);
+    Hold(Notice::AddListener("E", a.Cb(), 0));
+    Hold(Notice::AddListener("E", b.Cb(), 0));
+    Hold(Notice::AddListener("E", c.Cb(), 0));
     Notice::RemoveListener("E", a.Cb());
     ASSERT_EQ(Item("E").handlers.size(), 3u);
     const NoticeHandler& freed = Item("E").handlers[0];
@@ -164,13 +175,13 @@ TEST_F(NoticeTest, SlotsAreReused) {
     EXPECT_FALSE(static_cast<bool>(freed.handler));
 
     // d takes a's slot and runs in a's former place.
-    Notice::AddListener("E", d.Cb(), 0);
+    Hold(Notice::AddListener("E", d.Cb(), 0));
     EXPECT_EQ(Item("E").handlers.size(), 3u);
     EXPECT_EQ(Dispatch(), (Calls{"d", "b", "c"}));
 
     // A registration behind a free slot is still found, not stored twice.
     Notice::RemoveListener("E", d.Cb());
-    EXPECT_EQ(Notice::AddListener("E", c.Cb(), 0), 1);
+    EXPECT_TRUE(Hold(Notice::AddListener("E", c.Cb(), 0)));
     ASSERT_EQ(Item("E").handlers.size(), 3u);
     EXPECT_FALSE(Item("E").handlers[0].active);
     EXPECT_EQ(Dispatch(), (Calls{"b", "c"}));
@@ -200,33 +211,32 @@ TEST_F(NoticeTest, ChangesDuringDispatch) {
         {"an appended callback waits for the next dispatch",
          nullptr,
          [](NoticeTest& t, Listener&, Listener&, Listener&) {
-             Notice::AddListener("E", t.Make("n").Cb(), 0);
+             t.Hold(Notice::AddListener("E", t.Make("n").Cb(), 0));
          },
          {"a", "b", "c"},
          {"a", "b", "c", "n"}},
         {"a later free slot filled by a callback runs now",
          [](NoticeTest&, Listener&, Listener&, Listener& c) { Notice::RemoveListener("E", c.Cb()); },
          [](NoticeTest& t, Listener&, Listener&, Listener&) {
-             Notice::AddListener("E", t.Make("n").Cb(), 0);
+             t.Hold(Notice::AddListener("E", t.Make("n").Cb(), 0));
          },
          {"a", "b", "n"},
          {"a", "b", "n"}},
         {"a higher priority added mid-dispatch is sorted in at the next one",
          nullptr,
          [](NoticeTest& t, Listener&, Listener&, Listener&) {
-             Notice::AddListener("E", t.Make("n").Cb(), 10);
+             t.Hold(Notice::AddListener("E", t.Make("n").Cb(), 10));
          },
          {"a", "b", "c"},
          {"n", "a", "b", "c"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Notice::ResetForTests();
-        listeners.clear();
+        Fresh();
         Listener& a = Make("a");
         Listener& b = Make("b");
         Listener& l3 = Make("c");
-        for (Listener* l : {&a, &b, &l3}) Notice::AddListener("E", l->Cb(), 0);
+        for (Listener* l : {&a, &b, &l3}) Hold(Notice::AddListener("E", l->Cb(), 0));
         if (c.setup) c.setup(*this, a, b, l3);
         bool fired = false;
         a.action = [&] {
@@ -247,13 +257,13 @@ TEST_F(NoticeTest, NestedDispatchAndOtherEvents) {
     a.action = [&] {
         if (nested) return;
         nested = true;
-        Notice::AddListener("E", n.Cb(), 5);      // re-sort requested
-        Notice::AddListener("Other", b.Cb(), 0);  // a new entry while E's is in use
-        Notice::DispatchEvent("E");               // re-sorts under the outer loop
+        Hold(Notice::AddListener("E", n.Cb(), 5));      // re-sort requested
+        Hold(Notice::AddListener("Other", b.Cb(), 0));  // a new entry while E's is in use
+        Notice::DispatchEvent("E");                     // re-sorts under the outer loop
         Notice::DispatchEvent("Other", 1);
     };
-    Notice::AddListener("E", a.Cb(), 0);
-    Notice::AddListener("E", b.Cb(), 0);
+    Hold(Notice::AddListener("E", a.Cb(), 0));
+    Hold(Notice::AddListener("E", b.Cb(), 0));
     // Inner: n, a (no action now), b; then Other; the outer loop resumes at its index 1, now a,
     // and stops at its own count of two slots.
     EXPECT_EQ(Dispatch(), (Calls{"a", "n", "a", "b", "b:1@Other", "a"}));
@@ -263,11 +273,115 @@ TEST_F(NoticeTest, ThrowingCallbackStopsTheDispatch) {
     Listener& a = Make("a");
     Listener& b = Make("b");
     a.action = [] { throw std::runtime_error("bad handler"); };
-    Notice::AddListener("E", a.Cb(), 1);
-    Notice::AddListener("E", b.Cb(), 0);
+    Hold(Notice::AddListener("E", a.Cb(), 1));
+    Hold(Notice::AddListener("E", b.Cb(), 0));
     EXPECT_THROW(Notice::DispatchEvent("E"), std::runtime_error);
     EXPECT_EQ(calls, Calls{"a"});
     EXPECT_FALSE(Item("E").sort);
+}
+
+TEST_F(NoticeTest, SubscriptionOwnsItsRegistration) {
+    using Sub = std::optional<NoticeSubscription>;
+    struct Case {
+        const char* what;
+        // `sub` holds a's registration of "E"; `then` changes things and the next dispatch calls
+        // `expected`. `active`: sub's Active() afterwards, when sub is still there.
+        std::function<void(NoticeTest&, Listener&, Sub&)> then;
+        Calls expected;
+        bool active;
+    };
+    const Case cases[] = {
+        {"destroyed", [](NoticeTest&, Listener&, Sub& sub) { sub.reset(); }, {}, false},
+        {"reset, twice",
+         [](NoticeTest&, Listener&, Sub& sub) {
+             sub->Reset();
+             sub->Reset();
+         },
+         {},
+         false},
+        {"moved away, the moved-from one destroyed",
+         [](NoticeTest& t, Listener&, Sub& sub) {
+             t.Hold(std::move(*sub));
+             sub.reset();
+         },
+         {"a"},
+         false},
+        {"an empty one moved over it",
+         [](NoticeTest&, Listener&, Sub& sub) { *sub = NoticeSubscription(); },
+         {},
+         false},
+        {"the same registration made again into it",
+         [](NoticeTest&, Listener& a, Sub& sub) { *sub = Notice::AddListener("E", a.Cb(), 0); },
+         {"a"},
+         true},
+        {"a second subscription of the same listener keeps the shared slot",
+         [](NoticeTest& t, Listener& a, Sub& sub) {
+             t.Hold(Notice::AddListener("E", a.Cb(), 0));
+             sub.reset();
+         },
+         {"a"},
+         false},
+        {"removed by identity, then added again: the old one leaves the new one",
+         [](NoticeTest& t, Listener& a, Sub& sub) {
+             Notice::RemoveListener("E", a.Cb());
+             EXPECT_FALSE(sub->Active());
+             t.Hold(Notice::AddListener("E", a.Cb(), 0));
+             sub.reset();
+         },
+         {"a"},
+         false},
+        {"removed by identity, its slot taken by another listener",
+         [](NoticeTest& t, Listener& a, Sub& sub) {
+             Notice::RemoveListener("E", a.Cb());
+             t.Hold(Notice::AddListener("E", t.Make("b").Cb(), 0));
+             ASSERT_EQ(t.Item("E").handlers.size(), 1u);
+             sub->Reset();
+         },
+         {"b"},
+         false},
+        {"outlived a reset of the bus",
+         [](NoticeTest& t, Listener& a, Sub& sub) {
+             Notice::Notices.clear();
+             t.Hold(Notice::AddListener("E", a.Cb(), 0));
+             sub.reset();
+         },
+         {"a"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Listener& a = Make("a");
+        Sub sub = Notice::AddListener("E", a.Cb(), 0);
+        ASSERT_TRUE(static_cast<bool>(*sub));
+        ASSERT_TRUE(sub->Active());
+        c.then(*this, a, sub);
+        EXPECT_EQ(Dispatch(), c.expected);
+        if (sub) {
+            EXPECT_EQ(sub->Active(), c.active);
+        }
+    }
+
+    // Only a callback without an object stays for the process.
+    Fresh();
+    freeCalls = 0;
+    Notice::AddListener("E", NoticeCallback::Of<&FreeHandler>(), 0).Keep();
+    Notice::DispatchEvent("E");
+    EXPECT_EQ(freeCalls, 1);
+    {
+        NoticeSubscription shared = Notice::AddListener("E", NoticeCallback::Of<&FreeHandler>(), 0);
+    }  // a later subscription of the kept registration leaves it too
+    Notice::DispatchEvent("E");
+    EXPECT_EQ(freeCalls, 2);
+
+    Listener& a = Make("a");
+    {
+        NoticeSubscription owned = Notice::AddListener("E", a.Cb(), 0);
+        EXPECT_THROW(owned.Keep(), std::logic_error);
+        EXPECT_TRUE(owned.Active());
+    }
+    EXPECT_FALSE(Notice::HasListener("E", a.Cb()));
+    NoticeSubscription().Keep();  // an empty one: nothing to keep
 }
 
 }  // namespace

@@ -28,10 +28,4 @@ double PowerSort::GetPowUnit(int pow) {
     return std::pow(10.0, pow);
 }
 
-void PowerSort::ResetForTests() {
-    PowVec.clear();
-    PowValueVec.clear();
-    PowLen = 0;
-}
-
 }  // namespace tez

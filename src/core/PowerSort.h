@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CoreExceptions.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -33,9 +34,9 @@ class PowerSort {
         }
     };
 
-    static inline std::vector<double> PowVec;
-    static inline std::vector<PowValue> PowValueVec;
-    static inline int PowLen = 0;
+    static inline ProgramState<std::vector<double>> PowVec{"PowerSort.PowVec"};
+    static inline ProgramState<std::vector<PowValue>> PowValueVec{"PowerSort.PowValueVec"};
+    static inline ProgramState<int> PowLen{"PowerSort.PowLen", 0};
 
     // Grows both tables to at least Len entries and zeroes entries 0 … Len − 1; later entries
     // keep their old values. Throws ArgumentOutOfRangeException for a negative Len.
@@ -65,8 +66,6 @@ class PowerSort {
         swap(_tVec[L], _tVec[R]);
         swap(_PowVec[L], _PowVec[R]);
     }
-
-    static void ResetForTests();
 
   private:
     template <typename List, typename Keys, typename Greater>

@@ -10,8 +10,6 @@ namespace {
 
 class PowerSortTest : public ::testing::Test {
   protected:
-    void TearDown() override { PowerSort::ResetForTests(); }
-
     static std::vector<std::string> SortByDoubles(std::vector<std::string> items,
                                                   const std::vector<double>& keys, int sortLen = -1) {
         PowerSort::Reset(static_cast<int>(items.size()));

@@ -10,7 +10,7 @@ namespace {
 
 // Function-local, so it exists before the first hook made at static initialisation.
 std::vector<ServiceHookBase*>& Hooks() {
-    static std::vector<ServiceHookBase*> hooks;
+    static std::vector<ServiceHookBase*> hooks;  // kept: every hook lists itself here as it is made
     return hooks;
 }
 
@@ -31,6 +31,7 @@ ServiceHookBase::ServiceHookBase(std::string_view name, Place declaredAt, bool h
                                         " has no default answer");
     }
     Hooks().push_back(this);
+    state_.emplace(name, [this] { ResetForTests(); });
 }
 
 ServiceHookBase::~ServiceHookBase() {

@@ -3,7 +3,8 @@
 // library installs once at start-up (its Register<Lib>() function). Calling the hook calls the
 // installed answer, else the default. Installing twice throws, naming both places. Every hook
 // lists itself by name (ServiceHookBase::All) so a test can walk what start-up left on its
-// default. Main thread only.
+// default. Every hook is program state too: ProgramStateBase::ResetAllForTests puts it back on its
+// default with the rest. Main thread only.
 //
 //     class BattleServices {
 //         static inline ServiceHook<bool()> boardIsLose{"BattleServices.boardIsLose", [] { return false; }};
@@ -18,10 +19,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -64,6 +68,8 @@ class ServiceHookBase {
     Place declaredAt_;
     Place installedAt_;
     bool installed_ = false;
+    // Made once the declaration is checked, so a second declaration is refused as a hook's.
+    std::optional<StateReset> state_;
 };
 
 template <class Signature>

@@ -4,6 +4,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -14,12 +19,18 @@ class Singleton {
         if (!_instance) _instance.reset(new T());
         return _instance.get();
     }
-    // Tests only: the run-long object goes, the next access creates a new one.
-    static void ResetForTests() { _instance.reset(); }
+
+  private:
+    // One name per type, made once: "Singleton<" + the type's name + ">._instance".
+    static std::string_view StateName() {
+        static const std::string name = "Singleton<" + std::string(typeid(T).name()) + ">._instance";
+        return name;
+    }
 
   protected:
     Singleton() = default;
-    static inline std::unique_ptr<T> _instance;
+    // Program state: after each test the object goes, and the next access creates a new one.
+    static inline ProgramState<std::unique_ptr<T>> _instance{StateName()};
 };
 
 }  // namespace tez

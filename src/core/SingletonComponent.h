@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez {
@@ -34,7 +35,7 @@ class SingletonComponent : public platform::Component {
             // Adding the component runs its creation hook at once, which registers it.
             platform::SceneObject::Create(std::string(T::ClassName), host)->template AddComponent<T>();
         }
-        return Registered() ? mInstance : nullptr;
+        return Registered() ? mInstance.Get() : nullptr;
     }
 
     // Does nothing: a call through instance() creates the manager at a chosen moment.
@@ -50,9 +51,15 @@ class SingletonComponent : public platform::Component {
         platform::SceneObject::Destroy(Object());
     }
 
-    static void ResetForTests() {
-        mInstance = nullptr;
-        mObject.reset();
+  private:
+    // The states' names, one per manager, made once: "SingletonComponent<InputManager>.mInstance".
+    static std::string_view InstanceName() {
+        static const std::string name = "SingletonComponent<" + std::string(T::ClassName) + ">.mInstance";
+        return name;
+    }
+    static std::string_view ObjectName() {
+        static const std::string name = "SingletonComponent<" + std::string(T::ClassName) + ">.mObject";
+        return name;
     }
 
   protected:
@@ -62,7 +69,7 @@ class SingletonComponent : public platform::Component {
         BaseInit();
     }
 
-    static inline T* mInstance = nullptr;
+    static inline ProgramState<T*> mInstance{InstanceName(), nullptr};
 
   private:
     static bool Registered() {
@@ -76,7 +83,7 @@ class SingletonComponent : public platform::Component {
     }
 
     // Tells whether mInstance's scene object still exists.
-    static inline std::weak_ptr<platform::SceneObject> mObject;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> mObject{ObjectName()};
 };
 
 }  // namespace tez

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state/ProgramState.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez {
@@ -10,8 +11,8 @@ namespace {
 using platform::LogType;
 using platform::SceneObject;
 
-int baseInits = 0;
-int disposes = 0;
+ProgramState<int> baseInits{"SingletonComponent_test.baseInits", 0};
+ProgramState<int> disposes{"SingletonComponent_test.disposes", 0};
 
 class SoundManager : public SingletonComponent<SoundManager> {
   public:
@@ -25,10 +26,6 @@ class SingletonComponentTest : public ::testing::Test {
     void SetUp() override {
         baseInits = disposes = 0;
         SceneObject::DontDestroyOnLoad(SceneObject::Create("SingletonComponent"));
-    }
-    void TearDown() override {
-        SoundManager::ResetForTests();
-        SceneObject::ResetForTests();
     }
     SceneObject* Host() { return SceneObject::Find("SingletonComponent"); }
     test::LogCapture capture;

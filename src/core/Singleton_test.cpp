@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 namespace {
 
-int constructed = 0;
+ProgramState<int> constructed{"Singleton_test.constructed", 0};
 
 class Registry : public Singleton<Registry> {
     friend class Singleton<Registry>;
@@ -18,7 +20,6 @@ TEST(Singleton, CreatedOnceOnFirstAccess) {
     Registry* first = Registry::instance();
     EXPECT_EQ(Registry::instance(), first);
     EXPECT_EQ(constructed, 1);
-    Registry::ResetForTests();
 }
 
 }  // namespace

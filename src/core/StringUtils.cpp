@@ -263,9 +263,4 @@ std::string StringUtils::Md5Str(std::string_view inputStr) {
     return HashUtils::Md5Hex(inputStr);
 }
 
-void StringUtils::ResetForTests() {
-    _CacheRealRpKeys.clear();
-    splitDicts.clear();
-}
-
 }  // namespace tez

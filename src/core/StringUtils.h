@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class StringUtils {
@@ -20,11 +22,12 @@ class StringUtils {
     // The tags StripHTML removes: a "<", the fewest characters other than line breaks, a ">".
     static constexpr std::string_view HTML_TAG_PATTERN = "<.*?>";
     // Placeholder key → "[" + key + "]".
-    static inline std::unordered_map<std::string, std::string> _CacheRealRpKeys;
+    static inline ProgramState<std::unordered_map<std::string, std::string>> _CacheRealRpKeys{
+        "StringUtils._CacheRealRpKeys"};
     // Separator → source text → its pieces.
-    static inline std::unordered_map<
-        std::string, std::unordered_map<std::string, std::shared_ptr<const std::vector<std::string>>>>
-        splitDicts;
+    static inline ProgramState<std::unordered_map<
+        std::string, std::unordered_map<std::string, std::shared_ptr<const std::vector<std::string>>>>>
+        splitDicts{"StringUtils.splitDicts"};
 
     // For each key of `_rp` (any range of key/value pairs, in its order), every occurrence of the
     // key is replaced by its value; later keys also see values inserted by earlier ones. A null
@@ -83,8 +86,6 @@ class StringUtils {
     static bool IsNumber(std::string_view str);
     // 32 lowercase hexadecimal digits of the MD5 of the UTF-8 bytes.
     static std::string Md5Str(std::string_view inputStr);
-
-    static void ResetForTests();
 
   private:
     static void ReplaceAll(std::string& text, std::string_view key, std::string_view value);

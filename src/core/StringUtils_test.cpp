@@ -14,12 +14,7 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-class StringUtilsTest : public ::testing::Test {
-  protected:
-    void TearDown() override { StringUtils::ResetForTests(); }
-};
-
-TEST_F(StringUtilsTest, ReplacementAppliesKeysInOrder) {
+TEST(StringUtilsTest, ReplacementAppliesKeysInOrder) {
     const Pairs rp{{"lv", "3"}, {"name", "Guard"}};
     EXPECT_EQ(StringUtils::GetReplacedStringBracket("Lv.[lv] [name]", &rp), "Lv.3 Guard");
     EXPECT_EQ(StringUtils::GetReplacedStringBracket("no keys here", &rp), "no keys here");
@@ -34,7 +29,7 @@ TEST_F(StringUtilsTest, ReplacementAppliesKeysInOrder) {
     EXPECT_EQ(&StringUtils::GetBracketKey("lv"), &StringUtils::GetBracketKey("lv"));
 }
 
-TEST_F(StringUtilsTest, RichTextTrims) {
+TEST(StringUtilsTest, RichTextTrims) {
     struct Case {
         const char* name;
         std::string result;
@@ -62,7 +57,7 @@ TEST_F(StringUtilsTest, RichTextTrims) {
     }
 }
 
-TEST_F(StringUtilsTest, LimitStringCutsByDisplayWidth) {
+TEST(StringUtilsTest, LimitStringCutsByDisplayWidth) {
     struct Case {
         int limit;
         std::string text;
@@ -87,7 +82,7 @@ TEST_F(StringUtilsTest, LimitStringCutsByDisplayWidth) {
     }
 }
 
-TEST_F(StringUtilsTest, IndexOfCharStopsAtTheSkipCharacter) {
+TEST(StringUtilsTest, IndexOfCharStopsAtTheSkipCharacter) {
     const std::u16string text = u"ab|cd";
     EXPECT_EQ(StringUtils::IndexOfChar(text, u'b', 0, 5, u'|'), 1);
     EXPECT_EQ(StringUtils::IndexOfChar(text, u'd', 0, 5, u'|'), -1);
@@ -97,7 +92,7 @@ TEST_F(StringUtilsTest, IndexOfCharStopsAtTheSkipCharacter) {
     EXPECT_EQ(StringUtils::IndexOfChar(text, u'd', -4, 99, u'x'), 4);
 }
 
-TEST_F(StringUtilsTest, SplitKeepsEmptyPiecesAndCachesOnRequest) {
+TEST(StringUtilsTest, SplitKeepsEmptyPiecesAndCachesOnRequest) {
     struct Case {
         const char* text;
         const char* cutter;
@@ -116,7 +111,7 @@ TEST_F(StringUtilsTest, SplitKeepsEmptyPiecesAndCachesOnRequest) {
     EXPECT_NE(StringUtils::GetSplitArr("1,2", ";", true), once);
 }
 
-TEST_F(StringUtilsTest, BytesAndTexts) {
+TEST(StringUtilsTest, BytesAndTexts) {
     EXPECT_EQ(StringUtils::GetBytes("é"), (std::vector<uint8_t>{0xC3, 0xA9}));
     const std::vector<uint8_t> broken{'a', 0xFF, 'b'};
     EXPECT_EQ(StringUtils::GetString(broken),
@@ -130,7 +125,7 @@ TEST_F(StringUtilsTest, BytesAndTexts) {
     EXPECT_EQ(StringUtils::Md5Str(""), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
-TEST_F(StringUtilsTest, EncodeGivesPlainTexts) {
+TEST(StringUtilsTest, EncodeGivesPlainTexts) {
     EXPECT_EQ(StringUtils::Encode(std::any()), "null");
     EXPECT_EQ(StringUtils::Encode(std::string("曹操")), "曹操");
     EXPECT_EQ(StringUtils::Encode(42), "42");
@@ -145,7 +140,7 @@ TEST_F(StringUtilsTest, EncodeGivesPlainTexts) {
     EXPECT_EQ(StringUtils::Encode(TezJson::JsonData(nullptr)), "null");
 }
 
-TEST_F(StringUtilsTest, IsNumberCountsUnicodeNumbers) {
+TEST(StringUtilsTest, IsNumberCountsUnicodeNumbers) {
     struct Case {
         const char* text;
         bool number;

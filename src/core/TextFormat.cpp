@@ -12,7 +12,7 @@
 namespace tez {
 
 namespace {
-const char* kBadFormat = "Input string was not in a correct format.";
+const char* const kBadFormat = "Input string was not in a correct format.";
 
 std::string GroupThousands(const std::string& digits) {
     // digits may start with '-' and may hold a '.' fraction.

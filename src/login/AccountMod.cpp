@@ -89,10 +89,10 @@ JsonData AccountMod::GetAccountBtns() {
 
 void AccountMod::Start() {
     TezModBase::Start();
-    Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
-                        NoticeCallback::Of<&AccountMod::OnLoginSuccess>(this), 0);
-    Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_FAILED,
-                        NoticeCallback::Of<&AccountMod::OnLoginFailed>(this), 0);
+    loginSuccessSub_ = Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
+                                           NoticeCallback::Of<&AccountMod::OnLoginSuccess>(this), 0);
+    loginFailedSub_ = Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_FAILED,
+                                          NoticeCallback::Of<&AccountMod::OnLoginFailed>(this), 0);
     listening_ = true;
     if (autoClickLogin) BtnAccount_ClickFun({}, {});
     ShowPolicyLine();
@@ -161,10 +161,8 @@ void AccountMod::OnDestroy() {
 
 void AccountMod::RemoveListeners() {
     if (!std::exchange(listening_, false)) return;
-    Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
-                           NoticeCallback::Of<&AccountMod::OnLoginSuccess>(this));
-    Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_FAILED,
-                           NoticeCallback::Of<&AccountMod::OnLoginFailed>(this));
+    loginSuccessSub_.Reset();
+    loginFailedSub_.Reset();
 }
 
 void AccountMod::OnLoginSuccess(const std::string& /*eventType*/, const std::any& /*data*/) {
@@ -218,7 +216,7 @@ void AccountMod::SDKLogin() {
 
 void AccountMod::ContinueLogin() {
     LockLoading(0, kLoadingText);
-    SDKManager::OnLogin(LoginManager::loginComplete, true);
+    SDKManager::OnLogin(LoginManager::loginComplete.Get(), true);
     CookieUtils::SetBaseVal(kLoginTypeKey, JsonData(2));
 }
 

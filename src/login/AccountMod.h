@@ -9,7 +9,9 @@
 #include <array>
 #include <string>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "ui/framework/TezModBase.h"
 
 namespace tez {
@@ -23,9 +25,9 @@ class AccountMod : public TezModBase {
     static constexpr const char* kLoginTypeKey = "loginType";
 
     // Set at the window's start: the SDK login starts at once.
-    static inline bool autoClickLogin = false;
+    static inline ProgramState<bool> autoClickLogin{"AccountMod.autoClickLogin", false};
     // The window has not yet repeated the last login kind in this run.
-    static inline bool isFir = true;
+    static inline ProgramState<bool> isFir{"AccountMod.isFir", true};
     static inline const std::array<std::string, 4> btnNamesArr = {"BtnAccount", "BtnAccount1", "BtnAccount2",
                                                                   "BtnAccount3"};
 
@@ -65,6 +67,7 @@ class AccountMod : public TezModBase {
 
     // The page a policy link opens; empty for another link.
     static std::string PolicyPageUrl(const std::string& link);
+    // Mid-test, a new run (the reset after each test does this by itself).
     static void ResetForTests() {
         autoClickLogin = false;
         isFir = true;
@@ -89,6 +92,8 @@ class AccountMod : public TezModBase {
     void RemoveListeners();
 
     bool listening_ = false;
+    NoticeSubscription loginSuccessSub_;
+    NoticeSubscription loginFailedSub_;
 };
 
 }  // namespace tez

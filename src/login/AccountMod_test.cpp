@@ -34,13 +34,11 @@ class AccountModTest : public test::LoginUiTest {
         platform::NativeBridge::Script(std::string(platform::NativeBridge::kActivity), "CallSDKFunc",
                                        [](const std::vector<std::string>&) { return std::string(); });
         LaunchManager::config->hasXieyi = false;
-        AccountMod::ResetForTests();
         Table("prefabInfo", R"({"ver": 1, "AccountMod": {"dir": "Prefab/Main/Login/"}})");
         Table("language",
               R"({"ver": 1, "BanHao_kefu": "客服邮箱", "readAndagreeToContinue": "读后同意方可继续"})");
         Buttons(R"(["BtnAccount", "BtnAccount1"])");
     }
-    ~AccountModTest() override { AccountMod::ResetForTests(); }
     // The sample source's own list in "serverGroup".
     static void Buttons(const std::string& list) {
         Table("serverGroup",

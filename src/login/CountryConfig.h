@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 struct CountryData {
@@ -30,10 +32,11 @@ class CountryConfig {
     // The row named by the device value; null when it is empty or names no row.
     static std::shared_ptr<CountryData> GetCookieCountry();
 
+    // Mid-test, nothing chosen (the reset after each test does this by itself).
     static void ResetForTests() { _selectCountry = nullptr; }
 
   private:
-    static inline std::shared_ptr<CountryData> _selectCountry;
+    static inline ProgramState<std::shared_ptr<CountryData>> _selectCountry{"CountryConfig._selectCountry"};
 };
 
 }  // namespace tez

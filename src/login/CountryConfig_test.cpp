@@ -22,11 +22,7 @@ using TezJson::JsonMapper;
 
 class CountrySelection : public test::LaunchTest {
   protected:
-    CountrySelection() {
-        CookieUtils::ForceInitDataList(nullptr);
-        CountryConfig::ResetForTests();
-    }
-    ~CountrySelection() override { CountryConfig::ResetForTests(); }
+    CountrySelection() { CookieUtils::ForceInitDataList(nullptr); }
 };
 
 TEST_F(CountrySelection, TheTableKeepsItsOrderAndTheZeroWidthSpaces) {

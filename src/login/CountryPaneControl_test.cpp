@@ -26,11 +26,7 @@ const std::string kZwsp = "\u200B";
 
 class CountryPicker : public test::LoginUiTest {
   protected:
-    CountryPicker() {
-        CountryConfig::ResetForTests();
-        Table("language", R"({"ver": 1, "text_rp_color": "<color=#[p0]>[p1]</color>"})");
-    }
-    ~CountryPicker() override { CountryConfig::ResetForTests(); }
+    CountryPicker() { Table("language", R"({"ver": 1, "text_rp_color": "<color=#[p0]>[p1]</color>"})"); }
     // The picker from its template under the canvas, its list shown.
     CountryPaneControl* Show() {
         if (!Preload({kPanePath, CountryItemControl::canvasPath})) return nullptr;

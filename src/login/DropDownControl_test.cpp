@@ -32,12 +32,8 @@ class AccountDropDown : public test::LoginUiTest {
         Table("language",
               R"({"ver": 1, "time_3": "小时", "time_2": "天", "time_qianhou0": "前", "time_qianhou1": "后",
                               "time_ganggang": "刚刚"})");
-        Notice::AddListener(DropDownItemControl::DEL_ACCOUNT_COOKIE,
-                            NoticeCallback::Of<&AccountDropDown::OnDelete>(this), 0);
-    }
-    ~AccountDropDown() override {
-        Notice::RemoveListener(DropDownItemControl::DEL_ACCOUNT_COOKIE,
-                               NoticeCallback::Of<&AccountDropDown::OnDelete>(this));
+        deleteSub = Notice::AddListener(DropDownItemControl::DEL_ACCOUNT_COOKIE,
+                                        NoticeCallback::Of<&AccountDropDown::OnDelete>(this), 0);
     }
     DropDownControl* Make() {
         if (!Preload({kDropPath, DropDownItemControl::canvasPath})) return nullptr;
@@ -87,6 +83,7 @@ class AccountDropDown : public test::LoginUiTest {
 
     DropDownControl* drop = nullptr;
     int deletions = 0;
+    NoticeSubscription deleteSub;
 };
 
 TEST_F(AccountDropDown, TheCaptionTakesTheNewestEntryAndTheListShowsEveryEntry) {

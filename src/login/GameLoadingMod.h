@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/framework/ModPar_GameLoadingMod.h"
 #include "ui/framework/TezModBase.h"
@@ -30,9 +31,9 @@ class GameLoadingMod : public TezModBase {
 
     // ---- the static registry
     // True while that key's loading runs; keys stay, with false, once complete.
-    static inline std::unordered_map<std::string, bool> runningDic;
+    static inline ProgramState<std::unordered_map<std::string, bool>> runningDic{"GameLoadingMod.runningDic"};
     // The deferred progress report waiting for the window, or none.
-    static inline platform::RoutineHandle corSetProgress;
+    static inline ProgramState<platform::RoutineHandle> corSetProgress{"GameLoadingMod.corSetProgress"};
     // The deferred reports' wait between checks: 0.1 s.
     static constexpr double waitf05f = 0.1;
 
@@ -81,6 +82,7 @@ class GameLoadingMod : public TezModBase {
     void Refresh() override;
     void Dispose() override;
 
+    // Mid-test, no loading (the reset after each test does this by itself).
     static void ResetForTests();
 
     template <class Table>

@@ -65,12 +65,8 @@ class GameLoadingModTest : public ManagerTestFixture {
         RegisterLogin();
     }
     void TearDown() override {
-        ResetLoginForTests();
-        ResetUiControlsForTests();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
-        MathUtils::ResetForTests();
-        WorldMapPVESceneBase::ResetForTests();
         ManagerTestFixture::TearDown();
     }
     static void Tips(int count) {

@@ -39,7 +39,8 @@ void GiftCodeMod::Start() {
     if (Input_nickNameT != nullptr)
         Input_nickNameT->onValueChanged = [this](const std::string& text) { InputChangeFun(text); };
     if (!listening_) {
-        Notice::AddListener(kGiftCodeEvent, NoticeCallback::Of<&GiftCodeMod::giftCodeHandler>(this), 0);
+        giftCodeSub_ =
+            Notice::AddListener(kGiftCodeEvent, NoticeCallback::Of<&GiftCodeMod::giftCodeHandler>(this), 0);
         listening_ = true;
     }
 }
@@ -74,7 +75,7 @@ void GiftCodeMod::Btn_Close_ClickFun(const std::any& /*eventData*/, const std::s
 
 void GiftCodeMod::RemoveListener() {
     if (!std::exchange(listening_, false)) return;
-    Notice::RemoveListener(kGiftCodeEvent, NoticeCallback::Of<&GiftCodeMod::giftCodeHandler>(this));
+    giftCodeSub_.Reset();
 }
 
 void GiftCodeMod::Dispose() {

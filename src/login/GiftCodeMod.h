@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
 #include "ui/framework/TezModBase.h"
 
 namespace tez::platform {
@@ -52,6 +53,7 @@ class GiftCodeMod : public TezModBase {
   private:
     void RemoveListener();
     bool listening_ = false;
+    NoticeSubscription giftCodeSub_;
 };
 
 }  // namespace tez

@@ -36,7 +36,6 @@ class LoginBackGenAni : public ::testing::Test {
     ~LoginBackGenAni() override {
         GameCFG::ResetForTests();
         GenCFG::ResetForTests();
-        MathUtils::ResetForTests();
     }
     test::FreshEngine engine;
 };

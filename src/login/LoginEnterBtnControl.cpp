@@ -194,13 +194,14 @@ void LoginEnterBtnControl::InitRIDMainChildData() {
 void LoginEnterBtnControl::AddCorEvt() {
     if (corEvtExist) return;
     corEvtExist = true;
-    for (const char* event : kEvents) Notice::AddListener(kKey, event, Handler(this), 0);
+    for (const char* event : kEvents)
+        corEvtSubs_.push_back(Notice::AddListener(kKey, event, Handler(this), 0));
 }
 
 void LoginEnterBtnControl::RemoveCorEvt() {
     if (!corEvtExist) return;
     corEvtExist = false;
-    for (const char* event : kEvents) Notice::RemoveListener(kKey, event, Handler(this));
+    corEvtSubs_.clear();
 }
 
 void LoginEnterBtnControl::OnEvent(const std::string& eventName, const std::any& body) {
@@ -528,7 +529,7 @@ platform::Routine LoginEnterBtnControl::LoginIE(std::weak_ptr<const bool> life, 
     SetProgress(30);
     // Counted from the start of step 18.
     step(21);
-    co_await WaitFlag(life, self, run, &RDataSystem::done, "WaitingRDataSystemDone", 20, &passed);
+    co_await WaitFlag(life, self, run, &RDataSystem::done.Get(), "WaitingRDataSystemDone", 20, &passed);
     if (!passed) co_return;
     co_await platform::NextFrame();
     if (gone()) co_return;

@@ -13,7 +13,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/Notice.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/LiveComponent.h"
 #include "platform/scene/SceneObject.h"
@@ -51,6 +53,7 @@ class LoginEnterBtnControl : public platform::Component, public platform::IPoint
     bool ridMainDataComplete = false;
     // The sequence's listeners are registered.
     bool corEvtExist = false;
+    std::vector<NoticeSubscription> corEvtSubs_;
     // Of the running sequence: step 2 sent a role creation; the real time (s) its wait began.
     bool caseNewRoleID = false;
     float timeStamp = 0;

@@ -117,7 +117,7 @@ platform::Routine LoginManager::LoginIE() {
     co_await platform::WaitUntil(held);
     // The logger masks "pwd" (and every other secret) in the line.
     Logger::Info("LoginManager.Login accLoginJs: " + accLoginJs.ToJson());
-    SDKLoginCheck::Instance().ClientEditorLoginDone(accLoginJs, loginComplete);
+    SDKLoginCheck::Instance().ClientEditorLoginDone(accLoginJs, loginComplete.Get());
 }
 
 void LoginManager::ShowAccIDMod() {
@@ -220,7 +220,7 @@ bool LoginManager::CaseInnerSource() {
 }
 
 void LoginManager::CreateRole() {
-    static std::mt19937 random{std::random_device{}()};
+    static std::mt19937 random{std::random_device{}()};  // kept: seeded once from the device, never replayed
     const int64_t now = GameTime::GetTimestamp();
     JsonData body = JsonData::NewObject();
     body.SetString("game_id", "");

@@ -51,6 +51,7 @@ class LoginManagerTest : public ::testing::Test {
   protected:
     FreshEngine engine{30};
     Events events;
+    std::vector<NoticeSubscription> eventSubs;
     std::vector<std::string> posted;
 
     void SetUp() override {
@@ -58,7 +59,7 @@ class LoginManagerTest : public ::testing::Test {
         MessageManager::ResetForTests();
         for (const char* e : {LoginEvent::NEW_RID_CREATE_COMPLETE, LoginEvent::NEW_RID_CREATE_ERROR,
                               LoginEvent::RID_GET_TOKEN_COMPLETE, LoginEvent::RID_GET_TOKEN_ERROR})
-            Notice::AddListener(e, NoticeCallback::Of<&Events::On>(&events), 0);
+            eventSubs.push_back(Notice::AddListener(e, NoticeCallback::Of<&Events::On>(&events), 0));
         LaunchManager::config = std::make_shared<LaunchBaseConfig>();
         // The verification's request stops here: what reaches it is what was posted.
         LoginConfig::loginSrvHost.Install([] { return std::string("https://login.example"); });
@@ -70,13 +71,7 @@ class LoginManagerTest : public ::testing::Test {
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        ResetLoginForTests();
-        ResetLoginBaseForTests();
-        UIClass::ResetForTests();
-        RoleDataClass::ResetForTests();
         LaunchManager::config.reset();
-        Notice::ResetForTests();
-        platform::ResetPlatformForTests();
         for (ServiceHookBase* hook : ServiceHookBase::All()) hook->ResetForTests();
     }
     static std::string LastWindow() {

@@ -142,7 +142,8 @@ void LoginMobileMod::Start() {
 
     RefreshAccountCookie();
     RefreshUI();
-    Notice::AddListener(DEL_ACCOUNT_COOKIE, NoticeCallback::Of<&LoginMobileMod::OnDelAccountCookie>(this), 0);
+    delCookieSub_ = Notice::AddListener(DEL_ACCOUNT_COOKIE,
+                                        NoticeCallback::Of<&LoginMobileMod::OnDelAccountCookie>(this), 0);
     listening_ = true;
     GrayLoginButton();
 
@@ -154,8 +155,7 @@ void LoginMobileMod::Start() {
 
 void LoginMobileMod::Dispose() {
     if (listening_) {
-        Notice::RemoveListener(DEL_ACCOUNT_COOKIE,
-                               NoticeCallback::Of<&LoginMobileMod::OnDelAccountCookie>(this));
+        delCookieSub_.Reset();
         listening_ = false;
     }
     // Before the base: its disposal may take the window's object, and the fields with it.

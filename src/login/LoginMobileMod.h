@@ -13,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "login/TezLoginModBase.h"
 
 namespace tez::platform {
@@ -64,7 +66,7 @@ class LoginMobileMod : public TezLoginModBase {
     SimpleButton* BtnAccount = nullptr;
 
     // Server time (s) of the last code this window sent; kept across openings for the run.
-    static inline int64_t codeTime = 0;
+    static inline ProgramState<int64_t> codeTime{"LoginMobileMod.codeTime", 0};
     static constexpr int64_t SendPhoneDelay = 120;
     static constexpr std::string_view PHONE_PATTERN = "^[0-9+-]+$";
 
@@ -138,8 +140,6 @@ class LoginMobileMod : public TezLoginModBase {
     static void BindClickFuns(ClickFunBinder<LoginMobileMod>& t);
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<LoginMobileMod>(); }
 
-    static void ResetForTests() { codeTime = 0; }
-
   protected:
     void Start() override;
 
@@ -181,6 +181,7 @@ class LoginMobileMod : public TezLoginModBase {
     void LoggedIn(const std::string& phoneSent, const std::string& password);
 
     bool listening_ = false;
+    NoticeSubscription delCookieSub_;
     // The resend text last shown.
     std::string reGetShown_;
 };

@@ -134,11 +134,6 @@ void LoginReConnect::Register() {
     LoginManager::showReConnMsgbox.Install(&ShowDialog);
 }
 
-void LoginReConnect::ResetForTests() {
-    LoginManager::startReConnectIE.ResetForTests();
-    LoginManager::showReConnMsgbox.ResetForTests();
-}
-
 void LoginManager::InitLongNet() {
     InitLongNetComplete = 0;
     Launch::Instance().NetStart();

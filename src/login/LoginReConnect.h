@@ -10,7 +10,6 @@ class LoginReConnect {
     // The device's local date and time, "yyyy-MM-dd HH:mm:ss", as the dialog shows it.
     static std::string DeviceDateTime();
     static void Register();
-    static void ResetForTests();
 };
 
 }  // namespace tez

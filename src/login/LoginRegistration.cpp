@@ -165,31 +165,4 @@ void RegisterLogin() {
     SDKManager::roleLevel.Install(&LoginManager::GetLevel);
 }
 
-// The component types go with the platform's reset, the listeners with the event bus's, the
-// window classes with the framework's.
-void ResetLoginForTests() {
-    LoginReConnect::ResetForTests();
-    LaunchScenes::buildLogin.ResetForTests();
-    GameSceneManager::showLoadingMod.ResetForTests();
-    GameSceneManager::setLoadingProgress.ResetForTests();
-    GameSceneManager::setLoadingComplete.ResetForTests();
-    LoginScene::openFirstMod.ResetForTests();
-    LoginMainbtnListMod::enterBtnTryLogin.ResetForTests();
-    GameStart::loadScene.ResetForTests();
-    ApplicationLogout::loadScene.ResetForTests();
-    ApplicationLogout::isSceneLoading.ResetForTests();
-    SDKLoginCheck::flyUpText.ResetForTests();
-    SDKLoginCheck::openWindow.ResetForTests();
-    PhoneBindMod::ResetForTests();
-    RoleInfoMod::ResetForTests();
-    RoleSettingMod::ResetForTests();
-    ChannelSdkManager::showMsg.ResetForTests();
-    SDKLoginCheck::statSetUser.ResetForTests();
-    RCurMapInfo::statSetLevel.ResetForTests();
-    SDKManager::roleLevel.ResetForTests();
-    GameLoadingMod::ResetForTests();
-    LoginMobileMod::ResetForTests();
-    CountryConfig::ResetForTests();
-}
-
 }  // namespace tez

@@ -5,6 +5,5 @@
 namespace tez {
 
 void RegisterLogin();
-void ResetLoginForTests();
 
 }  // namespace tez

@@ -29,8 +29,6 @@ using platform::SceneObject;
 class ServerListTest : public test::LoginUiTest {
   protected:
     ServerListTest() {
-        AccountCls::ResetForTests();
-        FlyUpText::ResetForTests();
         Table("prefabInfo", R"({"ver": 1, "LoginServerListMod": {"dir": "Prefab/Main/Login/"}})");
         Table("language", R"({"ver": 1, "请选择合适的服务器~": "请选择合适的服务器"})");
         std::vector<std::string> paths = LoginServerListMod::GetResPathList(LoginServerListMod::kModName);
@@ -38,15 +36,6 @@ class ServerListTest : public test::LoginUiTest {
         paths.push_back(FlyUpText::flyUpTextPath);
         Preload(paths);
         UIClass::SetTopCanvas(canvas);
-    }
-    ~ServerListTest() override {
-        // The lists the window read stay with the shared model: emptied for the next test.
-        ServerRoleValue& value = ServerRoleValue::instance();
-        value.Clear();
-        value.roleList.clear();
-        value.srvList.clear();
-        AccountCls::ResetForTests();
-        FlyUpText::ResetForTests();
     }
     static SrvCls& Server(int id, int status, const std::string& name = "") {
         SrvCls& srv = AccountCls::servers[id];

@@ -16,6 +16,7 @@
 #include "app/launch/BridgingActual.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
+#include "config/ModName.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "login/LoginRegistration.h"
@@ -72,14 +73,11 @@ class LoginUiTest : public LaunchTest {
             for (const auto& m : log->Messages())
                 std::cerr << "LOG " << static_cast<int>(m.type) << " " << m.message << "\n";
         UIClass::PositiveCloseAllPendingUIMode();
-        MessageManager::ResetForTests();
-        TextStyleFormat::ResetForTests();
-        ResetLoginForTests();
         ResetAppLaunchForTests();
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
+        // The window paths it read from this test's window table, a missing one included.
+        ModName::ResetForTests();
         GameInfoBase::ResetForTests();
         LaunchManager::config.reset();
     }

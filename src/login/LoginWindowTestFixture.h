@@ -21,6 +21,7 @@
 #include "config/LanguageCFG.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "login/LoginRegistration.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginConfig.h"
@@ -30,6 +31,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/text/Text.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/IsolatedFolders.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "ui/controls/FlyUpText.h"
 #include "ui/controls/UiControlsRegistration.h"
@@ -84,12 +86,6 @@ class LoginWindowTest : public ManagerTestFixture {
     void TearDown() override {
         LoginConfig::loginSrvHost.ResetForTests();
         HttpNetworkManager::ResetForTests();
-        AccountCls::Clear();
-        AccountCls::phone.clear();
-        MessageManager::ResetForTests();
-        FlyUpText::ResetForTests();
-        ResetLoginForTests();
-        ResetUiControlsForTests();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         GameInfoBase::gameInfo.reset();
@@ -100,6 +96,9 @@ class LoginWindowTest : public ManagerTestFixture {
     // the last case would come back from the cache, its state kept).
     void Refresh() {
         TearDown();
+        // Every state as the next test finds it.
+        ProgramStateBase::ResetAllForTests();
+        IsolatedFolders::Apply();
         SetUp();
     }
     // The window from its sample template, placed and started.

@@ -57,7 +57,8 @@ void ModifyHeadMod::Start() {
     headIconArr0 = BasicCFG::GetCfgJson("public", "headIcon0");
     headIconArr1 = BasicCFG::GetCfgJson("public", "headIcon1");
     if (!listening_) {
-        Notice::AddListener(kRidBasic, NoticeCallback::Of<&ModifyHeadMod::OnRidBasic>(this), 0);
+        ridBasicSub_ =
+            Notice::AddListener(kRidBasic, NoticeCallback::Of<&ModifyHeadMod::OnRidBasic>(this), 0);
         listening_ = true;
     }
     iconId = RBasic::GetIcon();
@@ -153,7 +154,7 @@ void ModifyHeadMod::OnRidBasic(const std::string& /*cmdType*/, const std::any& /
 
 void ModifyHeadMod::RemoveListener() {
     if (!std::exchange(listening_, false)) return;
-    Notice::RemoveListener(kRidBasic, NoticeCallback::Of<&ModifyHeadMod::OnRidBasic>(this));
+    ridBasicSub_.Reset();
 }
 
 void ModifyHeadMod::Dispose() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
 #include "ui/controls/ScrollViewControl.h"
 #include "ui/controls/TabGroupBase.h"
@@ -75,6 +76,7 @@ class ModifyHeadMod : public TezModBase {
     void ShowList();
     void RemoveListener();
     bool listening_ = false;
+    NoticeSubscription ridBasicSub_;
 };
 
 }  // namespace tez

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "login/TezLoginModBase.h"
 
 namespace tez::platform {
@@ -28,7 +29,7 @@ class PhoneBindMod : public TezLoginModBase {
     // Eleven digits beginning with 1: a number of the mainland, without a country code.
     static constexpr const char* PHONE_PATTERN = "^1[0-9]\\d{9}$";
     // Server time in seconds of this window's last SMS code; 0 when none is pending.
-    static inline int32_t codeTime = 0;
+    static inline ProgramState<int32_t> codeTime{"PhoneBindMod.codeTime", 0};
 
     PhoneBindMod() : TezLoginModBase(kModName) {}
 
@@ -73,8 +74,6 @@ class PhoneBindMod : public TezLoginModBase {
     }
     static void BindClickFuns(ClickFunBinder<PhoneBindMod>& t);
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<PhoneBindMod>(); }
-
-    static void ResetForTests() { codeTime = 0; }
 
   protected:
     void Start() override;

@@ -22,11 +22,9 @@ class PhoneBindModTest : public LoginWindowTest {
     void SetUp() override {
         LoginWindowTest::SetUp();
         clock = &platform::Engine::UseManualClock();
-        PhoneBindMod::ResetForTests();
         AccountCls::openid = "sdk-openid-7";
     }
     void TearDown() override {
-        PhoneBindMod::ResetForTests();
         platform::Application::ResetForTests();
         LoginWindowTest::TearDown();
     }

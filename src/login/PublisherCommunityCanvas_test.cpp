@@ -30,12 +30,7 @@ struct PublisherCommunityCanvasTest : test::ModTestFixture {
     }
     void TearDown() override {
         PublisherSdkInfo::launchSettings.ResetForTests();
-        platform::PublisherSdk::ResetForTests();
-        ResetUiControlsForTests();
         test::ModTestFixture::TearDown();
-        ImageBase::ResetForTests();
-        platform::Graphic::ResetForTests();
-        platform::Shader::ResetForTests();
     }
 };
 

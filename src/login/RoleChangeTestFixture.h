@@ -30,10 +30,6 @@ class RoleChangeTest : public LoginWindowTest {
   protected:
     void SetUp() override {
         LoginWindowTest::SetUp();
-        ResetRoleDataListenForTests();
-        ResetRoleDataForTests();
-        RProps::ResetForTests();
-        MathUtils::ResetForTests();
         RegisterConfig();
         RoleDataClass::Instance().Init();
         DataManage::gameData = RoleDataClass::Instance().shared_from_this();
@@ -46,8 +42,8 @@ class RoleChangeTest : public LoginWindowTest {
         ASSERT_TRUE(PumpFramesUntil([] { return UIClass::PreloadPrefabDone({FlyUpText::flyUpTextPath}); },
                                     std::chrono::seconds(5)));
         LongConnectionManager::ConnectServer(peer.Url());
-        ASSERT_TRUE(
-            PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); },
+                                    std::chrono::seconds(10)));
     }
     void TearDown() override {
         LongConnectionManager::DisConnectServer();
@@ -55,10 +51,6 @@ class RoleChangeTest : public LoginWindowTest {
         LongConnection::ResetForTests();
         // the reward reader and the other hooks of the configuration's registration
         ResetConfigForTests();
-        MathUtils::ResetForTests();
-        RProps::ResetForTests();
-        ResetRoleDataListenForTests();
-        ResetRoleDataForTests();
         LoginWindowTest::TearDown();
     }
     static void Apply(const std::string& json) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "roledata/listen/DataSyncListener.h"
 #include "ui/framework/ListenerFunTable.h"
 #include "ui/framework/TezModBase.h"
@@ -24,7 +25,7 @@ class RoleInfoMod : public TezModBase {
     RoleInfoMod() : TezModBase(kModName) {}
 
     // Set by other code: the logout button is hidden.
-    static inline bool hideLogoutBut = false;
+    static inline ProgramState<bool> hideLogoutBut{"RoleInfoMod.hideLogoutBut", false};
 
     std::unique_ptr<DataSyncListener> dataListener;
     platform::SceneObject* RawImage_User = nullptr;
@@ -76,8 +77,6 @@ class RoleInfoMod : public TezModBase {
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<RoleInfoMod>(); }
     static void BindListenerFuns(ListenerFunTable<RoleInfoMod>& t);
     ListenerFun FindListenerFun(std::string_view name) override { return BindListenerFun(*this, name); }
-
-    static void ResetForTests() { hideLogoutBut = false; }
 
   protected:
     void Start() override;

@@ -18,8 +18,6 @@
 #include "platform/ui/RectTransform.h"
 #include "roledata/DataManage.h"
 #include "roledata/RoleDataClass.h"
-#include "roledata/RoleDataRegistration.h"
-#include "roledata/listen/RoleDataListenRegistration.h"
 #include "tests/support/CurrentRole.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/RawImageControlBase.h"
@@ -38,12 +36,8 @@ class RoleInfoModTest : public LoginWindowTest {
     void SetUp() override {
         LoginWindowTest::SetUp();
         platform::Engine::UseManualClock();
-        ResetRoleDataListenForTests();
-        ResetRoleDataForTests();
         RoleDataClass::Instance().Init();
         DataManage::gameData = RoleDataClass::Instance().shared_from_this();
-        platform::Clipboard::ResetForTests();
-        RoleInfoMod::ResetForTests();
         LaunchManager::config = std::make_shared<LaunchBaseConfig>();
         LaunchManager::config->source = "and_tap";
         SetPublic("");
@@ -55,12 +49,8 @@ class RoleInfoModTest : public LoginWindowTest {
         Apply(R"({"basic":{"nick":"刘备","iconId":"1"},"materials":{"vips":12}})");
     }
     void TearDown() override {
-        RoleInfoMod::ResetForTests();
-        platform::Clipboard::ResetForTests();
         LaunchManager::config.reset();
         OnlineUpdates::updateVer = 0;
-        ResetRoleDataListenForTests();
-        ResetRoleDataForTests();
         LoginWindowTest::TearDown();
     }
     // The "public" section with the sample levels and `extra` (",\"key\":value...").
@@ -101,7 +91,7 @@ TEST_F(RoleInfoModTest, TheVipDigitsGoLeadingToVip1AndUnitsToVip0) {
 
 // Before the role data: VIP 0 and no head picture asked for.
 TEST_F(RoleInfoModTest, BeforeTheRoleDataItShowsVipZeroAndNoHead) {
-    ResetRoleDataForTests();
+    RoleDataClass::ResetForTests();
     RoleDataClass::Instance().Init();
     DataManage::gameData = RoleDataClass::Instance().shared_from_this();
     RoleInfoMod* mod = OpenInfo();

@@ -8,6 +8,7 @@
 #include "app/audio/ZRGameSetting.h"
 #include "config/LanguageCFG.h"
 #include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -29,7 +30,7 @@ constexpr const char* kHandlePath = "Handle Slide Area/Handle";
 
 // Bumped whenever the pictures are dropped: a picture that arrives for an earlier request goes
 // straight back to the cache.
-int pictureRound = 0;
+ProgramState<int> pictureRound{"RoleSettingMod.pictureRound", 0};
 
 platform::Image* ImageAt(platform::Slider* slider, const char* path) {
     SceneObject* child = slider != nullptr ? slider->Object()->FindChild(path) : nullptr;
@@ -177,9 +178,10 @@ void RoleSettingMod::DropPictures() {
         if (*sprite != nullptr) ImageControlBase::CacheSprDis(*sprite);
         sprite->reset();
     }
-    for (platform::Image* image : {Fill, Handle})
+    for (platform::Image* image : {Fill.Get(), Handle.Get()})
         if (image != nullptr) image->SetSprite(nullptr);
-    Fill = Handle = nullptr;
+    Fill = nullptr;
+    Handle = nullptr;
     // The next opening asks for them again.
     loadState = 0;
 }
@@ -368,16 +370,6 @@ platform::Routine RoleSettingMod::QualityDesIE() {
     if (PreText_showQualityDes != nullptr)
         SetText(PreText_showQualityDes,
                 LanguageCFG::GetText("showQualityDes" + std::to_string(ReadGroup(RenderQuality))));
-}
-
-void RoleSettingMod::ResetForTests() {
-    fill0.reset();
-    fill1.reset();
-    handle0.reset();
-    handle1.reset();
-    Fill = Handle = nullptr;
-    loadState = 0;
-    pictureRound = 0;
 }
 
 }  // namespace tez

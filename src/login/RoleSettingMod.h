@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/controls/ImageControlBase.h"
 #include "ui/framework/TezModExtend.h"
@@ -70,12 +71,15 @@ class RoleSettingMod : public TezModExtend {
     static inline const std::array<std::string, 4> sliderKList = {
         "Image/UI/Other/Role[bar_x_tiao0]", "Image/UI/Other/Role[bar_y_tiao0]",
         "Image/UI/Other/Role[bar_x_dian]", "Image/UI/Other/Role[bar_y_dian]"};
-    static inline ImageControlBase::SpriteRef fill0, fill1, handle0, handle1;
+    static inline ProgramState<ImageControlBase::SpriteRef> fill0{"RoleSettingMod.fill0"};
+    static inline ProgramState<ImageControlBase::SpriteRef> fill1{"RoleSettingMod.fill1"};
+    static inline ProgramState<ImageControlBase::SpriteRef> handle0{"RoleSettingMod.handle0"};
+    static inline ProgramState<ImageControlBase::SpriteRef> handle1{"RoleSettingMod.handle1"};
     // The fill and handle images of the slider drawn last.
-    static inline platform::Image* Fill = nullptr;
-    static inline platform::Image* Handle = nullptr;
+    static inline ProgramState<platform::Image*> Fill{"RoleSettingMod.Fill", nullptr};
+    static inline ProgramState<platform::Image*> Handle{"RoleSettingMod.Handle", nullptr};
     // 0 not requested, 1 loading, 2 all four loaded.
-    static inline int loadState = 0;
+    static inline ProgramState<int> loadState{"RoleSettingMod.loadState", 0};
 
     // ---- one-shot flags
     bool bgFirst = true;
@@ -123,8 +127,6 @@ class RoleSettingMod : public TezModExtend {
     }
     static void BindClickFuns(ClickFunBinder<RoleSettingMod>& t);
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<RoleSettingMod>(); }
-
-    static void ResetForTests();
 
   protected:
     void Start() override;

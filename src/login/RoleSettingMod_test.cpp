@@ -26,13 +26,12 @@ namespace {
 // Counts "SETTING_CHANGE".
 struct SettingChanges {
     SettingChanges() {
-        Notice::AddListener(RoleSettingMod::SETTING_CHANGE, NoticeCallback::Of<&SettingChanges::On>(this), 0);
-    }
-    ~SettingChanges() {
-        Notice::RemoveListener(RoleSettingMod::SETTING_CHANGE, NoticeCallback::Of<&SettingChanges::On>(this));
+        sub = Notice::AddListener(RoleSettingMod::SETTING_CHANGE,
+                                  NoticeCallback::Of<&SettingChanges::On>(this), 0);
     }
     void On(const std::string&, const std::any&) { ++count; }
     int count = 0;
+    NoticeSubscription sub;
 };
 
 class RoleSettingModTest : public LoginWindowTest {
@@ -43,13 +42,9 @@ class RoleSettingModTest : public LoginWindowTest {
         CookieUtils::ResetForTests();
         CookieUtils::ForceInitDataList(nullptr);
         AudioManager::ResetForTests();
-        RoleSettingMod::ResetForTests();
-        ImageControlBase::ResetForTests();
     }
     void TearDown() override {
         ZRGameSetting::canModOpen.ResetForTests();
-        RoleSettingMod::ResetForTests();
-        ImageControlBase::ResetForTests();
         AudioManager::ResetForTests();
         CookieUtils::ResetForTests();
         LoginWindowTest::TearDown();

@@ -33,8 +33,9 @@ void SceneJumpManager::TryEnterGameJson(const TezJson::JsonData& /*pmObj*/,
 }
 
 void SceneJumpManager::TryEnterMainGameUI() {
-    Notice::AddListener(NAME, kWorldMapStartDone, PveDone(), 0);
-    Notice::AddListener(NAME, kWarChessInitDone, WarChessDone(), 0);
+    // Static handlers, taken away by identity once either event came.
+    Notice::AddListener(NAME, kWorldMapStartDone, PveDone(), 0).Keep();
+    Notice::AddListener(NAME, kWarChessInitDone, WarChessDone(), 0).Keep();
     // The loader waits for the ready event's signal, not for the loading window.
     GameSceneManager::instance()->LoadScene(
         SceneKey::WorldMap,

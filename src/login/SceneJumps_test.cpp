@@ -53,9 +53,6 @@ struct SceneJumps : SceneRootTestFixture {
         LoginScene::openFirstMod.ResetForTests();
         LaunchScenes::buildWorldMap.ResetForTests();
         Launch::isInGame = false;
-        InputManager::ResetForTests();
-        RDataSystem::ResetForTests();
-        ResetLoginForTests();
         SceneRootTestFixture::TearDown();
     }
     static GameSceneManager& Manager() { return *GameSceneManager::instance(); }
@@ -95,7 +92,7 @@ TEST_F(SceneJumps, TheLoginSceneOpensTheFirstLoginWindowAndAScreenChangeClosesOn
     LogCapture log;
     Manager().LoadScene("Login", std::nullopt, false);
     Until([] { return Manager().loadingSceneName.empty(); });
-    auto* root = dynamic_cast<LoginScene*>(const_cast<TezSceneBase*>(UIClass::nowScene));
+    auto* root = dynamic_cast<LoginScene*>(const_cast<TezSceneBase*>(UIClass::nowScene.Get()));
     ASSERT_NE(root, nullptr) << "the Login scene's root";
     EXPECT_EQ(root->SCENENAME, "Login");
     EXPECT_TRUE(root->CaseDebug);
@@ -130,10 +127,10 @@ TEST_F(SceneJumps, WithoutTheLoginFlowTheSceneGoesStraightToTheWorldMap) {
     });
     Manager().LoadScene("LoginDirect", std::nullopt, false);
     Until([] { return Manager().loadingSceneName.empty(); });
-    ASSERT_NE(dynamic_cast<const LoginScene*>(UIClass::nowScene), nullptr);
+    ASSERT_NE(dynamic_cast<const LoginScene*>(UIClass::nowScene.Get()), nullptr);
     EXPECT_TRUE(UIClass::pendingModList.empty()) << "no login window";
     const double loaded = Engine::Time();
-    Until([] { return RDataSystem::running; });
+    Until([] { return RDataSystem::running.Get(); });
     ASSERT_TRUE(RDataSystem::running) << "the role data starts with debug data";
     EXPECT_NEAR(Engine::Time() - loaded, 2, 0.1);
     EXPECT_TRUE(Manager().loadingSceneName.empty());

@@ -10,6 +10,7 @@
 #include "config/Rep.h"
 #include "config/tables/IndexMapListCFG.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -42,7 +43,7 @@ void Fill(std::vector<T*>& list, int32_t& len, std::size_t count, auto&& each) {
 }  // namespace
 
 ServerRoleValue& ServerRoleValue::instance() {
-    static ServerRoleValue shared;
+    static ProgramState<ServerRoleValue> shared{"ServerRoleValue.instance"};
     return shared;
 }
 

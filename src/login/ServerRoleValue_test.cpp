@@ -13,8 +13,6 @@ namespace {
 
 class ServerRoleTexts : public ::testing::Test {
   protected:
-    ServerRoleTexts() { AccountCls::ResetForTests(); }
-    ~ServerRoleTexts() override { AccountCls::ResetForTests(); }
     static SrvCls& Add(int id, const std::string& name, int shown = -1) {
         SrvCls& srv = AccountCls::servers[id];
         srv.id = id;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "ui/controls/ScrollViewControl.h"
 #include "ui/controls/TezCtrlExtend.h"
 #include "ui/framework/ClickFunTable.h"
@@ -107,7 +108,7 @@ class SrvListAllSrvUIControl : public SrvListServerPage {
     // The period tab shown; -1 before the first refresh.
     int tabIndex = -1;
     // The period of each period tab, ascending.
-    static inline std::vector<int32_t> tabValList;
+    static inline ProgramState<std::vector<int32_t>> tabValList{"SrvListAllSrvUIControl.tabValList"};
 
     void SetServerListUI(std::shared_ptr<ModPar_LoginServerListMod> par);
     bool TabListPeriod_TabClickFun(const std::any& eventData, const std::string& par, int index);

@@ -39,8 +39,6 @@ class PrivacyGate : public test::LaunchTest {
         MessageManager::recordShown = true;
     }
     ~PrivacyGate() override {
-        MessageManager::ResetForTests();
-        FlyUpText::ResetForTests();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         GameInfoBase::ResetForTests();

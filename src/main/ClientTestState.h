@@ -7,9 +7,12 @@
 
 #include "app/ApplicationEvent.h"
 #include "app/ApplicationState.h"
+#include "config/GameCFG.h"
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 #include "main/Startup.h"
 #include "platform/io/AppPaths.h"
+#include "tests/support/StatesReset.h"
 #include "ui/controls/MobileText.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/UIClass.h"
@@ -17,16 +20,26 @@
 
 namespace tez::test {
 
-// Every subsystem reset, and the services the subsystems' reset leaves alone.
+// Every subsystem reset and every state that lists itself back to its default, as a new process has
+// them, so that RegisterSubsystems can run again within a test; the folders of the run stay.
+inline void ResetSubsystemsAndStatesForTests() {
+    ResetStatesKeepingFolders([] {
+        ResetSubsystemsForTests();
+        // Again: what its configuration set-up read while the folders were the defaults goes too.
+        ProgramStateBase::ResetAllForTests();
+    });
+    GameCFG::PrepareForTests();
+}
+
+// That, and the services the subsystems' reset leaves alone.
 inline void ResetClientForTests() {
-    ResetSubsystemsForTests();
+    ResetSubsystemsAndStatesForTests();
     ApplicationEvent::ResetForTests();
     ApplicationState::ResetForTests();
     MobileText::ResetForTests();
     UIClass::ResetForTests();
     BridgingClass::ResetForTests();
     UiConfig::Dispose();
-    Logger::ResetForTests();
 }
 
 // The data folder and the asset folder of the runs, set for the holder's life, the package as built

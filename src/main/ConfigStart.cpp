@@ -24,16 +24,15 @@ void ConfigStart::Begin() {
             state_ = State::Failed;
             return;
         }
-        Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
-                            NoticeCallback::Of<&ConfigStart::OnRefreshed>(this), 0);
+        refreshedSub_ = Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
+                                            NoticeCallback::Of<&ConfigStart::OnRefreshed>(this), 0);
         GameCFGSystem::Init();
         Configures::ReqCfgsFromPhpSrv(1);
     });
 }
 
 void ConfigStart::End() {
-    Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED,
-                           NoticeCallback::Of<&ConfigStart::OnRefreshed>(this));
+    refreshedSub_.Reset();
 }
 
 void ConfigStart::OnRefreshed(const std::string&, const std::any&) {

@@ -6,6 +6,8 @@
 #include <any>
 #include <string>
 
+#include "core/Notice.h"
+
 namespace tez {
 
 class ConfigStart {
@@ -22,6 +24,7 @@ class ConfigStart {
     void OnRefreshed(const std::string&, const std::any&);
 
     State state_ = State::Waiting;
+    NoticeSubscription refreshedSub_;
 };
 
 }  // namespace tez

@@ -108,10 +108,10 @@ int KeyProgress() {
 struct Heard {
     std::string name;
     int n = 0;
+    NoticeSubscription sub;
     explicit Heard(std::string event) : name(std::move(event)) {
-        Notice::AddListener(name, NoticeCallback::Of<&Heard::On>(this), 0);
+        sub = Notice::AddListener(name, NoticeCallback::Of<&Heard::On>(this), 0);
     }
-    ~Heard() { Notice::RemoveListener(name, NoticeCallback::Of<&Heard::On>(this)); }
     Heard(const Heard&) = delete;
     Heard& operator=(const Heard&) = delete;
     void On(const std::string&, const std::any&) { ++n; }
@@ -440,7 +440,7 @@ TEST_F(EnterGameRun, AnEnemyKingTalksOverHisCityOnceThePauseHasRun) {
     ASSERT_TRUE(RCurMapInfo::TryGoNextIndexMap(3, true));
     ASSERT_TRUE(Pump([&] { return ready.n > starts && RCurMapInfo::GetMapID() == "root3"; })) << Errors(log);
     // (The cities get their items as their click areas' templates arrive.)
-    ASSERT_TRUE(Pump([] { return CityDialogueBubbleControl::evtExist; }))
+    ASSERT_TRUE(Pump([] { return CityDialogueBubbleControl::evtExist.Get(); }))
         << "the new chapter's cities run the talk service";
     const double start = Engine::RealtimeSinceStartup();
     const auto talking = []() -> const CityDialogueBubbleControl* {

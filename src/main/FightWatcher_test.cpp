@@ -98,9 +98,9 @@ class FightWatcher : public ::testing::Test {
     // The link up and the login's role-data fetch done: the stand-in's updates then apply in
     // the order it pushes them.
     void Connect() {
-        ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting; }));
+        ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting.Get(); }));
         RDataSystem::PrepareRIDInitData();
-        ASSERT_TRUE(RunUntil([] { return RDataSystem::initDataPrepareComplete; }));
+        ASSERT_TRUE(RunUntil([] { return RDataSystem::initDataPrepareComplete.Get(); }));
     }
     static bool RunUntil(const std::function<bool()>& done) {
         return test::PumpFramesUntil(done, std::chrono::milliseconds(10000));
@@ -148,7 +148,7 @@ class FightWatcher : public ::testing::Test {
         YanWuTaiMod::refreshWhenModActive = false;
         ReqFightTeam::SetFightResult(1, TezJson::JsonMapper::ToObject(R"({"teamStartList":[]})"), false);
         ASSERT_TRUE(RunUntil([] { return Fighting(0, RDicValues::GetInt("isFight_Short", -1)); }));
-        ASSERT_TRUE(RunUntil([] { return YanWuTaiMod::refreshWhenModActive; }));
+        ASSERT_TRUE(RunUntil([] { return YanWuTaiMod::refreshWhenModActive.Get(); }));
     }
     // The role data as the stand-in's pushes left it.
     static bool Fighting(int64_t isFight, int64_t isShort) {
@@ -244,8 +244,9 @@ TEST_F(FightWatcher, TheStandInAnswersTheBattleCommandsFromItsTable) {
         std::vector<std::string> seen;
         void On(const std::string& event, const std::any&) { seen.push_back(event); }
     } heard;
+    std::vector<NoticeSubscription> heardSubs;
     for (const char* e : {"s2c_battle_data_up", "s2c_battle_result"})
-        Notice::AddListener(e, NoticeCallback::Of<&Heard::On>(&heard), 0);
+        heardSubs.push_back(Notice::AddListener(e, NoticeCallback::Of<&Heard::On>(&heard), 0));
     const auto send = [](const std::string& cmd, const std::string& info) {
         LongConnectionManager::SendMsg(R"({"cmd":")" + cmd + R"(","role_id":1001,"info":)" + info + "}");
     };

@@ -6,8 +6,9 @@ namespace tez {
 
 namespace {
 
-volatile std::sig_atomic_t deferSignals = 0;
-volatile std::sig_atomic_t pendingSignal = 0;
+// Read and written by the signal handler, so plain volatile flags.
+volatile std::sig_atomic_t deferSignals = 0;   // kept: a signal handler's flag
+volatile std::sig_atomic_t pendingSignal = 0;  // kept: a signal handler's flag
 
 void EndAs(int signal) {
     std::signal(signal, SIG_DFL);

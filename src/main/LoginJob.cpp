@@ -105,19 +105,14 @@ LoginCredentials LoginJob::ReadCredentials(const std::string& path) {
 LoginJob::LoginJob(std::ostream& out, LoginCredentials credentials)
     : out_(out), credentials_(std::move(credentials)) {
     MessageManager::recordShown = true;
-    Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&LoginJob::OnVerified>(this),
-                        0);
-    Notice::AddListener(std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE),
-                        NoticeCallback::Of<&LoginJob::OnMapReady>(this), 0);
+    verifiedSub_ = Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
+                                       NoticeCallback::Of<&LoginJob::OnVerified>(this), 0);
+    mapReadySub_ = Notice::AddListener(std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE),
+                                       NoticeCallback::Of<&LoginJob::OnMapReady>(this), 0);
     Mark();
 }
 
-LoginJob::~LoginJob() {
-    Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
-                           NoticeCallback::Of<&LoginJob::OnVerified>(this));
-    Notice::RemoveListener(std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE),
-                           NoticeCallback::Of<&LoginJob::OnMapReady>(this));
-}
+LoginJob::~LoginJob() = default;
 
 void LoginJob::OnVerified(const std::string&, const std::any&) {
     verified_ = true;

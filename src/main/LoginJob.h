@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
 #include "login/LoginEnterBtnControl.h"
 #include "platform/scene/LiveComponent.h"
 
@@ -91,6 +92,9 @@ class LoginJob {
     size_t boxesMark_ = 0;
     size_t flyUpsMark_ = 0;
     LiveComponent<LoginEnterBtnControl> button_;
+    // Last, so they go first.
+    NoticeSubscription verifiedSub_;
+    NoticeSubscription mapReadySub_;
 };
 
 }  // namespace tez

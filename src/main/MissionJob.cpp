@@ -113,18 +113,14 @@ std::string KeyOf(const std::string& area, const std::string& missId) {
 }  // namespace
 
 MissionJob::MissionJob(std::ostream& out, bool wrongTap) : out_(out), wrongTap_(wrongTap) {
-    Notice::AddListener(std::string(StoryPlayer::EVT_RESULT),
-                        NoticeCallback::Of<&MissionJob::OnParResult>(this), 0);
+    parResultSub_ = Notice::AddListener(std::string(StoryPlayer::EVT_RESULT),
+                                        NoticeCallback::Of<&MissionJob::OnParResult>(this), 0);
     // The players move on in the scheduler's frames, several of which a slow frame may hold:
     // each is looked at, so that no paragraph goes by untold.
-    TimeTaskManager::AddFrameEvent(ActionCallback::Of<&MissionJob::Watch>(this));
+    watchHook_ = TimeTaskManager::AddFrameEvent(ActionCallback::Of<&MissionJob::Watch>(this));
 }
 
-MissionJob::~MissionJob() {
-    TimeTaskManager::RemoveFrameEvent(ActionCallback::Of<&MissionJob::Watch>(this));
-    Notice::RemoveListener(std::string(StoryPlayer::EVT_RESULT),
-                           NoticeCallback::Of<&MissionJob::OnParResult>(this));
-}
+MissionJob::~MissionJob() = default;
 
 void MissionJob::Print(const std::string& line) {
     lines_.push_back(line);

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
+#include "platform/frame/HookList.h"
+
 namespace tez::platform {
 class SceneObject;
 }
@@ -84,6 +87,9 @@ class MissionJob {
     double lastTapAt_ = -100;
     bool listShown_ = false;
     double listTappedAt_ = -1;
+    // Last, so they go first.
+    NoticeSubscription parResultSub_;
+    platform::Hook watchHook_;
 };
 
 }  // namespace tez

@@ -83,13 +83,10 @@ std::string PathOf(const platform::SceneObject& object) {
 // Counts the account logins that succeed while it lives.
 struct LoginSuccesses {
     int n = 0;
+    NoticeSubscription sub;
     LoginSuccesses() {
-        Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&LoginSuccesses::On>(this),
-                            0);
-    }
-    ~LoginSuccesses() {
-        Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
-                               NoticeCallback::Of<&LoginSuccesses::On>(this));
+        sub = Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
+                                  NoticeCallback::Of<&LoginSuccesses::On>(this), 0);
     }
     LoginSuccesses(const LoginSuccesses&) = delete;
     LoginSuccesses& operator=(const LoginSuccesses&) = delete;

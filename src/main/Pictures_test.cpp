@@ -57,15 +57,10 @@ std::string Golden(const std::string& name) {
 
 class Pictures : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetSubsystemsForTests();
-        RegisterSubsystems();
-    }
+    void SetUp() override { RegisterSubsystems(); }
     // The sample window sets the screen, the framework's screen values and the default sprites.
     void TearDown() override {
         ResetSubsystemsForTests();
-        platform::RichTextSettings::ResetForTests();
-        platform::Screen::ResetForTests();
         UiConfig::ResetForTests();
         TezSceneBase::ResetForTests();
         UIClass::ResetForTests();

@@ -30,6 +30,7 @@
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 #include "login/base/AccountCls.h"
 #include "main/BattleJob.h"
 #include "main/Interrupts.h"
@@ -189,7 +190,7 @@ std::string CityOfStage(const std::string& stageID) {
     return RCurMapInfo::GetCapital();
 }
 
-bool cityPointsAnswered = false;
+ProgramState<bool> cityPointsAnswered{"PreviewJob.cityPointsAnswered", false};
 void OnCityPoints(const std::string&, const std::any&) {
     cityPointsAnswered = true;
 }
@@ -200,12 +201,12 @@ bool ShowCityPoints(ModPar_FightPreviewMod& par, std::ostream& out, std::ostream
     RCityResPoints& points = RCityResPoints::instance();
     points.Start();
     const NoticeCallback heard = NoticeCallback::Of<&OnCityPoints>();
-    Notice::AddListener(RCityResPoints::EVT_GetCityRpObjs, heard, 0);
+    NoticeSubscription heardSub = Notice::AddListener(RCityResPoints::EVT_GetCityRpObjs, heard, 0);
     cityPointsAnswered = false;
     points.ClearRpDict();
     points.GetInfo(par.city);
-    const bool answered = StepUntil([] { return cityPointsAnswered; }, kLinkSeconds);
-    Notice::RemoveListener(RCityResPoints::EVT_GetCityRpObjs, heard);
+    const bool answered = StepUntil([] { return cityPointsAnswered.Get(); }, kLinkSeconds);
+    heardSub.Reset();
     if (!answered) {
         err << kPrefix << "the stand-in did not report the resource points of " << par.city << "\n";
         return false;
@@ -542,7 +543,7 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
     }
     standin::LocalServers servers(options.tableDir, options.answerDir);
     LongConnectionManager::ConnectServer(servers.GameUrl());
-    if (!StepUntil([] { return LongConnectionManager::isConnecting; }, kLinkSeconds)) {
+    if (!StepUntil([] { return LongConnectionManager::isConnecting.Get(); }, kLinkSeconds)) {
         err << kPrefix << "the stand-in's game server " << servers.GameUrl() << " did not take the link\n";
         return BattleJob::kExitConfig;
     }

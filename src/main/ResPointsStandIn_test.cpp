@@ -46,9 +46,9 @@ class ResPointsStandIn : public ::testing::Test {
         ResetSubsystemsForTests();
     }
     void Connect() {
-        ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting; }));
+        ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting.Get(); }));
         RDataSystem::PrepareRIDInitData();
-        ASSERT_TRUE(RunUntil([] { return RDataSystem::initDataPrepareComplete; }));
+        ASSERT_TRUE(RunUntil([] { return RDataSystem::initDataPrepareComplete.Get(); }));
     }
     static bool RunUntil(const std::function<bool()>& done) {
         return test::PumpFramesUntil(done, std::chrono::milliseconds(10000));

@@ -10,6 +10,7 @@
 #include "config/GameCFG.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "login/base/AccountCls.h"
 #include "main/Startup.h"
 #include "net/LinkTestFixture.h"
@@ -33,7 +34,7 @@
 namespace tez {
 namespace {
 
-int ownerChanges = 0;
+ProgramState<int> ownerChanges{"RoutedPushes_test.ownerChanges", 0};
 void CountOwnerChange(const std::string&, const std::any&) {
     ++ownerChanges;
 }
@@ -77,7 +78,7 @@ class RoutedPushes : public ::testing::Test {
 TEST_F(RoutedPushes, EachPushReachesTheServiceThatListensForIt) {
     test::LogCapture log;  // after start-up, which resets the engine log
     ASSERT_TRUE(RDataSystem::done);
-    ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }));
+    ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     ASSERT_TRUE(RConf::instance().IsStart());
     ASSERT_TRUE(RGM::instance().IsStart());
 
@@ -110,10 +111,9 @@ TEST_F(RoutedPushes, EachPushReachesTheServiceThatListensForIt) {
 // The server's map node and its confirmation of a chapter change reach the current map.
 TEST_F(RoutedPushes, TheCurrentMapFollowsTheServer) {
     test::LogCapture log;
-    ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }));
-    ownerChanges = 0;
+    ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     const auto count = NoticeCallback::Of<&CountOwnerChange>();
-    Notice::AddListener(RCurMapInfo::CITY_OWNNER_CHANGE, count, 0);
+    NoticeSubscription countSub = Notice::AddListener(RCurMapInfo::CITY_OWNNER_CHANGE, count, 0);
     // The re-entry goes through the scene root, which asks the window manager for the map window.
     const auto mapRequested = [] {
         return std::any_of(UIClass::pendingModList.begin(), UIClass::pendingModList.end(),
@@ -147,7 +147,7 @@ TEST_F(RoutedPushes, TheCurrentMapFollowsTheServer) {
 // A new map node and new role strings from the server change the city count at once.
 TEST_F(RoutedPushes, TheCityCountFollowsTheServer) {
     test::LogCapture log;
-    ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }));
+    ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     // The sample chapter and its kings, which the configuration sync would bring.
     for (const char* table : {"allMapInfo", "genCon"})
         GameCFG::SetConfigForTests(table, TezJson::JsonMapper::ToObject(test::ReadFileText(

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Sprite.h"
@@ -45,7 +46,7 @@ std::shared_ptr<platform::Texture2D> Picture(int w, int h, F at) {
 
 // A white frame with a soft inner edge, to be sliced with a border of 6 and tinted.
 std::shared_ptr<platform::Sprite> FrameSprite() {
-    static std::shared_ptr<platform::Sprite> sprite;
+    static ProgramState<std::shared_ptr<platform::Sprite>> sprite{"SampleWindow.FrameSprite"};
     if (sprite) return sprite;
     auto t = Picture(18, 18, [](int x, int y) {
         const int edge = std::min(std::min(x, y), std::min(17 - x, 17 - y));
@@ -59,7 +60,7 @@ std::shared_ptr<platform::Sprite> FrameSprite() {
 
 // A portrait: a warm gradient with a darker figure in the middle.
 std::shared_ptr<platform::Sprite> PortraitSprite() {
-    static std::shared_ptr<platform::Sprite> sprite;
+    static ProgramState<std::shared_ptr<platform::Sprite>> sprite{"SampleWindow.PortraitSprite"};
     if (sprite) return sprite;
     auto t = Picture(32, 32, [](int x, int y) {
         const float dx = (x - 15.5f) / 16, dy = (y - 13.0f) / 16;

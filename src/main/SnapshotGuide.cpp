@@ -30,7 +30,7 @@ bool SnapshotGuide::Show(const std::string& windowName, const std::string& objNa
     // the pointer's easing, a few hundredths of a pixel from the element
     for (int i = 0; i < 60; ++i) platform::Engine::StepSeconds(kFrame);
     // The frame pulses with real time; the picture shows it at rest, the same every run.
-    if (Ani_FourSquareShrink* frame = WizardPlayClass::ani_FourSquareShrink.Get();
+    if (Ani_FourSquareShrink* frame = WizardPlayClass::ani_FourSquareShrink.Get().Get();
         frame != nullptr && frame->material)
         frame->material->SetFloat("_Range", 0);
     return true;

@@ -68,13 +68,7 @@ std::string Join(const std::vector<std::string>& items) {
 
 StartUpJob::StartUpJob(std::ostream& out) : out_(out) {}
 
-StartUpJob::~StartUpJob() {
-    if (logId_ != 0) platform::EngineLog::RemoveLogMessageReceived(logId_);
-    Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED,
-                           NoticeCallback::Of<&StartUpJob::OnRefreshed>(this));
-    Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED_ERROR,
-                           NoticeCallback::Of<&StartUpJob::OnRefreshError>(this));
-}
+StartUpJob::~StartUpJob() = default;
 
 void StartUpJob::Begin(const std::vector<std::string>& initUrls) {
     LaunchManager::initAddressOverride = initUrls;
@@ -89,13 +83,13 @@ void StartUpJob::Begin(const std::vector<std::string>& initUrls) {
                 R"({"funName":")" + (args.empty() ? std::string() : args.at(0)) + R"(","code":"0"})");
             return std::string();
         });
-    logId_ = platform::EngineLog::AddLogMessageReceived(
+    logHook_ = platform::EngineLog::AddLogMessageReceived(
         [this](const std::string& message, const std::string&, platform::LogType) { OnLog(message); });
     // Before the start-up's own listeners: the stage line comes before what follows the sync.
-    Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
-                        NoticeCallback::Of<&StartUpJob::OnRefreshed>(this), 1);
-    Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED_ERROR,
-                        NoticeCallback::Of<&StartUpJob::OnRefreshError>(this), 1);
+    refreshedSub_ = Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
+                                        NoticeCallback::Of<&StartUpJob::OnRefreshed>(this), 1);
+    refreshErrorSub_ = Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED_ERROR,
+                                           NoticeCallback::Of<&StartUpJob::OnRefreshError>(this), 1);
     LaunchScenes::Register();
     progressAt_ = platform::Engine::RealtimeSinceStartup();
     (void)platform::Scenes::LoadAsync(LaunchScenes::kLaunch);

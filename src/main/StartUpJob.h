@@ -11,6 +11,7 @@
 
 #include "core/Notice.h"
 #include "platform/frame/EngineLog.h"
+#include "platform/frame/HookList.h"
 
 namespace tez {
 
@@ -54,7 +55,6 @@ class StartUpJob {
 
     std::ostream& out_;
     std::vector<std::string> lines_;
-    platform::EngineLog::HandlerId logId_{};
     bool rebuilt_ = false;
     bool syncFailed_ = false;
     bool cacheReported_ = false;
@@ -67,6 +67,10 @@ class StartUpJob {
     double progressAt_ = 0;
     int initFailures_ = 0;
     std::string initError_;
+    // Last, so they go first.
+    platform::Hook logHook_;
+    NoticeSubscription refreshedSub_;
+    NoticeSubscription refreshErrorSub_;
 };
 
 }  // namespace tez

@@ -260,8 +260,10 @@ TEST_F(StartUpJobRun, TheLoginSceneArrivesBehindTheLoadingScreen) {
             closed.push_back(std::any_cast<std::string>(name));
         }
     } windows;
-    Notice::AddListener("MOD_OPEN", NoticeCallback::Of<&Windows::Opened>(&windows), 0);
-    Notice::AddListener("MOD_CLOSE", NoticeCallback::Of<&Windows::Closed>(&windows), 0);
+    NoticeSubscription openedSub =
+        Notice::AddListener("MOD_OPEN", NoticeCallback::Of<&Windows::Opened>(&windows), 0);
+    NoticeSubscription closedSub =
+        Notice::AddListener("MOD_CLOSE", NoticeCallback::Of<&Windows::Closed>(&windows), 0);
     const std::vector<std::string> lines = Start({servers.InitUrl()});
     EXPECT_EQ(lines.back(), StartUpJob::kLoginLine);
     EXPECT_TRUE(StepUntil(
@@ -558,18 +560,17 @@ struct LoginEvents {
               std::string_view(LoginEvent::RID_GET_TOKEN_COMPLETE),
               std::string_view(LoginEvent::RID_GET_TOKEN_ERROR), CmdRIDLogin::RID_LOGIN_ANSWER,
               CmdRIDLogin::RID_LOGIN_ANSWER_ERROR, std::string_view("s2c_role_id_login_extra")})
-            Notice::AddListener(e, NoticeCallback::Of<&LoginEvents::On>(this), 0);
+            subs.push_back(Notice::AddListener(e, NoticeCallback::Of<&LoginEvents::On>(this), 0));
     }
+    std::vector<NoticeSubscription> subs;
 };
 
 // Counts the logouts while it lives.
 struct LogoutCount {
     int n = 0;
+    NoticeSubscription sub;
     LogoutCount() {
-        Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&LogoutCount::On>(this), 0);
-    }
-    ~LogoutCount() {
-        Notice::RemoveListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&LogoutCount::On>(this));
+        sub = Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&LogoutCount::On>(this), 0);
     }
     LogoutCount(const LogoutCount&) = delete;
     LogoutCount& operator=(const LogoutCount&) = delete;
@@ -586,20 +587,21 @@ TEST_F(StartUpJobRun, ThenTheGameConnectionRunsAgainstTheStandIn) {
         std::vector<std::string>* events;
         void On(const std::string& event, const std::any&) { events->push_back(event); }
     } recorder{&events};
+    std::vector<NoticeSubscription> recorded;
     for (std::string_view e : {CmdRIDLogin::RID_LOGIN_ANSWER, RDataSystem::RID_INIT_MAIN_DATA_COMPLETE,
                                std::string_view("s2c_heart")})
-        Notice::AddListener(e, NoticeCallback::Of<&Recorder::On>(&recorder), 0);
+        recorded.push_back(Notice::AddListener(e, NoticeCallback::Of<&Recorder::On>(&recorder), 0));
     auto saw = [&](std::string_view e) { return std::find(events.begin(), events.end(), e) != events.end(); };
 
     ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin"})").ok);
     ASSERT_TRUE(FetchRoleToken(1, "1001"));
     LongConnectionManager::ConnectServer(servers.GameUrl());
-    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; })) << "link OK";
+    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting.Get(); })) << "link OK";
     LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
     ASSERT_TRUE(StepUntil([&] { return saw(CmdRIDLogin::RID_LOGIN_ANSWER); })) << "the role login answer";
 
     RDataSystem::Init(false);
-    ASSERT_TRUE(StepUntil([] { return RDataSystem::done; }));
+    ASSERT_TRUE(StepUntil([] { return RDataSystem::done.Get(); }));
     RDataSystem::PrepareRIDInitData();
     ASSERT_TRUE(StepUntil([&] { return saw(RDataSystem::RID_INIT_MAIN_DATA_COMPLETE); })) << "the fetch";
     EXPECT_EQ(RoleDataClass::Instance().basic->nick, "刘备") << "the sample role's data";
@@ -689,7 +691,7 @@ TEST_F(StartUpJobRun, ANewAccountCreatesItsRoleAndLogsInWithTheIssuedToken) {
     const std::string latest = AccountCls::GetRoleCls(roleId)->token;
 
     LongConnectionManager::ConnectServer(servers.GameUrl());
-    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; }));
+    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     AccountCls::roles[roleId].token = issued;
     LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
     ASSERT_TRUE(StepUntil([&] { return events.Saw("RID_LOGIN_ANSWER"); }));
@@ -706,7 +708,6 @@ TEST_F(StartUpJobRun, ANewAccountCreatesItsRoleAndLogsInWithTheIssuedToken) {
         if (text.find("\"c2s_role_id_login\"") != std::string::npos) sent = text;
     EXPECT_NE(sent.find(R"("qdapi_uid":"newcomer")"), std::string::npos) << sent;
     LongConnectionManager::DisConnectServer();
-    Notice::ResetForTests();
 }
 
 // A whole phone login through the login manager (the publisher's SMS binding, the age check,
@@ -722,7 +723,7 @@ TEST_F(StartUpJobRun, APhoneLoginToTheRoleLoginLogsNoSecret) {
     ASSERT_TRUE(events.Saw("RID_GET_TOKEN_COMPLETE"));
     const std::string roleToken = AccountCls::GetRoleCls("1001")->token;
     LongConnectionManager::ConnectServer(servers.GameUrl());
-    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; }));
+    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
     ASSERT_TRUE(StepUntil([&] { return events.Saw("s2c_role_id_login_extra"); }));
     EXPECT_FALSE(events.Saw("RID_LOGIN_ANSWER_ERROR"));
@@ -733,7 +734,6 @@ TEST_F(StartUpJobRun, APhoneLoginToTheRoleLoginLogsNoSecret) {
         EXPECT_EQ(m.message.find(std::to_string(AccountCls::token)), std::string::npos);
     }
     LongConnectionManager::DisConnectServer();
-    Notice::ResetForTests();
 }
 
 // The deletion request is signed with the open id and the time; the stand-in refuses a forged
@@ -929,17 +929,12 @@ const std::string& ShownText(const TezModBase& mod, const std::string& name) {
 // The account-login outcomes and the login main screen's open requests, counted.
 struct AccountOutcomes {
     int success = 0, failed = 0;
+    NoticeSubscription successSub, failedSub;
     AccountOutcomes() {
-        Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
-                            NoticeCallback::Of<&AccountOutcomes::Success>(this), 0);
-        Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_FAILED,
-                            NoticeCallback::Of<&AccountOutcomes::Failed>(this), 0);
-    }
-    ~AccountOutcomes() {
-        Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
-                               NoticeCallback::Of<&AccountOutcomes::Success>(this));
-        Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_FAILED,
-                               NoticeCallback::Of<&AccountOutcomes::Failed>(this));
+        successSub = Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS,
+                                         NoticeCallback::Of<&AccountOutcomes::Success>(this), 0);
+        failedSub = Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_FAILED,
+                                        NoticeCallback::Of<&AccountOutcomes::Failed>(this), 0);
     }
     AccountOutcomes(const AccountOutcomes&) = delete;
     AccountOutcomes& operator=(const AccountOutcomes&) = delete;
@@ -1487,7 +1482,7 @@ TEST_F(StartUpJobRun, ThePhoneLoginOfALateAccountOpensTheRealNameCheckWhoseRecor
 
     ASSERT_TRUE(FetchRoleToken(1, "1001"));
     LongConnectionManager::ConnectServer(servers.GameUrl());
-    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; }));
+    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
     ASSERT_TRUE(StepUntil([&] { return events.Saw("s2c_role_id_login_extra"); }));
     std::string sent;
@@ -1510,7 +1505,6 @@ TEST_F(StartUpJobRun, ThePhoneLoginOfALateAccountOpensTheRealNameCheckWhoseRecor
         EXPECT_EQ(m.message.find(idPi), std::string::npos);
     }
     EXPECT_EQ(log.Count(platform::LogType::Error), 0) << Errors(log);
-    Notice::ResetForTests();
 }
 
 // Closing the check without verifying logs out to the account login (at the login screen, whose
@@ -1589,16 +1583,17 @@ void EnterSampleRole(standin::LocalServers& servers) {
         bool* answered;
         void On(const std::string&, const std::any&) { *answered = true; }
     } recorder{&answered};
-    Notice::AddListener(CmdRIDLogin::RID_LOGIN_ANSWER, NoticeCallback::Of<&Recorder::On>(&recorder), 0);
+    NoticeSubscription answerSub =
+        Notice::AddListener(CmdRIDLogin::RID_LOGIN_ANSWER, NoticeCallback::Of<&Recorder::On>(&recorder), 0);
     ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin"})").ok);
     ASSERT_TRUE(FetchRoleToken(1, "1001"));
     LongConnectionManager::ConnectServer(servers.GameUrl());
-    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; })) << "link OK";
+    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting.Get(); })) << "link OK";
     LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
     ASSERT_TRUE(StepUntil([&] { return answered; })) << "the role login answer";
     Notice::RemoveListener(CmdRIDLogin::RID_LOGIN_ANSWER, NoticeCallback::Of<&Recorder::On>(&recorder));
     RDataSystem::Init(false);
-    ASSERT_TRUE(StepUntil([] { return RDataSystem::done; }));
+    ASSERT_TRUE(StepUntil([] { return RDataSystem::done.Get(); }));
     RDataSystem::PrepareRIDInitData();
     ASSERT_TRUE(StepUntil([] { return RoleDataClass::Instance().basic != nullptr; })) << "the fetch";
 }

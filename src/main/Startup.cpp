@@ -1,5 +1,7 @@
 #include "main/Startup.h"
 
+#include "core/state/ProgramState.h"
+
 #include "app/AppRegistration.h"
 #include "app/audio/AppAudioRegistration.h"
 #include "app/launch/AppLaunchRegistration.h"
@@ -12,7 +14,9 @@
 #include "battle/ui/base/BattleUiBaseRegistration.h"
 #include "city/CityRegistration.h"
 #include "config/ConfigRegistration.h"
+#include "config/GameCFG.h"
 #include "core/CoreRegistration.h"
+#include "core/state/ProgramState.h"
 #include "generals/roster/base/GeneralsRosterBaseRegistration.h"
 #include "login/LoginRegistration.h"
 #include "login/base/LoginBaseRegistration.h"
@@ -80,41 +84,17 @@ void RegisterSubsystems() {
 
 void ResetSubsystemsForTests() {
     ResetNetHandlersForTests();
-    ResetLoginForTests();
-    ResetMissionsForTests();
-    ResetCityForTests();
-    ResetSocialForTests();
-    ResetWorldMapForTests();
-    ResetStoryForTests();
-    ResetBattleAIForTests();
-    ResetBattleUiForTests();
-    ResetBattleBoardForTests();
-    ResetRoleDataListenForTests();
     ResetBattleScene3dForTests();
-    ResetUiControlsForTests();
-    ResetUiFrameworkForTests();
     ResetAppLaunchForTests();
-    ResetBattleEngineForTests();
-    ResetBattleUiBaseForTests();
-    ResetPvpBaseForTests();
-    ResetBagBaseForTests();
-    ResetRoleDataReadersForTests();
     ResetAppAudioForTests();
-    ResetTeamsBaseForTests();
-    ResetGeneralsRosterBaseForTests();
     ResetConfigForTests();
     ResetNetRequestsForTests();
-    ResetUiFrameworkBaseForTests();
-    ResetToolsBaseForTests();
-    ResetWorldMapBaseForTests();
-    ResetMissionsBaseForTests();
-    ResetRoleDataForTests();
     ResetNetForTests();
     ResetAppForTests();
-    ResetLoginBaseForTests();
-    platform::ResetPlatformAssetsForTests();
-    ResetCoreForTests();
-    platform::ResetPlatformForTests();
+    // What lists itself: every program state and hook, including those the lists above miss.
+    ProgramStateBase::ResetAllForTests();
+    // The configuration store as the subsystems' tests expect it.
+    GameCFG::PrepareForTests();
 }
 
 }  // namespace tez

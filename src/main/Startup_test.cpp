@@ -9,6 +9,7 @@
 #include "city/base/RGenAffairs.h"
 #include "core/ServiceHook.h"
 #include "login/base/AccountCls.h"
+#include "main/ClientTestState.h"
 #include "missions/AreaMissions.h"
 #include "net/handlers/RTime.h"
 #include "platform/frame/Engine.h"
@@ -55,10 +56,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // reward lists and the detail pop-up
     {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
     // the battle window
-    // the board's playback asks these of the battle window
-    {"BoardWindow.lensJitter", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.checkWarData",
-     "what the integrity check of the board's battle copy compares is not known; it passes"},
     // the battle window's end and dialogs
     // the story player's story battles and end
     // the battle result window
@@ -105,7 +102,7 @@ TEST_F(Startup, EveryHookIsAnsweredOrListedWithItsReason) {
 
 TEST_F(Startup, ResetTakesEveryAnswerOutSoStartUpCanRunAgain) {
     RegisterSubsystems();
-    ResetSubsystemsForTests();
+    test::ResetSubsystemsAndStatesForTests();
     for (const ServiceHookBase* hook : ServiceHookBase::All()) {
         EXPECT_FALSE(hook->Installed()) << hook->Name() << " still installed at " << hook->InstalledAt();
     }

@@ -87,7 +87,6 @@ class StateBadgeTip : public test::ControlsTest {
         BasicDataLogic::ResetForTests();
         BridgingClass::ResetForTests();
         ResetSubsystemsForTests();
-        platform::Screen::ResetForTests();
         TezSceneBase::ResetForTests();
     }
     static std::string SampleHelp(const std::string& id) {

@@ -27,6 +27,7 @@
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "main/PlayerTouch.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
@@ -154,9 +155,9 @@ class Stratagems : public ::testing::Test {
         for (int i = 0; i < 60 && !RDataSystem::done; ++i) platform::Engine::Step();
         RDataSystem::Start();
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        EXPECT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting; }));
+        EXPECT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting.Get(); }));
         RDataSystem::PrepareRIDInitData();
-        EXPECT_TRUE(RunUntil([] { return RDataSystem::initDataPrepareComplete; }));
+        EXPECT_TRUE(RunUntil([] { return RDataSystem::initDataPrepareComplete.Get(); }));
     }
     ~Stratagems() override {
         betweenFrames = nullptr;
@@ -169,7 +170,8 @@ class Stratagems : public ::testing::Test {
         RDataSystem::Dispose();
         MessageManager::ResetForTests();
         LaunchManager::config.reset();
-        TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
+        TezSceneBase::screenWidth = 0;
+        TezSceneBase::screenHeight = 0;
         ResetSubsystemsForTests();
     }
     static bool RunUntil(const std::function<bool()>& done) {
@@ -286,7 +288,7 @@ class Stratagems : public ::testing::Test {
     std::string answered;
     double tappedAt = 0;
     bool fingerDown = false;
-    static inline std::function<void()> betweenFrames;
+    static inline ProgramState<std::function<void()>> betweenFrames{"Stratagems_test.betweenFrames"};
 };
 
 // The chance: min(100, iq / 800 x (100 - winPct) + winPct), + addMap (at most 100), + addWarn (at

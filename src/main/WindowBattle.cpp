@@ -565,7 +565,8 @@ bool Road::EnterGame(standin::LocalServers& servers) {
     SceneObject* holder = SceneObject::Create("entergameBtn");
     LiveComponent<LoginEnterBtnControl> enter = holder->AddComponent<LoginEnterBtnControl>();
     HandedOver handedOver;
-    Notice::AddListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandedOver::On>(&handedOver), 0);
+    NoticeSubscription handedOverSub =
+        Notice::AddListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandedOver::On>(&handedOver), 0);
     enter->TryLogin(false);
     int step = -1;
     // The agreement's box comes first on a start that has not given it: the player confirms. A
@@ -578,7 +579,7 @@ bool Road::EnterGame(standin::LocalServers& servers) {
             return handedOver.heard || (button != nullptr && !button->IsRunning() && step >= 0);
         },
         kEnterSeconds, true);
-    Notice::RemoveListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandedOver::On>(&handedOver));
+    handedOverSub.Reset();
     if (!handedOver.heard) {
         if (LoginEnterBtnControl* button = enter.Get()) button->StopLoginCor();
         const std::string shown = ShownSince(boxes, flyUps);

@@ -20,6 +20,7 @@
 #include "core/Notice.h"
 #include "login/base/AccountCls.h"
 #include "main/BattleJob.h"
+#include "main/ClientTestState.h"
 #include "main/ConfigStart.h"
 #include "main/Startup.h"
 #include "main/WindowBattle.h"
@@ -34,9 +35,9 @@ namespace {
 // Counts the hand-overs of the enter-game sequence while it lives.
 struct HandOvers {
     int n = 0;
-    HandOvers() { Notice::AddListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandOvers::On>(this), 0); }
-    ~HandOvers() {
-        Notice::RemoveListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandOvers::On>(this));
+    NoticeSubscription sub;
+    HandOvers() {
+        sub = Notice::AddListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandOvers::On>(this), 0);
     }
     HandOvers(const HandOvers&) = delete;
     HandOvers& operator=(const HandOvers&) = delete;
@@ -46,9 +47,10 @@ struct HandOvers {
 class WindowBattleRun : public ::testing::Test {
   protected:
     WindowBattleRun() {
+        // The reset puts the folders back too, so they are set after it.
+        ResetSubsystemsForTests();
         platform::AppPaths::SetPersistentDataPath(data.Path());
         platform::AppPaths::SetStreamingAssetsPath(TEZ_SAMPLE_ASSET_DIR);
-        ResetSubsystemsForTests();
         RegisterSubsystems();
         ConfigStart start;
         start.Begin();
@@ -139,7 +141,7 @@ TEST_F(WindowBattleRun, AFailedWayIntoTheGameEndsWithExitOneAndWhatTheClientShow
         ASSERT_NE(at, std::string::npos) << said;
         EXPECT_NE(said.find(c.end, at), std::string::npos) << said;
         EXPECT_EQ(out.str().find("Battle over"), std::string::npos) << out.str();
-        ResetSubsystemsForTests();
+        test::ResetSubsystemsAndStatesForTests();
         RegisterSubsystems();
     }
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-volatile std::sig_atomic_t stopAsked = 0;
+volatile std::sig_atomic_t stopAsked = 0;  // kept: a signal handler's flag
 
 void AskStop(int) {
     stopAsked = 1;

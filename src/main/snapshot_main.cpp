@@ -64,6 +64,7 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "login/CountryPaneControl.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginBackAnimationMod.h"
@@ -327,7 +328,7 @@ class PacedClock final : public platform::IClock {
     std::atomic<bool> hurried_{false};
 };
 // The clock of a battle played to a round (--round).
-std::shared_ptr<PacedClock> battleClock;
+ProgramState<std::shared_ptr<PacedClock>> battleClock{"snapshot_main.battleClock"};
 // The role information window's account: a recommended server with a role on it, and another.
 constexpr const char* kSampleAccount =
     R"({"uid":"100001","token":"0","server_list":{"servers":[)"

@@ -15,6 +15,7 @@
 #include "core/Logger.h"
 #include "core/PowerSort.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 #include "missions/MissSltTerm.h"
 #include "missions/MissionCity.h"
 #include "missions/MissionFun.h"
@@ -68,7 +69,7 @@ struct PassRecords {
     std::string area;
     std::shared_ptr<DataDictionary> records;
 };
-std::array<PassRecords, 6> passRecords;
+ProgramState<std::array<PassRecords, 6>> passRecords{"AreaMissions.passRecords"};
 
 }  // namespace
 

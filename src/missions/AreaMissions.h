@@ -20,6 +20,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "missions/Mission.h"
 #include "ui/framework/TezModBase.h"
 
@@ -37,7 +38,7 @@ class AreaMissions {
     using JsonData = TezJson::JsonData;
     using Record = std::shared_ptr<MissDicCls>;
 
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"AreaMissions.running", false};
 
     static inline const std::vector<std::string> ls_AreaKeyVec = {"AREA_P_Pve", "P_Nor_Miss",
                                                                   "storyCfg_extendAtv", "storyCfg_common"};
@@ -49,13 +50,15 @@ class AreaMissions {
     template <class V>
     using ViewMap = std::unordered_map<std::string, V, ViewHash, std::equal_to<>>;
     // area as passed -> mission id -> 1 legal, 0 without configuration
-    static inline ViewMap<ViewMap<int>> missionChace;
+    static inline ProgramState<ViewMap<ViewMap<int>>> missionChace{"AreaMissions.missionChace"};
     // mission ids reported to the server as lacking a configuration
-    static inline std::unordered_map<std::string, int> errorMissReportDict;
+    static inline ProgramState<std::unordered_map<std::string, int>> errorMissReportDict{
+        "AreaMissions.errorMissReportDict"};
     // area as passed -> mission id -> view
-    static inline ViewMap<ViewMap<Mission*>> TotalAreaMissionDic;
+    static inline ProgramState<ViewMap<ViewMap<Mission*>>> TotalAreaMissionDic{
+        "AreaMissions.TotalAreaMissionDic"};
     // The mission whose city the world map is about to focus on.
-    static inline std::string forcusMissID;
+    static inline ProgramState<std::string> forcusMissID{"AreaMissions.forcusMissID"};
 
     // Once: marks the registry and its city groups running and flags a refresh check.
     static void Init();
@@ -66,35 +69,37 @@ class AreaMissions {
 
     // ---- the mission timer, refresh requests and automatic runs (AreaMissionsTimer.cpp)
     // Times are real seconds since the application started.
-    static inline bool evtExist = false;
-    static inline uint32_t timeFrameID = 0;
+    static inline ProgramState<bool> evtExist{"AreaMissions.evtExist", false};
+    static inline ProgramState<uint32_t> timeFrameID{"AreaMissions.timeFrameID", 0};
     // watched area -> listener on its role-data root
-    static inline std::vector<std::pair<std::string, std::shared_ptr<DataSyncListener>>> areaLsDict;
-    static inline std::shared_ptr<DataSyncListener> ls_armys;
-    static inline bool rfGroupMissDataChanged = false;
-    static inline double rfGroupNextFrame_ts = -1000;
+    static inline ProgramState<std::vector<std::pair<std::string, std::shared_ptr<DataSyncListener>>>>
+        areaLsDict{"AreaMissions.areaLsDict"};
+    static inline ProgramState<std::shared_ptr<DataSyncListener>> ls_armys{"AreaMissions.ls_armys"};
+    static inline ProgramState<bool> rfGroupMissDataChanged{"AreaMissions.rfGroupMissDataChanged", false};
+    static inline ProgramState<double> rfGroupNextFrame_ts{"AreaMissions.rfGroupNextFrame_ts", -1000};
     static constexpr double rfGroupNextFrame_delay = 60;
-    static inline bool chkRFMissNextTime = false;
-    static inline double autoRf_ts = -1000;
-    static inline double forceRf_ts = -1000;
+    static inline ProgramState<bool> chkRFMissNextTime{"AreaMissions.chkRFMissNextTime", false};
+    static inline ProgramState<double> autoRf_ts{"AreaMissions.autoRf_ts", -1000};
+    static inline ProgramState<double> forceRf_ts{"AreaMissions.forceRf_ts", -1000};
     // The areas of the refresh request; kept from request to request.
-    static inline std::vector<std::string> cacheRFAreaList;
+    static inline ProgramState<std::vector<std::string>> cacheRFAreaList{"AreaMissions.cacheRFAreaList"};
     static constexpr double AUTO_REFRESH_DELAY = 60;
     static constexpr double FORCE_REFRESH_DELAY = 300;
-    static inline bool autoRun_evtRunning = false;
-    static inline bool autoRun_CanChkStart = false;
-    static inline double autoRun_lastTime = 0;
+    static inline ProgramState<bool> autoRun_evtRunning{"AreaMissions.autoRun_evtRunning", false};
+    static inline ProgramState<bool> autoRun_CanChkStart{"AreaMissions.autoRun_CanChkStart", false};
+    static inline ProgramState<double> autoRun_lastTime{"AreaMissions.autoRun_lastTime", 0};
     static constexpr double autoRun_Circle = 0.5;
     // The pseudo-cities with automatic missions; never emptied.
-    static inline std::vector<std::string> chkCityList;
-    static inline std::vector<std::string> legalCityList;
+    static inline ProgramState<std::vector<std::string>> chkCityList{"AreaMissions.chkCityList"};
+    static inline ProgramState<std::vector<std::string>> legalCityList{"AreaMissions.legalCityList"};
     // The candidates of the current check: the first cacheMissListLen entries.
-    static inline std::vector<Mission*> cacheMissList;
-    static inline int cacheMissListLen = 0;
-    static inline std::vector<Mission*> readyRunMissList;
+    static inline ProgramState<std::vector<Mission*>> cacheMissList{"AreaMissions.cacheMissList"};
+    static inline ProgramState<int> cacheMissListLen{"AreaMissions.cacheMissListLen", 0};
+    static inline ProgramState<std::vector<Mission*>> readyRunMissList{"AreaMissions.readyRunMissList"};
     // mission id -> time of the last refresh flag raised because its close terms hold
-    static inline std::unordered_map<std::string, double> closeCallRf;
-    static inline bool missRunningNowFrame = false;
+    static inline ProgramState<std::unordered_map<std::string, double>> closeCallRf{
+        "AreaMissions.closeCallRf"};
+    static inline ProgramState<bool> missRunningNowFrame{"AreaMissions.missRunningNowFrame", false};
 
     // Two parallel lists of which the first Len entries are used. Nothing fills it.
     class StateChangeRunValue {
@@ -165,10 +170,11 @@ class AreaMissions {
 
     // ---- city mission groups (AreaMissionsGroups.cpp)
     // city key -> summary; an entry stays until logout.
-    static inline std::unordered_map<std::string, MissCacheValue*> cityMissNumDict;
+    static inline ProgramState<std::unordered_map<std::string, MissCacheValue*>> cityMissNumDict{
+        "AreaMissions.cityMissNumDict"};
     // The cities in the order they got their entry (the regroup walks them in this order).
-    static inline std::vector<std::string> cityMissNumOrder;
-    static inline bool running_areaMissionGroup = false;
+    static inline ProgramState<std::vector<std::string>> cityMissNumOrder{"AreaMissions.cityMissNumOrder"};
+    static inline ProgramState<bool> running_areaMissionGroup{"AreaMissions.running_areaMissionGroup", false};
     static void Init_AreaMissionGroup() { running_areaMissionGroup = true; }
     // When running: the views back to their pool, the report set and the legality cache emptied,
     // the summaries back to their pool.
@@ -349,8 +355,10 @@ class AreaMissions {
         JsonData GetTypeValue(std::string_view type, std::optional<std::string_view> par0);
     };
     // "{area}^{missId}" -> the mission's values
-    static inline std::unordered_map<std::string, std::unique_ptr<MissRepInfo>> missRepValDict;
-    static inline bool running_AreaMissionRepVals = false;
+    static inline ProgramState<std::unordered_map<std::string, std::unique_ptr<MissRepInfo>>> missRepValDict{
+        "AreaMissions.missRepValDict"};
+    static inline ProgramState<bool> running_AreaMissionRepVals{"AreaMissions.running_AreaMissionRepVals",
+                                                                false};
     static void Init_AreaMissionRepVals();
     static void Dispose_AreaMissionRepVals();
     static JsonData GetMissRepInfoVal(std::string_view area, std::string_view missId,
@@ -388,7 +396,12 @@ class AreaMissions {
     static std::optional<std::string> GetParIndex0(int index, const JsonData& ParList);
     static std::optional<std::string> GetIndexMissValPar(int index, const JsonData& ParList);
 
+  private:
+    // The timer and the listeners off, the views and the summaries back to their pools, the
+    // summaries freed.
     static void ResetForTests();
+    // Made after the states above, so it runs before they go back to their defaults.
+    static inline StateReset resetForTests{"AreaMissions.ResetForTests", [] { ResetForTests(); }};
 };
 
 }  // namespace tez

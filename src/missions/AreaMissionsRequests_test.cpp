@@ -48,7 +48,6 @@ class AreaMissionsRequests : public test::RequestLink {
         RequestLink::TearDown();
     }
     static void ResetAll() {
-        ResetMissionsForTests();
         ResetConfigForTests();
         GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();

@@ -24,7 +24,6 @@ constexpr std::string_view A = "P_Nor_Miss";
 class AreaMissionsStoryTest : public test::MissionAndMapTablesTest {
   protected:
     AreaMissionsStoryTest() {
-        ResetMissionsForTests();
         RegisterMissions();
         Install("missInfo", test::Js(R"({"ver": 1,
             "P_Nor_Miss": {"K": "nor", "story": "storyList_normal", "rootKey": "nor_miss"}})"));
@@ -64,7 +63,7 @@ class AreaMissionsStoryTest : public test::MissionAndMapTablesTest {
             "bare": {"cfgMissId": "bare", "state": 1},
             "stp": {"cfgMissId": "stp", "state": 1, "ints": {"stpIndex": {"value": 1}}}})");
     }
-    ~AreaMissionsStoryTest() override { ResetMissionsForTests(); }
+    ~AreaMissionsStoryTest() override {}
 
     static void Records(const std::string& json) {
         RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(json));
@@ -260,8 +259,8 @@ TEST_F(AreaMissionsStoryTest, ValueRecordsOfParameterListsStayEmpty) {
 // reads, names a type the sample needs, and branches to a paragraph of its story or to an end.
 class SampleMissionStories : public test::MissionAndMapTablesTest {
   protected:
-    SampleMissionStories() { ResetMissionsForTests(); }
-    ~SampleMissionStories() override { ResetMissionsForTests(); }
+    SampleMissionStories() {}
+    ~SampleMissionStories() override {}
 };
 
 TEST_F(SampleMissionStories, EveryStoryResolvesAndEveryParagraphReads) {

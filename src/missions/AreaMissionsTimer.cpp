@@ -100,7 +100,8 @@ void AreaMissions::DisposeAutoRunning() {
 void AreaMissions::InitEvent() {
     if (evtExist) return;
     evtExist = true;
-    Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&AreaMissions::ModChangeEvent>(), 0);
+    // A static handler, taken away by identity in DisposeEvent.
+    Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&AreaMissions::ModChangeEvent>(), 0).Keep();
     timeFrameID = TimeTaskManager::AddTimer(60, 50, 0, &AreaMissions::TimeEventFun);
     // Super listeners: they poll whatever window is open.
     for (const std::string& area : ls_AreaKeyVec) {
@@ -416,32 +417,8 @@ bool AreaMissions::CaseAutoRunEnable(std::string_view area, std::string_view mis
 void AreaMissions::ResetForTests() {
     DisposeEvent();
     Dispose_AreaMissionGroup();
-    MissionCondition::Dispose();
-    running = false;
-    forcusMissID.clear();
-    running_AreaMissionRepVals = false;
-    missRepValDict.clear();
-    rfGroupMissDataChanged = false;
-    rfGroupNextFrame_ts = -1000;
-    chkRFMissNextTime = false;
-    autoRf_ts = -1000;
-    forceRf_ts = -1000;
-    cacheRFAreaList.clear();
-    autoRun_evtRunning = false;
-    autoRun_CanChkStart = false;
-    autoRun_lastTime = 0;
-    chkCityList.clear();
-    legalCityList.clear();
-    cacheMissList.clear();
-    cacheMissListLen = 0;
-    readyRunMissList.clear();
-    closeCallRf.clear();
-    missRunningNowFrame = false;
-    // the summaries go with the pool that owns them
-    cityMissNumDict.clear();
-    cityMissNumOrder.clear();
-    MissCacheValue::ResetForTests();
-    MissionCity::ResetForTests();
+    // the summaries go with the pool that owns them, now that they are back in it
+    MissCacheValue::FreePoolForTests();
 }
 
 }  // namespace tez

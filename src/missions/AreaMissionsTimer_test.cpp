@@ -80,7 +80,6 @@ class AreaMissionsTimer : public test::ManagerTestFixture {
         ManagerTestFixture::TearDown();
     }
     static void ResetAll() {
-        ResetMissionsForTests();
         TimeTaskManager::ResetForTests();
         GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();
@@ -120,7 +119,7 @@ class AreaMissionsTimer : public test::ManagerTestFixture {
 
 TEST_F(AreaMissionsTimer, RefreshRequestsFollowTheirClocksAndWaitWhileTheBattleWindowIsOnTop) {
     LongConnectionManager::ConnectServer(servers.GameUrl());
-    ASSERT_TRUE(test::PumpFramesUntil([] { return LongConnectionManager::isConnecting; },
+    ASSERT_TRUE(test::PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); },
                                       std::chrono::milliseconds(10000)));
     OpenNow("WarChessMod");
     AreaMissions::Init();
@@ -247,7 +246,8 @@ TEST_F(AreaMissionsTimer, ARecordChangeFlagsARegroupAndTellsTheBattleWindow) {
         int* n;
         void On(const std::string&, const std::any&) { ++*n; }
     } counter{&heard};
-    Notice::AddListener("ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&Counter::On>(&counter), 0);
+    NoticeSubscription counterSub =
+        Notice::AddListener("ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&Counter::On>(&counter), 0);
     RunSeconds(0.5);
     EXPECT_EQ(heard, 0);
     RoleDataClass::Instance().DoRootChildUpdate("nor_miss", Js(R"({"w5": {"cfgMissId": "w5", "state": 2}})"));

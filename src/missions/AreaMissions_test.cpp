@@ -28,7 +28,6 @@ constexpr int64_t kYesterday = kNoon - 86'400;
 class AreaMissionsTest : public test::MissionAndMapTablesTest {
   protected:
     AreaMissionsTest() {
-        ResetMissionsForTests();
         RegisterMissions();
         GameTime::ReTimeSyns(0, kNoon * 1000);
         Install("missInfo", test::Js(R"({"ver": 1,
@@ -83,10 +82,7 @@ class AreaMissionsTest : public test::MissionAndMapTablesTest {
         // logged in
         AreaMissions::Init();
     }
-    ~AreaMissionsTest() override {
-        ResetMissionsForTests();
-        GameTime::ResetForTests();
-    }
+    ~AreaMissionsTest() override { GameTime::ResetForTests(); }
 };
 
 TEST_F(AreaMissionsTest, CompletionAndRunningStates) {
@@ -172,8 +168,6 @@ TEST_F(AreaMissionsTest, CitiesOfTheCurrentMap) {
     EXPECT_EQ(AreaMissions::GetSortedCityKey("c9"), "c9");
     // No record city: the configured one, normalised.
     EXPECT_EQ(AreaMissions::GetMissCity("P_Nor_Miss", "values"), std::optional<std::string>("c_b"));
-    ResetWorldMapForTests();
-    ResetWorldMapBaseForTests();
 }
 
 TEST_F(AreaMissionsTest, NotRunningGivesOneNotice) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -15,20 +16,15 @@ class GameCFGCalcMission {
     using JsonData = TezJson::JsonData;
 
     // real area -> index
-    static inline JsonData missionCacheObjs{nullptr};
+    static inline ProgramState<JsonData> missionCacheObjs{"GameCFGCalcMission.missionCacheObjs", nullptr};
     // Empty the store before its next use.
-    static inline bool missonCacheChangeBol = true;
+    static inline ProgramState<bool> missonCacheChangeBol{"GameCFGCalcMission.missonCacheChangeBol", true};
 
     static JsonData GetMissionsCache(std::string_view Area);
     static void Do() { missonCacheChangeBol = true; }
     static JsonData CalcAreaMissionCache(std::string_view Area, const JsonData& TMissCfg);
     // Orders the id array in place by ascending PowObj[id] and returns it.
     static JsonData GetResortedPowGpMissList(JsonData MissList, const JsonData& PowObj);
-
-    static void ResetForTests() {
-        missionCacheObjs = JsonData(nullptr);
-        missonCacheChangeBol = true;
-    }
 };
 
 }  // namespace tez

@@ -195,7 +195,7 @@ MissCacheValue::~MissCacheValue() {
 }
 
 std::vector<std::unique_ptr<MissCacheValue>>& MissCacheValue::Made() {
-    static auto* made = new std::vector<std::unique_ptr<MissCacheValue>>();
+    static auto* made = new std::vector<std::unique_ptr<MissCacheValue>>();  // kept: every summary made
     return *made;
 }
 
@@ -289,13 +289,11 @@ bool MissCacheValue::CaseBubbleResExist(const std::string& atlasPath, int colorT
     return exists;
 }
 
-void MissCacheValue::ResetForTests() {
+void MissCacheValue::FreePoolForTests() {
     Made().clear();
     objCache.clear();
     objCacheLen = 0;
     rtnObj = nullptr;
-    cacheSpExistDict.clear();
-    MissCacheMissListValue::gpPows.clear();
 }
 
 }  // namespace tez

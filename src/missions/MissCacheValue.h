@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -52,7 +53,7 @@ class MissCacheMissListValue {
     int preLen = 0;
 
     // group name -> rank in order of first sight; a mission without a group ranks under "".
-    static inline std::unordered_map<std::string, int> gpPows;
+    static inline ProgramState<std::unordered_map<std::string, int>> gpPows{"MissCacheMissListValue.gpPows"};
 
     // Appends to the list in use, with its tip colour, group rank and index in the group.
     void AddMID(std::string_view Area, std::string_view mid, std::string_view City);
@@ -116,11 +117,12 @@ class MissCacheValue {
 
     // The pool: free summaries at the front of objCache, the most recently returned one taken
     // first. The pool owns every summary it ever made.
-    static inline std::vector<MissCacheValue*> objCache;
-    static inline int objCacheLen = 0;
-    static inline MissCacheValue* rtnObj = nullptr;
+    static inline ProgramState<std::vector<MissCacheValue*>> objCache{"MissCacheValue.objCache"};
+    static inline ProgramState<int> objCacheLen{"MissCacheValue.objCacheLen", 0};
+    static inline ProgramState<MissCacheValue*> rtnObj{"MissCacheValue.rtnObj", nullptr};
     // image path -> whether the asset exists; asked once per path for the whole run.
-    static inline std::unordered_map<std::string, bool> cacheSpExistDict;
+    static inline ProgramState<std::unordered_map<std::string, bool>> cacheSpExistDict{
+        "MissCacheValue.cacheSpExistDict"};
 
     static MissCacheValue* GetObj();
     static void DisObj(MissCacheValue* returnDt);
@@ -135,8 +137,9 @@ class MissCacheValue {
     static std::string GetTopColorAtlas(int color);
     static bool CaseBubbleResExist(const std::string& atlasPath, int colorType);
 
-    // Frees every summary the pool made.
-    static void ResetForTests();
+    // Frees every summary the pool made, once their holders gave them back (the missions' reset
+    // after each test).
+    static void FreePoolForTests();
 
   private:
     // Owns every summary made, for the whole run and past its end: the statics that still hold

@@ -28,17 +28,12 @@ constexpr const char* A = "P_Nor_Miss";
 // The events of the regroup, with the city each one names.
 struct Heard {
     std::vector<std::string> events;
+    std::vector<NoticeSubscription> subs;
     Heard() {
         for (std::string_view e :
              {MissCacheEvent::MISS_VALUE_REFRESHED, MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
               MissCacheEvent::MISS_VALUE_REFRESHED_SHOW})
-            Notice::AddListener(e, NoticeCallback::Of<&Heard::On>(this), 0);
-    }
-    ~Heard() {
-        for (std::string_view e :
-             {MissCacheEvent::MISS_VALUE_REFRESHED, MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
-              MissCacheEvent::MISS_VALUE_REFRESHED_SHOW})
-            Notice::RemoveListener(e, NoticeCallback::Of<&Heard::On>(this));
+            subs.push_back(Notice::AddListener(e, NoticeCallback::Of<&Heard::On>(this), 0));
     }
     void On(const std::string& name, const std::any& data) {
         const std::string* city = std::any_cast<std::string>(&data);
@@ -50,7 +45,6 @@ struct Heard {
 class MissCacheValueTest : public test::MissionAndMapTablesTest {
   protected:
     MissCacheValueTest() {
-        ResetMissionsForTests();
         RegisterMissions();
         Install("missInfo", test::Js(R"({"ver": 1,
             "P_Nor_Miss": {"K": "nor", "story": "storyList_normal", "rootKey": "nor_miss"}})"));
@@ -68,10 +62,7 @@ class MissCacheValueTest : public test::MissionAndMapTablesTest {
             "b1": {"cfgMissId": "b1", "state": 1}, "b2": {"cfgMissId": "b2", "state": 1}})");
         AreaMissions::Init();
     }
-    ~MissCacheValueTest() override {
-        ResetMissionsForTests();
-        platform::AssetCatalogue::SetRoot(savedRoot);
-    }
+    ~MissCacheValueTest() override { platform::AssetCatalogue::SetRoot(savedRoot); }
     static void Records(const std::string& json) {
         RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(json));
     }
@@ -150,13 +141,10 @@ TEST_F(MissCacheValueTest, RegroupsReportOnlyWhatChanged) {
 // record changed between two regroups by the next one.
 struct ReplaceRecordsOnShowOf {
     std::string city, records;
+    NoticeSubscription sub;
     ReplaceRecordsOnShowOf(std::string c, std::string r) : city(std::move(c)), records(std::move(r)) {
-        Notice::AddListener(MissCacheEvent::MISS_VALUE_REFRESHED_SHOW,
-                            NoticeCallback::Of<&ReplaceRecordsOnShowOf::On>(this), 0);
-    }
-    ~ReplaceRecordsOnShowOf() {
-        Notice::RemoveListener(MissCacheEvent::MISS_VALUE_REFRESHED_SHOW,
-                               NoticeCallback::Of<&ReplaceRecordsOnShowOf::On>(this));
+        sub = Notice::AddListener(MissCacheEvent::MISS_VALUE_REFRESHED_SHOW,
+                                  NoticeCallback::Of<&ReplaceRecordsOnShowOf::On>(this), 0);
     }
     void On(const std::string&, const std::any& data) {
         const std::string* shown = std::any_cast<std::string>(&data);

@@ -2,6 +2,7 @@
 
 #include "config/tables/MissionCFG.h"
 #include "core/ListUtils.h"
+#include "core/state/ProgramState.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissionFun.h"
 #include "roledata/MissDicCls.h"
@@ -34,7 +35,7 @@ MissSltTerm& WithIntList(MissSltTerm& (MissSltTerm::*setter)(const std::vector<i
 }  // namespace
 
 MissSltTerm& MissSltTerm::GetInstance(bool doClear) {
-    static MissSltTerm instance;
+    static ProgramState<MissSltTerm> instance{"MissSltTerm.instance"};
     ___instance = &instance;
     if (doClear) instance.Clear();
     return instance;
@@ -153,12 +154,6 @@ bool MissSltTerm::IsMissMatchSltTerm(const MissSltTerm& term, std::string_view a
 
 Mission::List& MissSltTerm::GetSortedVec(Mission::List& list, int) const {
     return list;
-}
-
-void MissSltTerm::ResetForTests() {
-    MissSltTerm& t = GetInstance(true);
-    t.stateSet = false;
-    t.stateObjs.clear();
 }
 
 }  // namespace tez

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "missions/Mission.h"
 
 namespace tez {
@@ -23,7 +24,7 @@ class MissSltTerm {
 
     static constexpr int SORT_TYPE_NORMAL = 0;
 
-    static inline MissSltTerm* ___instance = nullptr;
+    static inline ProgramState<MissSltTerm*> ___instance{"MissSltTerm.___instance", nullptr};
 
     bool areaSet = false;
     std::unordered_map<std::string, int> areaKeyObjs;
@@ -62,8 +63,6 @@ class MissSltTerm {
                                    const MissDicCls* record);
     // The collector's order for every sort type.
     Mission::List& GetSortedVec(Mission::List& list, int type) const;
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "config/Rep.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -27,19 +28,15 @@ class MissTermParam {
     // The answer the caller gives for an empty term list.
     bool emptyTermDefResult = false;
 
-    static inline std::unique_ptr<std::array<MissTermParam, maxRepNum>> cacheParam;
-    static inline int32_t repIndex = 0;
+    static inline ProgramState<std::unique_ptr<std::array<MissTermParam, maxRepNum>>> cacheParam{
+        "MissTermParam.cacheParam"};
+    static inline ProgramState<int32_t> repIndex{"MissTermParam.repIndex", 0};
 
     static MissTermParam* GetPm(std::string_view _area, std::string_view _missID, std::string_view _termKey,
                                 bool _emptyTermDefResult, std::string_view _cfgMissId = {},
                                 const Rep* _repObj = nullptr);
     static void InitRepList();
     void Clear() { repObj = nullptr; }
-
-    static void ResetForTests() {
-        cacheParam.reset();
-        repIndex = 0;
-    }
 };
 
 class MissValDataCls {
@@ -48,7 +45,7 @@ class MissValDataCls {
     std::string name;
 
     static MissValDataCls& Instance() {
-        static MissValDataCls instance;
+        static ProgramState<MissValDataCls> instance{"MissValDataCls.instance"};
         return instance;
     }
     void Dispose() {

@@ -6,6 +6,7 @@
 #include "config/tables/EntryMemo.h"
 #include "config/tables/MissionCFG.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissionFun.h"
 #include "roledata/MissDicCls.h"
@@ -248,7 +249,7 @@ std::string MissShowSign::GetGenIconID(const MissDicCls* record) const {
 // ---- signs
 
 MissSignList& MissSignList::Instance() {
-    static MissSignList instance;
+    static ProgramState<MissSignList> instance{"MissSignList.instance"};
     return instance;
 }
 
@@ -294,12 +295,6 @@ void MissSignList::ResetFrom(const MissShowSign& view, const MissDicCls* record)
         if (!IsSignLegal(parts[0])) continue;
         signList[signNum++].ResetSign(parts[0], parts);
     }
-}
-
-void MissSignList::ResetForTests() {
-    splitCache.clear();
-    Instance().signNum = 0;
-    for (auto& unit : Instance().signList) unit.Dispose();
 }
 
 void MissSignUnit::ResetSign(std::string_view type, const std::vector<std::string>& styleArr) {

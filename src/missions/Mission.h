@@ -16,6 +16,7 @@
 
 #include "core/Logger.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "roledata/SysDtSealed.h"
 
 namespace tez {
@@ -23,7 +24,9 @@ namespace tez {
 class MissDicCls;
 class Mission;
 
-// A stack of free objects over objects the pool owns for the whole run (it never shrinks).
+// A stack of free objects over objects the pool owns for the whole run (it never shrinks). A pool
+// is not reset between tests: an object still held stays valid and goes back when its holder
+// gives it, and a free one is as good as new (Take resets it).
 template <class T>
 class MissPool {
   public:
@@ -72,7 +75,7 @@ class MissionExt : public SysDtSealed {
 // What the mission plays.
 class MissAction : public MissionExt {
   public:
-    static inline MissPool<MissAction> pool;
+    static inline MissPool<MissAction> pool;  // kept: owns every MissAction made
     static MissAction* GetObject(Mission* m);
     static void DisObject(MissAction* obj) { pool.Give(obj, "MissAction.DisObject"); }
 
@@ -86,7 +89,7 @@ class MissAction : public MissionExt {
 // The record's free-form values.
 class MissDicValues : public MissionExt {
   public:
-    static inline MissPool<MissDicValues> pool;
+    static inline MissPool<MissDicValues> pool;  // kept: owns every MissDicValues made
     static MissDicValues* GetObject(Mission* m);
     static void DisObject(MissDicValues* obj) { pool.Give(obj, "MissDicValues.DisObject"); }
 
@@ -100,7 +103,7 @@ class MissSignList;
 // The icons of the mission's map bubble.
 class MissShowSign : public MissionExt {
   public:
-    static inline MissPool<MissShowSign> pool;
+    static inline MissPool<MissShowSign> pool;  // kept: owns every MissShowSign made
     static MissShowSign* GetObject(Mission* m);
     static void DisObject(MissShowSign* obj) { pool.Give(obj, "MissShowSign.DisObject"); }
 
@@ -126,7 +129,7 @@ class MissShowSign : public MissionExt {
 // The step view; nothing attaches one yet.
 class MissStp : public MissionExt {
   public:
-    static inline MissPool<MissStp> pool;
+    static inline MissPool<MissStp> pool;  // kept: owns every MissStp made
     static MissStp* GetObject(Mission* m);
     static void DisObject(MissStp* obj) { pool.Give(obj, "MissStp.DisObject"); }
 
@@ -151,10 +154,12 @@ class MissSignList {
     static constexpr std::string_view DEFAULT = "Default";
     static constexpr std::string_view CITY_BUBBLE = "cityBubble";
     static inline const std::vector<std::string> TOTAL_SIGN_TYPE_LIST = {"cityBubble"};
-    static inline std::vector<std::string> DefStriArr = {"Default", ""};
+    static inline ProgramState<std::vector<std::string>> DefStriArr{"MissSignList.DefStriArr",
+                                                                    {"Default", ""}};
     // separator -> source -> pieces; never evicted.
-    static inline std::unordered_map<char, std::unordered_map<std::string, std::vector<std::string>>>
-        splitCache;
+    static inline ProgramState<
+        std::unordered_map<char, std::unordered_map<std::string, std::vector<std::string>>>>
+        splitCache{"MissSignList.splitCache"};
 
     std::array<MissSignUnit, MAX_SIGN_NUM> signList;
     int signNum = 0;
@@ -164,8 +169,6 @@ class MissSignList {
     // Memoised; the array is shared: do not change it.
     static const std::vector<std::string>& GetSplitArr(const std::string& source, char separator);
     static bool IsSignLegal(std::string_view signType);
-
-    static void ResetForTests();
 
   private:
     friend class MissShowSign;
@@ -185,9 +188,9 @@ class Mission : public SysDtSealed {
     MissAction* _missAction = nullptr;
     MissShowSign* _missShowSign = nullptr;
 
-    static inline MissPool<Mission> pool;
-    static inline std::vector<std::unique_ptr<List>> objVecCache;
-    static inline int objVecCacheLen = 0;
+    static inline MissPool<Mission> pool;  // kept: owns every Mission made
+    static inline ProgramState<std::vector<std::unique_ptr<List>>> objVecCache{"Mission.objVecCache"};
+    static inline ProgramState<int> objVecCacheLen{"Mission.objVecCacheLen", 0};
 
     static Mission* GetObject(std::string_view area, std::string_view id);
     static void DisObject(Mission* mission) { pool.Give(mission, "Mission.DisObject"); }

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class CityKeyList {
@@ -32,15 +34,14 @@ class CityKeyList {
 
 class MissionCity {
   public:
-    static inline std::unordered_map<std::string, std::unique_ptr<CityKeyList>> specialCityListDict;
+    static inline ProgramState<std::unordered_map<std::string, std::unique_ptr<CityKeyList>>>
+        specialCityListDict{"MissionCity.specialCityListDict"};
 
     static CityKeyList& GetSpeicalCityKeyList(std::string_view specialCity, bool clear);
     static void ClearSpeicalCityKeyList();
     static std::string GetMirrorCityForCityKey(std::string_view CityKey) { return std::string(CityKey); }
     static bool IsMissionCityEqual(std::string_view area, std::string_view missId, std::string_view city);
     static bool IsSpecialCityEqual(std::string_view rdCity, std::string_view city) { return rdCity == city; }
-
-    static void ResetForTests() { specialCityListDict.clear(); }
 
   private:
     static void ResortSpecialCityKeyList(std::string_view specialCity, CityKeyList& list);

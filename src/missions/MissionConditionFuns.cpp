@@ -23,6 +23,7 @@
 #include "core/MathUtils.h"
 #include "core/NumberUtils.h"
 #include "core/StringUtils.h"
+#include "core/state/ProgramState.h"
 #include "generals/roster/base/RGenComboList.h"
 #include "generals/roster/base/RGenerals.h"
 #include "login/base/AccountCls.h"
@@ -309,8 +310,9 @@ bool Compare(std::any cur, std::string_view relation, std::any tar) {
 // ---- nested evaluation: a term that asks other missions' terms, which may ask it back
 
 constexpr int kMaxNesting = 16;
-int nestDepth = 0;
-bool nestTripped = false;  // the limit was hit below the outermost evaluation: one line, then false
+ProgramState<int> nestDepth{"MissionConditionFuns.nestDepth", 0};
+// The limit was hit below the outermost evaluation: one line, then false.
+ProgramState<bool> nestTripped{"MissionConditionFuns.nestTripped", false};
 
 class NestScope {
   public:
@@ -788,11 +790,6 @@ std::string_view MissionConditionFuns::Name(int index) {
 
 int MissionConditionFuns::Find(std::string_view name) {
     return Names().Find(name);
-}
-
-void MissionConditionFuns::ResetForTests() {
-    nestDepth = 0;
-    nestTripped = false;
 }
 
 bool MissionCondition::FunDataComp(std::string_view Area, const JsonData& HandleData, const JsonData& MainPar,

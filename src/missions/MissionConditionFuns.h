@@ -13,8 +13,6 @@ class MissionConditionFuns {
     static std::string_view Name(int index);
     // The index of a name (its hash, then its text), -1 for an unknown one.
     static int Find(std::string_view name);
-    // Clears the nesting guard of evaluations that asked other terms.
-    static void ResetForTests();
 };
 
 }  // namespace tez

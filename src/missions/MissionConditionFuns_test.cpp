@@ -33,8 +33,6 @@ std::string N(int64_t v) {
 class MissionConditionFunsTest : public test::MissionAndMapTablesTest {
   protected:
     MissionConditionFunsTest() {
-        ResetMissionsForTests();
-        ResetRoleDataReadersForTests();
         RegisterRoleDataReaders();
         RegisterMissions();
         MessageManager::ResetForTests();
@@ -68,8 +66,6 @@ class MissionConditionFunsTest : public test::MissionAndMapTablesTest {
         SrvWorld::openTimeReal = kMidnight;
     }
     ~MissionConditionFunsTest() override {
-        ResetMissionsForTests();
-        ResetRoleDataReadersForTests();
         GameTime::ResetForTests();
         SrvWorld::ResetForTests();
         AccountCls::current_srv_index = -1;

@@ -12,6 +12,7 @@
 #include "core/NumberUtils.h"
 #include "core/StringUtils.h"
 #include "core/json/TypeUtils.h"
+#include "core/state/ProgramState.h"
 #include "login/base/AccountCls.h"
 #include "missions/MissionConditionTuples.h"
 #include "missions/MissionTermReport.h"
@@ -244,8 +245,9 @@ struct SharedResult {
     MissionCondition::Recorded recorded;
 };
 // By id; the ids are never given again, so a list keeps its term's id for as long as it lives.
-std::unordered_map<std::string, int> sharedIds;
-std::vector<SharedResult> sharedResults;
+// Reset together with the lists that hold their ids (MissionFun.cpp).
+ProgramState<std::unordered_map<std::string, int>> sharedIds{"MissionConditionTerms.sharedIds"};
+ProgramState<std::vector<SharedResult>> sharedResults{"MissionConditionTerms.sharedResults"};
 constexpr size_t kMaxSharedIds = 1 << 16;
 
 }  // namespace
@@ -396,7 +398,7 @@ bool MissionCondition::InDayTime(const std::array<int32_t, 2>& ValArr, int64_t T
     RT0 = std::min(ValArr[0], ValArr[1]);
     RT1 = std::max(ValArr[0], ValArr[1]);
     ++boundWrites;
-    MissionTermReport::SetDataCompNumVal(d, ">=", RT0);
+    MissionTermReport::SetDataCompNumVal(d, ">=", RT0.Get());
     return RT0 <= d && d <= RT1;
 }
 

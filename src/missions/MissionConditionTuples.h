@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
-#define TEZ_TUPLE_INSTANCE(Name) \
-    static Name& Instance() {    \
-        static Name instance;    \
-        return instance;         \
+#define TEZ_TUPLE_INSTANCE(Name)                               \
+    static Name& Instance() {                                  \
+        static ProgramState<Name> instance{#Name ".instance"}; \
+        return instance;                                       \
     }
 
 class Tuple2IntInt {

@@ -1,5 +1,6 @@
 #include "missions/MissionFun.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 #include "config/tables/MissionCFGTerm.h"
 #include "config/tables/TimeFormatUtils.h"
 #include "core/ListUtils.h"
+#include "core/state/ProgramState.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissionTermReport.h"
 #include "missions/MissionTimestamp.h"
@@ -97,8 +99,8 @@ struct SharedList {
     int failAt = -1;  // the failing term's place, -1 when the list holds
     MissionCondition::Recorded recorded;
 };
-std::unordered_map<std::string, int> sharedListIds;
-std::vector<SharedList> sharedLists;
+ProgramState<std::unordered_map<std::string, int>> sharedListIds{"MissionFun.sharedListIds"};
+ProgramState<std::vector<SharedList>> sharedLists{"MissionFun.sharedLists"};
 constexpr size_t kMaxSharedLists = 1 << 16;
 
 int SharedListId(const std::vector<CachedTerm>& terms) {
@@ -118,7 +120,10 @@ int SharedListId(const std::vector<CachedTerm>& terms) {
 using ListCache = EntryMemo<std::shared_ptr<const CachedList>>;
 constexpr std::string_view kCachedPrefixes[] = {MissionCFGTerm::show_pre, MissionCFGTerm::close_pre,
                                                 MissionCFGTerm::start_pre};
-ListCache termLists[] = {ListCache(8192), ListCache(8192), ListCache(8192)};
+// The term ids its lists hold go with the shared results (MissionConditionTerms.cpp), which reset
+// with it.
+ProgramState<std::array<ListCache, 3>> termLists{"MissionFun.termLists",
+                                                 {ListCache(8192), ListCache(8192), ListCache(8192)}};
 
 // The cache of a prefix, or null for a prefix that is not cached.
 ListCache* CacheOf(std::string_view prefix) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -39,7 +40,8 @@ class MissionFun {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     // Every key ever seen; never emptied. Looked up by view: no text is built per term.
-    static inline std::unordered_map<std::string, SortedTermKeyVal, KeyHash, std::equal_to<>> cacheNotTerms;
+    static inline ProgramState<std::unordered_map<std::string, SortedTermKeyVal, KeyHash, std::equal_to<>>>
+        cacheNotTerms{"MissionFun.cacheNotTerms"};
 
     // false before the record's "show_start_ts" (inCustTs, or now).
     static bool CanMissShow(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash);
@@ -79,8 +81,6 @@ class MissionFun {
     // missing or not an object).
     static TezJson::JsonData GetRecordCFG(std::string_view Area, std::string_view MID);
     static TezJson::JsonData GetRuleObj(const TezJson::JsonData& cfg);
-
-    static void ResetForTests() { cacheNotTerms.clear(); }
 };
 
 }  // namespace tez

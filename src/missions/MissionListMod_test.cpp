@@ -162,14 +162,10 @@ class MissionListTest : public test::ManagerTestFixture {
         LongConnectionManager::ResetForTests();
         LongConnection::ResetForTests();
         ResetAll();
-        ResetUiControlsForTests();
         ManagerTestFixture::TearDown();
     }
     static void ResetAll() {
         ResetNetHandlersForTests();
-        ResetMissionsForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         ResetConfigForTests();
         GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();
@@ -177,7 +173,6 @@ class MissionListTest : public test::ManagerTestFixture {
         MissionCFGRep::ResetForTests();
         RoleDataClass::ResetForTests();
         DataManage::gameData = nullptr;
-        RTaskList::ResetForTests();
         ResManager::ResetForTests();
         CookieUtils::ResetForTests();
         ApplicationState::ResetForTests();
@@ -261,7 +256,7 @@ class MissionListTest : public test::ManagerTestFixture {
         RDataSystem::initDataPrepareComplete = true;
         RDataSystem::RIDValTimeCount = Js(R"({"nor_miss": 1})");
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        ASSERT_TRUE(test::PumpFramesUntil([] { return LongConnectionManager::isConnecting; },
+        ASSERT_TRUE(test::PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); },
                                           std::chrono::seconds(10)));
     }
     static int PreStpNotices() {
@@ -412,8 +407,8 @@ TEST_F(MissionListTest, StepClaimsByTapGoToTheStandInWhoseAnswerMovesTheSignsOn)
     RoleDataClass::Instance().DoRootChildOverride("nor_miss", Js("{}"));
     RoleDataClass::Instance().DoRootChildOverride("any", Js(R"({"daily_active": {"value": 60}})"));
     LongConnectionManager::ConnectServer(servers.GameUrl());
-    ASSERT_TRUE(
-        test::PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(test::PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); },
+                                      std::chrono::seconds(10)));
     AreaMissions::ReqRefreshPsnNorMissionList(true);
     ASSERT_TRUE(test::PumpFramesUntil([] { return AreaMissions::IsMissRunning(A, "daily_stp"); },
                                       std::chrono::seconds(10)));

@@ -19,6 +19,7 @@
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
 #include "core/json/TypeUtils.h"
+#include "core/state/ProgramState.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissTermParam.h"
 #include "missions/MissionFun.h"
@@ -96,7 +97,7 @@ double AnonyValue::GetDouble() const {
 }
 
 MissTermInfo& MissTermInfo::Instance() {
-    static MissTermInfo instance;
+    static ProgramState<MissTermInfo> instance{"MissTermInfo.instance"};
     return instance;
 }
 
@@ -450,25 +451,6 @@ void MissionTermReport::SortPmValuesByGuideIDRepStr(const std::optional<std::str
         if (pair->size() < 2 || !TermRepValues::IsReportKey((*pair)[1])) continue;
         termPmValues.SetJsonData((*pair)[0], AnyToJson(GetRepVal((*pair)[1], {}, {}, {})));
     }
-}
-
-void MissionTermReport::ResetForTests() {
-    CurValue = TarValue = Pm0 = Pm1 = Pm2 = AnonyValue{};
-    Relation.clear();
-    err_area.clear();
-    err_missId.clear();
-    err_termKey.clear();
-    pArea.clear();
-    pMissID.clear();
-    pTermKey.clear();
-    pTermJs = JsonData(nullptr);
-    pHandleMode.clear();
-    pHandleData = JsonData(nullptr);
-    pTermReportKey.clear();
-    gotoRpMissTermPm = nullptr;
-    termPmValues = JsonData::NewObject();
-    cacheMatchDict.clear();
-    MissTermInfo::Instance() = MissTermInfo{};
 }
 
 }  // namespace tez

@@ -18,6 +18,8 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
+#include "missions/base/FreshJsonObject.h"
 #include "missions/internal/KeepText.h"
 
 namespace tez {
@@ -129,31 +131,40 @@ class MissionTermReport {
                             const std::string&) { return msg; }};
 
     // ---- captured by the term engine
-    static inline AnonyValue CurValue;
-    static inline std::string Relation;
-    static inline AnonyValue TarValue;
-    static inline AnonyValue Pm0, Pm1, Pm2;
-    static inline std::string err_area, err_missId, err_termKey;
+    static inline ProgramState<AnonyValue> CurValue{"MissionTermReport.CurValue"};
+    static inline ProgramState<std::string> Relation{"MissionTermReport.Relation"};
+    static inline ProgramState<AnonyValue> TarValue{"MissionTermReport.TarValue"};
+    static inline ProgramState<AnonyValue> Pm0{"MissionTermReport.Pm0"};
+    static inline ProgramState<AnonyValue> Pm1{"MissionTermReport.Pm1"};
+    static inline ProgramState<AnonyValue> Pm2{"MissionTermReport.Pm2"};
+    static inline ProgramState<std::string> err_area{"MissionTermReport.err_area"};
+    static inline ProgramState<std::string> err_missId{"MissionTermReport.err_missId"};
+    static inline ProgramState<std::string> err_termKey{"MissionTermReport.err_termKey"};
 
     // ---- the term under report
-    static inline std::string pArea, pMissID, pTermKey;
-    static inline JsonData pTermJs{nullptr};
-    static inline std::string pHandleMode;
-    static inline JsonData pHandleData{nullptr};
-    static inline std::string pTermReportKey;
+    static inline ProgramState<std::string> pArea{"MissionTermReport.pArea"};
+    static inline ProgramState<std::string> pMissID{"MissionTermReport.pMissID"};
+    static inline ProgramState<std::string> pTermKey{"MissionTermReport.pTermKey"};
+    static inline ProgramState<JsonData> pTermJs{"MissionTermReport.pTermJs", nullptr};
+    static inline ProgramState<std::string> pHandleMode{"MissionTermReport.pHandleMode"};
+    static inline ProgramState<JsonData> pHandleData{"MissionTermReport.pHandleData", nullptr};
+    static inline ProgramState<std::string> pTermReportKey{"MissionTermReport.pTermReportKey"};
     // The parameter record of the report shown last.
-    static inline MissTermParam* gotoRpMissTermPm = nullptr;
+    static inline ProgramState<MissTermParam*> gotoRpMissTermPm{"MissionTermReport.gotoRpMissTermPm",
+                                                                nullptr};
     // Guide parameters prepared by TryRunMissTermGuide.
-    static inline JsonData termPmValues = JsonData::NewObject();
+    static inline ProgramState<FreshJsonObject> termPmValues{"MissionTermReport.termPmValues"};
 
     // A function name and its argument in parentheses.
     static inline const std::regex RegexTermVal{R"((.*?)\((.*)\)$)"};
     // Report key -> its match; never emptied.
-    static inline std::unordered_map<std::string, Match> cacheMatchDict;
+    static inline ProgramState<std::unordered_map<std::string, Match>> cacheMatchDict{
+        "MissionTermReport.cacheMatchDict"};
 
     // ---- recording (the term engine)
     // Counts of the two writes below, so a shared term result can repeat what it recorded.
-    static inline uint64_t compWrites = 0, pmWrites = 0;
+    static inline ProgramState<uint64_t> compWrites{"MissionTermReport.compWrites", 0};
+    static inline ProgramState<uint64_t> pmWrites{"MissionTermReport.pmWrites", 0};
     static void SetDataCompNumVal(std::any cur, std::string_view relation, std::any tar) {
         ++compWrites;
         CurValue.Set(std::move(cur), 0);
@@ -239,8 +250,6 @@ class MissionTermReport {
     // The text of a captured value: a text as it is, a number in decimal, a JSON value's text
     // form, nothing "".
     static std::string ValueText(const std::any& v);
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -29,7 +29,6 @@ constexpr const char* A = "P_Nor_Miss";
 class MissionTermReportTest : public test::MissionAndMapTablesTest {
   protected:
     MissionTermReportTest() {
-        ResetMissionsForTests();
         RegisterMissions();
         MessageManager::ResetForTests();
         FlyUpText::ResetForTests();
@@ -66,7 +65,6 @@ class MissionTermReportTest : public test::MissionAndMapTablesTest {
             TezJson::JsonMapper::ToObject(R"({"any": {"k": {"value": 7}, "z": {"value": 0}}})"), "");
     }
     ~MissionTermReportTest() override {
-        ResetMissionsForTests();
         MessageManager::ResetForTests();
         FlyUpText::ResetForTests();
         GameTime::ResetForTests();

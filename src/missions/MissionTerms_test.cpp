@@ -32,7 +32,6 @@ constexpr const char* kArea = "P_Nor_Miss";
 class MissionTermsTest : public test::MissionAndMapTablesTest {
   protected:
     MissionTermsTest() {
-        ResetMissionsForTests();
         RegisterMissions();
         MessageManager::ResetForTests();
         SetNow(kNoon);
@@ -68,7 +67,6 @@ class MissionTermsTest : public test::MissionAndMapTablesTest {
                  "any": {"k": {"value": 3}}})");
     }
     ~MissionTermsTest() override {
-        ResetMissionsForTests();
         GameTime::ResetForTests();
         AccountCls::servers.Clear();
         AccountCls::current_srv_index = -1;
@@ -104,7 +102,7 @@ TEST_F(MissionTermsTest, ListCodesAndTheRecordedKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mid + std::string(" ") + (c.keys.empty() ? "" : c.keys[0]));
-        MissionTermReport::ResetForTests();
+        MissionTermReport::SetErrorMissTerm("", "", "");
         EXPECT_EQ(List(c.mid, c.keys), c.code);
         EXPECT_EQ(MissionTermReport::err_termKey, c.recorded);
     }
@@ -271,7 +269,7 @@ TEST_F(MissionTermsTest, MomentsAListStartsToHold) {
 TEST_F(MissionTermsTest, ATermThatThrowsShowsOneBoxAndFails) {
     for (int pass = 0; pass < 5; ++pass) {
         SetNow(kNoon + pass);
-        MissionTermReport::ResetForTests();
+        MissionTermReport::SetErrorMissTerm("", "", "");
         EXPECT_EQ(List("m", {"yes", "broken"}), 0);
         EXPECT_EQ(MissionTermReport::err_termKey, "broken");
         EXPECT_EQ(List("m", {"!broken"}), 0);  // an error is not negated into a pass

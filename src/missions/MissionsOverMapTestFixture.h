@@ -45,16 +45,12 @@ class MissionsOverMapTest : public ::testing::Test {
         RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(R"({"any": )" + counters + "}"), "");
     }
     static void Reset() {
-        ResetMissionsForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         ResetConfigForTests();
         GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();
         MissionCFGTerm::ResetForTests();
         MissionCFGRep::ResetForTests();
         RoleDataClass::ResetForTests();
-        RTaskList::ResetForTests();
         ApplicationState::ResetForTests();
         FlyUpText::ResetForTests();
         MessageManager::ResetForTests();

@@ -3,6 +3,7 @@
 #include "app/audio/ZRGameSetting.h"
 #include "battle/engine/BattleServices.h"
 #include "config/tables/MissionCFG.h"
+#include "core/state/ProgramState.h"
 #include "missions/AreaMissions.h"
 #include "missions/GameCFGCalcMission.h"
 #include "missions/MissInfoItemControl.h"
@@ -28,6 +29,17 @@
 namespace tez {
 
 using Step = RDataSystem::Step;
+
+namespace {
+
+// What RegisterMissions filled and registered taken out again, so that the next registration
+// starts afresh.
+StateReset registered{"MissionsRegistration.registered", [] {
+                          RDataSystem::ClearSlotsForTests("AreaMissions");
+                          DataSyncListener::UnregisterClass("AreaMissions");
+                      }};
+
+}  // namespace
 
 void RegisterMissions() {
     RDataSystem::FillSlot("AreaMissions", Step::Init, &AreaMissions::Init);
@@ -95,33 +107,6 @@ void RegisterMissions() {
     ComponentTypes::RegisterOnce<MissInfoItemFBControl>(MissInfoItemFBControl::NAME);
     ComponentTypes::RegisterOnce<MissionListDailyRwdItemUIControl>(MissionListDailyRwdItemUIControl::NAME);
     ComponentTypes::RegisterOnce<CommnStepUIControl>(CommnStepUIControl::NAME);
-}
-
-void ResetMissionsForTests() {
-    AreaMissions::ResetForTests();
-    RDataSystem::ClearSlotsForTests("AreaMissions");
-    DataSyncListener::UnregisterClass("AreaMissions");
-    MissionTermReport::ResetForTests();
-    BattleServices::isMissComplete.ResetForTests();
-    BattleServices::getMissStartTimestamp.ResetForTests();
-    BattleServices::canMissClose.ResetForTests();
-    BattleServices::isMissRunning.ResetForTests();
-    BattleServices::getMissInt.ResetForTests();
-    BattleServices::getMissIntChkDic.ResetForTests();
-    BattleServices::getShowGenName.ResetForTests();
-    MissionCFG::getMissionsCache.ResetForTests();
-    GameCFGCalcMission::ResetForTests();
-    MissSltTerm::ResetForTests();
-    MissSignList::ResetForTests();
-    MissionFun::ResetForTests();
-    MissionCondition::ResetForTests();
-    MissionConditionFuns::ResetForTests();
-    MissTermParam::ResetForTests();
-    RCurMapInfo::canMissionCompleteRep.ResetForTests();
-    TezModBase::canModOpen.ResetForTests();
-    ZRGameSetting::canModOpen.ResetForTests();
-    RedPointPar::caseIDLegal.ResetForTests();
-    RedPointPar::canMissionCompleteRep.ResetForTests();
 }
 
 }  // namespace tez

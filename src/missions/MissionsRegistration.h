@@ -4,6 +4,5 @@
 namespace tez {
 
 void RegisterMissions();
-void ResetMissionsForTests();
 
 }  // namespace tez

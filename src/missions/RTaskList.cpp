@@ -16,6 +16,7 @@
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissTermParam.h"
 #include "missions/MissionFun.h"
@@ -74,8 +75,8 @@ void ForgetFailingTerm() {
 
 }  // namespace
 
-RTaskList::TaskVal RTaskList::cacheTaskVal;
-RTaskList::TaskVal RTaskList::temMissVal;
+ProgramState<RTaskList::TaskVal> RTaskList::cacheTaskVal{"RTaskList.cacheTaskVal"};
+ProgramState<RTaskList::TaskVal> RTaskList::temMissVal{"RTaskList.temMissVal"};
 
 // ---- the task value
 
@@ -317,18 +318,6 @@ void RTaskList::CallExtFight(const std::string& area, const std::string& missID,
     pm.city = AreaMissions::GetMissCity(area, missID).value_or(std::string());
     pm.extInfoJs = fight;
     ReqMissionStory::ReqStoryCopyFight(pm);
-}
-
-void RTaskList::ResetForTests() {
-    cacheTaskVal = TaskVal();
-    temMissVal = TaskVal();
-    // The paragraph pool may have been reset under it: forget the record, do not return it.
-    extFightParValue = nullptr;
-    setFightJs.ResetForTests();
-    addExtraJs.ResetForTests();
-    getFightJs.ResetForTests();
-    dealNorClone.ResetForTests();
-    DataExtendSingleton<RTaskList>::ResetForTests();
 }
 
 }  // namespace tez

@@ -13,6 +13,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "roledata/DataExtendSingleton.h"
 
 namespace tez {
@@ -94,9 +95,9 @@ class RTaskList : public DataExtendSingleton<RTaskList> {
                                                   const std::string&, int) { return nor; }};
 
     // ---- shared scratch records
-    static TaskVal cacheTaskVal;
-    static TaskVal temMissVal;
-    static inline StoryParValue* extFightParValue = nullptr;
+    static ProgramState<TaskVal> cacheTaskVal;
+    static ProgramState<TaskVal> temMissVal;
+    static inline ProgramState<StoryParValue*> extFightParValue{"RTaskList.extFightParValue", nullptr};
 
     // Fills the entry's fields of temVal; a required key missing throws the JSON read's error.
     void CalcMissValFromJs(TaskVal& temVal, std::string_view missID, const JsonData& temJs);
@@ -116,10 +117,15 @@ class RTaskList : public DataExtendSingleton<RTaskList> {
     void CallExtFight(const std::string& area, const std::string& missID, const std::string& storyID,
                       int parIndex, const JsonData& fightJs);
 
-    static void ResetForTests();
-
   private:
     RTaskList() = default;
+
+    // The list made again at its next use, the old one disposed. The paragraph record is
+    // forgotten, not given back: its pool may have gone back to empty before.
+    static inline StateReset resetForTests{"RTaskList.ResetForTests", [] {
+                                               extFightParValue = nullptr;
+                                               DataExtendSingleton<RTaskList>::ResetForTests();
+                                           }};
 };
 
 }  // namespace tez

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -56,7 +57,7 @@ class ByteArray {
 
   private:
     // Shared by the static operations, created on first use.
-    static inline std::unique_ptr<ByteArray> _buffer;
+    static inline ProgramState<std::unique_ptr<ByteArray>> _buffer{"ByteArray._buffer"};
     static ByteArray& Shared();
 };
 

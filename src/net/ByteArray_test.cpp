@@ -64,7 +64,7 @@ TEST(ByteArray, InflateIsCapped) {
     big = "[" + big + "]";
     const std::string packed = ByteArray::GetCompressString(big);
     EXPECT_THROW(ByteArray::GetCompressJson(packed), InvalidDataException);
-    GZlib::ResetForTests();
+    GZlib::maxInflatedLen = GZlib::DEFAULT_MAX_INFLATED_LEN;
     EXPECT_EQ(ByteArray::GetCompressJson(packed).Count(), 0);
 }
 

@@ -52,7 +52,6 @@ void HttpNetworkManager::Run(std::shared_ptr<platform::HttpRequest> request, boo
 void HttpNetworkManager::ResetForTests() {
     connectTimeoutMs = 10000;
     totalTimeoutMs = 30000;
-    SingletonComponent<HttpNetworkManager>::ResetForTests();
 }
 
 }  // namespace tez

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
+#include "core/state/ProgramState.h"
 #include "platform/net/HttpRequest.h"
 
 namespace tez {
@@ -26,8 +27,8 @@ class HttpNetworkManager : public SingletonComponent<HttpNetworkManager> {
     using FormData = std::vector<std::pair<std::string, std::string>>;
 
     // Every request gets these time-outs, so a server that never answers still ends in an error.
-    static inline int64_t connectTimeoutMs = 10000;
-    static inline int64_t totalTimeoutMs = 30000;
+    static inline ProgramState<int64_t> connectTimeoutMs{"HttpNetworkManager.connectTimeoutMs", 10000};
+    static inline ProgramState<int64_t> totalTimeoutMs{"HttpNetworkManager.totalTimeoutMs", 30000};
 
     static HttpNetworkManager* Instance() { return instance(); }
 

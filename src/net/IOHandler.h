@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/state/ProgramState.h"
 #include "net/ByteArray.h"
 #include "net/SocketEnums.h"
 
@@ -23,7 +24,9 @@ class IOHandler {
     static constexpr int32_t DEFAULT_MAX_BODY_LENGTH = 16 * 1024 * 1024;
     // The longest body a length prefix may announce (a setting; inflated bodies are capped by
     // GZlib::maxInflatedLen).
-    static inline std::atomic<int32_t> maxBodyLength{DEFAULT_MAX_BODY_LENGTH};
+    static inline std::atomic<int32_t> maxBodyLength{DEFAULT_MAX_BODY_LENGTH};  // kept: reset below
+    static inline StateReset maxBodyLengthReset{"IOHandler.maxBodyLength",
+                                                [] { maxBodyLength = DEFAULT_MAX_BODY_LENGTH; }};
 
     explicit IOHandler(SocketEngine& engine) : _engine(engine) {}
 

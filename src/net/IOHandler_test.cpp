@@ -26,13 +26,9 @@ class IOHandlerTest : public ::testing::Test {
     IOHandlerTest() {
         platform::Engine::ResetForTests();
         IOHandler::ResetForTests();
-        GZlib::ResetForTests();
         engine.setOnEvent([this](const std::string& text) { texts.push_back(text); });
     }
-    ~IOHandlerTest() override {
-        IOHandler::ResetForTests();
-        GZlib::ResetForTests();
-    }
+    ~IOHandlerTest() override { IOHandler::ResetForTests(); }
 
     // Feeds the stream cut at the given chunk sizes (the last chunk takes the rest) and
     // returns the texts delivered.

@@ -4,6 +4,7 @@
 
 #include "core/Logger.h"
 #include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginManager.h"
 #include "net/LongConnection.h"
@@ -16,7 +17,7 @@ namespace tez {
 using sockets::SocketCode;
 
 namespace {
-std::unique_ptr<Launch> instance;
+ProgramState<std::unique_ptr<Launch>> instance{"Launch.instance"};
 
 // An IPv6 address goes in brackets, or its colons would read as the port's.
 std::string HostAndPort(const std::string& host, int32_t port) {

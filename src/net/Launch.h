@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 namespace sockets {
@@ -26,9 +28,9 @@ class Launch {
         "LONG_NET_LINK_ERROR_EXCEPTIONONRECEIVE";
 
     // true = WebSocket (LongConnectionManager), false = the TCP engine.
-    static inline bool isWsScoket = true;
+    static inline ProgramState<bool> isWsScoket{"Launch.isWsScoket", true};
     // Set by the login sequence on entering the game, cleared by logout before the link closes.
-    static inline bool isInGame = false;
+    static inline ProgramState<bool> isInGame{"Launch.isInGame", false};
 
     // The TCP engine, made by the first NetStart in TCP mode; none after Dispose.
     std::unique_ptr<sockets::SocketEngine> appNet;

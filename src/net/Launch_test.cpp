@@ -151,8 +151,8 @@ TEST_F(LaunchTcp, NetStartMovesTheEngineToTheCurrentServerAndDisposeLetsTheNextO
     EXPECT_EQ(Seen(Launch::LONG_NET_LINK_ERROR), 0);
 
     // Disposed by a listener of the link events, inside the engine's own step.
-    Notice::AddListener(std::string(Launch::LONG_NET_LINK_ERROR),
-                        NoticeCallback::Of<&LaunchTcp::DisposeOnEvent>(this), 1);
+    NoticeSubscription disposeSub = Notice::AddListener(
+        std::string(Launch::LONG_NET_LINK_ERROR), NoticeCallback::Of<&LaunchTcp::DisposeOnEvent>(this), 1);
     second.ResetConnection();
     ASSERT_TRUE(StepUntilSeen(Launch::LONG_NET_LINK_ERROR));
     EXPECT_EQ(launch.appNet, nullptr);

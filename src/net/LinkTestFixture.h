@@ -56,7 +56,6 @@ class LinkTest : public ::testing::Test {
         ByteArray::ResetForTests();
         AccountCls::ResetForTests();
         LoginManager::ResetForTests();
-        Notice::ResetForTests();
     }
 
     // Records every value of the push name as its handler.
@@ -69,7 +68,7 @@ class LinkTest : public ::testing::Test {
     }
     // Records the event with its dispatch record (when it carries one).
     void Listen(const std::string& event) {
-        Notice::AddListener(event, NoticeCallback::Of<&LinkTest::OnEvent>(this), 0);
+        listened.push_back(Notice::AddListener(event, NoticeCallback::Of<&LinkTest::OnEvent>(this), 0));
     }
     void OnEvent(const std::string& event, const std::any& data) {
         if (const auto* d = std::any_cast<LongCmdDispatchValue>(&data)) {
@@ -85,6 +84,7 @@ class LinkTest : public ::testing::Test {
     std::vector<std::pair<int64_t, int64_t>> clock;
     std::vector<LinkCall> calls;
     std::vector<LinkCall> events;
+    std::vector<NoticeSubscription> listened;
 };
 
 inline bool operator==(const LinkCall& a, const LinkCall& b) {

@@ -10,6 +10,7 @@
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "login/base/AccountCls.h"
 #include "net/Launch.h"
 #include "net/LongCmdDispatchValue.h"
@@ -24,7 +25,7 @@ using TezJson::JsonType;
 
 namespace {
 
-platform::Hook busyFrameHook;
+ProgramState<platform::Hook> busyFrameHook{"LongConnection.busyFrameHook"};
 
 bool IsObject(const JsonData& v) {
     return v && v.IsObject();

@@ -17,6 +17,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -29,12 +30,12 @@ class LongConnection {
     // The default of addFrameEvent.
     static void AddEngineFrameEvent(void (*fn)());
 
-    static inline bool running = false;
-    static inline bool busy = false;
-    static inline std::vector<TezJson::JsonData> busyList;
-    static inline std::vector<std::string> busyStrList;
-    static inline int32_t busyListLen = 0;
-    static inline TezJson::JsonData ParamObj;
+    static inline ProgramState<bool> running{"LongConnection.running", false};
+    static inline ProgramState<bool> busy{"LongConnection.busy", false};
+    static inline ProgramState<std::vector<TezJson::JsonData>> busyList{"LongConnection.busyList"};
+    static inline ProgramState<std::vector<std::string>> busyStrList{"LongConnection.busyStrList"};
+    static inline ProgramState<int32_t> busyListLen{"LongConnection.busyListLen", 0};
+    static inline ProgramState<TezJson::JsonData> ParamObj{"LongConnection.ParamObj"};
 
     // GameTime.ReTimeSyns of the shell's clock (which also stops the heartbeat watchdog); the
     // shell installs it. Default: nothing, the clock stays where it is.
@@ -73,7 +74,8 @@ class LongConnection {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    static inline std::unordered_map<std::string, CmdHandler, NameHash, std::equal_to<>> cmds_;
+    static inline ProgramState<std::unordered_map<std::string, CmdHandler, NameHash, std::equal_to<>>> cmds_{
+        "LongConnection.cmds_"};
 };
 
 }  // namespace tez

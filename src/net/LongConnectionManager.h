@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
 #include "net/ByteArray.h"
 #include "net/Launch.h"
 #include "platform/frame/HookList.h"
@@ -23,16 +24,17 @@ class LongConnectionManager {
     // Loopback may take plain ws://; nothing else set.
     static platform::WebSocketOptions DefaultOptions();
 
-    static inline std::shared_ptr<platform::WebSocket> socket;
-    static inline std::string _host;
-    static inline bool isInitEvent = false;
+    static inline ProgramState<std::shared_ptr<platform::WebSocket>> socket{"LongConnectionManager.socket"};
+    static inline ProgramState<std::string> _host{"LongConnectionManager._host"};
+    static inline ProgramState<bool> isInitEvent{"LongConnectionManager.isInitEvent", false};
     // True from the open event until the next close or error.
-    static inline bool isConnecting = false;
-    static inline bool needReConn = false;
-    static inline std::unique_ptr<ByteArray> _buffer;
+    static inline ProgramState<bool> isConnecting{"LongConnectionManager.isConnecting", false};
+    static inline ProgramState<bool> needReConn{"LongConnectionManager.needReConn", false};
+    static inline ProgramState<std::unique_ptr<ByteArray>> _buffer{"LongConnectionManager._buffer"};
     // Options of every new socket (tests set caFile); the sub-protocols are set by
     // ConnectServer.
-    static inline platform::WebSocketOptions socketOptions = DefaultOptions();
+    static inline ProgramState<platform::WebSocketOptions> socketOptions{
+        "LongConnectionManager.socketOptions", DefaultOptions()};
 
     static void ConnectServer(const std::string& url);
     static void SendMsg(const std::string& str);
@@ -56,11 +58,11 @@ class LongConnectionManager {
     // "LONG_NET_LINK_ERROR", or the receive error's event.
     static void LinkError(std::string_view event = Launch::LONG_NET_LINK_ERROR);
 
-    static inline platform::Hook openHook_;
-    static inline platform::Hook messageHook_;
-    static inline platform::Hook closeHook_;
-    static inline platform::Hook errorHook_;
-    static inline platform::Hook frameHook_;
+    static inline ProgramState<platform::Hook> openHook_{"LongConnectionManager.openHook_"};
+    static inline ProgramState<platform::Hook> messageHook_{"LongConnectionManager.messageHook_"};
+    static inline ProgramState<platform::Hook> closeHook_{"LongConnectionManager.closeHook_"};
+    static inline ProgramState<platform::Hook> errorHook_{"LongConnectionManager.errorHook_"};
+    static inline ProgramState<platform::Hook> frameHook_{"LongConnectionManager.frameHook_"};
 };
 
 }  // namespace tez

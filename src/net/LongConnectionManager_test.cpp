@@ -40,7 +40,7 @@ class LinkOverPeer : public LinkTest, public ::testing::WithParamInterface<bool>
     }
     void Open() {
         LongConnectionManager::ConnectServer(peer.Url());
-        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }));
+        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     }
     bool Saw(std::string_view event) const {
         for (const auto& e : events) {
@@ -216,7 +216,7 @@ TEST_F(LinkTest, AHeldLinkAfterAProtocolFaultEndsAndAsksForAReconnect) {
     LongConnectionManager::ConnectServer(peer.Url());
     ASSERT_TRUE(peer.AnswerUpgrade());
     ASSERT_TRUE(
-        PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+        PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); }, std::chrono::seconds(10)));
     peer.SendText(std::string("\xFF\xFE", 2));
     ASSERT_TRUE(PumpFramesUntil([&] { return !events.empty(); }, std::chrono::seconds(5)));
     EXPECT_EQ(events[0].name, Launch::LONG_NET_LINK_ERROR);

@@ -150,7 +150,8 @@ TEST_F(LinkTest, AFailingHandlerOrListenerCostsOnlyItsValue) {
         }
         std::vector<int> read;
     } reader;
-    Notice::AddListener("s2c_numbers", NoticeCallback::Of<&Reader::On>(&reader), 0);
+    NoticeSubscription readerSub =
+        Notice::AddListener("s2c_numbers", NoticeCallback::Of<&Reader::On>(&reader), 0);
     LongConnection::ReceiveCommand(
         test::PushText("s2c_numbers", R"([{"value":1},{"value":"two"},{"value":3}])"));
     EXPECT_EQ(reader.read, (std::vector<int>{1, 3}));

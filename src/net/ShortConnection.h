@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "net/HttpNetworkManager.h"
 
 namespace tez {
@@ -34,11 +35,11 @@ class ShortNet : public std::enable_shared_from_this<ShortNet> {
 
 class ShortConnection {
   public:
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"ShortConnection.running", false};
     // The last task id handed out; ids start at 1.
-    static inline uint32_t m_net_taskId = 0;
+    static inline ProgramState<uint32_t> m_net_taskId{"ShortConnection.m_net_taskId", 0};
     // The one form used by RequestPhp with a JSON object; read when the request starts.
-    static inline HttpNetworkManager::FormData PostDict;
+    static inline ProgramState<HttpNetworkManager::FormData> PostDict{"ShortConnection.PostDict"};
 
     static void Init();
     static void Dispose();

@@ -1,13 +1,10 @@
-// The platform stand-in's registration: nothing to install; the game's shader names to register;
-// its static services to reset. Start-up calls RegisterPlatform once, in layer order
-// (main/Startup.h); a test that needs it calls ResetPlatformForTests first.
+// The platform stand-in's registration: nothing to install; the game's shader names to register.
+// Start-up calls RegisterPlatform once, in layer order (main/Startup.h). Its state is program
+// state (core/state/ProgramState.h), back to its start after each test.
 #pragma once
 
 namespace tez::platform {
 
 void RegisterPlatform();
-// The library's static services back to their start, and what RegisterPlatform installed or
-// registered taken out again.
-void ResetPlatformForTests();
 
 }  // namespace tez::platform

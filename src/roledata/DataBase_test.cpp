@@ -5,7 +5,6 @@
 #include "core/CoreExceptions.h"
 #include "core/json/JsonMapper.h"
 #include "roledata/DataDictionary.h"
-#include "roledata/RoleDataRegistration.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez::test {
@@ -50,11 +49,7 @@ JsonData Js(const char* text) {
     return std::string_view(text) == "null" ? JsonData(nullptr) : JsonMapper::ToObject(text);
 }
 
-class DataBaseTest : public ::testing::Test {
-  protected:
-    void SetUp() override { ResetRoleDataForTests(); }
-    void TearDown() override { ResetRoleDataForTests(); }
-};
+class DataBaseTest : public ::testing::Test {};
 
 TEST_F(DataBaseTest, InitAndDisposeRunTheirHooksOncePerPair) {
     Leaf leaf;

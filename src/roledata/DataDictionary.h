@@ -67,8 +67,6 @@ class DataDictionary : public SysDtPool<DataDictionary> {
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-    static void ResetForTests() { ResetPoolForTests(); }
-
   private:
     std::list<Entry> entries_;
     // Keys view the entries' own text, which stays put while the entry lives.

@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "roledata/IntDicCls.h"
-#include "roledata/RoleDataRegistration.h"
 
 namespace tez::test {
 namespace {
 
 class DataDictionaryTest : public ::testing::Test {
   protected:
-    void SetUp() override { ResetRoleDataForTests(); }
-    void TearDown() override { ResetRoleDataForTests(); }
-
     static std::shared_ptr<IntDicCls> Started() {
         auto node = std::make_shared<IntDicCls>();
         node->Init();

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+#include "core/state/ProgramState.h"
+#include "roledata/TypeStateName.h"
+
 namespace tez {
 
 template <class T>
@@ -49,7 +52,8 @@ class DataExtendSingleton {
         DisposeFunc();
     }
 
-    // A fresh instance at the next use; the old one is stopped and released first.
+    // A fresh instance at the next use; the old one is stopped and released first (the reset
+    // after each test does this too).
     static void ResetForTests() {
         if (auto& slot = Slot()) {
             slot->Dispose();
@@ -74,7 +78,11 @@ class DataExtendSingleton {
 
   private:
     static std::unique_ptr<T>& Slot() {
-        static std::unique_ptr<T> slot;
+        static ProgramState<std::unique_ptr<T>> slot{TypeStateName("DataExtendSingleton", typeid(T), "slot")};
+        // Made after the slot, so it runs first: the instance is stopped before it is released.
+        static StateReset dispose{TypeStateName("DataExtendSingleton", typeid(T), "ResetForTests"), [] {
+                                      if (slot) slot->Dispose();
+                                  }};
         return slot;
     }
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::test {
 namespace {
 
@@ -13,6 +15,13 @@ namespace {
 class RecordingService : public DataExtendSingleton<RecordingService> {
   public:
     std::vector<std::string> calls;
+    // Instances released, and those of them released while still initialised or started.
+    static inline int released = 0;
+    static inline int releasedRunning = 0;
+    ~RecordingService() override {
+        ++released;
+        if (IsInit() || IsStart()) ++releasedRunning;
+    }
 
   protected:
     void InitEvt() override { calls.push_back("InitEvt"); }
@@ -59,17 +68,25 @@ TEST(DataExtendSingleton, LifeStepsRunEachHookOncePerChange) {
         EXPECT_EQ(s.IsInit(), c.init);
         EXPECT_EQ(s.IsStart(), c.start);
     }
-    RecordingService::ResetForTests();
 }
 
 TEST(DataExtendSingleton, TheInstanceSurvivesDisposeWithItsFields) {
-    RecordingService::ResetForTests();
     RecordingService& first = RecordingService::instance();
     first.Start();
     first.Dispose();
     EXPECT_EQ(&RecordingService::instance(), &first);
     EXPECT_EQ(first.calls.size(), 4u);  // kept across the logout
-    RecordingService::ResetForTests();
+}
+
+TEST(DataExtendSingleton, TheResetAfterATestStopsTheInstanceBeforeItGoes) {
+    RecordingService::instance().Start();
+    RecordingService::released = RecordingService::releasedRunning = 0;
+    ProgramStateBase::ResetAllForTests();
+    EXPECT_EQ(RecordingService::released, 1);
+    EXPECT_EQ(RecordingService::releasedRunning, 0);
+    RecordingService& next = RecordingService::instance();
+    EXPECT_FALSE(next.IsInit());
+    EXPECT_TRUE(next.calls.empty());
 }
 
 }  // namespace

@@ -4,15 +4,14 @@
 
 #include <memory>
 
+#include "core/state/ProgramState.h"
 #include "roledata/DataBase.h"
 
 namespace tez {
 
 class DataManage {
   public:
-    static inline std::shared_ptr<DataBase> gameData;
-
-    static void ResetForTests() { gameData.reset(); }
+    static inline ProgramState<std::shared_ptr<DataBase>> gameData{"DataManage.gameData"};
 };
 
 }  // namespace tez

@@ -1,6 +1,7 @@
 #include "roledata/DataProperty.h"
 
 #include "core/CoreExceptions.h"
+#include "core/state/ProgramState.h"
 #include "roledata/DataBase.h"
 #include "roledata/DataDictionary.h"
 
@@ -111,7 +112,7 @@ struct Registry {
 };
 
 Registry& Instance() {
-    static Registry registry;
+    static ProgramState<Registry> registry{"DataProperty.registry"};
     return registry;
 }
 
@@ -140,13 +141,6 @@ const DataNodeClass* DataPropertyRegistry::Find(std::string_view className) {
 
 const std::deque<DataNodeClass>& DataPropertyRegistry::Classes() {
     return Instance().classes;
-}
-
-void DataPropertyRegistry::ResetForTests() {
-    Registry& r = Instance();
-    r.byName.clear();
-    r.byType.clear();
-    r.classes.clear();
 }
 
 }  // namespace tez

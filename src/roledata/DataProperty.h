@@ -184,7 +184,6 @@ class DataPropertyRegistry {
     static const DataNodeClass* Find(std::string_view className);
     // In registration order; entries never move.
     static const std::deque<DataNodeClass>& Classes();
-    static void ResetForTests();
 
   private:
     static void Add(DataNodeClass entry);

@@ -173,7 +173,6 @@ JsonData Sample(const DataPropertyTable& table, int seed) {
 
 TEST(DataPropertyRegistry, EveryNodeClassRoundTripsEveryProperty) {
     LogCapture log;  // the root's JSON form logs its single nodes
-    ResetRoleDataForTests();
     RegisterRoleData();
     EXPECT_EQ(DataPropertyRegistry::Classes().size(), kSchema.size());
     for (const DataNodeClass& cls : DataPropertyRegistry::Classes()) {
@@ -201,11 +200,9 @@ TEST(DataPropertyRegistry, EveryNodeClassRoundTripsEveryProperty) {
         }
         node->Dispose();
     }
-    ResetRoleDataForTests();
 }
 
 TEST(DataPropertyRegistry, IsStrictAndTypedAccessChecksTheKind) {
-    ResetRoleDataForTests();
     RegisterRoleData();
     EXPECT_THROW(RegisterRoleData(), ArgumentException);
     EXPECT_EQ(DataPropertyRegistry::Find("NoSuchCls"), nullptr);
@@ -220,7 +217,6 @@ TEST(DataPropertyRegistry, IsStrictAndTypedAccessChecksTheKind) {
     EXPECT_EQ(std::get<int32_t>(node->Get_Item("lv")), 12);
     EXPECT_THROW(lv->Ref<std::string>(*node), InvalidCastException);
     EXPECT_EQ(gen->properties->Find("LV"), nullptr);
-    ResetRoleDataForTests();
 }
 
 }  // namespace

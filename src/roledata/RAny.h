@@ -8,6 +8,8 @@
 #include <memory>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class AnyDicCls;
@@ -21,7 +23,7 @@ class RAny {
     static constexpr std::string_view WEEK_ANY_TIMESTAMP = "week_any_timestamp";
     static constexpr std::string_view MONTH_ANY_TIMESTAMP = "month_any_timestamp";
 
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"RAny.running", false};
     static void Init() { running = true; }
     static void Dispose() { running = false; }
 
@@ -35,8 +37,6 @@ class RAny {
     // stamp does not count.
     static std::shared_ptr<AnyDicCls> GetAnyCls(AnyPeriod period, std::string_view anyKey);
     static bool CasePeriodValid(AnyPeriod period);
-
-    static void ResetForTests() { running = false; }
 };
 
 }  // namespace tez

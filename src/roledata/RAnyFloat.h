@@ -4,11 +4,13 @@
 
 #include <string_view>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class RAnyFloat {
   public:
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"RAnyFloat.running", false};
     static void Init() { running = true; }
     static void Dispose() { running = false; }
 
@@ -16,8 +18,6 @@ class RAnyFloat {
     static float GetDayAny(std::string_view anyKey);
     // day_any1 under "day_any_AM_timestamp".
     static float GetDayA0000MAny(std::string_view anyKey);
-
-    static void ResetForTests() { running = false; }
 };
 
 }  // namespace tez

@@ -10,6 +10,8 @@
 
 #include "core/json/JsonData.h"
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class DataDictionary;
@@ -21,7 +23,7 @@ class RDicValues {
     // The key of the role's total power in "ints".
     static constexpr std::string_view ALLPOWER = "allPower";
 
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"RDicValues.running", false};
     static void Init() { running = true; }
     static void Dispose() { running = false; }
 
@@ -37,8 +39,6 @@ class RDicValues {
     static TezJson::JsonData GetDictJsonDataFromString(const Map& map, std::string_view key);
     static int64_t GetTimestamp(std::string_view key, int64_t defaultValue = 0);
     static int64_t GetDictTimestamp(const Map& map, std::string_view key, int64_t defaultValue = 0);
-
-    static void ResetForTests() { running = false; }
 };
 
 }  // namespace tez

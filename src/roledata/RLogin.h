@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class LoginDtCls;
@@ -17,7 +19,7 @@ class RLogin {
     static constexpr std::string_view login_playing_sec = "login_playing_sec_v0";
     static constexpr std::string_view login_heart_last_t = "login_heart_last_t";
 
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"RLogin.running", false};
     static void Init() { running = true; }
     static void Dispose() { running = false; }
 
@@ -37,8 +39,6 @@ class RLogin {
     // has logged in since, else ts (0 = now). Never below 0.
     static int GetOutlineDays(int64_t ts = 0);
     static bool CaseRoleGunFu();
-
-    static void ResetForTests() { running = false; }
 };
 
 }  // namespace tez

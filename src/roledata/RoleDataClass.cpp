@@ -1,6 +1,7 @@
 #include "roledata/RoleDataClass.h"
 
 #include "core/CoreExceptions.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -8,6 +9,9 @@ using TezJson::JsonData;
 
 RoleDataClass& RoleDataClass::Instance() {
     static const std::shared_ptr<RoleDataClass> instance = std::make_shared<RoleDataClass>();
+    // Made on first use, after the pools of start-up: each reset gives the tree's maps back to
+    // the pool before the pool empties.
+    static StateReset reset{"RoleDataClass.ResetForTests", &ResetForTests};
     return *instance;
 }
 

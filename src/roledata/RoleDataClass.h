@@ -132,7 +132,7 @@ class RoleDataClass : public DataNode<RoleDataClass> {
 
     static void BindProperties(DataPropertyBuilder<RoleDataClass>& t);
 
-    // Disposes the instance's tree.
+    // Disposes the instance's tree (the reset after each test does this too).
     static void ResetForTests();
 
   protected:

@@ -4,11 +4,12 @@
 
 #include "core/CoreExceptions.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
+#include "roledata/DataDictionary.h"
 #include "roledata/DicValues.h"
 #include "roledata/RAnyKey.h"
 #include "roledata/RGenAffairsKey.h"
 #include "roledata/RTrickKey.h"
-#include "roledata/RoleDataRegistration.h"
 
 namespace tez::test {
 namespace {
@@ -18,11 +19,7 @@ using TezJson::JsonMapper;
 
 class RoleDataClassTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetRoleDataForTests();
-        role.Init();
-    }
-    void TearDown() override { ResetRoleDataForTests(); }
+    void SetUp() override { role.Init(); }
 
     // The counter of a root child.
     int32_t Counter(std::string_view key) const {
@@ -79,6 +76,19 @@ TEST_F(RoleDataClassTest, InitCreatesEveryRootAndDisposeDropsThem) {
     EXPECT_FALSE(skills->running);  // disposed down the tree
 }
 
+// The reset after each test gives the tree's maps back before their pool empties, so that no map
+// of one test is handed out in the next.
+TEST_F(RoleDataClassTest, TheResetAfterATestDisposesTheTreeBeforeThePoolEmpties) {
+    role.SetData(JsonMapper::ToObject(R"({"gens":{"g1":{"lv":1}}})"), "");
+    const auto gens = role.gens;
+    ProgramStateBase::ResetAllForTests();
+    EXPECT_EQ(role.gens, nullptr);
+    EXPECT_FALSE(gens->running);
+    EXPECT_EQ(gens->Count(), 0);
+    EXPECT_EQ(DataDictionary::objCacheLen, 0);
+    EXPECT_TRUE(DataDictionary::objCache.empty());
+}
+
 TEST_F(RoleDataClassTest, SetDataWalksTheRootKeysBackwards) {
     // "basic" cannot take its value; "gens", later in the list, has been applied already.
     EXPECT_THROW(
@@ -123,7 +133,8 @@ TEST_F(RoleDataClassTest, UpdateResetAndOverride) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetRoleDataForTests();
+        RoleDataClass::ResetForTests();
+        DataDictionary::ResetPoolForTests();
         role.Init();
         role.DoRootChildUpdate("props", JsonMapper::ToObject(R"({"old":{"num":1}})"));
         role.props->clientCheckIndex = 5;

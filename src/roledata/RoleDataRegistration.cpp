@@ -111,21 +111,4 @@ void RegisterRoleData() {
     DataPropertyRegistry::Register<PayDicCls>("PayDicCls");
 }
 
-void ResetRoleDataForTests() {
-    RAny::ResetForTests();
-    RAnyFloat::ResetForTests();
-    RDicValues::ResetForTests();
-    RLogin::ResetForTests();
-    RGlobalCommon::ResetForTests();
-    SrvGameDtSystem::ResetForTests();
-    SrvWorld::ResetForTests();
-    DataManage::ResetForTests();
-    // The tree first: its maps go back to the pool, which is emptied next.
-    RoleDataClass::ResetForTests();
-    DataDictionary::ResetForTests();
-    DataPropertyRegistry::ResetForTests();
-    RwdIDResorted::ResetForTests();
-    RwdList::ResetForTests();
-}
-
 }  // namespace tez

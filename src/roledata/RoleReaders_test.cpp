@@ -15,7 +15,6 @@
 #include "roledata/RGlobalCommon.h"
 #include "roledata/RLogin.h"
 #include "roledata/RoleDataClass.h"
-#include "roledata/RoleDataRegistration.h"
 #include "tests/support/FreshEngine.h"
 
 namespace tez::test {
@@ -31,14 +30,10 @@ constexpr int64_t kDay = GameTime::DAY_SECONDS;
 class RoleReadersTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetRoleDataForTests();
         GameTime::ResetForTests();
         RoleDataClass::Instance().Init();
     }
-    void TearDown() override {
-        ResetRoleDataForTests();
-        GameTime::ResetForTests();
-    }
+    void TearDown() override { GameTime::ResetForTests(); }
     static void Apply(const std::string& json) {
         RoleDataClass::Instance().SetData(JsonMapper::ToObject(json), "");
     }

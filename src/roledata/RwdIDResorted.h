@@ -7,13 +7,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class RwdIDResorted {
   public:
     static constexpr std::string_view ATV_RWD_SIGN = "{atvRwd}";
 
-    static inline std::unordered_map<std::string, std::string> cacheRepDict;
+    static inline ProgramState<std::unordered_map<std::string, std::string>> cacheRepDict{
+        "RwdIDResorted.cacheRepDict"};
 
     // pmIndex has no effect.
     static std::string GetResortedID(std::string_view atvID, int pmIndex = 0);
@@ -22,8 +25,6 @@ class RwdIDResorted {
     // At least 9 characters and beginning with the sign.
     static bool CaseAtvRwdID(std::string_view atvID);
     static std::string GetAtvIndexValueRwdID(std::string_view RwdID, int) { return std::string(RwdID); }
-
-    static void ResetForTests() { cacheRepDict.clear(); }
 };
 
 }  // namespace tez

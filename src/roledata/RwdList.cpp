@@ -268,9 +268,4 @@ void RwdList::SetProbability(const JsonData& _outPackage, int32_t _type, const s
     out.AddJsonData(entry);
 }
 
-void RwdList::ResetForTests() {
-    configTable.ResetForTests();
-    curMapID.ResetForTests();
-}
-
 }  // namespace tez

@@ -79,8 +79,6 @@ class RwdList {
     static void CaseProbability(const JsonData& _package, double _probability, const JsonData& _outPackage);
     static void SetProbability(const JsonData& _outPackage, int32_t _type, const std::string& _id,
                                double _probability, int64_t numA, int64_t numB);
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -8,7 +8,6 @@
 
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
-#include "roledata/RoleDataClass.h"
 #include "roledata/RwdIDResorted.h"
 #include "roledata/RwdPm.h"
 #include "tests/support/LogCapture.h"
@@ -36,12 +35,7 @@ class RwdListTest : public ::testing::Test {
             return it == tables.end() ? JsonData(nullptr) : it->second;
         });
     }
-    ~RwdListTest() override {
-        RwdList::ResetForTests();
-        ResetWorldMapBaseForTests();
-        RoleDataClass::ResetForTests();
-        MathUtils::ResetForTests();
-    }
+    ~RwdListTest() override {}
     void Define(const std::string& id, const std::string& package, const std::string& table = "rwdListCon") {
         if (!tables.contains(table)) tables[table] = Js("{}");
         tables[table].SetJsonData(id, Js(R"({"package":)" + package + "}"));
@@ -217,7 +211,6 @@ TEST(RwdIDResorted, ActivityIdsStayOthersLoseTheSign) {
         EXPECT_EQ(RwdIDResorted::GetResortedID(c.id), c.resorted);
     }
     EXPECT_EQ(RwdIDResorted::GetResortedIDList({"a{atvRwd}", "b"}), (std::vector<std::string>{"a", "b"}));
-    RwdIDResorted::ResetForTests();
 }
 
 }  // namespace

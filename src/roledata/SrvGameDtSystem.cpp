@@ -24,7 +24,7 @@ void SrvGameDtSystem::Dispose() {
 }
 
 SrvGameDtSystem::JsonData& SrvGameDtSystem::TotalSrvGameData() {
-    static JsonData data(TezJson::JsonType::Object);
+    static JsonData data(TezJson::JsonType::Object);  // kept: a new object at each reset, by ResetForTests
     return data;
 }
 
@@ -40,8 +40,9 @@ SrvGameDtSystem::JsonData SrvGameDtSystem::SrvGameMainDtInfo(const std::vector<s
 }
 
 void SrvGameDtSystem::PrepareSrvGameMainInitData() {
-    Notice::AddListener(NAME, SRV_GAME_MAIN_DATA_GET_COMPLETE, kAnswer, 0);
-    Notice::AddListener(NAME, SRV_GAME_MAIN_DATA_GET_ERROR, kAnswer, 0);
+    // A static handler, taken away by identity when either answer came.
+    Notice::AddListener(NAME, SRV_GAME_MAIN_DATA_GET_COMPLETE, kAnswer, 0).Keep();
+    Notice::AddListener(NAME, SRV_GAME_MAIN_DATA_GET_ERROR, kAnswer, 0).Keep();
     putCommand(CMD_SRV_GAME_MAIN_DT_GET, SrvGameMainDtInfo(SrvGameDataKey::SRV_GAME_DATA_LIST, true));
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -40,8 +41,8 @@ class SrvGameDtSystem {
         "SrvGameDtSystem.putCommand",
         [](std::string_view cmd, const JsonData&) { SrvGameDtSystem::DropCommand(cmd); }};
 
-    static inline bool running = false;
-    static inline bool initSrvDataGetComplete = false;
+    static inline ProgramState<bool> running{"SrvGameDtSystem.running", false};
+    static inline ProgramState<bool> initSrvDataGetComplete{"SrvGameDtSystem.initSrvDataGetComplete", false};
 
     static void Init();
     static void Start() { Init(); }
@@ -63,7 +64,10 @@ class SrvGameDtSystem {
     // The info of "c2s_srv_game_main_dt_get": keys from the last of the list to the first.
     static JsonData SrvGameMainDtInfo(const std::vector<std::string>& keys, bool loginGetData);
 
+    // Ends the service, stops listening and empties the server-wide data (the reset after each
+    // test does this too).
     static void ResetForTests();
+    static inline StateReset resetForTests{"SrvGameDtSystem.ResetForTests", &ResetForTests};
 };
 
 }  // namespace tez

@@ -37,12 +37,7 @@ class SrvGameDtSystemTest : public ::testing::Test {
   protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
-    static void Reset() {
-        SrvGameDtSystem::ResetForTests();
-        SrvWorld::ResetForTests();
-        GameTime::ResetForTests();
-        Notice::ResetForTests();
-    }
+    static void Reset() { GameTime::ResetForTests(); }
     // As the game link raises the push, which no handler takes: the value in its dispatch record.
     static void LoginExtra(const char* json) {
         Notice::DispatchEvent(SrvWorld::LOGIN_EXTRA_EVENT,
@@ -107,7 +102,8 @@ TEST_F(SrvGameDtSystemTest, DayAndWeekIndexesCountServerLocalBoundaries) {
 TEST_F(SrvGameDtSystemTest, OverrideStoresACopyUnderThePathAndRaisesTheEvent) {
     std::vector<std::vector<std::string>>& raised = RaisedPaths();
     raised.clear();
-    Notice::AddListener(SrvGameDtSystem::SRV_MAIN_DATA_OVERRIDE, NoticeCallback::Of<&RecordPath>(), 0);
+    NoticeSubscription overrideSub =
+        Notice::AddListener(SrvGameDtSystem::SRV_MAIN_DATA_OVERRIDE, NoticeCallback::Of<&RecordPath>(), 0);
 
     JsonData first = JsonMapper::ToObject(R"({"n":1})");
     SrvGameDtSystem::OverrideSrvMainDt({"a", "b"}, first);

@@ -14,7 +14,8 @@ const NoticeCallback kLoginExtra = NoticeCallback::Of<&SrvWorld::LoginExtraInfoC
 }  // namespace
 
 void SrvWorld::Init() {
-    Notice::AddListener(NAME, LOGIN_EXTRA_EVENT, kLoginExtra, 0);
+    // A static handler, taken away by identity in Dispose.
+    Notice::AddListener(NAME, LOGIN_EXTRA_EVENT, kLoginExtra, 0).Keep();
 }
 
 void SrvWorld::Dispose() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class SrvWorld {
@@ -17,8 +19,8 @@ class SrvWorld {
 
     // Unix seconds; 0 until known. openTime drives the day and week counts, openTimeReal their
     // real twins.
-    static inline int64_t openTime = 0;
-    static inline int64_t openTimeReal = 0;
+    static inline ProgramState<int64_t> openTime{"SrvWorld.openTime", 0};
+    static inline ProgramState<int64_t> openTimeReal{"SrvWorld.openTimeReal", 0};
 
     // Listens to the login extra push under the owner key NAME.
     static void Init();
@@ -41,7 +43,9 @@ class SrvWorld {
     static int GetWeakIndexReal();
     static int GetWeakIndexReal(int64_t ts);
 
+    // Stops listening, and forgets the times (the reset after each test does this too).
     static void ResetForTests();
+    static inline StateReset resetForTests{"SrvWorld.ResetForTests", &ResetForTests};
 };
 
 }  // namespace tez

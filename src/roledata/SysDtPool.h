@@ -6,16 +6,20 @@
 #include <memory>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+#include "roledata/TypeStateName.h"
+
 namespace tez {
 
 template <class T>
 class SysDtPool {
   public:
     // Positions 0 … objCacheLen − 1 hold free records; later positions are stale.
-    static inline std::vector<std::shared_ptr<T>> objCache;
-    static inline int objCacheLen = 0;
+    static inline ProgramState<std::vector<std::shared_ptr<T>>> objCache{
+        TypeStateName("SysDtPool", typeid(T), "objCache")};
+    static inline ProgramState<int> objCacheLen{TypeStateName("SysDtPool", typeid(T), "objCacheLen"), 0};
     // The record handed out last.
-    static inline std::shared_ptr<T> rtnObj;
+    static inline ProgramState<std::shared_ptr<T>> rtnObj{TypeStateName("SysDtPool", typeid(T), "rtnObj")};
 
     // The record given back last, else a new one; the caller starts it.
     static std::shared_ptr<T> TakeFromPool() {

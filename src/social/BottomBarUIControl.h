@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class BottomBarUIControl {
@@ -14,8 +16,7 @@ class BottomBarUIControl {
     // switchState -1 keeps the bar's current tab.
     static void ShowBottomBarControl(const std::string& window, const std::string& parent, int switchState);
 
-    static inline int shownSwitchState = -2;
-    static void ResetForTests() { shownSwitchState = -2; }
+    static inline ProgramState<int> shownSwitchState{"BottomBarUIControl.shownSwitchState", -2};
 };
 
 }  // namespace tez

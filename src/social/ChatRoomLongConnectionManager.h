@@ -4,19 +4,17 @@
 // subsystem. Main thread only.
 #pragma once
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class ChatRoomLongConnectionManager {
   public:
-    static inline int initCalls = 0;
-    static inline int clearChatRoomCalls = 0;
+    static inline ProgramState<int> initCalls{"ChatRoomLongConnectionManager.initCalls", 0};
+    static inline ProgramState<int> clearChatRoomCalls{"ChatRoomLongConnectionManager.clearChatRoomCalls", 0};
 
     static void Init() { ++initCalls; }
     static void ClearChatRoom() { ++clearChatRoomCalls; }
-    static void ResetForTests() {
-        initCalls = 0;
-        clearChatRoomCalls = 0;
-    }
 };
 
 }  // namespace tez

@@ -2,6 +2,7 @@
 // itself comes with the notices. Main thread only.
 #pragma once
 
+#include "core/state/ProgramState.h"
 #include "ui/framework/ModPar.h"
 
 namespace tez {
@@ -14,10 +15,9 @@ class NoticeMod {
     // Opens "NoticeMod" once per run of the application, when the notice server has sent any
     // notice and the window has a template; otherwise nothing.
     static void AutoRun();
-    static void ResetForTests() { autoRunDone_ = false; }
 
   private:
-    static inline bool autoRunDone_ = false;
+    static inline ProgramState<bool> autoRunDone_{"NoticeMod.autoRunDone_", false};
 };
 
 }  // namespace tez

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class RMails {
   public:
-    static inline std::vector<TezJson::JsonData> refreshSysMailsCalls;
+    static inline ProgramState<std::vector<TezJson::JsonData>> refreshSysMailsCalls{
+        "RMails.refreshSysMailsCalls"};
 
     static void RefreshSysMails(const TezJson::JsonData& mailsJson) {
         refreshSysMailsCalls.push_back(mailsJson);
@@ -24,14 +26,9 @@ class RMails {
     // The mail type of a mail tab: 0 for every tab.
     static int GetMailType(int /*tabIndex*/) { return 0; }
     // "Init", "Dispose", in order of the calls.
-    static inline std::vector<std::string> lifeCalls;
+    static inline ProgramState<std::vector<std::string>> lifeCalls{"RMails.lifeCalls"};
     static void Init() { lifeCalls.push_back("Init"); }
     static void Dispose() { lifeCalls.push_back("Dispose"); }
-
-    static void ResetForTests() {
-        refreshSysMailsCalls.clear();
-        lifeCalls.clear();
-    }
 };
 
 }  // namespace tez

@@ -9,7 +9,9 @@
 
 #include "battle/ui/SocialHooks.h"
 #include "config/LanguageCFG.h"
+#include "core/state/ProgramState.h"
 #include "social/SocialRegistration.h"
+#include "tests/support/IsolatedFolders.h"
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/UiControlsRegistration.h"
 
@@ -25,7 +27,7 @@ class RoleNickUIControlTest : public ControlsTest {
         PreRichText* pre = MakePreRichText("PreText_Name", canvas, 300, 30);
         nick = pre->Object()->AddComponent<RoleNickUIControl>();
     }
-    ~RoleNickUIControlTest() override { ResetUiControlsForTests(); }
+    ~RoleNickUIControlTest() override {}
     platform::SceneObject* canvas = Box("Canvas", nullptr, 800, 600);
     RoleNickUIControl* nick = nullptr;
 };
@@ -69,7 +71,9 @@ TEST_F(RoleNickUIControlTest, TheRegistrationAnswersTheFightPreviewsNickHook) {
     SocialHooks::setRoleNick(owner->Object(), 2002, "无主");
     EXPECT_EQ(owner->Object()->GetComponent<RoleNickUIControl>(), widget) << "one widget per element";
     EXPECT_EQ(ShownBelow(widget), "2002");
-    ResetSocialForTests();
+    // The reset after each test takes the answer out again.
+    ProgramStateBase::ResetAllForTests();
+    IsolatedFolders::Apply();
     EXPECT_FALSE(SocialHooks::setRoleNick.Installed());
 }
 

@@ -2,19 +2,27 @@
 
 #include "app/launch/ApplicationLogout.h"
 #include "battle/ui/SocialHooks.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/ComponentTypes.h"
 #include "roledata/readers/RDataSystem.h"
-#include "social/BottomBarUIControl.h"
 #include "social/ChatRoomLongConnectionManager.h"
-#include "social/NoticeMod.h"
 #include "social/RMails.h"
 #include "social/RoleIconImageUIControl.h"
 #include "social/RoleNickUIControl.h"
-#include "social/TopBarUIControl.h"
 
 namespace tez {
 
 using Step = RDataSystem::Step;
+
+namespace {
+
+// The slots RegisterSocial fills, emptied again so that the next registration starts afresh.
+StateReset registered{"SocialRegistration.registered", [] {
+                          RDataSystem::ClearSlotsForTests("RMails");
+                          RDataSystem::ClearSlotsForTests("ChatRoomLongConnectionManager");
+                      }};
+
+}  // namespace
 
 void RegisterSocial() {
     RDataSystem::FillSlot("RMails", Step::Init, &RMails::Init);
@@ -30,19 +38,6 @@ void RegisterSocial() {
         [](platform::SceneObject* nick, int64_t roleId, const std::string& defIfNull) {
             RoleNickUIControl::On(nick, roleId, defIfNull);
         });
-}
-
-void ResetSocialForTests() {
-    RMails::ResetForTests();
-    NoticeMod::ResetForTests();
-    ChatRoomLongConnectionManager::ResetForTests();
-    TopBarUIControl::ResetForTests();
-    BottomBarUIControl::ResetForTests();
-    RDataSystem::ClearSlotsForTests("RMails");
-    RDataSystem::ClearSlotsForTests("ChatRoomLongConnectionManager");
-    // the chat at logout
-    ApplicationLogout::clearChatRoom.ResetForTests();
-    SocialHooks::setRoleNick.ResetForTests();
 }
 
 }  // namespace tez

@@ -4,6 +4,5 @@
 namespace tez {
 
 void RegisterSocial();
-void ResetSocialForTests();
 
 }  // namespace tez

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 namespace platform {
 class SceneObject;
@@ -20,14 +22,9 @@ class TopBarUIControl {
     static void InitDtLsEvt() { dataListening = true; }
     static void DisDtLsEvt() { dataListening = false; }
 
-    static inline bool dataListening = false;
+    static inline ProgramState<bool> dataListening{"TopBarUIControl.dataListening", false};
     // The style of the last bar shown.
-    static inline int shownStyle = -1;
-
-    static void ResetForTests() {
-        dataListening = false;
-        shownStyle = -1;
-    }
+    static inline ProgramState<int> shownStyle{"TopBarUIControl.shownStyle", -1};
 };
 
 // The bar's template under the parent element of the open window, placed once: the bar, or null

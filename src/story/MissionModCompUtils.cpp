@@ -20,7 +20,7 @@ void MissionModCompUtils::SetRepObjList(RepTextObject* m0, RepTextObject* m1) {
 }
 
 TezJson::JsonData MissionModCompUtils::GetInfoValue(std::string_view k) {
-    for (const JsonData& cfg : {extraCfg, infoCfg})
+    for (const JsonData& cfg : {extraCfg.Get(), infoCfg.Get()})
         if (!cfg.IsNull() && cfg.IsObject() && cfg.ContainsKey(k)) return cfg[k];
     return JsonData(nullptr);
 }
@@ -41,7 +41,7 @@ std::optional<std::string> MissionModCompUtils::GetString(std::string_view k) {
 int32_t MissionModCompUtils::GetInt(std::string_view k, int32_t defVal) {
     const std::string key = GetRealK(k);
     // A value that is no integer counts as not configured.
-    for (const JsonData& cfg : {extraCfg, infoCfg})
+    for (const JsonData& cfg : {extraCfg.Get(), infoCfg.Get()})
         if (!cfg.IsNull() && cfg.IsObject() && cfg.ContainsKey(key))
             return JsonReads::IntOrNumberText(cfg, key, defVal);
     return defVal;
@@ -90,14 +90,6 @@ void MissionModCompUtils::SetChildValue(TezUIBase* element, int /*index*/) {
         const int32_t index = GetInt(name, -1000);
         if (index != -1000) group->SetImageIndex(index, false, true);
     }
-}
-
-void MissionModCompUtils::ResetForTests() {
-    infoCfg = JsonData(nullptr);
-    extraCfg = JsonData(nullptr);
-    hideObjKeys = JsonData::NewObject();
-    showObjKeys = JsonData::NewObject();
-    ResetSlotsForTests();
 }
 
 }  // namespace tez

@@ -11,6 +11,7 @@
 
 #include "core/Singleton.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "story/RepPlaceholders.h"
 
 namespace tez {
@@ -24,12 +25,18 @@ class MissionModCompUtils : public Singleton<MissionModCompUtils>,
                             public RepPlaceholderOps<MissionModCompUtils> {
   public:
     using JsonData = TezJson::JsonData;
+    static constexpr std::array<std::string_view, 4> kRepSlotNames{
+        "MissionModCompUtils.parObjArr", "MissionModCompUtils.parJsonArr",
+        "MissionModCompUtils.repObjectList", "MissionModCompUtils.repJsonList"};
 
-    static inline JsonData infoCfg{nullptr};
-    static inline JsonData extraCfg{nullptr};
+    static inline ProgramState<JsonData> infoCfg{"MissionModCompUtils.infoCfg", nullptr};
+    static inline ProgramState<JsonData> extraCfg{"MissionModCompUtils.extraCfg", nullptr};
     // Element names, as the keys of objects.
-    static inline JsonData hideObjKeys = JsonData::NewObject();
-    static inline JsonData showObjKeys = JsonData::NewObject();
+    // Each fill starts from new objects, so the first ones stay empty as defaults.
+    static inline ProgramState<JsonData> hideObjKeys{"MissionModCompUtils.hideObjKeys",
+                                                     JsonData::NewObject()};
+    static inline ProgramState<JsonData> showObjKeys{"MissionModCompUtils.showObjKeys",
+                                                     JsonData::NewObject()};
     // repObjectList and repJsonList are the sources configured texts are resolved with.
 
     // Slots 0 and 1; slot 2 stays empty.
@@ -47,8 +54,6 @@ class MissionModCompUtils : public Singleton<MissionModCompUtils>,
     static void SetNormalInfo(platform::SceneObject* root, const JsonData& infoObj,
                               const JsonData& extInfoObj);
     static void SetChildValue(TezUIBase* element, int index);
-
-    static void ResetForTests();
 
   private:
     friend class Singleton<MissionModCompUtils>;

@@ -42,10 +42,7 @@ struct MissionModCompUtilsTest : test::UiTestFixture {
         GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     }
     void TearDown() override {
-        MissionModCompUtils::ResetForTests();
         SceneObject::ResetForTests();
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
         ResetConfigForTests();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();

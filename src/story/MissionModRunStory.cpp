@@ -11,7 +11,8 @@ namespace tez {
 
 void MissionModRunStory::InitEvt() {
     DataExtendSingleton::InitEvt();
-    Notice::AddListener("MOD_OPEN", NoticeCallback::Of<&MissionModRunStory::ModChangeEvt>(this), 0);
+    modOpenSub_ =
+        Notice::AddListener("MOD_OPEN", NoticeCallback::Of<&MissionModRunStory::ModChangeEvt>(this), 0);
     timeFrameID = TimeTaskManager::AddTimer(50, 50, 0, [this](uint32_t id) { ChkFrameFunc(id); });
 }
 
@@ -20,7 +21,7 @@ void MissionModRunStory::DisEvt() {
         TimeTaskManager::DelTimer(timeFrameID);
         timeFrameID = 0;
     }
-    Notice::RemoveListener("MOD_OPEN", NoticeCallback::Of<&MissionModRunStory::ModChangeEvt>(this));
+    modOpenSub_.Reset();
     DataExtendSingleton::DisEvt();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Notice.h"
 #include "roledata/DataExtendSingleton.h"
 
 namespace tez {
@@ -35,6 +36,8 @@ class MissionModRunStory : public DataExtendSingleton<MissionModRunStory> {
   private:
     friend class DataExtendSingleton<MissionModRunStory>;
     MissionModRunStory() = default;
+
+    NoticeSubscription modOpenSub_;
 };
 
 }  // namespace tez

@@ -65,8 +65,6 @@ class FirstOpenStories : public test::ManagerTestFixture {
         ManagerTestFixture::TearDown();
     }
     static void ResetAll() {
-        ResetStoryForTests();
-        ResetMissionsForTests();
         TimeTaskManager::ResetForTests();
         GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();

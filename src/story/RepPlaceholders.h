@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -70,17 +71,18 @@ class RepPlaceholders {
 };
 
 // The placeholder operations of a class that resolves texts, each class with its own slots (the
-// two classes of the game share them by this base).
+// two classes of the game share them by this base). Self names the states of its slots in
+// kRepSlotNames (parObjArr, parJsonArr, repObjectList, repJsonList), names no other class uses.
 template <class Self>
 class RepPlaceholderOps {
   public:
     using JsonData = TezJson::JsonData;
 
     // Slots 0 and 1 are written by the five-argument GetReplacedStr; slot 2 stays empty.
-    static inline std::array<RepTextObject*, 3> parObjArr{};
-    static inline std::array<JsonData, 3> parJsonArr{};
-    static inline std::array<RepTextObject*, 3> repObjectList{};
-    static inline std::array<JsonData, 3> repJsonList{};
+    static inline ProgramState<std::array<RepTextObject*, 3>> parObjArr{Self::kRepSlotNames[0]};
+    static inline ProgramState<std::array<JsonData, 3>> parJsonArr{Self::kRepSlotNames[1]};
+    static inline ProgramState<std::array<RepTextObject*, 3>> repObjectList{Self::kRepSlotNames[2]};
+    static inline ProgramState<std::array<JsonData, 3>> repJsonList{Self::kRepSlotNames[3]};
 
     static std::string GetReplacedStr(std::string_view str, RepObjList objArr, RepJsonList jsonArr) {
         return RepPlaceholders::GetReplacedStr(str, objArr, jsonArr);
@@ -118,14 +120,6 @@ class RepPlaceholderOps {
     static void SetRepJsonList(const JsonData& js0, const JsonData& js1) {
         repJsonList[0] = js0;
         repJsonList[1] = js1;
-    }
-
-  protected:
-    static void ResetSlotsForTests() {
-        parObjArr = {};
-        parJsonArr = {};
-        repObjectList = {};
-        repJsonList = {};
     }
 };
 

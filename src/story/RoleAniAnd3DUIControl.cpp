@@ -108,15 +108,15 @@ void RoleAniAnd3DUIControl::DisUiFunc() {
 }
 
 void RoleAniAnd3DUIControl::IntEvtFunc() {
-    Notice::AddListener(EVT_OTHER_SHOWING, NoticeCallback::Of<&RoleAniAnd3DUIControl::OnOtherShowing>(this),
-                        0);
-    Notice::AddListener(kModChange, NoticeCallback::Of<&RoleAniAnd3DUIControl::OnModChange>(this), 0);
+    otherShowingSub_ = Notice::AddListener(
+        EVT_OTHER_SHOWING, NoticeCallback::Of<&RoleAniAnd3DUIControl::OnOtherShowing>(this), 0);
+    modChangeSub_ =
+        Notice::AddListener(kModChange, NoticeCallback::Of<&RoleAniAnd3DUIControl::OnModChange>(this), 0);
 }
 
 void RoleAniAnd3DUIControl::DisEvtFunc() {
-    Notice::RemoveListener(EVT_OTHER_SHOWING,
-                           NoticeCallback::Of<&RoleAniAnd3DUIControl::OnOtherShowing>(this));
-    Notice::RemoveListener(kModChange, NoticeCallback::Of<&RoleAniAnd3DUIControl::OnModChange>(this));
+    otherShowingSub_.Reset();
+    modChangeSub_.Reset();
     caseAutoHide = false;
 }
 

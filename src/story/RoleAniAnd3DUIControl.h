@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
 #include "ui/controls/TezCtrlExtend.h"
@@ -94,6 +95,8 @@ class RoleAniAnd3DUIControl : public TezCtrlExtend {
     std::weak_ptr<platform::SceneObject> studioLife_;
     platform::RoutineHandle refreshCor_;
     platform::RoutineHandle laterCor_;
+    NoticeSubscription otherShowingSub_;
+    NoticeSubscription modChangeSub_;
 };
 
 }  // namespace tez

@@ -37,8 +37,6 @@ class RoleDisplay : public StoryWindowTest {
   protected:
     void SetUp() override {
         StoryWindowTest::SetUp();
-        SkeletonResCheck::ResetForTests();
-        StoryGen3DRenderControl::ResetForTests();
         GameCFG::ResetForTests();
         GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(R"({
             "g_zero": {"iconId": "zero", "modelId": "m_a"}, "g_one": {"iconId": "one", "modelId": "m_a"},
@@ -50,8 +48,6 @@ class RoleDisplay : public StoryWindowTest {
         platform::AssetCatalogue::SetRoot(root.Path());
     }
     void TearDown() override {
-        SkeletonResCheck::ResetForTests();
-        StoryGen3DRenderControl::ResetForTests();
         GenCFG::ResetForTests();
         GameCFG::ResetForTests();
         StoryWindowTest::TearDown();

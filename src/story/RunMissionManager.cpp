@@ -131,7 +131,7 @@ namespace {
 // Players still held when the process ends go before the statics they give their records back
 // to (the pools, the listeners): those were made before the first player, so they go after this.
 void ReleasePlayersAtExit() {
-    auto players = std::move(RunMissionManager::cachePlayerDict);
+    auto players = std::move(RunMissionManager::cachePlayerDict.Get());
     RunMissionManager::cachePlayerDict.clear();
 }
 
@@ -267,7 +267,9 @@ void RunMissionManager::Init() {
     }
     if (running) return;
     running = true;
-    Notice::AddListener(NAME, ApplicationEvent::LOGOUT, NoticeCallback::Of<&RunMissionManager::Logout>(), 0);
+    // Static handlers here, taken away by identity in Dispose and StopGlobal.
+    Notice::AddListener(NAME, ApplicationEvent::LOGOUT, NoticeCallback::Of<&RunMissionManager::Logout>(), 0)
+        .Keep();
 }
 
 void RunMissionManager::Logout(const std::string&, const std::any&) {
@@ -279,7 +281,7 @@ void RunMissionManager::Dispose() {
     running = false;
     Notice::RemoveListener(NAME, ApplicationEvent::LOGOUT, NoticeCallback::Of<&RunMissionManager::Logout>());
     // Moved out first: clearing a player may reach the manager again.
-    auto players = std::move(cachePlayerDict);
+    auto players = std::move(cachePlayerDict.Get());
     cachePlayerDict.clear();
     for (auto& [area, byMission] : players)
         for (auto& [missId, player] : byMission)
@@ -288,20 +290,14 @@ void RunMissionManager::Dispose() {
 
 void RunMissionManager::StartGlobal() {
     Notice::AddListener(NAME, StoryPlayer::EVT_RESULT, NoticeCallback::Of<&RunMissionManager::GlobalResult>(),
-                        0);
+                        0)
+        .Keep();
 }
 
 void RunMissionManager::StopGlobal() {
     Notice::RemoveListener(NAME, StoryPlayer::EVT_RESULT,
                            NoticeCallback::Of<&RunMissionManager::GlobalResult>());
     areaStoryListCor.Stop();
-}
-
-void RunMissionManager::ResetForTests() {
-    StopGlobal();
-    Dispose();
-    running = false;
-    cachePlayerDict.clear();
 }
 
 }  // namespace tez

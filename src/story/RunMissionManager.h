@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "story/base/StoryBattleHooks.h"
 
@@ -23,9 +24,11 @@ class RunMissionManager {
   public:
     static constexpr std::string_view NAME = "RunMissionManager";
 
-    static inline bool running = false;
-    static inline std::map<std::string, std::map<std::string, std::shared_ptr<StoryPlayer>>> cachePlayerDict;
-    static inline platform::RoutineHandle areaStoryListCor;
+    static inline ProgramState<bool> running{"RunMissionManager.running", false};
+    static inline ProgramState<std::map<std::string, std::map<std::string, std::shared_ptr<StoryPlayer>>>>
+        cachePlayerDict{"RunMissionManager.cachePlayerDict"};
+    static inline ProgramState<platform::RoutineHandle> areaStoryListCor{
+        "RunMissionManager.areaStoryListCor"};
 
     static bool TryRunMission(const std::string& opener, const std::string& area, const std::string& missId,
                               int defStoryIndex, int parIndex, bool forcePlay);
@@ -51,11 +54,16 @@ class RunMissionManager {
     static void StartGlobal();
     static void StopGlobal();
 
-    static void ResetForTests();
-
   private:
     static void GlobalResult(const std::string& eventName, const std::any& data);
     static void Logout(const std::string& eventName, const std::any& data);
+
+    // Made after the states above, so it runs before they go back: the listeners come off and
+    // the players are cleared while the manager still holds them.
+    static inline StateReset resetForTests{"RunMissionManager.ResetForTests", [] {
+                                               StopGlobal();
+                                               Dispose();
+                                           }};
 };
 
 }  // namespace tez

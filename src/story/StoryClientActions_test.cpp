@@ -39,7 +39,6 @@ class StoryClientActions : public StoryWindowTest {
         TableResets::All();
         RegisterConfig();
         GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
-        ResetMissionsForTests();
         RegisterMissions();
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
         GameCFG::SetConfigForTests("missInfo", Js(R"({"ver": 1,
@@ -70,7 +69,6 @@ class StoryClientActions : public StoryWindowTest {
     }
     void TearDown() override {
         TimeTaskManager::ResetForTests();
-        ResetMissionsForTests();
         ApplicationState::ResetForTests();
         TableResets::All();
         GameInfoBase::gameInfo.reset();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez::platform {
@@ -40,7 +41,7 @@ class StoryGen3DRenderControl : public platform::Component {
 
     static const std::map<int, std::map<std::string, float>> cacheAdaptValueDict;
     static constexpr std::array<int, 3> layers = {6, 7, 8};
-    static inline int layerIndex = 0;
+    static inline ProgramState<int> layerIndex{"StoryGen3DRenderControl.layerIndex", 0};
 
     // A studio from the pool under the 3D root, set up for that general; null when the template
     // does not load.
@@ -52,8 +53,6 @@ class StoryGen3DRenderControl : public platform::Component {
     void EditorSetPosAB() { RefreshCameraPosAB(); }
     // Destroys the studio object (never back to the pool).
     void ClearUI();
-
-    static void ResetForTests() { layerIndex = 0; }
 
     template <class Table>
     static void BindJsonFields(Table&) {}

@@ -130,7 +130,7 @@ void StoryPlayer::Clear() {
     autoRun = false;
     EndWaitingSec();
     copy_play = false;
-    Notice::RemoveListener(NAME, EVT_WIZARD_COMPLETE, NoticeCallback::Of<&StoryPlayer::WizardComplete>(this));
+    wizardSub_.Reset();
     wizard_parIndex = -1;
     DisposeEvent();
     if (init_runMissPm) init_runMissPm->Clear();
@@ -155,9 +155,11 @@ void StoryPlayer::ResetPlayer() {
 void StoryPlayer::InitEvent() {
     if (evtExist) return;
     evtExist = true;
-    Notice::AddListener(EVT_RESULT, NoticeCallback::Of<&StoryPlayer::SrvDispatchParResultEvent>(this), 0);
-    Notice::AddListener(EVT_WAR_CHESS_INIT_DONE, NoticeCallback::Of<&StoryPlayer::WarChessInitDone>(this), 0);
-    TimeTaskManager::AddFrameEvent(ActionCallback::Of<&StoryPlayer::StoryPlayerFrameFun>(this));
+    resultSub_ =
+        Notice::AddListener(EVT_RESULT, NoticeCallback::Of<&StoryPlayer::SrvDispatchParResultEvent>(this), 0);
+    warChessInitSub_ = Notice::AddListener(EVT_WAR_CHESS_INIT_DONE,
+                                           NoticeCallback::Of<&StoryPlayer::WarChessInitDone>(this), 0);
+    frameHook_ = TimeTaskManager::AddFrameEvent(ActionCallback::Of<&StoryPlayer::StoryPlayerFrameFun>(this));
     scene_state = -1;
 }
 
@@ -165,10 +167,9 @@ void StoryPlayer::DisposeEvent() {
     UnlockTopMod();
     if (evtExist) {
         evtExist = false;
-        TimeTaskManager::RemoveFrameEvent(ActionCallback::Of<&StoryPlayer::StoryPlayerFrameFun>(this));
-        Notice::RemoveListener(EVT_RESULT, NoticeCallback::Of<&StoryPlayer::SrvDispatchParResultEvent>(this));
-        Notice::RemoveListener(EVT_WAR_CHESS_INIT_DONE,
-                               NoticeCallback::Of<&StoryPlayer::WarChessInitDone>(this));
+        frameHook_.Reset();
+        resultSub_.Reset();
+        warChessInitSub_.Reset();
     }
     scene_state = -1;
     CaseJumpIndexNextFrame = false;
@@ -179,7 +180,8 @@ void StoryPlayer::DisposeEvent() {
 }
 
 void StoryPlayer::InitWizard() {
-    Notice::AddListener(NAME, EVT_WIZARD_COMPLETE, NoticeCallback::Of<&StoryPlayer::WizardComplete>(this), 0);
+    wizardSub_ = Notice::AddListener(NAME, EVT_WIZARD_COMPLETE,
+                                     NoticeCallback::Of<&StoryPlayer::WizardComplete>(this), 0);
 }
 
 void StoryPlayer::InitPlay(const std::string& opener, const std::string& area, const std::string& missId,
@@ -724,28 +726,6 @@ void StoryPlayer::UnlockTopMod() {
     if (TezModBase* mod = ModWithId(lockingMod)) mod->UnLockLoading();
     Logger::Info(TextFormat::Format("ModUnlocking_{0}_{1}_{2}", p_missId, p_stpIndex, lockingMod));
     lockingMod.clear();
-}
-
-void StoryPlayer::ResetForTests() {
-    CurOpenModName.clear();
-    globalMask = false;
-    cacheJsStr = JsonData(nullptr);
-    fightJs = JsonData(nullptr);
-    cacheChkList.clear();
-    debugCommonCounter = 0;
-    CostInfoRepVal::area.reset();
-    CostInfoRepVal::missId.reset();
-    CostInfoRepVal::typeIdName.clear();
-    CostInfoRepVal::maxNum = 0;
-    realTime = nullptr;
-    openFightPreview.ResetForTests();
-    canTeamFight.ResetForTests();
-    getCurSelectFtTeamIndex.ResetForTests();
-    worldMapStartDone.ResetForTests();
-    worldMapTeamMove.ResetForTests();
-    tryAttackCity.ResetForTests();
-    tryGoNextIndexMap.ResetForTests();
-    openQuestionWindow.ResetForTests();
 }
 
 }  // namespace tez

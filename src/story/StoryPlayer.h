@@ -15,8 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/Notice.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
+#include "platform/frame/HookList.h"
 #include "platform/frame/Routine.h"
 #include "story/base/StoryBattleHooks.h"
 
@@ -46,19 +49,19 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     static constexpr std::string_view COMMON_ID_PREFIX = "tez@commonStory@";
     static constexpr double LOCK_TIME_OUT = 8.0;
 
-    static inline std::string CurOpenModName;
-    static inline bool globalMask = false;
-    static inline JsonData cacheJsStr{nullptr};
-    static inline JsonData fightJs{nullptr};
-    static inline std::vector<std::string> cacheChkList;
-    static inline int debugCommonCounter = 0;
+    static inline ProgramState<std::string> CurOpenModName{"StoryPlayer.CurOpenModName"};
+    static inline ProgramState<bool> globalMask{"StoryPlayer.globalMask", false};
+    static inline ProgramState<JsonData> cacheJsStr{"StoryPlayer.cacheJsStr", nullptr};
+    static inline ProgramState<JsonData> fightJs{"StoryPlayer.fightJs", nullptr};
+    static inline ProgramState<std::vector<std::string>> cacheChkList{"StoryPlayer.cacheChkList"};
+    static inline ProgramState<int> debugCommonCounter{"StoryPlayer.debugCommonCounter", 0};
 
     // Per-mission cost record; no paragraph handler fills typeIdName or maxNum.
     struct CostInfoRepVal {
-        static inline std::optional<std::string> area;
-        static inline std::optional<std::string> missId;
-        static inline std::string typeIdName;
-        static inline int maxNum = 0;
+        static inline ProgramState<std::optional<std::string>> area{"StoryPlayer.CostInfoRepVal.area"};
+        static inline ProgramState<std::optional<std::string>> missId{"StoryPlayer.CostInfoRepVal.missId"};
+        static inline ProgramState<std::string> typeIdName{"StoryPlayer.CostInfoRepVal.typeIdName"};
+        static inline ProgramState<int> maxNum{"StoryPlayer.CostInfoRepVal.maxNum", 0};
         static void ResetValues(const std::string& _area, const std::string& _missId);
     };
 
@@ -126,7 +129,7 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
                            [](const std::string&, const std::string&, const std::string&,
                               const std::vector<std::string>&, int, AnswerFunc) { return false; }};
     // Real time since the application started, in seconds (a test may replace it).
-    static inline std::function<double()> realTime;
+    static inline ProgramState<std::function<double()>> realTime{"StoryPlayer.realTime"};
 
     // ---- state
     bool running = false;
@@ -246,8 +249,6 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
                             const std::string& questionType, std::function<void()> successFunc,
                             std::function<void()> failFunc);
 
-    static void ResetForTests();
-
   private:
     void WarChessInitDone(const std::string&, const std::any&);
     void WizardComplete(const std::string&, const std::any&);
@@ -271,6 +272,12 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     static platform::Routine WaitingSecIE(StoryPlayer* self, double sec);
     void EndWaitingSec();
     std::string Line(std::string_view msg) const;
+
+    // InitEvent's listeners and frame callback (while evtExist), and InitWizard's listener.
+    NoticeSubscription resultSub_;
+    NoticeSubscription warChessInitSub_;
+    platform::Hook frameHook_;
+    NoticeSubscription wizardSub_;
 };
 
 }  // namespace tez

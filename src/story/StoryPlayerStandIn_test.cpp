@@ -55,8 +55,6 @@ using test::FlyUps;
 class StoryAgainstStandIn : public test::MissionAndMapTablesTest {
   protected:
     StoryAgainstStandIn() {
-        ResetMissionsForTests();
-        ResetStoryForTests();
         RegisterMissions();
         RegisterStory();
         MessageManager::ResetForTests();
@@ -68,8 +66,6 @@ class StoryAgainstStandIn : public test::MissionAndMapTablesTest {
         LongConnectionManager::Close();
         LongConnectionManager::ResetForTests();
         LongConnection::ResetForTests();
-        ResetStoryForTests();
-        ResetMissionsForTests();
         TimeTaskManager::ResetForTests();
         ApplicationState::ResetForTests();
         MessageManager::ResetForTests();
@@ -82,7 +78,7 @@ class StoryAgainstStandIn : public test::MissionAndMapTablesTest {
     }
     void Connect() {
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting; }));
+        ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     }
 
     test::FreshEngine engine;

@@ -292,7 +292,6 @@ class Style0WindowInAStory : public StoryWindowTest {
         TableResets::All();
         RegisterConfig();
         GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
-        ResetMissionsForTests();
         RegisterMissions();
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
         GameCFG::SetConfigForTests("missInfo", Js(R"({"ver": 1,
@@ -311,7 +310,6 @@ class Style0WindowInAStory : public StoryWindowTest {
     }
     void TearDown() override {
         TimeTaskManager::ResetForTests();
-        ResetMissionsForTests();
         ApplicationState::ResetForTests();
         TableResets::All();
         GameInfoBase::gameInfo.reset();

@@ -89,10 +89,11 @@ void StoryPlayerStyle1Mod::OnBlurAfter(const std::string&, const std::any&) {
 void StoryPlayerStyle1Mod::RefreshUI() {
     if (!evtExist) {
         evtExist = true;
-        Notice::AddListener(MODNAME, StoryMaskBackUIControl::EVT_BAUSSIANBLUR_BEFORE,
-                            NoticeCallback::Of<&StoryPlayerStyle1Mod::OnBlurBefore>(this), 0);
-        Notice::AddListener(MODNAME, StoryMaskBackUIControl::EVT_BAUSSIANBLUR_AFTER,
-                            NoticeCallback::Of<&StoryPlayerStyle1Mod::OnBlurAfter>(this), 0);
+        blurBeforeSub_ =
+            Notice::AddListener(MODNAME, StoryMaskBackUIControl::EVT_BAUSSIANBLUR_BEFORE,
+                                NoticeCallback::Of<&StoryPlayerStyle1Mod::OnBlurBefore>(this), 0);
+        blurAfterSub_ = Notice::AddListener(MODNAME, StoryMaskBackUIControl::EVT_BAUSSIANBLUR_AFTER,
+                                            NoticeCallback::Of<&StoryPlayerStyle1Mod::OnBlurAfter>(this), 0);
     }
     if (storyPar == nullptr) {
         if (!refused_) {
@@ -376,10 +377,8 @@ void StoryPlayerStyle1Mod::Dispose() {
     adjustCor_.Stop();
     if (evtExist) {
         evtExist = false;
-        Notice::RemoveListener(MODNAME, StoryMaskBackUIControl::EVT_BAUSSIANBLUR_BEFORE,
-                               NoticeCallback::Of<&StoryPlayerStyle1Mod::OnBlurBefore>(this));
-        Notice::RemoveListener(MODNAME, StoryMaskBackUIControl::EVT_BAUSSIANBLUR_AFTER,
-                               NoticeCallback::Of<&StoryPlayerStyle1Mod::OnBlurAfter>(this));
+        blurBeforeSub_.Reset();
+        blurAfterSub_.Reset();
     }
     StoryPlayerBaseMod::Dispose();
     btnListUI = nullptr;

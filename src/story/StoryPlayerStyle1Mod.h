@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
 #include "story/ModPar_StoryPlayerStyle1Mod.h"
@@ -107,6 +108,8 @@ class StoryPlayerStyle1Mod : public StoryPlayerBaseMod {
     bool started_ = false;
     bool refused_ = false;
     platform::RoutineHandle adjustCor_;
+    NoticeSubscription blurBeforeSub_;
+    NoticeSubscription blurAfterSub_;
 };
 
 }  // namespace tez

@@ -10,6 +10,7 @@
 #include "battle/board/MapLogic.h"
 #include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissionsRegistration.h"
 #include "net/LongCmdDispatchValue.h"
@@ -34,8 +35,6 @@ constexpr const char* A = "P_Nor_Miss";
 class StoryPlayerTest : public test::MissionAndMapTablesTest {
   protected:
     StoryPlayerTest() {
-        ResetMissionsForTests();
-        ResetStoryForTests();
         RegisterMissions();
         RegisterStory();
         MessageManager::ResetForTests();
@@ -77,8 +76,6 @@ class StoryPlayerTest : public test::MissionAndMapTablesTest {
             "done": {"cfgMissId": "done", "state": 2, "finish_timestamp": 5}})"));
     }
     ~StoryPlayerTest() override {
-        ResetStoryForTests();
-        ResetMissionsForTests();
         TimeTaskManager::ResetForTests();
         ApplicationState::ResetForTests();
         MessageManager::ResetForTests();
@@ -462,16 +459,15 @@ TEST_F(StoryPlayerTest, StartingAnotherMissionFromAStory) {
         << "a player of a mission no longer running goes";
 }
 
-int listFrame = 0;
-std::vector<int> listStarts;
+ProgramState<int> listFrame{"StoryPlayer_test.listFrame", 0};
+ProgramState<std::vector<int>> listStarts{"StoryPlayer_test.listStarts"};
 void RecordStart(const std::string&, const std::any&) {
     listStarts.push_back(listFrame);
 }
 
 TEST_F(StoryPlayerTest, AStoryListStartsEachStoryInAFrameAfterTheLastEndedAndCompletesOnce) {
-    listFrame = 0;
-    listStarts.clear();
-    Notice::AddListener(StoryPlayer::START_PLAY, NoticeCallback::Of<&RecordStart>(), 0);
+    NoticeSubscription startSub =
+        Notice::AddListener(StoryPlayer::START_PLAY, NoticeCallback::Of<&RecordStart>(), 0);
     int done = 0;
     RunMissionManager::RunAreaStoryList("test", A, {"one", "missing", "one", "one"}, [&done] { ++done; });
     std::vector<int> ends;

@@ -14,6 +14,7 @@
 #include "battle/ui/TrickStoryHooks.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissionTermReport.h"
 #include "missions/RTaskList.h"
@@ -97,6 +98,13 @@ bool OpenQuestionWindow(const std::string& genID, const std::string& genName, co
     return true;
 }
 
+// What RegisterStory filled taken out again, and the story runner it made released, so that the
+// next registration starts from empty slots.
+StateReset registered{"StoryRegistration.registered", [] {
+                          MissionModRunStory::ResetForTests();
+                          RDataSystem::ClearSlotsForTests(MissionModRunStory::NAME);
+                      }};
+
 }  // namespace
 
 void RegisterStory() {
@@ -110,19 +118,19 @@ void RegisterStory() {
     AreaMissions::startGlobal.Install(&RunMissionManager::StartGlobal);
     AreaMissions::stopGlobal.Install(&RunMissionManager::StopGlobal);
     AreaMissions::tryRunMission.Install(&RunMissionManager::TryRunMission);
-    AreaMissions::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
+    AreaMissions::isWizarding.Install([] { return WizardPlayClass::isWizarding.Get(); });
     AreaMissions::strictWizardStepShown.Install([] {
         return WizardPlayClass::nowShowWizardInfo != nullptr &&
                WizardPlayClass::nowShowWizardInfo->canfaultTolerant == 0;
     });
     // The click router's tutorial filter and recorder.
-    ModManage::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
-    ApplicationEvent::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
-    MapLogic::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
+    ModManage::isWizarding.Install([] { return WizardPlayClass::isWizarding.Get(); });
+    ApplicationEvent::isWizarding.Install([] { return WizardPlayClass::isWizarding.Get(); });
+    MapLogic::isWizarding.Install([] { return WizardPlayClass::isWizarding.Get(); });
     MapLogic::focusWizardPoint.Install(&WizardPlayClass::FocusWizardPoint);
     MapLogic::startMaskAni.Install(&WizardPlayClass::StartMaskAni);
     ModManage::wizardCanGoOn.Install(&WizardPlayClass::CanGoOn);
-    ModManage::isRecord.Install([] { return WizardRecordClass::isRecord; });
+    ModManage::isRecord.Install([] { return WizardRecordClass::isRecord.Get(); });
     ModManage::recordEvent.Install(&WizardRecordClass::RecordEvent);
     // The battle window stops the guide when the player skips the tutorial's first battle.
     WarChessMod::stopWizard.Install(&WizardPlayClass::StopWizard);
@@ -159,7 +167,7 @@ void RegisterStory() {
     // the task list's extra fight: the story player's fight object and paragraph parameters
     RTaskList::setFightJs.Install(&StoryPlayer::SetFightJs);
     RTaskList::addExtraJs.Install(&StoryPlayer::AddExtraJs);
-    RTaskList::getFightJs.Install([] { return StoryPlayer::fightJs; });
+    RTaskList::getFightJs.Install([] { return StoryPlayer::fightJs.Get(); });
     RTaskList::dealNorClone.Install(&StoryPlayer::dealNorClone);
     BattleServices::getRwdObjShowCloneFromExtraJs.Install(
         &ModPar_StoryPlayerModExtend::GetRwdObjShowCloneFromExtraJs);
@@ -249,49 +257,6 @@ void RegisterStory() {
     platform::ComponentTypes::RegisterOnce<WorldCityDialogueMod>(WorldCityDialogueMod::kModName);
     if (ModPar::FindClass("ModPar_WorldCityDialogueMod") == nullptr)
         ModPar::Register<ModPar_WorldCityDialogueMod>("ModPar_WorldCityDialogueMod");
-}
-
-void ResetStoryForTests() {
-    TrickStoryHooks::openDialogue.ResetForTests();
-    TrickStoryHooks::setVideo.ResetForTests();
-    TrickStoryHooks::runAreaStoryList.ResetForTests();
-    WizardPlayClass::ResetForTests();
-    BattleServices::getRwdObjShowCloneFromExtraJs.ResetForTests();
-    WarChessAI::playWizardScript.ResetForTests();
-    MissionModRunStory::ResetForTests();
-    AreaMissions::startGlobal.ResetForTests();
-    AreaMissions::stopGlobal.ResetForTests();
-    AreaMissions::tryRunMission.ResetForTests();
-    AreaMissions::isWizarding.ResetForTests();
-    AreaMissions::strictWizardStepShown.ResetForTests();
-    RDataSystem::ClearSlotsForTests(MissionModRunStory::NAME);
-    WizardRecordClass::ResetForTests();
-    ModManage::isWizarding.ResetForTests();
-    ApplicationEvent::isWizarding.ResetForTests();
-    MapLogic::isWizarding.ResetForTests();
-    MapLogic::focusWizardPoint.ResetForTests();
-    MapLogic::startMaskAni.ResetForTests();
-    ModManage::wizardCanGoOn.ResetForTests();
-    ModManage::isRecord.ResetForTests();
-    ModManage::recordEvent.ResetForTests();
-    WarChessMod::stopWizard.ResetForTests();
-    // the shell's stories
-    RunMissionManager::ResetForTests();
-    StoryPlayer::ResetForTests();
-    WorldCityDialogueMod::ResetForTests();
-    MapLogic::setStoryPlayerGlobalMask.ResetForTests();
-    StoryBattleHooks::ResetForTests();
-    WarChessMod::tryRunMissionNormal.ResetForTests();
-    RU3CommonFunc::tryRunMission.ResetForTests();
-    RWealthGetLack::tryRunMission.ResetForTests();
-    RU3AppAccLogin::tryRunMissionNormalDirect.ResetForTests();
-    ModPar_HelpMod::replaceStoryText.ResetForTests();
-    MissionTermReport::replaceStoryText.ResetForTests();
-    StoryRepContext::ResetForTests();
-    RTaskList::setFightJs.ResetForTests();
-    RTaskList::addExtraJs.ResetForTests();
-    RTaskList::getFightJs.ResetForTests();
-    RTaskList::dealNorClone.ResetForTests();
 }
 
 }  // namespace tez

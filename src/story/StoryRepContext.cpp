@@ -14,6 +14,7 @@
 #include "core/StringUtils.h"
 #include "core/TextFormat.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissionTermReport.h"
 #include "missions/MissionTimestamp.h"
@@ -129,7 +130,7 @@ void LogUnsupported(std::string_view repKey) {
 }  // namespace
 
 StoryRepContext& StoryRepContext::Instance() {
-    static StoryRepContext instance;
+    static ProgramState<StoryRepContext> instance{"StoryRepContext.instance"};
     return instance;
 }
 
@@ -266,17 +267,6 @@ std::string StoryRepContext::GetGenVal(std::string_view keyName, std::string_vie
     }
     if (keyName == "nameSelf") return TalkTextCFG::GetGenCallSelf(genID);
     return std::string(keyName);
-}
-
-void StoryRepContext::ResetForTests() {
-    StoryRepContext& ctx = Instance();
-    ctx.area.clear();
-    ctx.missId.clear();
-    ctx.termKey.clear();
-    cacheMatchMissDict.clear();
-    cacheTermValDic.clear();
-    cachePar2Dic.clear();
-    ResetSlotsForTests();
 }
 
 }  // namespace tez

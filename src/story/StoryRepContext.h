@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "story/RepPlaceholders.h"
 
 namespace tez {
@@ -22,6 +23,9 @@ class StoryRepContext : public RepTextObject, public RepPlaceholderOps<StoryRepC
     using JsonData = TezJson::JsonData;
     // The two groups of a match; none when the text does not match.
     using Match = std::optional<std::array<std::string, 2>>;
+    static constexpr std::array<std::string_view, 4> kRepSlotNames{
+        "StoryRepContext.parObjArr", "StoryRepContext.parJsonArr", "StoryRepContext.repObjectList",
+        "StoryRepContext.repJsonList"};
 
     // "force": a context without a mission that still counts as present.
     std::string area;
@@ -34,9 +38,12 @@ class StoryRepContext : public RepTextObject, public RepPlaceholderOps<StoryRepC
     static inline const std::regex RegexTermVal{R"((.*),(.*)$)"};
     // The two operands of a difference.
     static inline const std::regex RegexPar2{R"((termVal\(.*?\)),(termVal\(.*?\))$)"};
-    static inline std::unordered_map<std::string, Match> cacheMatchMissDict;
-    static inline std::unordered_map<std::string, Match> cacheTermValDic;
-    static inline std::unordered_map<std::string, Match> cachePar2Dic;
+    static inline ProgramState<std::unordered_map<std::string, Match>> cacheMatchMissDict{
+        "StoryRepContext.cacheMatchMissDict"};
+    static inline ProgramState<std::unordered_map<std::string, Match>> cacheTermValDic{
+        "StoryRepContext.cacheTermValDic"};
+    static inline ProgramState<std::unordered_map<std::string, Match>> cachePar2Dic{
+        "StoryRepContext.cachePar2Dic"};
 
     // repObjectList and repJsonList are filled by SetRepObjList / SetRepJsonList; no resolution
     // reads them.
@@ -65,7 +72,6 @@ class StoryRepContext : public RepTextObject, public RepPlaceholderOps<StoryRepC
 
     // Slots 0 and 1, and the shared context in slot 2.
     static void SetRepObjList(RepTextObject* m0, RepTextObject* m1);
-    static void ResetForTests();
 };
 
 }  // namespace tez

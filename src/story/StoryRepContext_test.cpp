@@ -42,8 +42,6 @@ class StoryRepContextTest : public test::MissionAndMapTablesTest {
   protected:
     StoryRepContextTest() {
         Load("generals.json");
-        ResetMissionsForTests();
-        ResetStoryForTests();
         RegisterMissions();
         RegisterStory();
         MessageManager::ResetForTests();
@@ -68,8 +66,6 @@ class StoryRepContextTest : public test::MissionAndMapTablesTest {
     }
     ~StoryRepContextTest() override {
         MapLogic::warData = nullptr;
-        ResetStoryForTests();
-        ResetMissionsForTests();
         MessageManager::ResetForTests();
         GameTime::ResetForTests();
     }

@@ -44,26 +44,22 @@ class StoryWindowTest : public ManagerTestFixture {
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
         platform::RegisterPlatformAssets();
         RegisterUiControls();
-        ResetStoryForTests();
         RegisterStory();
         FlyUpText::ResetForTests();
         UIClass::SetTopCanvas(gameCanvas);
         VideoControl::ResetForTests();
-        platform::VideoPlayer::ResetForTests();
         std::filesystem::remove_all(VideoControl::GetVideoDir_P());
         std::filesystem::remove_all(builtin);
         ShipList("a.mp4\na_h.mp4\nb.mp4\nten.mp4\n");
         // The loading cover of the tab list's lock and the fly-up notice.
-        for (const std::string& path : {std::string(TezModBase::kLockLoadingPath), FlyUpText::flyUpTextPath})
+        for (const std::string& path :
+             {std::string(TezModBase::kLockLoadingPath), FlyUpText::flyUpTextPath.Get()})
             UIClass::uiPrefabList[path] = platform::TemplateAsset::Parse(path, ReadSample(path));
     }
     void TearDown() override {
         FlyUpText::ResetForTests();
         VideoControl::ResetForTests();
-        platform::VideoPlayer::ResetForTests();
         platform::BuiltinResources::ResetForTests();
-        ResetStoryForTests();
-        ResetUiControlsForTests();
         ManagerTestFixture::TearDown();
     }
 
@@ -138,12 +134,15 @@ struct TableResets : MissionAndMapTablesTest {
 // Counts the events of one name.
 struct EventCount {
     explicit EventCount(std::string_view event) : event(event) {
-        Notice::AddListener(this->event, NoticeCallback::Of<&EventCount::On>(this), 0);
+        sub = Notice::AddListener(this->event, NoticeCallback::Of<&EventCount::On>(this), 0);
     }
-    ~EventCount() { Notice::RemoveListener(event, NoticeCallback::Of<&EventCount::On>(this)); }
+    // The bus holds this object's address.
+    EventCount(const EventCount&) = delete;
+    EventCount& operator=(const EventCount&) = delete;
     void On(const std::string&, const std::any&) { ++count; }
     std::string event;
     int count = 0;
+    NoticeSubscription sub;
 };
 
 }  // namespace tez::test

@@ -85,11 +85,6 @@ class TaskListAgainstStandIn : public test::MissionAndMapTablesTest {
     }
     static void ResetAll() {
         ResetNetHandlersForTests();
-        ResetStoryForTests();
-        ResetMissionsForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
-        RTaskList::ResetForTests();
         TimeTaskManager::ResetForTests();
         ApplicationState::ResetForTests();
         MessageManager::ResetForTests();
@@ -102,7 +97,7 @@ class TaskListAgainstStandIn : public test::MissionAndMapTablesTest {
     }
     void Connect() {
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting; }));
+        ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     }
     static void Record(const std::string& missId, const std::string& fields) {
         RoleDataClass::Instance().DoRootChildUpdate(

@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/framework/TezControlBase.h"
 #include "ui/framework/TezModBase.h"
@@ -15,7 +16,7 @@ namespace tez {
 
 using TezJson::JsonData;
 
-std::vector<WizardInfo> WizardInfo::wizardInfos;
+ProgramState<std::vector<WizardInfo>> WizardInfo::wizardInfos{"WizardInfo.wizardInfos"};
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "story/base/WizardType.h"
 
 namespace tez::platform {
@@ -71,9 +72,9 @@ class WizardInfo {
     float hideTime = 0;
 
     // The current step list: replaced by each script read and by the recorder.
-    static std::vector<WizardInfo> wizardInfos;
+    static ProgramState<std::vector<WizardInfo>> wizardInfos;
     // False until a script was first read (the list counts as none till then).
-    static inline bool wizardInfosRead = false;
+    static inline ProgramState<bool> wizardInfosRead{"WizardInfo.wizardInfosRead", false};
     static constexpr std::string_view wizardPlayKeyStr = "tez@Wizard@Info@List@Play";
     static constexpr std::string_view wizardRecordKeyStr = "tez@Wizard@Info@List@Record";
     static constexpr std::string_view mainModuleName = "MainGameUIMod";

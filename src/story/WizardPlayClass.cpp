@@ -123,7 +123,7 @@ void WizardPlayClass::PlayWizard(const std::string& _wizardId, const std::string
     else if (!_wizardInfo.empty())
         script = _wizardInfo;
     else if (!systemCopyBuffer.empty())
-        script = std::exchange(systemCopyBuffer, std::string());
+        script = std::exchange(systemCopyBuffer.Get(), std::string());
     else if (clipboardIsScriptSource)
         script = platform::Clipboard::GetText();
     if (!script.empty()) {
@@ -265,31 +265,6 @@ platform::Routine WizardPlayClass::WaitTopModIE(std::string objName, int sizeNoL
 TezUIBase* WizardPlayClass::nowShowTezUIBase() {
     const std::shared_ptr<platform::SceneObject> shown = nowShowObject.lock();
     return shown != nullptr ? shown->GetComponent<TezUIBase>() : nullptr;
-}
-
-void WizardPlayClass::ResetForTests() {
-    taskId.Stop();
-    systemCopyBuffer.clear();
-    wizardInfos.clear();
-    WizardInfo::wizardInfosRead = false;
-    clipboardIsScriptSource = kDebugBuild;
-    isWizarding = false;
-    wizardIndex = 0;
-    wizardIndex_nowShow = 0;
-    isShowWizard = false;
-    startWaitTime = 0;
-    missionId.clear();
-    missionArea.clear();
-    missionStpIndex = -1;
-    nowShowObject.reset();
-    nowShowWizardInfo.reset();
-    onceOutside = false;
-    nearCheckMissId.clear();
-    nearRunFunIndex_before = -1;
-    caseScrollViewIndex = -1;
-    focusWizardPointCount = 0;
-    ResetShowForTests();
-    decoding_.clear();
 }
 
 }  // namespace tez

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/LiveComponent.h"
 #include "platform/scene/Vector.h"
@@ -51,30 +52,33 @@ class WizardPlayClass {
 #endif
     // The clipboard can run step functions, complete missions and send actions: it is a script
     // source in a debug build only, as the game-master console is. Tests turn it either way.
-    static inline bool clipboardIsScriptSource = kDebugBuild;
+    static inline ProgramState<bool> clipboardIsScriptSource{"WizardPlayClass.clipboardIsScriptSource",
+                                                             kDebugBuild};
 
     // ---- player state
-    static inline std::vector<WizardInfo>& wizardInfos = WizardInfo::wizardInfos;
-    static inline bool isWizarding = false;
-    static inline int wizardIndex = 0;
-    static inline int wizardIndex_nowShow = 0;
-    static inline bool isShowWizard = false;
+    static inline ProgramState<std::vector<WizardInfo>>& wizardInfos = WizardInfo::wizardInfos;
+    static inline ProgramState<bool> isWizarding{"WizardPlayClass.isWizarding", false};
+    static inline ProgramState<int> wizardIndex{"WizardPlayClass.wizardIndex", 0};
+    static inline ProgramState<int> wizardIndex_nowShow{"WizardPlayClass.wizardIndex_nowShow", 0};
+    static inline ProgramState<bool> isShowWizard{"WizardPlayClass.isShowWizard", false};
     // Real time at which the current step began waiting for its target; 0: not waiting.
-    static inline double startWaitTime = 0;
-    static inline platform::RoutineHandle taskId;
+    static inline ProgramState<double> startWaitTime{"WizardPlayClass.startWaitTime", 0};
+    static inline ProgramState<platform::RoutineHandle> taskId{"WizardPlayClass.taskId"};
     // The story that started the guide.
-    static inline std::string missionId;
-    static inline std::string missionArea;
-    static inline int missionStpIndex = -1;
+    static inline ProgramState<std::string> missionId{"WizardPlayClass.missionId"};
+    static inline ProgramState<std::string> missionArea{"WizardPlayClass.missionArea"};
+    static inline ProgramState<int> missionStpIndex{"WizardPlayClass.missionStpIndex", -1};
     // Hand-over buffer for a generated script; taken and cleared by PlayWizard.
-    static inline std::string systemCopyBuffer;
-    static inline std::weak_ptr<platform::SceneObject> nowShowObject;
+    static inline ProgramState<std::string> systemCopyBuffer{"WizardPlayClass.systemCopyBuffer"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> nowShowObject{
+        "WizardPlayClass.nowShowObject"};
     // The step on show; null while none is shown.
-    static inline std::shared_ptr<WizardInfo> nowShowWizardInfo;
-    static inline bool onceOutside = false;
-    static inline std::string nearCheckMissId;
-    static inline int nearRunFunIndex_before = -1;
-    static inline int caseScrollViewIndex = -1;
+    static inline ProgramState<std::shared_ptr<WizardInfo>> nowShowWizardInfo{
+        "WizardPlayClass.nowShowWizardInfo"};
+    static inline ProgramState<bool> onceOutside{"WizardPlayClass.onceOutside", false};
+    static inline ProgramState<std::string> nearCheckMissId{"WizardPlayClass.nearCheckMissId"};
+    static inline ProgramState<int> nearRunFunIndex_before{"WizardPlayClass.nearRunFunIndex_before", -1};
+    static inline ProgramState<int> caseScrollViewIndex{"WizardPlayClass.caseScrollViewIndex", -1};
     // The element of the shown target while it exists, else null.
     static TezUIBase* nowShowTezUIBase();
 
@@ -141,37 +145,49 @@ class WizardPlayClass {
     static constexpr float maskAniTime = 0.418f;
     static constexpr float wizardMaskBorderBlueScale = 0.05f;
 
-    static inline std::weak_ptr<platform::SceneObject> wizardBlackout;
-    static inline std::weak_ptr<platform::SceneObject> wizardPoint;
-    static inline std::weak_ptr<platform::SceneObject> wizardTipsStyle;
-    static inline std::weak_ptr<platform::SceneObject> wizardTips;
-    static inline LiveComponent<WizardTipsStyle> wizardTipsStyleCon;
-    static inline LiveComponent<WizardTips> wizardTipsCon;
-    static inline std::shared_ptr<platform::Material> blackoutMaterial;
-    static inline HeldRect wizardRt;
-    static inline LiveComponent<ImageGroupControl> wizardRIG;
-    static inline LiveComponent<Ani_FourSquareShrink> ani_FourSquareShrink;
-    static inline platform::Vector2 wizardScale{0.6f, 0.6f};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> wizardBlackout{
+        "WizardPlayClass.wizardBlackout"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> wizardPoint{
+        "WizardPlayClass.wizardPoint"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> wizardTipsStyle{
+        "WizardPlayClass.wizardTipsStyle"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> wizardTips{"WizardPlayClass.wizardTips"};
+    static inline ProgramState<LiveComponent<WizardTipsStyle>> wizardTipsStyleCon{
+        "WizardPlayClass.wizardTipsStyleCon"};
+    static inline ProgramState<LiveComponent<WizardTips>> wizardTipsCon{"WizardPlayClass.wizardTipsCon"};
+    static inline ProgramState<std::shared_ptr<platform::Material>> blackoutMaterial{
+        "WizardPlayClass.blackoutMaterial"};
+    static inline ProgramState<HeldRect> wizardRt{"WizardPlayClass.wizardRt"};
+    static inline ProgramState<LiveComponent<ImageGroupControl>> wizardRIG{"WizardPlayClass.wizardRIG"};
+    static inline ProgramState<LiveComponent<Ani_FourSquareShrink>> ani_FourSquareShrink{
+        "WizardPlayClass.ani_FourSquareShrink"};
+    static inline ProgramState<platform::Vector2> wizardScale{"WizardPlayClass.wizardScale", {0.6f, 0.6f}};
     // The target's centre on the top canvas: origin its top-left corner, y up (negative on screen).
-    static inline platform::Vector2 wizardPos;
-    static inline platform::Vector3 temPos;
-    static inline platform::Vector2 temPosWizardRt;
-    static inline platform::Vector3 tmpRot;
-    static inline platform::RoutineHandle showWizardCor;
+    static inline ProgramState<platform::Vector2> wizardPos{"WizardPlayClass.wizardPos"};
+    static inline ProgramState<platform::Vector3> temPos{"WizardPlayClass.temPos"};
+    static inline ProgramState<platform::Vector2> temPosWizardRt{"WizardPlayClass.temPosWizardRt"};
+    static inline ProgramState<platform::Vector3> tmpRot{"WizardPlayClass.tmpRot"};
+    static inline ProgramState<platform::RoutineHandle> showWizardCor{"WizardPlayClass.showWizardCor"};
     // Mask animation: 0 none, 1 waiting for or running from maskAniStartTime, 2 done.
-    static inline int showMaskAniType = 0;
-    static inline double maskAniStartTime = 0;
+    static inline ProgramState<int> showMaskAniType{"WizardPlayClass.showMaskAniType", 0};
+    static inline ProgramState<double> maskAniStartTime{"WizardPlayClass.maskAniStartTime", 0};
     // The hole round the target and the hole grown to cover the screen, in screen fractions
     // (x from the left, y from the bottom).
-    static inline float destMinX = 0, destMaxX = 0, destMinY = 0, destMaxY = 0;
-    static inline float startMinX = 0, startMaxX = 0, startMinY = 0, startMaxY = 0;
+    static inline ProgramState<float> destMinX{"WizardPlayClass.destMinX", 0};
+    static inline ProgramState<float> destMaxX{"WizardPlayClass.destMaxX", 0};
+    static inline ProgramState<float> destMinY{"WizardPlayClass.destMinY", 0};
+    static inline ProgramState<float> destMaxY{"WizardPlayClass.destMaxY", 0};
+    static inline ProgramState<float> startMinX{"WizardPlayClass.startMinX", 0};
+    static inline ProgramState<float> startMaxX{"WizardPlayClass.startMaxX", 0};
+    static inline ProgramState<float> startMinY{"WizardPlayClass.startMinY", 0};
+    static inline ProgramState<float> startMaxY{"WizardPlayClass.startMaxY", 0};
 
     // Places pointer, mask and tip on the target; refAni for a step's first show, else the
     // per-frame refresh.
     static void WizardShow(platform::SceneObject* target, const WizardInfo& info, bool refAni);
     static void ClearWizardShow();
     // Each re-focus is counted, for the places that draw the player's eye.
-    static inline int focusWizardPointCount = 0;
+    static inline ProgramState<int> focusWizardPointCount{"WizardPlayClass.focusWizardPointCount", 0};
     static void FocusWizardPoint();
     // Starts the mask animation 0.1 s from now (real time), unless one is set.
     static void StartMaskAni();
@@ -183,10 +199,7 @@ class WizardPlayClass {
     static platform::Routine ShowWizardIE(LiveComponent<platform::CanvasGroup> pointerGroup,
                                           LiveComponent<platform::CanvasGroup> bubbleGroup, float seconds);
 
-    static void ResetForTests();
-
   private:
-    static void ResetShowForTests();
     static platform::Routine StepRoutine();
     static platform::Routine WaitTopModIE(std::string objName, int sizeNoLimit, int fuzzyMatching);
     static platform::SceneObject* FindTarget(const WizardInfo& step, TezModBase& mod, bool& noControl);
@@ -194,7 +207,10 @@ class WizardPlayClass {
     static void SearchStep(TezModBase& win, const WizardInfo& step, int index);
     static bool StillShown(const WizardInfo& step, platform::SceneObject* shown);
     // The guides being expanded, outermost first.
-    static inline std::vector<std::string> decoding_;
+    static inline ProgramState<std::vector<std::string>> decoding_{"WizardPlayClass.decoding_"};
+    // Made last, so it runs before the handles above go back to null: the overlays still on the
+    // scene are destroyed with them.
+    static inline StateReset clearWizardPoint{"WizardPlayClass.ClearWizardPoint", [] { ClearWizardPoint(); }};
 };
 
 }  // namespace tez

@@ -10,6 +10,7 @@
 #include "config/GameCFG.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Engine.h"
 #include "platform/native/Clipboard.h"
 #include "platform/ui/EventData.h"
@@ -17,6 +18,7 @@
 #include "story/StoryRegistration.h"
 #include "story/WizardRecordClass.h"
 #include "story/base/WizardStepFuns.h"
+#include "tests/support/IsolatedFolders.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiInput.h"
 #include "ui/framework/ExtendFUNC.h"
@@ -58,15 +60,15 @@ class GuideMod : public test::SampleMod {
 
 struct EventData {
     explicit EventData(std::string_view event) : event(event) {
-        Notice::AddListener(this->event, NoticeCallback::Of<&EventData::On>(this), 0);
+        sub = Notice::AddListener(this->event, NoticeCallback::Of<&EventData::On>(this), 0);
     }
-    ~EventData() { Notice::RemoveListener(event, NoticeCallback::Of<&EventData::On>(this)); }
     void On(const std::string&, const std::any& data) {
         const JsonData* js = std::any_cast<JsonData>(&data);
         seen.push_back(js != nullptr ? TezJson::JsonMapper::ToJson(*js) : std::string());
     }
     std::string event;
     Strings seen;
+    NoticeSubscription sub;
 };
 
 // A guide step of the fixture window.
@@ -88,9 +90,6 @@ class WizardPlayClassTest : public test::ModTestFixture {
 
     void SetUp() override {
         test::ModTestFixture::SetUp();
-        ResetStoryForTests();
-        WizardStepFuns::ResetForTests();
-        platform::Clipboard::ResetForTests();
         GameCFG::ResetForTests();
         RegisterStory();
         GuideMod::BindWizardFuns();
@@ -100,9 +99,6 @@ class WizardPlayClassTest : public test::ModTestFixture {
         UIClass::uiModList.push_back(mod->Object()->Handle());
     }
     void TearDown() override {
-        ResetStoryForTests();
-        WizardStepFuns::ResetForTests();
-        platform::Clipboard::ResetForTests();
         GameCFG::ResetForTests();
         test::ModTestFixture::TearDown();
     }
@@ -421,7 +417,7 @@ TEST_F(WizardPlayClassTest, TheWaitingSingleObjectGuideTakesTheFirstNamedTopWind
     WizardPlayClass::WizardSingleObject("Btn_Finish|1", 2, 1);
     platform::Engine::Step(3);
     UIClass::uiModList.push_back(mod->Object()->Handle());
-    ASSERT_TRUE(test::StepUntil([] { return WizardPlayClass::isWizarding; }, 10));
+    ASSERT_TRUE(test::StepUntil([] { return WizardPlayClass::isWizarding.Get(); }, 10));
     ASSERT_EQ(WizardPlayClass::wizardInfos.size(), 1u);
     const WizardInfo& step = WizardPlayClass::wizardInfos[0];
     EXPECT_EQ(step.topModName, "Guide");
@@ -437,7 +433,10 @@ TEST_F(WizardPlayClassTest, TheWaitingSingleObjectGuideTakesTheFirstNamedTopWind
 TEST_F(WizardPlayClassTest, AClipboardScriptPlaysOnlyWhenTheDebugFlagIsOn) {
     for (const bool debug : {true, false}) {
         SCOPED_TRACE(debug);
-        WizardPlayClass::ResetForTests();
+        // The first round's guide out of the way.
+        WizardPlayClass::StopWizard(false);
+        WizardInfo::wizardInfos.ResetForTests();
+        WizardInfo::wizardInfosRead.ResetForTests();
         platform::Clipboard::SetText(Script({Step("A|1")}));
         WizardPlayClass::clipboardIsScriptSource = debug;
         WizardPlayClass::PlayWizard("", "", "", "", -1);
@@ -541,7 +540,9 @@ TEST_F(WizardPlayClassTest, TheBoardsPointerAndMaskCallsReachTheGuide) {
     MapLogic::startMaskAni();
     EXPECT_EQ(WizardPlayClass::maskAniStartTime, start);
     EXPECT_EQ(WizardPlayClass::nowShowWizardInfo, nullptr);
-    ResetStoryForTests();
+    // The reset after each test puts both back.
+    ProgramStateBase::ResetAllForTests();
+    test::IsolatedFolders::Apply();
     EXPECT_EQ(WizardPlayClass::showMaskAniType, 0);
     EXPECT_EQ(WizardPlayClass::focusWizardPointCount, 0);
 }

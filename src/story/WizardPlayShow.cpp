@@ -137,16 +137,16 @@ void WizardPlayClass::WizardShow(SceneObject* target, const WizardInfo& info, bo
         nowShowObject = target->Handle();
         nowShowWizardInfo = std::make_shared<WizardInfo>(info);
     }
-    RectTransform* rt = wizardRt.Get();
+    RectTransform* rt = wizardRt.Get().Get();
     if (rt == nullptr) return;
     SceneObject* pointer = rt->Object();
     const bool grid = info.wizardType == WizardType::GridClick;
 
-    if (ImageGroupControl* rig = wizardRIG.Get()) rig->SetImageIndex(0, false, true);
+    if (ImageGroupControl* rig = wizardRIG.Get().Get()) rig->SetImageIndex(0, false, true);
     rt->SetLocalEulerAngles(grid ? Vector3{tmpRot.x, tmpRot.y, tmpRot.z + GetCameraRotAngle()}
                                  : Vector3{0, 0, 0});
     if (auto* raw = pointer->GetComponent<platform::RawImage>()) raw->SetEnabled(!grid);
-    if (Ani_FourSquareShrink* ani = ani_FourSquareShrink.Get()) ani->SetCaseVal(grid ? 0.25f : 0.5f);
+    if (Ani_FourSquareShrink* ani = ani_FourSquareShrink.Get().Get()) ani->SetCaseVal(grid ? 0.25f : 0.5f);
 
     // The focus animation jumps 60 % of the way, then closes the rest evenly.
     const double now = platform::Engine::RealtimeSinceStartup();
@@ -235,7 +235,7 @@ void WizardPlayClass::WizardShow(SceneObject* target, const WizardInfo& info, bo
     destMaxX = Finite((wizardPos.x + wizardScale.x * bw / 2) / W);
     destMinY = Finite((wizardPos.y - wizardScale.y * bh / 2) / H + 1);
     destMaxY = Finite((wizardPos.y + wizardScale.y * bh / 2) / H + 1);
-    const float g = std::max({destMinX, 1 - destMaxX, destMinY, 1 - destMaxY});
+    const float g = std::max<float>({destMinX, 1 - destMaxX, destMinY, 1 - destMaxY});
     startMinX = destMinX - g;
     startMaxX = destMaxX + g;
     startMinY = destMinY - g;
@@ -258,7 +258,7 @@ void WizardPlayClass::WizardShow(SceneObject* target, const WizardInfo& info, bo
         if (info.tipText.starts_with("|")) {
             if (!Active(wizardTipsStyle)) {
                 SetActive(wizardTipsStyle, true);
-                if (WizardTipsStyle* panel = wizardTipsStyleCon.Get())
+                if (WizardTipsStyle* panel = wizardTipsStyleCon.Get().Get())
                     panel->SetCoordinateByTxt(info.tipText, &WizardPlayClass::GotoNextStep);
             }
         } else {
@@ -275,7 +275,7 @@ void WizardPlayClass::WizardShow(SceneObject* target, const WizardInfo& info, bo
                             static_cast<float>(TezSceneBase::screenHeight);
             std::string text = info.tipText;
             if (down || up) text.erase(0, kDown.size());
-            if (WizardTips* tips = wizardTipsCon.Get())
+            if (WizardTips* tips = wizardTipsCon.Get().Get())
                 tips->SetCoordinate(text, anchor, below, rt->AnchoredPosition() - wizardPos, grid);
         }
     }
@@ -283,7 +283,7 @@ void WizardPlayClass::WizardShow(SceneObject* target, const WizardInfo& info, bo
 }
 
 void WizardPlayClass::WizardDraw(bool refAni) {
-    if (RectTransform* rt = wizardRt.Get()) rt->SetLocalScale({wizardScale.x, wizardScale.y, 0});
+    if (RectTransform* rt = wizardRt.Get().Get()) rt->SetLocalScale({wizardScale.x, wizardScale.y, 0});
     if (refAni) {
         SetActive(wizardBlackout, true);
         SetActive(wizardPoint, true);
@@ -304,7 +304,7 @@ void WizardPlayClass::ClearWizardShow() {
 
 void WizardPlayClass::FocusWizardPoint() {
     ++focusWizardPointCount;
-    if (RectTransform* rt = wizardRt.Get()) rt->SetLocalScale({wizardScale.x, wizardScale.y, 0});
+    if (RectTransform* rt = wizardRt.Get().Get()) rt->SetLocalScale({wizardScale.x, wizardScale.y, 0});
 }
 
 void WizardPlayClass::StartMaskAni() {
@@ -327,19 +327,6 @@ platform::Routine WizardPlayClass::ShowWizardIE(LiveComponent<platform::CanvasGr
     if (platform::CanvasGroup* g = bubbleGroup.Get()) g->SetAlpha(1);
     showWizardCor.Detach();
     showWizardCor = {};
-}
-
-void WizardPlayClass::ResetShowForTests() {
-    ClearWizardPoint();
-    wizardScale = {0.6f, 0.6f};
-    wizardPos = {};
-    temPos = {};
-    temPosWizardRt = {};
-    tmpRot = {};
-    showMaskAniType = 0;
-    maskAniStartTime = 0;
-    destMinX = destMaxX = destMinY = destMaxY = 0;
-    startMinX = startMaxX = startMinY = startMaxY = 0;
 }
 
 }  // namespace tez

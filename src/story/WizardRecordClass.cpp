@@ -43,8 +43,4 @@ void WizardRecordClass::RecordEvent(WizardType type, const std::string& windowNa
                             "\n  --  等待超时: " + "2");
 }
 
-void WizardRecordClass::ResetForTests() {
-    isRecord = false;
-}
-
 }  // namespace tez

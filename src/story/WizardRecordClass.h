@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "story/base/WizardType.h"
 
 namespace tez::platform {
@@ -21,7 +22,7 @@ class WizardRecordClass {
     // The tutorial's own mask object, whose events are never steps.
     static constexpr const char* kMaskObjName = "MaskCanvas";
 
-    static inline bool isRecord = false;
+    static inline ProgramState<bool> isRecord{"WizardRecordClass.isRecord", false};
 
     // A second start keeps the running recording.
     static void StartRecord();
@@ -29,7 +30,6 @@ class WizardRecordClass {
     // The top window is the one before the handler ran (the current one when null).
     static void RecordEvent(WizardType type, const std::string& windowName, TezModBase* topMod,
                             const std::string& objName, platform::SceneObject* controlObject, int tabIndex);
-    static void ResetForTests();
 };
 
 }  // namespace tez

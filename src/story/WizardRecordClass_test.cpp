@@ -17,15 +17,10 @@ namespace {
 struct WizardRecordClassTest : test::ModTestFixture {
     test::LogCapture log;
     void SetUp() override {
-        platform::Clipboard::ResetForTests();
         test::ModTestFixture::SetUp();
-        ResetStoryForTests();
         RegisterStory();
     }
-    void TearDown() override {
-        ResetStoryForTests();
-        test::ModTestFixture::TearDown();
-    }
+    void TearDown() override { test::ModTestFixture::TearDown(); }
 };
 
 TEST_F(WizardRecordClassTest, RecordsThePlayersEventsThroughTheRouter) {

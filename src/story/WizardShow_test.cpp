@@ -57,7 +57,6 @@ class WizardShowTest : public StoryWindowTest {
     void TearDown() override {
         GameCFG::ResetForTests();
         StoryWindowTest::TearDown();
-        platform::Screen::ResetForTests();
         UiConfig::ResetForTests();
         TezSceneBase::ResetForTests();
     }
@@ -126,8 +125,9 @@ TEST_F(WizardShowTest, TheFrameKeepsAnEqualMarginAndIsCappedUnlessUnlimited) {
         WizardPlayClass::WizardShow(target, Step(c.sizeNoLimit, c.sizeScale), true);
         EXPECT_NEAR(WizardPlayClass::wizardScale.x, c.scale.x, 1e-3f * std::max(1.0f, c.scale.x));
         EXPECT_NEAR(WizardPlayClass::wizardScale.y, c.scale.y, 1e-3f * std::max(1.0f, c.scale.y));
-        for (float v : {WizardPlayClass::destMinX, WizardPlayClass::destMaxX, WizardPlayClass::destMinY,
-                        WizardPlayClass::destMaxY, WizardPlayClass::startMinX, WizardPlayClass::startMaxY})
+        for (float v : std::initializer_list<float>{WizardPlayClass::destMinX, WizardPlayClass::destMaxX,
+                                                    WizardPlayClass::destMinY, WizardPlayClass::destMaxY,
+                                                    WizardPlayClass::startMinX, WizardPlayClass::startMaxY})
             EXPECT_TRUE(std::isfinite(v));
         const Vector3 scale = RectTransform::Of(*WizardPlayClass::wizardPoint.lock()).LocalScale();
         EXPECT_FLOAT_EQ(scale.x, WizardPlayClass::wizardScale.x);
@@ -253,7 +253,7 @@ TEST_F(WizardShowTest, TheBubbleSitsOnTheEdgeTheTipOrTheTargetsHeightChooses) {
         for (int i = 0; i < 200; ++i) WizardPlayClass::WizardShow(target, step, false);
         SceneObject* bubble = WizardPlayClass::wizardTips.lock().get();
         ASSERT_TRUE(bubble->ActiveSelf());
-        WizardTips* tips = WizardPlayClass::wizardTipsCon.Get();
+        WizardTips* tips = WizardPlayClass::wizardTipsCon.Get().Get();
         const std::string text = tips->m_Txt->GetTextKey();
         EXPECT_EQ(text, "看这里");
         EXPECT_EQ(tips->headTR->Object()->ActiveSelf(), c.tip[0] != '@');
@@ -281,7 +281,7 @@ TEST_F(WizardShowTest, ABubbleLeavingTheScreenOnTheRightIsPulledBack) {
     WizardPlayClass::WizardShow(target, Step(0, 1, "@这是一句很长很长的提示文字"), true);
     for (int i = 0; i < 200; ++i)
         WizardPlayClass::WizardShow(target, Step(0, 1, "@这是一句很长很长的提示文字"), false);
-    WizardTips* tips = WizardPlayClass::wizardTipsCon.Get();
+    WizardTips* tips = WizardPlayClass::wizardTipsCon.Get().Get();
     const TezUIBase* bubble = tips->m_TezUIBase.Get();
     const float width = RectTransform::Of(*bubble->Object()).GetRect().width;
     const Vector2 move = RectTransform::Of(*WizardPlayClass::wizardPoint.lock()).AnchoredPosition() -
@@ -309,7 +309,7 @@ TEST_F(WizardShowTest, TheStyledPanelIgnoresEarlyClicksAndThenAdvancesTheGuide) 
         },
         20));
     SceneObject* panel = WizardPlayClass::wizardTipsStyle.lock().get();
-    WizardTipsStyle* style = WizardPlayClass::wizardTipsStyleCon.Get();
+    WizardTipsStyle* style = WizardPlayClass::wizardTipsStyleCon.Get().Get();
     // The mirrored figure of the right side; the message key after the fourth bar.
     EXPECT_TRUE(style->skeleton[1]->Object()->ActiveSelf());
     EXPECT_FALSE(style->skeleton[0]->Object()->ActiveSelf());
@@ -329,7 +329,7 @@ TEST_F(WizardShowTest, ShortStyledTipsReadMissingPartsAsEmpty) {
     for (const char* tip : {"|", "|7", "|7|x", "|-7|1|title"}) {
         SCOPED_TRACE(tip);
         WizardPlayClass::WizardShow(target, Step(0, 1, tip), true);
-        WizardTipsStyle* style = WizardPlayClass::wizardTipsStyleCon.Get();
+        WizardTipsStyle* style = WizardPlayClass::wizardTipsStyleCon.Get().Get();
         ASSERT_NE(style, nullptr);
         EXPECT_EQ(style->sMsg->GetTextKey(), "");
         WizardPlayClass::ClearWizardShow();

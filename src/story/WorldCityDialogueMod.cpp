@@ -153,11 +153,4 @@ platform::Routine WorldCityDialogueMod::WaitIE(WorldCityDialogueMod* self, float
     self->DoCallBackAndRelease(true);
 }
 
-void WorldCityDialogueMod::ResetForTests() {
-    showCityBubbleDia.ResetForTests();
-    hideCityDialogue.ResetForTests();
-    cameraMoveToCity.ResetForTests();
-    showKingDoctorDialogue.ResetForTests();
-}
-
 }  // namespace tez

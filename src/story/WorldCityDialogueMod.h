@@ -58,8 +58,6 @@ class WorldCityDialogueMod : public TezModExtend {
     void RefreshBattleDialogueKingOrDoctor();
     platform::Routine IEWaitForDispose(float waitForSec);
 
-    static void ResetForTests();
-
     template <class Table>
     static void BindJsonFields(Table& t) {
         t.Field("MODNAME", static_cast<std::string WorldCityDialogueMod::*>(&WorldCityDialogueMod::MODNAME));

@@ -94,7 +94,8 @@ void ButMissionUIControl::IntEvtFunc() {
     ls_atv = listen("atv_miss");
     ls_nor = listen("nor_miss");
     ls_pve = listen("pve_miss");
-    Notice::AddListener(kModChange, NoticeCallback::Of<&ButMissionUIControl::OnModChange>(this), 0);
+    modChangeSub_ =
+        Notice::AddListener(kModChange, NoticeCallback::Of<&ButMissionUIControl::OnModChange>(this), 0);
     modChgTime = Now();
     const JsonData delay = BasicCFG::GetCfgJson("public", "WorldMap_butMissionWizardShiningDelay");
     const bool number = !delay.IsNull() && (delay.IsInt() || delay.IsLong() || delay.IsDouble());
@@ -102,7 +103,7 @@ void ButMissionUIControl::IntEvtFunc() {
 }
 
 void ButMissionUIControl::DisEvtFunc() {
-    Notice::RemoveListener(kModChange, NoticeCallback::Of<&ButMissionUIControl::OnModChange>(this));
+    modChangeSub_.Reset();
     for (auto* listener : {&ls_atv, &ls_nor, &ls_pve}) {
         if (*listener != nullptr) (*listener)->Dispose();
         listener->reset();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "roledata/listen/DataSyncListener.h"
@@ -42,9 +44,9 @@ class ButMissionUIControl : public TezCtrlExtend {
     };
 
     // Seconds without a window change before the button shines; read from "basic".
-    static inline float SHINING_DELAY = 15;
+    static inline ProgramState<float> SHINING_DELAY{"ButMissionUIControl.SHINING_DELAY", 15};
     // The candidates, highest weight first; one list for every button.
-    static inline std::vector<TaskSortVal> sortPowJsList;
+    static inline ProgramState<std::vector<TaskSortVal>> sortPowJsList{"ButMissionUIControl.sortPowJsList"};
 
     PreText* PreText_MissInfo = nullptr;
     TezUIBase* ButMission = nullptr;
@@ -84,11 +86,6 @@ class ButMissionUIControl : public TezCtrlExtend {
     template <class Table>
     static void BindJsonFields(Table&) {}
 
-    static void ResetForTests() {
-        SHINING_DELAY = 15;
-        sortPowJsList.clear();
-    }
-
   protected:
     void IntUiFunc() override;
     void DisUiFunc() override;
@@ -106,6 +103,7 @@ class ButMissionUIControl : public TezCtrlExtend {
                                                 ButMissionUIControl* self);
     platform::RoutineHandle refreshCor_;
     platform::RoutineHandle nameCor_;
+    NoticeSubscription modChangeSub_;
 };
 
 }  // namespace tez

@@ -80,14 +80,10 @@ struct ButMissionTest : GenModelTest {
         SceneObject::Destroy(canvas);
         platform::Engine::Step(1);
         UIClass::pendingModList.clear();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
-        AreaMissions::ResetForTests();
         RoleDataClass::ResetForTests();
         GameInfoBase::ResetForTests();
         GameCFG::ResetForTests();
         GenModelTest::TearDown();
-        platform::Shader::ResetForTests();
     }
 
     // The button of the map window's template, refreshed a frame after it starts.

@@ -15,6 +15,7 @@
 #include "core/MathUtils.h"
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Engine.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/framework/MotionBase.h"
@@ -30,7 +31,9 @@ namespace tez {
 using TezJson::JsonData;
 using TezJson::JsonReads;
 
-CityDialogueBubbleControl::BubbleCityDiaValue CityDialogueBubbleControl::BubbleCityDiaValue::instance;
+ProgramState<CityDialogueBubbleControl::BubbleCityDiaValue>
+    CityDialogueBubbleControl::BubbleCityDiaValue::instance{
+        "CityDialogueBubbleControl.BubbleCityDiaValue.instance"};
 
 void CityDialogueBubbleControl::BubbleCityDiaValue::CopyFrom(const BubbleCityDiaValue& other) {
     msg = other.msg;
@@ -198,16 +201,6 @@ void CityDialogueBubbleControl::RefreshUi() {
     const std::string namePart = LanguageCFG::AddIndexColor("    " + genName + "：", 2);
     if (Text_Msg != nullptr) TextDispatch::SetText(Text_Msg, namePart + genMsg);
     if (auto* ui = Object()->GetComponent<TezUIBase>()) ui->AdjustInfo(true);
-}
-
-void CityDialogueBubbleControl::ResetForTests() {
-    DisDialoguage();
-    dia_interval = 0;
-    dia_city.clear();
-    dia_cacheCityList.clear();
-    cacheMsgList.assign(8, std::string());
-    cacheMsgListLen = 0;
-    BubbleCityDiaValue::instance = BubbleCityDiaValue();
 }
 
 }  // namespace tez

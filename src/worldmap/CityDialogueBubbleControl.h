@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "ui/controls/TezCtrlExtend.h"
 
 namespace tez {
@@ -39,23 +40,25 @@ class CityDialogueBubbleControl : public TezCtrlExtend {
 
         void CopyFrom(const BubbleCityDiaValue& other);
         // The one record every request is raised with: receivers copy it during the event.
-        static BubbleCityDiaValue instance;
+        static ProgramState<BubbleCityDiaValue> instance;
     };
 
     // ---- the talk service. (evtExist hides the widget base's flag of the same name on purpose:
     // here it says whether the service runs.)
-    static inline bool evtExist = false;
-    static inline uint32_t timeFrameID = 0;
+    static inline ProgramState<bool> evtExist{"CityDialogueBubbleControl.evtExist", false};
+    static inline ProgramState<uint32_t> timeFrameID{"CityDialogueBubbleControl.timeFrameID", 0};
     static constexpr uint32_t AUTO_RUN_INTERVAL = 50;
     // Seconds of real time since start-up; 0 = not set.
-    static inline float dia_lastTime = 0;
+    static inline ProgramState<float> dia_lastTime{"CityDialogueBubbleControl.dia_lastTime", 0};
     // 0 = not drawn.
-    static inline float dia_interval = 0;
-    static inline std::string dia_city;
-    static inline std::vector<std::string> dia_cacheCityList;
+    static inline ProgramState<float> dia_interval{"CityDialogueBubbleControl.dia_interval", 0};
+    static inline ProgramState<std::string> dia_city{"CityDialogueBubbleControl.dia_city"};
+    static inline ProgramState<std::vector<std::string>> dia_cacheCityList{
+        "CityDialogueBubbleControl.dia_cacheCityList"};
     // Reused between calls; starts with eight entries and only grows.
-    static inline std::vector<std::string> cacheMsgList = std::vector<std::string>(8);
-    static inline int cacheMsgListLen = 0;
+    static inline ProgramState<std::vector<std::string>> cacheMsgList{
+        "CityDialogueBubbleControl.cacheMsgList", std::vector<std::string>(8)};
+    static inline ProgramState<int> cacheMsgListLen{"CityDialogueBubbleControl.cacheMsgListLen", 0};
 
     // Both idempotent.
     static void StartDialoguage();
@@ -89,8 +92,6 @@ class CityDialogueBubbleControl : public TezCtrlExtend {
     template <class Table>
     static void BindJsonFields(Table&) {}
 
-    static void ResetForTests();
-
   protected:
     void IntUiFunc() override;
     void DisUiFunc() override;
@@ -98,6 +99,9 @@ class CityDialogueBubbleControl : public TezCtrlExtend {
   private:
     static void InitMainEvt();
     static void DisMainEvt();
+
+    // Made after the service's states, so it runs before they go back: the timer comes off.
+    static inline StateReset stopService{"CityDialogueBubbleControl.DisDialoguage", [] { DisDialoguage(); }};
 };
 
 }  // namespace tez

@@ -141,28 +141,23 @@ void CityItemUIControl::DisUiFunc() {
 void CityItemUIControl::IntEvtFunc() {
     const TezModBase* mod = ModBase();
     ownerKey_ = mod != nullptr ? mod->MODNAME : std::string(Notice::DefaultOwnerKey);
-    Notice::AddListener(ownerKey_, Bubble::SHOW,
-                        NoticeCallback::Of<&CityItemUIControl::ShowDialoguageEvt>(this), 0);
-    Notice::AddListener(ownerKey_, Bubble::HIDE_IF_NOT,
-                        NoticeCallback::Of<&CityItemUIControl::HideDialoguageEvt>(this), 0);
-    Notice::AddListener(ownerKey_, Bubble::HIDE_LEVEL,
-                        NoticeCallback::Of<&CityItemUIControl::HideLevelDialoguageEvt>(this), 0);
-    Notice::AddListener(ownerKey_, RFightTeams::EVT_CUR_TEAM_CHANGE,
-                        NoticeCallback::Of<&CityItemUIControl::CurTeamIndexChangeEvt>(this), 0);
+    evtSubs_.push_back(Notice::AddListener(
+        ownerKey_, Bubble::SHOW, NoticeCallback::Of<&CityItemUIControl::ShowDialoguageEvt>(this), 0));
+    evtSubs_.push_back(Notice::AddListener(
+        ownerKey_, Bubble::HIDE_IF_NOT, NoticeCallback::Of<&CityItemUIControl::HideDialoguageEvt>(this), 0));
+    evtSubs_.push_back(
+        Notice::AddListener(ownerKey_, Bubble::HIDE_LEVEL,
+                            NoticeCallback::Of<&CityItemUIControl::HideLevelDialoguageEvt>(this), 0));
+    evtSubs_.push_back(
+        Notice::AddListener(ownerKey_, RFightTeams::EVT_CUR_TEAM_CHANGE,
+                            NoticeCallback::Of<&CityItemUIControl::CurTeamIndexChangeEvt>(this), 0));
     ls_armys = std::make_unique<DataSyncListener>("armys", "ArmysDataChangeEvt", 1.0f, nullptr, false, this);
     // It polls while another window is on top too.
     ls_armys->superListener = true;
 }
 
 void CityItemUIControl::DisEvtFunc() {
-    Notice::RemoveListener(ownerKey_, Bubble::SHOW,
-                           NoticeCallback::Of<&CityItemUIControl::ShowDialoguageEvt>(this));
-    Notice::RemoveListener(ownerKey_, Bubble::HIDE_IF_NOT,
-                           NoticeCallback::Of<&CityItemUIControl::HideDialoguageEvt>(this));
-    Notice::RemoveListener(ownerKey_, Bubble::HIDE_LEVEL,
-                           NoticeCallback::Of<&CityItemUIControl::HideLevelDialoguageEvt>(this));
-    Notice::RemoveListener(ownerKey_, RFightTeams::EVT_CUR_TEAM_CHANGE,
-                           NoticeCallback::Of<&CityItemUIControl::CurTeamIndexChangeEvt>(this));
+    evtSubs_.clear();
     if (ls_armys) ls_armys->Dispose();
     ls_armys.reset();
     HideCor.Stop();

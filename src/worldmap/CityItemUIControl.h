@@ -6,8 +6,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "roledata/DataProperty.h"
 #include "ui/controls/TezCtrlExtend.h"
@@ -74,7 +77,7 @@ class CityItemUIControl : public TezCtrlExtend {
     static void BindJsonFields(Table&) {}
 
     // City items that started the talk service and are not cleared yet.
-    static inline int serviceUsers = 0;
+    static inline ProgramState<int> serviceUsers{"CityItemUIControl.serviceUsers", 0};
 
   protected:
     void IntUiFunc() override;
@@ -93,6 +96,7 @@ class CityItemUIControl : public TezCtrlExtend {
                                     float waitSec);
 
     std::string ownerKey_;
+    std::vector<NoticeSubscription> evtSubs_;
     bool usesService_ = false;
 };
 

@@ -18,6 +18,7 @@
 #include "core/MathUtils.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -67,7 +68,7 @@ struct OtherWindow : TezModBase {
 };
 
 // The cities of the talk requests raised.
-std::vector<std::string> shows;
+ProgramState<std::vector<std::string>> shows{"CityItem_test.shows"};
 void OnShow(const std::string&, const std::any& data) {
     shows.push_back((*std::any_cast<const Bubble::BubbleCityDiaValue*>(data)).city);
 }
@@ -90,19 +91,16 @@ struct CityItemTest : GenModelTest {
         Preload({CityTipChildControlStyle0::kPath, CityTipChildControlStylePVP::kPath,
                  std::string(WorldMapSupport::clickRectPath),
                  std::string(WorldMapPVEModBase::cityTipDialoguePath)});
-        Notice::AddListener(Bubble::SHOW, NoticeCallback::Of<&OnShow>(), 0);
-        shows.clear();
+        showSub = Notice::AddListener(Bubble::SHOW, NoticeCallback::Of<&OnShow>(), 0);
     }
     void TearDown() override {
-        Notice::RemoveListener(Bubble::SHOW, NoticeCallback::Of<&OnShow>());
+        showSub.Reset();
         UIClass::uiModList.clear();
         for (SceneObject* window : windows) SceneObject::Destroy(window);
         UIClass::ClearUiComBuffDic();
         SceneObject::Destroy(canvas);
         platform::Engine::Step(1);
         MathUtils::random.ResetForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         RoleDataClass::ResetForTests();
         GameCFG::ResetForTests();
         GenModelTest::TearDown();
@@ -141,6 +139,7 @@ struct CityItemTest : GenModelTest {
     JsonData role;
     SceneObject* canvas = nullptr;
     std::vector<SceneObject*> windows;
+    NoticeSubscription showSub;
 };
 
 TEST_F(CityItemTest, EachCityShowsTheTalkItsLevelAndTimingAllow) {

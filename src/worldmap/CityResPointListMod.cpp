@@ -133,8 +133,8 @@ platform::Routine CityResPointListMod::WaitCityInfo() {
         co_return;
     }
     LockLoading(0, kLockText);
-    Notice::AddListener(MODNAME, RCityResPoints::EVT_GetCityRpObjs,
-                        NoticeCallback::Of<&CityResPointListMod::GetRpInfoBack>(this), 0);
+    waitSub_ = Notice::AddListener(MODNAME, RCityResPoints::EVT_GetCityRpObjs,
+                                   NoticeCallback::Of<&CityResPointListMod::GetRpInfoBack>(this), 0);
     waitListening_ = true;
     const double start = platform::Engine::RealtimeSinceStartup();
     City().GetInfo(curPar->city);
@@ -162,8 +162,7 @@ platform::Routine CityResPointListMod::WaitCityInfo() {
 void CityResPointListMod::StopWaitListening() {
     if (!waitListening_) return;
     waitListening_ = false;
-    Notice::RemoveListener(MODNAME, RCityResPoints::EVT_GetCityRpObjs,
-                           NoticeCallback::Of<&CityResPointListMod::GetRpInfoBack>(this));
+    waitSub_.Reset();
 }
 
 void CityResPointListMod::GetRpInfoBack(const std::string&, const std::any&) {
@@ -202,16 +201,16 @@ void CityResPointListMod::DisUiFunc() {
 }
 
 void CityResPointListMod::IntEvtFunc() {
-    Notice::AddListener(MODNAME, RCityResPoints::EVT_GetCity_Ref_K_Obj,
-                        NoticeCallback::Of<&CityResPointListMod::KRpRefreshedEvt>(this), 0);
+    kRpRefreshedSub_ =
+        Notice::AddListener(MODNAME, RCityResPoints::EVT_GetCity_Ref_K_Obj,
+                            NoticeCallback::Of<&CityResPointListMod::KRpRefreshedEvt>(this), 0);
     ls_rp = std::make_unique<DataSyncListener>("resPoints", "ResPointDataChgEvt", kPollSec, this, false);
     // It follows the player's points even while another window is on top.
     ls_rp->superListener = true;
 }
 
 void CityResPointListMod::DisEvtFunc() {
-    Notice::RemoveListener(MODNAME, RCityResPoints::EVT_GetCity_Ref_K_Obj,
-                           NoticeCallback::Of<&CityResPointListMod::KRpRefreshedEvt>(this));
+    kRpRefreshedSub_.Reset();
     StopWaitListening();
     if (ls_rp) ls_rp->Dispose();
     ls_rp.reset();

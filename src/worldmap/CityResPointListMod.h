@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "roledata/DataProperty.h"
 #include "ui/controls/ScrollViewControl.h"
@@ -93,7 +95,7 @@ class CityResPointListMod : public TezModExtend {
     bool cityInfoGet = false;
     bool isFirst = true;
     // The city's levels, reused between openings.
-    static inline std::vector<int> resPointLv;
+    static inline ProgramState<std::vector<int>> resPointLv{"CityResPointListMod.resPointLv"};
 
     // Both item templates, for preloading.
     static std::vector<std::string> GetResPathList(const std::string& modname);
@@ -143,6 +145,8 @@ class CityResPointListMod : public TezModExtend {
     platform::Routine WaitCityInfo();
     void StopWaitListening();
     bool waitListening_ = false;
+    NoticeSubscription waitSub_;
+    NoticeSubscription kRpRefreshedSub_;
 };
 
 }  // namespace tez

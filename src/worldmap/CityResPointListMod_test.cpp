@@ -118,8 +118,6 @@ struct CityResPointListModTest : GenModelTest {
         LongConnection::ResetForTests();
         MessageManager::ResetForTests();
         FlyUpText::ResetForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         ResetConfigForTests();
         DataManage::gameData = nullptr;
         RoleDataClass::ResetForTests();
@@ -568,7 +566,7 @@ TEST_F(CityResPointListModTest, AnAttackThroughThePreviewMovesThePointToTheOccup
         return true;
     };
     LongConnectionManager::ConnectServer(servers.GameUrl());
-    ASSERT_TRUE(pump([] { return LongConnectionManager::isConnecting; }));
+    ASSERT_TRUE(pump([] { return LongConnectionManager::isConnecting.Get(); }));
     // team 0 of the sample role stands in the city and is the current team
     RoleDataClass::Instance().DoRootChildUpdate("armys",
                                                 JsonMapper::ToObject(R"({"team0":{"city":"c_zhuojun"}})"));

@@ -151,17 +151,17 @@ void CityTipChildControlStyle0::DisUiFunc() {
 }
 
 void CityTipChildControlStyle0::IntEvtFunc() {
-    Notice::AddListener(OwnerKey(), MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
-                        NoticeCallback::Of<&CityTipChildControlStyle0::OnMissValueRefreshed>(this), 0);
-    Notice::AddListener(OwnerKey(), SetClickOpenCity,
-                        NoticeCallback::Of<&CityTipChildControlStyle0::OnClickOpenCity>(this), 0);
+    missValueSub =
+        Notice::AddListener(OwnerKey(), MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
+                            NoticeCallback::Of<&CityTipChildControlStyle0::OnMissValueRefreshed>(this), 0);
+    clickOpenCitySub =
+        Notice::AddListener(OwnerKey(), SetClickOpenCity,
+                            NoticeCallback::Of<&CityTipChildControlStyle0::OnClickOpenCity>(this), 0);
 }
 
 void CityTipChildControlStyle0::DisEvtFunc() {
-    Notice::RemoveListener(OwnerKey(), MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
-                           NoticeCallback::Of<&CityTipChildControlStyle0::OnMissValueRefreshed>(this));
-    Notice::RemoveListener(OwnerKey(), SetClickOpenCity,
-                           NoticeCallback::Of<&CityTipChildControlStyle0::OnClickOpenCity>(this));
+    missValueSub.Reset();
+    clickOpenCitySub.Reset();
 }
 
 void CityTipChildControlStyle0::ClearUICtrl() {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/controls/TezCtrlExtend.h"
@@ -38,7 +40,7 @@ class CityTipChildControlStyle0 : public TezCtrlExtend {
     static constexpr float ALPHA_MID = 0.4f;
     static constexpr float ALPHA_FULL = 1.0f;
     // The city whose tip is open; empty when none.
-    static inline std::string clickOpenCity;
+    static inline ProgramState<std::string> clickOpenCity{"CityTipChildControlStyle0.clickOpenCity"};
 
     // ---- parameters
     std::string cityID;
@@ -58,6 +60,9 @@ class CityTipChildControlStyle0 : public TezCtrlExtend {
     MissCacheValue* missCache = nullptr;
     bool canAttack = false;
     bool rfNextFrame = false;
+    // The tip's listeners (the PVP style's own miss-value listener takes the first).
+    NoticeSubscription missValueSub;
+    NoticeSubscription clickOpenCitySub;
 
     // ---- bound elements
     CityTipFlagNameLvControl* DownContainers = nullptr;
@@ -107,8 +112,6 @@ class CityTipChildControlStyle0 : public TezCtrlExtend {
 
     template <class Table>
     static void BindJsonFields(Table&) {}
-
-    static void ResetForTests() { clickOpenCity.clear(); }
 
   protected:
     void IntUiFunc() override;

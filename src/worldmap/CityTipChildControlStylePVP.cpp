@@ -100,13 +100,13 @@ void CityTipChildControlStylePVP::DisUiFunc() {
 }
 
 void CityTipChildControlStylePVP::IntEvtFunc() {
-    Notice::AddListener(OwnerKey(), MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
-                        NoticeCallback::Of<&CityTipChildControlStylePVP::OnMissValueRefreshed>(this), 0);
+    missValueSub =
+        Notice::AddListener(OwnerKey(), MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
+                            NoticeCallback::Of<&CityTipChildControlStylePVP::OnMissValueRefreshed>(this), 0);
 }
 
 void CityTipChildControlStylePVP::DisEvtFunc() {
-    Notice::RemoveListener(OwnerKey(), MissCacheEvent::MISS_VALUE_REFRESHED_TEXT,
-                           NoticeCallback::Of<&CityTipChildControlStylePVP::OnMissValueRefreshed>(this));
+    missValueSub.Reset();
 }
 
 void CityTipChildControlStylePVP::RefreshUi() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "worldmap/CityTipChildControlStyle0.h"
 
 namespace tez {
@@ -20,8 +21,9 @@ class CityTipChildControlStylePVP : public CityTipChildControlStyle0 {
     static constexpr int AtvItemButtonListLen = 5;
     // The rank, resource-point and attack buttons and whether each is wanted, shared by every PVP
     // tip for one layout at a time.
-    static inline std::array<bool, 3> butBolList{};
-    static inline std::array<platform::SceneObject*, 3> butList{};
+    static inline ProgramState<std::array<bool, 3>> butBolList{"CityTipChildControlStylePVP.butBolList"};
+    static inline ProgramState<std::array<platform::SceneObject*, 3>> butList{
+        "CityTipChildControlStylePVP.butList"};
 
     TezJson::JsonData cityData;
     bool isSelfCity = false;
@@ -55,11 +57,6 @@ class CityTipChildControlStylePVP : public CityTipChildControlStyle0 {
 
     template <class Table>
     static void BindJsonFields(Table&) {}
-
-    static void ResetForTests() {
-        butBolList = {};
-        butList = {};
-    }
 
   protected:
     void IntUiFunc() override;

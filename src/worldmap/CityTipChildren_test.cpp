@@ -110,14 +110,10 @@ struct CityTipChildrenTest : GenModelTest {
         LaunchManager::ResetForTests();
         GameInfoBase::ResetForTests();
         DataManage::gameData.reset();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
-        AreaMissions::ResetForTests();
         MissCacheValue::cacheSpExistDict.clear();
         RoleDataClass::ResetForTests();
         GameCFG::ResetForTests();
         GenModelTest::TearDown();
-        platform::Shader::ResetForTests();
     }
 
     CityTipChildControlStyle0* Tip(const std::string& city) {

@@ -93,15 +93,11 @@ struct CityTipTest : GenModelTest {
         platform::Engine::Step(1);
         LaunchManager::ResetForTests();
         FlyUpText::Clear();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
-        AreaMissions::ResetForTests();
         MissCacheValue::cacheSpExistDict.clear();
         RoleDataClass::ResetForTests();
         GameCFG::ResetForTests();
         GenModelTest::TearDown();
         // The suites that register the shaders themselves run after this one.
-        platform::Shader::ResetForTests();
     }
 
     // A tip of that kind under a new click area of the city.

@@ -190,7 +190,7 @@ void FightTeam::SetNowSelIndex(int _teamIndex, bool follow) {
     WorldMapSupport::RefshCityTipUI(GetTeamCityID(before), false);
     if (!follow) return;
     if (before == _teamIndex)
-        if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get())
+        if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get())
             mover->SetPosToCenter(team->GetPos(), nullptr);
     team->SetSelFX();
 }
@@ -230,7 +230,7 @@ bool FightTeam::IsMoving(int _teamIndex) {
 void FightTeam::FollowTeam(int _teamIndex, bool _force) {
     if (followTeamNeedForce && !_force) return;
     const ItemObjDicInfo* team = TeamObj(_teamIndex);
-    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get();
+    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get();
     if (team != nullptr && mover != nullptr) mover->SetPosToCenterNow(team->GetPos());
 }
 
@@ -638,33 +638,9 @@ platform::Routine FightTeam::ShowTeamMoveIE(std::string genID, int64_t rid, std:
 }
 
 void FightTeam::ResetForTests() {
-    for (auto& handle : teamMoveCorArr) {
-        handle.Stop();
-        handle = platform::RoutineHandle();
-    }
+    for (auto& handle : teamMoveCorArr) handle.Stop();
     for (auto& [slot, team] : teamObjDic)
         if (team != nullptr) team->ClearRoute();
-    teamObjDic.clear();
-    genIDList = {};
-    cityIDList = {};
-    genXYOffset = {};
-    moveDestArr = {};
-    pathListArr = {};
-    routeListTmp.assign(2, Vector3{});
-    nowSelIndex = 0;
-    worldMapPVEMod = nullptr;
-    modLife_.reset();
-    doneCallDic.clear();
-    cityStayOffsetX = cityStayOffsetZ = 0;
-    pathBuffDic.clear();
-    mapRootTr.reset();
-    cityDict = JsonData(nullptr);
-    cityRoute = JsonData(nullptr);
-    temPos = {};
-    followTeamNeedForce = false;
-    cityNum_.clear();
-    cityName_.clear();
-    links_.clear();
 }
 
 }  // namespace tez

@@ -19,6 +19,7 @@
 
 #include "battle/engine/WarBasicCfg.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
@@ -38,38 +39,42 @@ class FightTeam {
     static constexpr std::string_view TALK_RE_SET_TARGET_CITY = "TALK_RE_SET_TARGET_CITY";
 
     // Leader shown in each slot; "" once the slot's object is gone.
-    static inline std::array<std::string, kSlots> genIDList;
+    static inline ProgramState<std::array<std::string, kSlots>> genIDList{"FightTeam.genIDList"};
     // The city each slot counts as standing in: a leg's end city from the moment the leg starts.
-    static inline std::array<std::string, kSlots> cityIDList;
+    static inline ProgramState<std::array<std::string, kSlots>> cityIDList{"FightTeam.cityIDList"};
     // Each slot's stay offset (x and z from 3 to 6), drawn again when its leader or city changes.
-    static inline std::array<platform::Vector3, kSlots> genXYOffset;
+    static inline ProgramState<std::array<platform::Vector3, kSlots>> genXYOffset{"FightTeam.genXYOffset"};
     // The final destination of each slot's current or last path.
-    static inline std::array<std::string, kSlots> moveDestArr;
+    static inline ProgramState<std::array<std::string, kSlots>> moveDestArr{"FightTeam.moveDestArr"};
     // Each slot's current path: destination first, start city last.
-    static inline std::array<std::vector<std::string>, kSlots> pathListArr;
+    static inline ProgramState<std::array<std::vector<std::string>, kSlots>> pathListArr{
+        "FightTeam.pathListArr"};
     // Scratch for a route line's points, grown when a line needs more.
-    static inline std::vector<platform::Vector3> routeListTmp = std::vector<platform::Vector3>(2);
-    static inline int nowSelIndex = 0;
+    static inline ProgramState<std::vector<platform::Vector3>> routeListTmp{
+        "FightTeam.routeListTmp", std::vector<platform::Vector3>(2)};
+    static inline ProgramState<int> nowSelIndex{"FightTeam.nowSelIndex", 0};
     // Host of the path routines; while none is open the window manager's host runs them.
-    static inline TezModBase* worldMapPVEMod = nullptr;
+    static inline ProgramState<TezModBase*> worldMapPVEMod{"FightTeam.worldMapPVEMod", nullptr};
     // The running path routine of each slot (not running while the slot is idle).
-    static inline std::array<platform::RoutineHandle, kSlots> teamMoveCorArr;
+    static inline ProgramState<std::array<platform::RoutineHandle, kSlots>> teamMoveCorArr{
+        "FightTeam.teamMoveCorArr"};
     // The arrival callback of each slot's current path.
-    static inline std::map<int, DoneCall> doneCallDic;
+    static inline ProgramState<std::map<int, DoneCall>> doneCallDic{"FightTeam.doneCallDic"};
     // The team objects by slot; `moveRemainingTime` above 0 means the team travels.
-    static inline std::map<int, std::shared_ptr<ItemObjDicInfo>> teamObjDic;
+    static inline ProgramState<std::map<int, std::shared_ptr<ItemObjDicInfo>>> teamObjDic{
+        "FightTeam.teamObjDic"};
     // A standing team's offset from its city (the map configuration's "cityStayOffsetX/Z").
-    static inline float cityStayOffsetX = 0;
-    static inline float cityStayOffsetZ = 0;
+    static inline ProgramState<float> cityStayOffsetX{"FightTeam.cityStayOffsetX", 0};
+    static inline ProgramState<float> cityStayOffsetZ{"FightTeam.cityStayOffsetZ", 0};
     // Hop counts of the last path search.
-    static inline std::unordered_map<std::string, int> pathBuffDic;
-    static inline std::weak_ptr<platform::SceneObject> mapRootTr;
-    static inline TezJson::JsonData cityDict{nullptr};
-    static inline TezJson::JsonData cityRoute{nullptr};
+    static inline ProgramState<std::unordered_map<std::string, int>> pathBuffDic{"FightTeam.pathBuffDic"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> mapRootTr{"FightTeam.mapRootTr"};
+    static inline ProgramState<TezJson::JsonData> cityDict{"FightTeam.cityDict", nullptr};
+    static inline ProgramState<TezJson::JsonData> cityRoute{"FightTeam.cityRoute", nullptr};
     // The last computed position: what a missing city gets.
-    static inline platform::Vector3 temPos;
+    static inline ProgramState<platform::Vector3> temPos{"FightTeam.temPos"};
     // While set, only forced camera follows act (a shown move follows its own team).
-    static inline bool followTeamNeedForce = false;
+    static inline ProgramState<bool> followTeamNeedForce{"FightTeam.followTeamNeedForce", false};
 
     static void Init(platform::SceneObject* mapRoot, const TezJson::JsonData& cityDict,
                      const TezJson::JsonData& cityRoute, TezModBase* mod);
@@ -113,7 +118,6 @@ class FightTeam {
 
     // The slot's object, or null.
     static ItemObjDicInfo* TeamObj(int slot);
-    static void ResetForTests();
 
   private:
     struct Leg;
@@ -139,10 +143,15 @@ class FightTeam {
     static void BuildLinks();
 
     // The link graph of cityDict, by city number, built once per Init.
-    static inline std::unordered_map<std::string, int> cityNum_;
-    static inline std::vector<std::string> cityName_;
-    static inline std::vector<std::vector<int>> links_;
-    static inline std::weak_ptr<platform::SceneObject> modLife_;
+    static inline ProgramState<std::unordered_map<std::string, int>> cityNum_{"FightTeam.cityNum_"};
+    static inline ProgramState<std::vector<std::string>> cityName_{"FightTeam.cityName_"};
+    static inline ProgramState<std::vector<std::vector<int>>> links_{"FightTeam.links_"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> modLife_{"FightTeam.modLife_"};
+
+    // The moves stopped and the teams' routes cleared off the map.
+    static void ResetForTests();
+    // Made after the states above, so it runs while they still hold the moves and the teams.
+    static inline StateReset resetForTests{"FightTeam.ResetForTests", [] { ResetForTests(); }};
 };
 
 }  // namespace tez

@@ -70,16 +70,14 @@ struct FightTeamTest : GenModelTest {
         GameCFG::SetConfigForTests("basic",
                                    JsonMapper::ToObject(R"({"public":{"vip_CityMoveTimeScale":[1, 0.5]}})"));
         MessageManager::recordShown = true;
-        Notice::AddListener(FightTeam::TALK_RE_SET_TARGET_CITY, onTurn, 0);
+        turnSub = Notice::AddListener(FightTeam::TALK_RE_SET_TARGET_CITY, onTurn, 0);
     }
     void TearDown() override {
-        Notice::RemoveListener(FightTeam::TALK_RE_SET_TARGET_CITY, onTurn);
+        turnSub.Reset();
         MessageManager::ResetForTests();
-        ResetWorldMapForTests();
         GameCFG::ResetForTests();
         GenModelTest::TearDown();
         // (the message box's window registers the UI shaders)
-        platform::Shader::ResetForTests();
     }
     void OnTurn(const std::string&, const std::any& data) { turns.push_back(std::any_cast<int>(data)); }
 
@@ -106,6 +104,7 @@ struct FightTeamTest : GenModelTest {
     std::vector<int> turns;
     std::vector<std::pair<int, std::string>> arrivals;
     NoticeCallback onTurn = NoticeCallback::Of<&FightTeamTest::OnTurn>(this);
+    NoticeSubscription turnSub;
 };
 
 TEST_F(FightTeamTest, PathsListTheDestinationFirstOverTheFewestHops) {

@@ -364,7 +364,7 @@ void ItemObjDicInfo::RefMapClickRect(bool isTeam, float parentMoveY) {
 }
 
 void ItemObjDicInfo::RefClickRect(Vector3 targetPos, float wScale, float hScale, float parentMoveY) {
-    platform::Camera* camera = WorldMapSupport::mainCamera.Get();
+    platform::Camera* camera = WorldMapSupport::mainCamera.Get().Get();
     if (camera == nullptr) camera = platform::Camera::main();
     SceneObject* rect = AliveObject(clickRectUIBase);
     if (camera == nullptr || rect == nullptr) return;
@@ -418,22 +418,7 @@ void ItemObjDicInfo::DisObj() {
 }
 
 void ItemObjDicInfo::ResetForTests() {
-    scale = {1, 1, 1};
-    cityClickCanvasTr.reset();
-    mapRootTr.reset();
-    selFX.reset();
-    lineMaterials.clear();
-    scaleBuff.clear();
-    cityItemLogged_ = false;
-    levelLogged_.clear();
-    materialLogged_.clear();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &clickCanvas, &addCityItemUIControl, &setCityItemUI, &refshCityTipUI, &setFlagTexture,
-             &refTeamTip, &setFtTeamTip}) {
-        hook->ResetForTests();
-    }
     if (SceneObject* canvas = AliveObject(ownCanvas_)) SceneObject::Destroy(canvas);
-    ownCanvas_.reset();
 }
 
 }  // namespace tez

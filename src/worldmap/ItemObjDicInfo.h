@@ -17,6 +17,7 @@
 #include "battle/board/WarGenCon.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/LiveComponent.h"
 #include "platform/scene/Renderer.h"
@@ -33,17 +34,20 @@ class GenData;
 class ItemObjDicInfo {
   public:
     // The map's zoom scale (the pan-and-zoom callback sets it).
-    static inline platform::Vector3 scale{1, 1, 1};
+    static inline ProgramState<platform::Vector3> scale{"ItemObjDicInfo.scale", {1, 1, 1}};
     // Parent of the map's click rectangles (the map window's "CityClickCanvas").
-    static inline std::weak_ptr<platform::SceneObject> cityClickCanvasTr;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> cityClickCanvasTr{
+        "ItemObjDicInfo.cityClickCanvasTr"};
     // Parent of the map objects ("MapRoot"); the board root while a battle runs.
-    static inline std::weak_ptr<platform::SceneObject> mapRootTr;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> mapRootTr{"ItemObjDicInfo.mapRootTr"};
     // The one selection effect, moved to the selected team.
-    static inline std::weak_ptr<platform::SceneObject> selFX;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> selFX{"ItemObjDicInfo.selFX"};
     // The template route line's materials, kept from the first line made.
-    static inline std::vector<std::shared_ptr<platform::Material>> lineMaterials;
+    static inline ProgramState<std::vector<std::shared_ptr<platform::Material>>> lineMaterials{
+        "ItemObjDicInfo.lineMaterials"};
     // Uniform scale vectors by scale value.
-    static inline std::unordered_map<float, platform::Vector3> scaleBuff;
+    static inline ProgramState<std::unordered_map<float, platform::Vector3>> scaleBuff{
+        "ItemObjDicInfo.scaleBuff"};
 
     std::string path;
     std::weak_ptr<platform::SceneObject> itemObj;
@@ -163,17 +167,19 @@ class ItemObjDicInfo {
     static inline ServiceHook<void(platform::SceneObject* tip, const GenData& genData, bool afterAct)>
         setFtTeamTip{"ItemObjDicInfo.setFtTeamTip", [](platform::SceneObject*, const GenData&, bool) {}};
 
-    static void ResetForTests();
-
   private:
     // The height scale of a city of this level, the level held inside its table.
     float CityHeightScale() const;
 
-    static inline std::weak_ptr<platform::SceneObject> ownCanvas_;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> ownCanvas_{"ItemObjDicInfo.ownCanvas_"};
     // Each fault of the data is logged once.
-    static inline bool cityItemLogged_ = false;
-    static inline std::set<std::pair<bool, int>> levelLogged_;
-    static inline std::set<int> materialLogged_;
+    static inline ProgramState<bool> cityItemLogged_{"ItemObjDicInfo.cityItemLogged_", false};
+    static inline ProgramState<std::set<std::pair<bool, int>>> levelLogged_{"ItemObjDicInfo.levelLogged_"};
+    static inline ProgramState<std::set<int>> materialLogged_{"ItemObjDicInfo.materialLogged_"};
+
+    // The canvas this class made goes from the scene with its handle.
+    static void ResetForTests();
+    static inline StateReset resetForTests{"ItemObjDicInfo.ResetForTests", [] { ResetForTests(); }};
 };
 
 }  // namespace tez

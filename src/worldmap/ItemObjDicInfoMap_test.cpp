@@ -115,8 +115,6 @@ struct MapObjectRecordTest : GenModelTest {
         records.clear();
         WizardPlayClass::isWizarding = false;
         WarChessMod::warChessMod = nullptr;
-        ResetWorldMapForTests();
-        platform::Shader::ResetForTests();
         GenModelTest::TearDown();
     }
 

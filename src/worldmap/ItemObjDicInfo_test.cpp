@@ -47,13 +47,11 @@ struct BoardGeneralObjectsTest : BattleRulesTest {
     SceneObject* cache = nullptr;
 
     void SetUp() override {
-        platform::ResetPlatformAssetsForTests();
         platform::RegisterPlatformAssets();
-        platform::GameShaders::Register();
+        if (platform::Shader::Find(platform::GameShaders::kUiDefault) == nullptr)
+            platform::GameShaders::Register();
         BattleRulesTest::SetUp();
         Engine::UseManualClock();
-        ResetBattleBoardForTests();
-        BoardObjectCache::ResetForTests();
         RegisterUiFramework();
         RegisterBattleScene3d();
         RegisterBattleBoard();
@@ -92,16 +90,8 @@ struct BoardGeneralObjectsTest : BattleRulesTest {
     void TearDown() override {
         MapLogic::ClearWarData();
         MapLogic::DisHeightClickObj();
-        ResetWorldMapForTests();
-        ResetBattleUiForTests();
-        ResetUiControlsForTests();
-        ResetBattleBoardForTests();
-        BoardObjectCache::ResetForTests();
         BridgingClass::ResetForTests();
-        ResetUiFrameworkForTests();
         ResManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
-        platform::Shader::ResetForTests();
         BattleRulesTest::TearDown();
     }
     // The catalogue reads on a worker: waits are bounded in real time.

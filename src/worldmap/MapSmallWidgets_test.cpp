@@ -43,8 +43,6 @@ struct MapSmallWidgetsTest : GenModelTest {
     void TearDown() override {
         for (const auto& c : cities) c->DisObj();
         RoleDataClass::ResetForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         GenModelTest::TearDown();
     }
     // A city object of the sample template, its flag set to the owner.

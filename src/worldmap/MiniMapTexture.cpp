@@ -31,7 +31,7 @@ constexpr float kStartBest = 999999;
 
 // The map camera follow's yaw; unturned when the map has no camera follow.
 float CameraYaw() {
-    if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get())
+    if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get())
         if (CameraFollow* follow = mover->cameraFollow.Get()) return follow->rotAngle;
     if (platform::Camera* cam = platform::Camera::main())
         if (SceneObject* eye = cam->Object())

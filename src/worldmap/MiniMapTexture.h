@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Texture.h"
 #include "platform/scene/SceneObject.h"
@@ -32,7 +33,8 @@ class MiniMapTexture : public TezControlBase {
 
     // City id to owner key: "self" for the player's cities, else the king's id. Filled by every
     // drawing, never cleared.
-    static inline std::unordered_map<std::string, std::string> kingIDDic;
+    static inline ProgramState<std::unordered_map<std::string, std::string>> kingIDDic{
+        "MiniMapTexture.kingIDDic"};
 
     // City id to its local position, then (after a drawing's scaling) its texture pixel.
     std::unordered_map<std::string, platform::Vector3> cityPos;
@@ -49,8 +51,6 @@ class MiniMapTexture : public TezControlBase {
 
     template <class Table>
     static void BindJsonFields(Table&) {}
-
-    static void ResetForTests() { kingIDDic.clear(); }
 
   private:
     // The drawn cities in cityObjDic order, with their pixel and owner colour: the per-pixel

@@ -72,8 +72,6 @@ struct MiniMapTest : GenModelTest {
         WorldMapSupport::cityObjDic.clear();
         SceneObject::Destroy(img);
         for (SceneObject* c : cities) SceneObject::Destroy(c);
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         GenCFG::ResetForTests();
         GameCFG::ResetForTests();
         GenModelTest::TearDown();

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 namespace {
 std::set<std::string, std::less<>>& Logged() {
-    static std::set<std::string, std::less<>> logged;
+    static ProgramState<std::set<std::string, std::less<>>> logged{"NotBuiltYet.logged"};
     return logged;
 }
 }  // namespace
@@ -18,10 +19,6 @@ void NotBuiltYet(std::string_view call) {
     if (Logged().contains(call)) return;
     Logged().emplace(call);
     Logger::Warning(std::string(call) + " is not built yet; the call does nothing");
-}
-
-void ResetNotBuiltYetForTests() {
-    Logged().clear();
 }
 
 }  // namespace tez

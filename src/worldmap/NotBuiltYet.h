@@ -8,6 +8,5 @@ namespace tez {
 
 // "<call> is not built yet; the call does nothing", once per name.
 void NotBuiltYet(std::string_view call);
-void ResetNotBuiltYetForTests();
 
 }  // namespace tez

@@ -54,7 +54,8 @@ platform::Routine ObjShowOrHideControl::StartIE(std::weak_ptr<SceneObject> life,
     }
     if (!self->evtExist) {
         self->evtExist = true;
-        Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&ObjShowOrHideControl::ModChangeEvt>(self), 0);
+        self->modChangeSub = Notice::AddListener(
+            "MOD_CHANGE", NoticeCallback::Of<&ObjShowOrHideControl::ModChangeEvt>(self), 0);
     }
     self->chkNextFrame = true;
 }
@@ -142,7 +143,7 @@ void ObjShowOrHideControl::Unregister() {
     if (!evtExist) return;
     evtExist = false;
     corStart.Stop();
-    Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&ObjShowOrHideControl::ModChangeEvt>(this));
+    modChangeSub.Reset();
 }
 
 void ObjShowOrHideControl::OnDisable() {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/InsertionOrderedMap.h"
+#include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/LiveComponent.h"
 #include "platform/scene/SceneObject.h"
@@ -58,13 +60,15 @@ class ObjShowOrHideControl : public platform::Component {
     // Run after every visibility refresh; the window sets it.
     std::function<void()> AfterRefreshFunc;
     bool evtExist = false;
+    NoticeSubscription modChangeSub;
     bool uiExist = false;
     bool chkNextFrame = false;
     std::optional<InsertionOrderedMap<std::string, CheckVisibleCls>> visibleObjDict;
     bool emptyGoExist = false;
     float chkEmptyTs = 0;
     // Rows to re-arrange: scratch shared by every instance, empty between refreshes.
-    static inline std::vector<ArrangeChildren*> cacheNeedAdjustArr;
+    static inline ProgramState<std::vector<ArrangeChildren*>> cacheNeedAdjustArr{
+        "ObjShowOrHideControl.cacheNeedAdjustArr"};
 
     // Whether an element was newly found.
     bool RefreshObjDict();

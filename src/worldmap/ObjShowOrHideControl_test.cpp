@@ -191,9 +191,6 @@ struct ObjShowOrHideLockedTest : ObjShowOrHideTest {
             TezJson::JsonMapper::ToObject(R"({"any": {"k": {"value": )" + std::to_string(k) + "}}}"), "");
     }
     static void Reset() {
-        ResetMissionsForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         ResetConfigForTests();
         GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();

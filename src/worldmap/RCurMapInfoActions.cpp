@@ -19,6 +19,7 @@
 #include "config/tables/MissionCFG.h"
 #include "config/tables/MissionCFGRep.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "missions/AreaMissions.h"
 #include "missions/ModOpen.h"
 #include "net/requests/ReqFightTeam.h"
@@ -87,7 +88,8 @@ WorldMapPVEMod* OpenPveMap() {
     return dynamic_cast<WorldMapPVEMod*>(ModManage::GetModBaseByName(WorldMapPVEMod::kModName));
 }
 
-TezJson::JsonData request;
+// The one payload of the map commands, reused.
+ProgramState<TezJson::JsonData> request{"RCurMapInfoActions.request", nullptr};
 
 }  // namespace
 
@@ -227,7 +229,7 @@ void RCurMapInfo::FocusCityPlayMissDirect(const std::string& area, const std::st
 }
 
 void RCurMapInfo::FocusPveMapCity(const std::string& cityID, const std::function<void(bool)>& moveCompFunc) {
-    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get();
+    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get();
     if (GetCityCFG(cityID).IsNull() || mover == nullptr) {
         if (moveCompFunc) moveCompFunc(false);
         return;
@@ -267,14 +269,6 @@ void RegisterMapActions() {
         MessageManager::ShowConfirmMsg(kOpener, LanguageCFG::GetText(RFightCheck::kNotInCityConfirmMove),
                                        [tIndex, city] { RCurMapInfo::TryMoveToCity(city, tIndex); });
     });
-}
-
-void ResetMapActionsForTests() {
-    GameOverMod::tryAttackCity.ResetForTests();
-    StoryPlayer::canTeamFight.ResetForTests();
-    RFightCheck::flyUpText.ResetForTests();
-    RFightCheck::confirmMoveToCity.ResetForTests();
-    request = TezJson::JsonData(nullptr);
 }
 
 }  // namespace tez

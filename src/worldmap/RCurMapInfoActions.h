@@ -6,6 +6,5 @@
 namespace tez {
 
 void RegisterMapActions();
-void ResetMapActionsForTests();
 
 }  // namespace tez

@@ -84,16 +84,12 @@ class MapActionsTest : public ::testing::Test {
         Reset();
     }
     static void Reset() {
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         ResetConfigForTests();
         GameCFG::ResetForTests();
         GenCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         MissionCFGRep::ResetForTests();
-        AreaMissions::ResetForTests();
         FlyUpText::ResetForTests();
-        WizardPlayClass::ResetForTests();
         MessageManager::ResetForTests();
         AccountCls::current_role_id.clear();
         UIClass::pendingModList.clear();
@@ -112,8 +108,8 @@ class MapActionsTest : public ::testing::Test {
     static size_t Notices() { return FlyUpText::flyUpInfoList.size() + FlyUpText::flyUpRt.size(); }
     void Connect() {
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        ASSERT_TRUE(
-            PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); },
+                                    std::chrono::seconds(10)));
     }
     std::vector<JsonData> Received(const std::string& cmd) const {
         std::vector<JsonData> found;
@@ -326,7 +322,8 @@ TEST_F(MapActionsTest, TheGuidedMissionItemIsPointedAtByItsExactNameUntilCleared
 // The stand-in moves the role to a chapter its list has and confirms the change.
 TEST_F(MapActionsTest, TheStandInMovesTheRoleToTheChapterAsked) {
     AccountCls::current_role_id = "1001";  // the sample role, whose pushes the client takes
-    Notice::AddListener(RCurMapInfo::PVE_MAP_TO_NEXT_COMPLETE, onConfirmed, 0);
+    NoticeSubscription confirmedSub =
+        Notice::AddListener(RCurMapInfo::PVE_MAP_TO_NEXT_COMPLETE, onConfirmed, 0);
     Connect();
     ASSERT_EQ(servers.RoleValue("map_info").find("root3"), std::string::npos);
     // the request as TryGoNextIndexMap sends it once the map template is in the client

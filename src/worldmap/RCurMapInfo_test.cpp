@@ -14,6 +14,7 @@
 #include "config/tables/GenCFG.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Engine.h"
 #include "roledata/CityRecordDicCls.h"
 #include "roledata/DataManage.h"
@@ -29,7 +30,7 @@
 namespace tez::test {
 namespace {
 
-int changes = 0;
+ProgramState<int> changes{"RCurMapInfo_test.changes", 0};
 void CountOwnerChange(const std::string&, const std::any&) {
     ++changes;
 }
@@ -61,8 +62,6 @@ class RCurMapInfoTest : public ::testing::Test {
     ~RCurMapInfoTest() override { Reset(); }
 
     static void Reset() {
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         ResetConfigForTests();
         GameCFG::ResetForTests();
         GenCFG::ResetForTests();
@@ -337,9 +336,8 @@ TEST_F(RCurMapInfoTest, ListenersAreRegisteredOnceAndRaiseTheOwnerChange) {
     RoleDataClass::Instance().Init();
     DataManage::gameData = RoleDataClass::Instance().shared_from_this();
     SampleRoleMap();
-    changes = 0;
     const auto count = NoticeCallback::Of<&CountOwnerChange>();
-    Notice::AddListener(RCurMapInfo::CITY_OWNNER_CHANGE, count, 0);
+    NoticeSubscription countSub = Notice::AddListener(RCurMapInfo::CITY_OWNNER_CHANGE, count, 0);
     int levels = 0;
     RCurMapInfo::statSetLevel.Install([&levels] { ++levels; });  // counts the login library's level reports
 
@@ -370,7 +368,6 @@ TEST_F(RCurMapInfoTest, ListenersAreRegisteredOnceAndRaiseTheOwnerChange) {
     StepOneSecond();
     EXPECT_EQ(changes, 2) << "the listeners are gone";
     Notice::RemoveListener(RCurMapInfo::CITY_OWNNER_CHANGE, count);
-    ResetUiFrameworkForTests();
 }
 
 }  // namespace

@@ -96,13 +96,12 @@ void ResTabItemLeftControl::DisUiFunc() {
 }
 
 void ResTabItemLeftControl::IntEvtFunc() {
-    Notice::AddListener(NAME, RCityResPoints::EVT_GetCity_Ref_K_Obj,
-                        NoticeCallback::Of<&ResTabItemLeftControl::KRpObjChangedEvt>(this), 0);
+    kRpObjSub = Notice::AddListener(NAME, RCityResPoints::EVT_GetCity_Ref_K_Obj,
+                                    NoticeCallback::Of<&ResTabItemLeftControl::KRpObjChangedEvt>(this), 0);
 }
 
 void ResTabItemLeftControl::DisEvtFunc() {
-    Notice::RemoveListener(NAME, RCityResPoints::EVT_GetCity_Ref_K_Obj,
-                           NoticeCallback::Of<&ResTabItemLeftControl::KRpObjChangedEvt>(this));
+    kRpObjSub.Reset();
     rfNextFrame = false;
 }
 
@@ -197,8 +196,8 @@ void ResInfoItemRightControl::DisUiFunc() {
 }
 
 void ResInfoItemRightControl::IntEvtFunc() {
-    Notice::AddListener(NAME, RCityResPoints::EVT_GetCity_Ref_K_Obj,
-                        NoticeCallback::Of<&ResInfoItemRightControl::KRpObjChangedEvt>(this), 0);
+    kRpObjSub = Notice::AddListener(NAME, RCityResPoints::EVT_GetCity_Ref_K_Obj,
+                                    NoticeCallback::Of<&ResInfoItemRightControl::KRpObjChangedEvt>(this), 0);
     ls_rpk = std::make_unique<DataSyncListener>("resPoints", "RpItemRightChangeEvt",
                                                 CityResPointListMod::kPollSec, ModBase(), false, this);
     ls_armys = std::make_unique<DataSyncListener>("armys", "ArmysDataChangeEvt",
@@ -206,8 +205,7 @@ void ResInfoItemRightControl::IntEvtFunc() {
 }
 
 void ResInfoItemRightControl::DisEvtFunc() {
-    Notice::RemoveListener(NAME, RCityResPoints::EVT_GetCity_Ref_K_Obj,
-                           NoticeCallback::Of<&ResInfoItemRightControl::KRpObjChangedEvt>(this));
+    kRpObjSub.Reset();
     for (auto* listener : {&ls_rpk, &ls_armys}) {
         if (*listener) (*listener)->Dispose();
         listener->reset();

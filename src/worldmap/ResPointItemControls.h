@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
 #include "roledata/DataProperty.h"
 #include "ui/controls/TezCtrlExtend.h"
@@ -34,6 +35,7 @@ class ResTabItemLeftControl : public TezCtrlExtend {
     PreRichText* PreText_NameFull = nullptr;
     PreRichText* PreText_NameS = nullptr;
     bool rfNextFrame = false;
+    NoticeSubscription kRpObjSub;
 
     // Stores the tab's point kind and redraws.
     void SetResItem(const std::string& city, const std::string& id, int lv, bool selected);
@@ -72,6 +74,7 @@ class ResInfoItemRightControl : public TezCtrlExtend {
     PreRichText* PreText_Owner = nullptr;
     CountDownCompStyle0TextControl* CD_Tt = nullptr;
     bool rfNextFrame = false;
+    NoticeSubscription kRpObjSub;
     std::unique_ptr<DataSyncListener> ls_rpk;
     std::unique_ptr<DataSyncListener> ls_armys;
 

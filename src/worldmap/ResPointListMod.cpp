@@ -173,14 +173,14 @@ void ResPointListMod::DisposeItems() {
 
 void ResPointListMod::IntEvtFunc() {
     TezModExtend::IntEvtFunc();
-    Notice::AddListener(MODNAME, RES_POINT_LIST_CHANGED,
-                        NoticeCallback::Of<&ResPointListMod::resPointListChangedEvt>(this), 0);
+    listChangedSub_ =
+        Notice::AddListener(MODNAME, RES_POINT_LIST_CHANGED,
+                            NoticeCallback::Of<&ResPointListMod::resPointListChangedEvt>(this), 0);
 }
 
 void ResPointListMod::DisEvtFunc() {
     TezModExtend::DisEvtFunc();
-    Notice::RemoveListener(MODNAME, RES_POINT_LIST_CHANGED,
-                           NoticeCallback::Of<&ResPointListMod::resPointListChangedEvt>(this));
+    listChangedSub_.Reset();
 }
 
 void ResPointListMod::resPointListChangedEvt(const std::string&, const std::any&) {

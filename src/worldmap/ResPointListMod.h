@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
 #include "roledata/DataProperty.h"
@@ -104,6 +105,7 @@ class ResPointListMod : public TezModExtend {
     static platform::Routine StartIE(std::weak_ptr<platform::SceneObject> life, ResPointListMod* self);
     void DisposeItems();
     platform::RoutineHandle startCor_;
+    NoticeSubscription listChangedSub_;
 };
 
 class RoleResInfoItemControl : public TezCtrlExtend {

@@ -149,8 +149,6 @@ struct ResPointListModTest : GenModelTest {
             if (TezModBase* m = ModManage::GetModBaseByName(name)) SceneObject::Destroy(m->Object());
         Engine::Step(1);
         MessageManager::ResetForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         RoleDataClass::ResetForTests();
         ResetConfigForTests();
         GameInfoBase::gameInfo.reset();
@@ -609,8 +607,8 @@ struct ResPointListStandInTest : ResPointListModTest {
         RDataSystem::initDataPrepareComplete = true;
         RDataSystem::RIDValTimeCount = JsonMapper::ToObject(R"({"armys":1,"resPoints":1,"strings":1})");
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        ASSERT_TRUE(
-            PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); },
+                                    std::chrono::seconds(10)));
         // the connection's start leaves no game information: the texts need it
         if (!GameInfoBase::gameInfo) GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     }
@@ -620,7 +618,6 @@ struct ResPointListStandInTest : ResPointListModTest {
         LongConnection::ResetForTests();
         ResetNetHandlersForTests();
         RDataSystem::ResetForTests();
-        DataManage::ResetForTests();
         ApplicationState::ResetForTests();
         FlyUpText::ResetForTests();
         GenCFG::ResetForTests();

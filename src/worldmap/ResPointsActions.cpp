@@ -266,10 +266,4 @@ void RegisterResPoints() {
         ModPar::Register<ModPar_ResPointSltFilterMod>("ModPar_ResPointSltFilterMod");
 }
 
-void ResetResPointsForTests() {
-    RResPoints::cfgRpIDs.ResetForTests();
-    RResPoints::cfgRpOutputNum.ResetForTests();
-    RFightCheck::flyUpShownText.ResetForTests();
-}
-
 }  // namespace tez

@@ -7,7 +7,6 @@
 namespace tez {
 
 void RegisterResPoints();
-void ResetResPointsForTests();
 
 // The fight preview of a point for the opener; its confirmation attacks, with or without the
 // checks again.

@@ -76,7 +76,7 @@ class ResPointsTest : public test::RequestLink {
         // No notice template here: a notice put on screen would lose its text, so they all wait.
         FlyUpText::creatTime = 1e9f;
         RCityResPoints::instance().Start();
-        Notice::AddListener(RCityResPoints::EVT_GetCity_Ref_K_Obj, onRef, 0);
+        refSub = Notice::AddListener(RCityResPoints::EVT_GetCity_Ref_K_Obj, onRef, 0);
     }
     void TearDown() override {
         FlyUpText::creatTime = kNoticeSpacing;
@@ -84,14 +84,13 @@ class ResPointsTest : public test::RequestLink {
         RequestLink::TearDown();
     }
     static void Reset() {
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         ResetConfigForTests();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         FlyUpText::ResetForTests();
         MessageManager::ResetForTests();
-        UIClass::pendingModList.clear();
+        // The boxes the operations show are windows opening.
+        UIClass::ResetForTests();
         RoleDataClass::ResetForTests();
         GameTime::ResetForTests();
         AccountCls::current_role_id.clear();
@@ -148,10 +147,11 @@ class ResPointsTest : public test::RequestLink {
     JsonData answered{nullptr};
     NoticeCallback onCity = NoticeCallback::Of<&ResPointsTest::OnCity>(this);
     NoticeCallback onRef = NoticeCallback::Of<&ResPointsTest::OnRef>(this);
+    NoticeSubscription refSub;
 };
 
 TEST_F(ResPointsTest, TheCacheFollowsTheCityAnswerAndTheRefreshPushes) {
-    Notice::AddListener(RCityResPoints::EVT_GetCityRpObjs, onCity, 0);
+    NoticeSubscription citySub = Notice::AddListener(RCityResPoints::EVT_GetCityRpObjs, onCity, 0);
     CacheZhuojun();
     ASSERT_TRUE(answered);
     EXPECT_EQ(answered.ToJson(), R"({"city":"c_zhuojun","rps":null})") << "the records taken out";

@@ -15,6 +15,8 @@ namespace {
 
 platform::Routine LoadFlagIE(std::string kingID, std::weak_ptr<platform::Material> material) {
     co_await platform::NextFrame();
+    // A material gone in the meantime wants no picture.
+    if (material.expired()) co_return;
     ResManager::LoadAssetAsync(
         SetFlag::kFlagPathPre + kingID + ".png", platform::AssetType::Texture,
         [material = std::move(material)](const ResManager::Asset& asset) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez {
@@ -23,15 +24,14 @@ class SetFlag : public platform::Component {
     static constexpr const char* kFlagPathPre = "Image/SinglePic/flag/";
 
     // Owner key to the material its flags share.
-    static inline std::unordered_map<std::string, std::shared_ptr<platform::Material>> flagMatDic;
+    static inline ProgramState<std::unordered_map<std::string, std::shared_ptr<platform::Material>>>
+        flagMatDic{"SetFlag.flagMatDic"};
 
     // Called by the city record when the city's owner is set.
     void SetFlagTexture(const std::string& kingID);
 
     template <class Table>
     static void BindJsonFields(Table&) {}
-
-    static void ResetForTests() { flagMatDic.clear(); }
 };
 
 }  // namespace tez

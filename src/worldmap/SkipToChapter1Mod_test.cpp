@@ -49,8 +49,6 @@ struct SkipToChapter1ModTest : GenModelTest {
         if (const auto o = handle.lock(); o != nullptr && !o->IsDestroyed()) SceneObject::Destroy(o.get());
         Engine::Step(1);
         MessageManager::ResetForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
         RoleDataClass::ResetForTests();
         GameCFG::ResetForTests();
         GenModelTest::TearDown();

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "battle/engine/WarBasicCfg.h"
+#include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/framework/TezControlBase.h"
 
@@ -100,7 +102,8 @@ class TeamGroupControl : public TezControlBase {
         "Prefab/Main/WorldMapPVE/teamCanvasCheckPath.prefab";
 
     // The bar item of each team index, null when the team has none.
-    static inline std::array<TeamControl*, teamNum> teamControls{};
+    static inline ProgramState<std::array<TeamControl*, teamNum>> teamControls{
+        "TeamGroupControl.teamControls"};
 
     std::unique_ptr<DataSyncListener> dataListener;
     platform::SceneObject* addTeamBtn = nullptr;
@@ -150,8 +153,6 @@ class TeamGroupControl : public TezControlBase {
     static void BindListenerFuns(ListenerFunTable<TeamGroupControl>& t);
     ListenerFun FindListenerFun(std::string_view name) override;
 
-    static void ResetForTests() { teamControls.fill(nullptr); }
-
   protected:
     void Start() override;
     void Update() override;
@@ -164,6 +165,8 @@ class TeamGroupControl : public TezControlBase {
     void PlaceDoor();
     bool listening_ = false;
     bool moveListening_ = false;
+    NoticeSubscription startDoneSub_;
+    NoticeSubscription mapMoveSub_;
     // Set while the bar is destroyed: its items go with it instead of back to the pool.
     bool destroying_ = false;
 };

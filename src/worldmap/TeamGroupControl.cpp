@@ -51,8 +51,9 @@ void TeamGroupControl::Start() {
     showState = CookieUtils::GetRoleInt("teamShowState", 0);
     if (!listening_) {
         listening_ = true;
-        Notice::AddListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE,
-                            NoticeCallback::Of<&TeamGroupControl::WorldMapPVEMod_START_DONE>(this), 0);
+        startDoneSub_ =
+            Notice::AddListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE,
+                                NoticeCallback::Of<&TeamGroupControl::WorldMapPVEMod_START_DONE>(this), 0);
     }
     if (auto* map = dynamic_cast<WorldMapPVEMod*>(ModBase())) {
         const std::weak_ptr<SceneObject> bar = Object()->Handle();
@@ -142,7 +143,7 @@ void TeamGroupControl::CreateArmyList() {
     }
     if (teamIndexList.empty()) {
         if ((teamFollow == 1 || isFirstIn) && isMoveMap)
-            if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get())
+            if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get())
                 mover->SetPosToCenterNow(FightTeam::GetCityPos(RCurMapInfo::GetCapital()));
         isFirstIn = false;
         isMoveMap = true;
@@ -309,9 +310,9 @@ void TeamGroupControl::ListenMapMove(bool on) {
     moveListening_ = on;
     const auto callback = NoticeCallback::Of<&TeamGroupControl::eventHandler>(this);
     if (on)
-        Notice::AddListener(MapMoveAndScale::MapMoveAndScale_MoveEvent, callback, 0);
+        mapMoveSub_ = Notice::AddListener(MapMoveAndScale::MapMoveAndScale_MoveEvent, callback, 0);
     else
-        Notice::RemoveListener(MapMoveAndScale::MapMoveAndScale_MoveEvent, callback);
+        mapMoveSub_.Reset();
 }
 
 void TeamGroupControl::eventHandler(const std::string&, const std::any&) {
@@ -338,8 +339,7 @@ void TeamGroupControl::Dispose() {
     ListenMapMove(false);
     if (listening_) {
         listening_ = false;
-        Notice::RemoveListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE,
-                               NoticeCallback::Of<&TeamGroupControl::WorldMapPVEMod_START_DONE>(this));
+        startDoneSub_.Reset();
     }
 }
 

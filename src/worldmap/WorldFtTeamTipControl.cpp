@@ -129,19 +129,17 @@ void WorldFtTeamTipControl::IntEvtFunc() {
     // The events of the window that hosts the tip.
     TezModBase* host = ModBase();
     ownerKey_ = host != nullptr ? host->MODNAME : std::string(Notice::DefaultOwnerKey);
-    Notice::AddListener(ownerKey_, RESET_TEAM_MOVE_TARGET_CITY,
-                        NoticeCallback::Of<&WorldFtTeamTipControl::OnResetTarget>(this), 0);
-    Notice::AddListener(ownerKey_, RFightTeams::EVT_CUR_TEAM_CHANGE,
-                        NoticeCallback::Of<&WorldFtTeamTipControl::OnCurTeamChange>(this), 0);
+    resetTargetSub_ = Notice::AddListener(ownerKey_, RESET_TEAM_MOVE_TARGET_CITY,
+                                          NoticeCallback::Of<&WorldFtTeamTipControl::OnResetTarget>(this), 0);
+    curTeamSub_ = Notice::AddListener(ownerKey_, RFightTeams::EVT_CUR_TEAM_CHANGE,
+                                      NoticeCallback::Of<&WorldFtTeamTipControl::OnCurTeamChange>(this), 0);
     ls_armys = std::make_unique<DataSyncListener>("armys", "ArmysChgEvt", 1.0f, nullptr, false, this);
     ls_armys->superListener = true;
 }
 
 void WorldFtTeamTipControl::DisEvtFunc() {
-    Notice::RemoveListener(ownerKey_, RESET_TEAM_MOVE_TARGET_CITY,
-                           NoticeCallback::Of<&WorldFtTeamTipControl::OnResetTarget>(this));
-    Notice::RemoveListener(ownerKey_, RFightTeams::EVT_CUR_TEAM_CHANGE,
-                           NoticeCallback::Of<&WorldFtTeamTipControl::OnCurTeamChange>(this));
+    resetTargetSub_.Reset();
+    curTeamSub_.Reset();
     corShowMsg.Stop();
     SetAlpha(DialoguageBubble, 0);
     if (ls_armys != nullptr) ls_armys->Dispose();
@@ -356,12 +354,6 @@ std::string WorldFtTeamTipControl::GetRandomMsg() const {
     FillFallback(fallback, travelling ? "fight_team_msg_mov" : "fight_team_msg_stop");
     if (fallback.empty()) return {};
     return ListUtils::GetRndElement(fallback);
-}
-
-void WorldFtTeamTipControl::ResetForTests() {
-    moveMsgList.clear();
-    stopMsgList.clear();
-    cacheTupleList.clear();
 }
 
 }  // namespace tez

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "roledata/DataProperty.h"
 #include "roledata/listen/DataSyncListener.h"
@@ -39,10 +41,11 @@ class WorldFtTeamTipControl : public TezCtrlExtend {
         std::string teamName;
     };
     // Fallback lines while travelling and while standing, read once from the texts.
-    static inline std::vector<std::string> moveMsgList;
-    static inline std::vector<std::string> stopMsgList;
+    static inline ProgramState<std::vector<std::string>> moveMsgList{"WorldFtTeamTipControl.moveMsgList"};
+    static inline ProgramState<std::vector<std::string>> stopMsgList{"WorldFtTeamTipControl.stopMsgList"};
     // Oldest first; no limit and no expiry (one entry per story march).
-    static inline std::vector<DialogueCache> cacheTupleList;
+    static inline ProgramState<std::vector<DialogueCache>> cacheTupleList{
+        "WorldFtTeamTipControl.cacheTupleList"};
 
     int tIndex = -1;
     std::string genID;
@@ -93,8 +96,6 @@ class WorldFtTeamTipControl : public TezCtrlExtend {
         t.Field("tIndex", &WorldFtTeamTipControl::tIndex).Field("genID", &WorldFtTeamTipControl::genID);
     }
 
-    static void ResetForTests();
-
   protected:
     void IntUiFunc() override;
     void DisUiFunc() override;
@@ -115,6 +116,8 @@ class WorldFtTeamTipControl : public TezCtrlExtend {
     platform::Routine ShowMsgIE(int showStyle);
     static void FillFallback(std::vector<std::string>& list, const char* format);
     std::string ownerKey_;
+    NoticeSubscription resetTargetSub_;
+    NoticeSubscription curTeamSub_;
 };
 
 }  // namespace tez

@@ -144,9 +144,10 @@ void WorldMapPVEMod::Start() {
     // 2.
     if (!listening_) {
         listening_ = true;
-        Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&WorldMapPVEMod::ModChangeEvent>(this), 0);
-        Notice::AddListener("ResolutionChangeEvent",
-                            NoticeCallback::Of<&WorldMapPVEMod::ResolutionChange>(this), 0);
+        listenSubs_.push_back(
+            Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&WorldMapPVEMod::ModChangeEvent>(this), 0));
+        listenSubs_.push_back(Notice::AddListener(
+            "ResolutionChangeEvent", NoticeCallback::Of<&WorldMapPVEMod::ResolutionChange>(this), 0));
     }
     RU3BG::PlayBGAuto(MODNAME);
     // 3.
@@ -199,7 +200,7 @@ platform::Routine WorldMapPVEMod::StartIE(WorldMapPVEMod* self) {
     AreaMissions::TryAutoRunModMission(self);
     co_await CaseRemoveBlackCurtain(self);
     // 6.
-    if (platform::Camera* cam = WorldMapSupport::mainCamera.Get())
+    if (platform::Camera* cam = WorldMapSupport::mainCamera.Get().Get())
         cam->SetClearFlags(platform::CameraClearFlags::Skybox);
     co_await platform::NextFrame();
     co_await platform::NextFrame();
@@ -229,7 +230,7 @@ platform::Routine WorldMapPVEMod::CreatCityPvEIE(WorldMapPVEMod* self, JsonData 
     if (any)
         for (const auto& key : cityDict.Keys()) CreatCityPvE(cityDict[key]);
     co_await platform::NextFrame();
-    if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get()) {
+    if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get()) {
         if (CameraFollow* follow = mover->cameraFollow.Get()) follow->ForceRefresh();
         mover->SetCallBack(&WorldMapSupport::RefClickRect, nullptr);
     }
@@ -407,7 +408,7 @@ platform::Routine WorldMapPVEMod::BubbleIE(WorldMapPVEMod* self, std::function<v
 
 void WorldMapPVEMod::Activation() {
     TezModBase::Activation();
-    if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get()) mover->isEnabled = true;
+    if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get()) mover->isEnabled = true;
     if (teamGroupRef) {
         teamGroupRef = false;
         return;
@@ -428,7 +429,7 @@ void WorldMapPVEMod::WorldMapShowCall() {
 
 void WorldMapPVEMod::Deactive(const std::string& modName, const std::string& opener) {
     TezModBase::Deactive(modName, opener);
-    if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get()) mover->isEnabled = false;
+    if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get()) mover->isEnabled = false;
     if (modName == "CityResPointListMod" || modName == "GenLifeMod") {
         teamGroupRef = true;
         return;
@@ -445,9 +446,7 @@ WorldMapPVEMod::~WorldMapPVEMod() {
 void WorldMapPVEMod::StopListening() {
     if (!listening_) return;
     listening_ = false;
-    Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&WorldMapPVEMod::ModChangeEvent>(this));
-    Notice::RemoveListener("ResolutionChangeEvent",
-                           NoticeCallback::Of<&WorldMapPVEMod::ResolutionChange>(this));
+    listenSubs_.clear();
 }
 
 void WorldMapPVEMod::Dispose() {
@@ -484,20 +483,17 @@ void WorldMapPVEMod::Dispose() {
 void WorldMapPVEMod::InitEvt() {
     if (evtExist) return;
     evtExist = true;
-    Notice::AddListener(MODNAME, RCurMapInfo::CITY_OWNNER_CHANGE,
-                        NoticeCallback::Of<&WorldMapPVEMod::CityChangeEvent>(this), 0);
-    Notice::AddListener(MODNAME, "s2c_army_move", NoticeCallback::Of<&WorldMapPVEMod::s2c_army_move>(this),
-                        0);
+    evtSubs_.push_back(Notice::AddListener(MODNAME, RCurMapInfo::CITY_OWNNER_CHANGE,
+                                           NoticeCallback::Of<&WorldMapPVEMod::CityChangeEvent>(this), 0));
+    evtSubs_.push_back(Notice::AddListener(MODNAME, "s2c_army_move",
+                                           NoticeCallback::Of<&WorldMapPVEMod::s2c_army_move>(this), 0));
     TopBarUIControl::InitDtLsEvt();
 }
 
 void WorldMapPVEMod::DisposeEvt() {
     if (!evtExist) return;
     evtExist = false;
-    Notice::RemoveListener(MODNAME, RCurMapInfo::CITY_OWNNER_CHANGE,
-                           NoticeCallback::Of<&WorldMapPVEMod::CityChangeEvent>(this));
-    Notice::RemoveListener(MODNAME, "s2c_army_move",
-                           NoticeCallback::Of<&WorldMapPVEMod::s2c_army_move>(this));
+    evtSubs_.clear();
     TopBarUIControl::DisDtLsEvt();
 }
 
@@ -541,7 +537,7 @@ void WorldMapPVEMod::s2c_army_move(const std::string&, const std::any& data) {
 }
 
 void WorldMapPVEMod::ModChangeEvent(const std::string&, const std::any&) {
-    platform::Camera* cam = WorldMapSupport::mainCamera.Get();
+    platform::Camera* cam = WorldMapSupport::mainCamera.Get().Get();
     if (cam == nullptr) return;
     const platform::Image* backing = UIClass::gameCanvasImage();
     if (isTopMod || backing == nullptr || !backing->Enabled())
@@ -556,8 +552,8 @@ void WorldMapPVEMod::ResolutionChange(const std::string&, const std::any&) {
     if (!strictGuide) UIClass::CloseAllUIMod(1);
     ReWSizeRatio();
     RefreshTopBarUI();
-    platform::Camera* cam = WorldMapSupport::mainCamera.Get();
-    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get();
+    platform::Camera* cam = WorldMapSupport::mainCamera.Get().Get();
+    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get();
     if (cam != nullptr && cam->Enabled() && mover != nullptr) WorldMapSupport::RefClickRect(mover->nowScale);
 }
 
@@ -599,7 +595,7 @@ void WorldMapPVEMod::RefreshRedPointListFunc() {
 // ---- the tutorial's pointer
 
 void WorldMapPVEMod::AdjustWizardXY(const std::string& objName, const std::any& target) {
-    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get();
+    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get();
     if (mover != nullptr) mover->MovingEnd();
     std::string city;
     constexpr std::string_view kCityClick = "CityClick|";
@@ -650,7 +646,7 @@ void WorldMapPVEMod::CityClick_MouseDownFun(const std::any&, const std::string&)
 }
 
 void WorldMapPVEMod::MiniMapCanvas_ClickFun(const std::any&, const std::string&) {
-    if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get())
+    if (MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get())
         mover->SetPosToCenter(FightTeam::GetCityPos(RCurMapInfo::GetCapital()), nullptr);
 }
 
@@ -743,12 +739,6 @@ void WorldMapPVEMod::CaseCityPath() {
         listing += city + " " + RCurMapInfo::GetCityName(city) + " " + std::to_string(path.size()) + "\n";
     }
     Logger::Error(listing);
-}
-
-void WorldMapPVEMod::ResetForTests() {
-    instance = nullptr;
-    mapPath.clear();
-    capitalID.clear();
 }
 
 }  // namespace tez

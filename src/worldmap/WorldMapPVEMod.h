@@ -15,8 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Notice.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/framework/TezModBase.h"
 #include "worldmap/ModPar_WorldMapPVEMod.h"
@@ -31,8 +33,8 @@ class WorldMapPVEMod : public TezModBase, public WorldMapPVEModBase {
     static constexpr const char* kModName = "WorldMapPVEMod";
     static constexpr std::string_view WorldMapPVEMod_START_DONE = "WorldMapPVEMod_START_DONE";
     // "RootMap/" + mapID + "Map.prefab", set by GetResPathList.
-    static inline std::string mapPath;
-    static inline std::string capitalID;
+    static inline ProgramState<std::string> mapPath{"WorldMapPVEMod.mapPath"};
+    static inline ProgramState<std::string> capitalID{"WorldMapPVEMod.capitalID"};
     // Layers 3 and 12: what the camera draws behind a window with a full-screen backing image.
     static constexpr int32_t kReducedMask = 4104;
     static constexpr float kLandscapeWidth = 96.18f;
@@ -41,7 +43,7 @@ class WorldMapPVEMod : public TezModBase, public WorldMapPVEModBase {
     // Fixed steps the curtain's condition must hold in a row.
     static constexpr int kCurtainSteps = 10;
     // The open window, or null.
-    static inline WorldMapPVEMod* instance = nullptr;
+    static inline ProgramState<WorldMapPVEMod*> instance{"WorldMapPVEMod.instance", nullptr};
 
     WorldMapPVEMod() : TezModBase(kModName) {}
     // A window destroyed without its disposal still leaves every event.
@@ -137,8 +139,6 @@ class WorldMapPVEMod : public TezModBase, public WorldMapPVEModBase {
         t.Field("MODNAME", static_cast<std::string WorldMapPVEMod::*>(&WorldMapPVEMod::MODNAME));
     }
 
-    static void ResetForTests();
-
   protected:
     void Awake() override;
     void Start() override;
@@ -158,6 +158,9 @@ class WorldMapPVEMod : public TezModBase, public WorldMapPVEModBase {
     void OpenByName(const std::string& name, std::shared_ptr<ModPar> par = nullptr);
 
     bool listening_ = false;
+    std::vector<NoticeSubscription> listenSubs_;
+    // Those of InitEvt, while evtExist.
+    std::vector<NoticeSubscription> evtSubs_;
     platform::RoutineHandle startCor_;
     platform::RoutineHandle cityCor_;
     platform::RoutineHandle bubbleCor_;

@@ -150,10 +150,10 @@ struct WorldMapPVEModTest : GenModelTest {
         TextStyleFormat::InitFont({font});
         // The launcher preloads the loading cover.
         Preload({TezModBase::kLockLoadingPath});
-        Notice::AddListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, onStartDone, 0);
+        startDoneSub = Notice::AddListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, onStartDone, 0);
     }
     void TearDown() override {
-        Notice::RemoveListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, onStartDone);
+        startDoneSub.Reset();
         if (const auto o = windowHandle.lock(); o != nullptr && !o->IsDestroyed())
             SceneObject::Destroy(o.get());
         Engine::Step(1);
@@ -162,20 +162,13 @@ struct WorldMapPVEModTest : GenModelTest {
         LongConnection::ResetForTests();
         ApplicationState::ResetForTests();
         StoryPlayer::globalMask = false;
-        TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
-        ResetStoryForTests();
-        ResetBattleUiForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
-        AreaMissions::ResetForTests();
-        TopBarUIControl::ResetForTests();
-        BottomBarUIControl::ResetForTests();
+        TezSceneBase::screenWidth = 0;
+        TezSceneBase::screenHeight = 0;
         RoleDataClass::ResetForTests();
         MessageManager::ResetForTests();
         MessageManager::recordShown = false;
         GameInfoBase::ResetForTests();
         GameCFG::ResetForTests();
-        platform::TerrainMeshKit::ResetForTests();
         TezModBase::renderQualityNow = 2;
         TextStyleFormat::ResetForTests();
         GenModelTest::TearDown();
@@ -216,8 +209,8 @@ struct WorldMapPVEModTest : GenModelTest {
     }
     void Connect() {
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        ASSERT_TRUE(
-            PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); },
+                                    std::chrono::seconds(10)));
     }
     // The infos of one command the stand-in got.
     std::vector<JsonData> Received(const std::string& cmd) const {
@@ -232,6 +225,7 @@ struct WorldMapPVEModTest : GenModelTest {
 
     SceneObject* gameCanvas = nullptr;
     NoticeCallback onStartDone = NoticeCallback::Of<&WorldMapPVEModTest::OnStartDone>(this);
+    NoticeSubscription startDoneSub;
     int startDone = 0;
     int64_t startDoneStep = -1;
     WorldMapPVEMod* mod = nullptr;
@@ -281,7 +275,7 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
               (std::vector<std::string>{BottomBarUIControl::kPath}));
     EXPECT_FLOAT_EQ(mod->GetObjByName("Canvas_Team")->GetComponent<TezUIBase>()->X.val, 20);
     // The map pans and zooms only while it is on top; its music plays.
-    ASSERT_NE(WorldMapSupport::mapMoveAndScale.Get(), nullptr);
+    ASSERT_NE(WorldMapSupport::mapMoveAndScale.Get().Get(), nullptr);
     EXPECT_TRUE(WorldMapSupport::mapMoveAndScale->isEnabled);
     EXPECT_TRUE(mod->NeedFullFPS());
     // The map's music is asked for; the samples have no sounds, which the audio reports.
@@ -559,7 +553,7 @@ TEST_F(WorldMapPVEModTest, AMissionFocusWaitsUntilTheMapIsShownAgain) {
     ASSERT_TRUE(StepUntil([] { return !RCurMapInfo::missIDBK.empty(); }, 5)) << "glided, then clicked";
     EXPECT_EQ(RCurMapInfo::areaBK, "AREA_P_Pve");
     EXPECT_EQ(RCurMapInfo::missIDBK, "m_focus");
-    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get();
+    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get();
     ASSERT_NE(mover, nullptr);
     // a new city click clears the guided item
     mod->CityClick_ClickFun(std::any(), "c_zhuojun");
@@ -736,11 +730,9 @@ struct WorldMapTipsTest : WorldMapPVEModTest {
         AnchorClock(1'800'000'000);
     }
     void TearDown() override {
-        ResetCityForTests();
         GameTime::srv_millisecond_timestamp_last = 0;
         GameInfoBase::gameInfo.reset();
         LanguageCFG::ResetForTests();
-        DataManage::ResetForTests();
         WorldMapPVEModTest::TearDown();
     }
     // Steps until the tip's bubble shows (or hides), at most that many frames.
@@ -1005,10 +997,6 @@ namespace {
 // following the travelling team until the player touches the map, the follow switch, the
 // collapsed row of heads and the one-key refill answered by the stand-in.
 struct TeamBarTest : WorldMapPVEModTest {
-    void TearDown() override {
-        WorldMapPVEModTest::TearDown();
-        DataManage::ResetForTests();
-    }
     static std::string ShownBelowText(const platform::Component* c) {
         const auto* t =
             c == nullptr ? nullptr : c->Object()->GetComponentInChildren<platform::RichText>(true);

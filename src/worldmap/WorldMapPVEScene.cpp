@@ -170,7 +170,7 @@ void WorldMapPVEScene::RestoreModState() {
 
 void WorldMapPVEScene::RePlayFight(const std::string& fightDataBase64Str) {
     rePlayFightStr = fightDataBase64Str;
-    const bool testDemo = std::exchange(isTestDemo, false);
+    const bool testDemo = std::exchange(isTestDemo.Get(), false);
     isRePlay = true;
     GoNowMod();
     isRePlay = false;
@@ -213,11 +213,6 @@ void WorldMapPVEScene::OnApplicationFocus(bool focused) {
     // RTime.StopHeartIE, which the game link's handlers answer.
     GameTime::stopHeartIE();
     LoginManager::ReConnect(true);
-}
-
-void WorldMapPVEScene::ResetForTests() {
-    WorldMapPVESceneBase::ResetForTests();
-    modStateList.reset();
 }
 
 }  // namespace tez

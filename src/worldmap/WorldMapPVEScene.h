@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "ui/framework/base/TezSceneBase.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
 
@@ -37,7 +38,8 @@ class WorldMapPVEScene : public TezSceneBase, public WorldMapPVESceneBase {
         std::shared_ptr<ModPar> modPar;
     };
     // Created on first use; emptied by RestoreModState.
-    static inline std::optional<std::vector<ModState>> modStateList;
+    static inline ProgramState<std::optional<std::vector<ModState>>> modStateList{
+        "WorldMapPVEScene.modStateList"};
 
     // Closes every window and opens the right bottom window.
     static void GoNowMod();
@@ -64,8 +66,6 @@ class WorldMapPVEScene : public TezSceneBase, public WorldMapPVESceneBase {
 
     // Builds the scene: its root object "WorldMapPVE" with the main camera and this component.
     static void BuildScene();
-
-    static void ResetForTests();
 
     void OnApplicationFocus(bool focused) override;
 

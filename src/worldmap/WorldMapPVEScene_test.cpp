@@ -20,6 +20,7 @@
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "login/base/LoginManager.h"
 #include "net/ByteArray.h"
 #include "net/LongConnectionManager.h"
@@ -34,6 +35,7 @@
 #include "teams/base/RFightTeams.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FreshEngine.h"
+#include "tests/support/IsolatedFolders.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReConnectLog.h"
 #include "ui/controls/RunRwdListWindow.h"
@@ -83,15 +85,14 @@ class WorldMapPVESceneTest : public ::testing::Test {
     }
     ~WorldMapPVESceneTest() override { Reset(); }
 
+    // Every case starts as a test does: all program state back, in the executable's folders.
     static void Reset() {
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
-        ResetUiFrameworkForTests();
+        ProgramStateBase::ResetAllForTests();
+        IsolatedFolders::Apply();
         RoleDataClass::ResetForTests();
         ApplicationState::ResetForTests();
         LongConnectionManager::isConnecting = false;
         LoginManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
         FreshEngine::Reset();
     }
     // The stored battle of team 0, as the server writes it.

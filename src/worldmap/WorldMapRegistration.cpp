@@ -19,6 +19,7 @@
 #include "config/tables/MissionCFG.h"
 #include "core/Notice.h"
 #include "core/json/StpKeys.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/ui/Image.h"
 #include "roledata/listen/DataSyncListener.h"
@@ -108,16 +109,9 @@ void InstallCurMapInfo() {
         });
 }
 
-void ResetCurMapInfo() {
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &RCurMapInfo::mapCFG, &RCurMapInfo::indexMapCFG, &RCurMapInfo::customCityDefGenID,
-             &RCurMapInfo::rebelKingID0, &RCurMapInfo::genKnown, &RCurMapInfo::genName, &RCurMapInfo::getText,
-             &RCurMapInfo::addIndexColor, &RCurMapInfo::missCFG, &RCurMapInfo::backToMainMapMod,
-             &RCurMapInfo::newDataSyncListener}) {
-        hook->ResetForTests();
-    }
-    DataSyncListener::UnregisterClass(RCurMapInfo::NAME);
-}
+// What RegisterWorldMap registered taken out again, so that the next registration starts afresh.
+StateReset registered{"WorldMapRegistration.registered",
+                      [] { DataSyncListener::UnregisterClass(RCurMapInfo::NAME); }};
 
 }  // namespace
 
@@ -154,9 +148,9 @@ void RegisterWorldMap() {
     });
     InstallCurMapInfo();
     // the battle window's handles of the map's camera and board root
-    WarChessMod::worldMapCamera.Install([] { return WorldMapSupport::mainCamera.Get(); });
+    WarChessMod::worldMapCamera.Install([] { return WorldMapSupport::mainCamera.Get().Get(); });
     WarChessMod::setWorldMapCamera.Install([](platform::Camera* cam) { WorldMapSupport::mainCamera = cam; });
-    WarChessMod::worldMapMaskBackup.Install([] { return WorldMapSupport::cullingMaskBackup; });
+    WarChessMod::worldMapMaskBackup.Install([] { return WorldMapSupport::cullingMaskBackup.Get(); });
     WarChessMod::getResPathListBasic.Install(&WorldMapSupport::GetResPathListBasic);
     WarChessMod::setMapRootTr.Install([](platform::SceneObject* root) {
         ItemObjDicInfo::mapRootTr = root != nullptr ? root->Handle() : std::weak_ptr<platform::SceneObject>();
@@ -174,7 +168,7 @@ void RegisterWorldMap() {
     // the scene root of the main game scene, and what the others ask of it
     LaunchScenes::buildWorldMap.Install(&WorldMapPVEScene::BuildScene);
     platform::ComponentTypes::RegisterOnce<WorldMapPVEScene>(std::string(WorldMapPVEScene::ClassName));
-    BattleServices::isTestDemo.Install([] { return WorldMapPVESceneBase::isTestDemo; });
+    BattleServices::isTestDemo.Install([] { return WorldMapPVESceneBase::isTestDemo.Get(); });
     RunRwdListWindow::pushRecordMod.Install(&WorldMapPVEScene::PushRecordMod);
     // the enter-game sequence's preload of the role's chapter
     WorldMapPreload::pretreatmentWorldMap.Install(&WorldMapPVEScene::PretreatmentWorldMap);
@@ -214,7 +208,7 @@ void RegisterWorldMap() {
     WorldCityDialogueMod::hideCityDialogue.Install(&CityDialogueBubbleControl::HideDialogue);
     WorldCityDialogueMod::cameraMoveToCity.Install(
         [](const std::string& city, bool fast, std::function<void()> done) {
-            MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get();
+            MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get();
             if (WorldMapPVEMod::instance == nullptr || mover == nullptr) return false;
             const platform::Vector3 pos = FightTeam::GetCityPos(city);
             if (fast)
@@ -317,69 +311,6 @@ void RegisterWorldMap() {
         });
     RegisterMapActions();
     RegisterResPoints();
-}
-
-void ResetWorldMapForTests() {
-    WorldMapBasicRes::resPathListBasic.ResetForTests();
-    MapLogic::initFightTeamTip.ResetForTests();
-    MapLogic::refWarChessClickRect.ResetForTests();
-    MapLogic::disFightTeamTip.ResetForTests();
-    MapLogic::setClickRectScale.ResetForTests();
-    SkillShowGridFunction::refFightTeamTip.ResetForTests();
-    WarChessMod::genTipObj.ResetForTests();
-    WarChessMod::genClickRect.ResetForTests();
-    WarChessMod::worldMapCamera.ResetForTests();
-    WarChessMod::setWorldMapCamera.ResetForTests();
-    WarChessMod::worldMapMaskBackup.ResetForTests();
-    WarChessMod::getResPathListBasic.ResetForTests();
-    WarChessMod::setMapRootTr.ResetForTests();
-    ItemObjDicInfo::clickCanvas.ResetForTests();
-    ItemObjDicInfo::refshCityTipUI.ResetForTests();
-    WorldFtTeamTipControl::ResetForTests();
-    LaunchScenes::buildWorldMap.ResetForTests();
-    BattleServices::isTestDemo.ResetForTests();
-    RunRwdListWindow::pushRecordMod.ResetForTests();
-    WorldMapPreload::pretreatmentWorldMap.ResetForTests();
-    RFightTeams::backToMainMapMod.ResetForTests();
-    WarChessMod::backToMainMap.ResetForTests();
-    GameOverMod::rePlayFight.ResetForTests();
-    GameOverMod::recordModState.ResetForTests();
-    GameOverMod::goNowMod.ResetForTests();
-    RFightTeams::recordModState.ResetForTests();
-    RFighting::rePlayFight.ResetForTests();
-    WorldMapPVEScene::ResetForTests();
-    ItemObjDicInfo::ResetForTests();
-    ResetCurMapInfo();
-    WorldMapSupport::ResetForTests();
-    StoryPlayer::worldMapStartDone.ResetForTests();
-    StoryPlayer::worldMapTeamMove.ResetForTests();
-    StoryPlayer::tryAttackCity.ResetForTests();
-    StoryPlayer::tryGoNextIndexMap.ResetForTests();
-    WorldCityDialogueMod::showCityBubbleDia.ResetForTests();
-    WorldCityDialogueMod::hideCityDialogue.ResetForTests();
-    WorldCityDialogueMod::cameraMoveToCity.ResetForTests();
-    RFightTeams::correntNowSelTeamCity.ResetForTests();
-    WarChessMod::gameCanvasImage.ResetForTests();
-    WorldMapSupport::forEachTeamObj.ResetForTests();
-    WorldMapSupport::setCityStayOffset.ResetForTests();
-    WorldMapSupport::getNowSelStayCityID.ResetForTests();
-    WorldMapSupport::isStayCity.ResetForTests();
-    WorldMapSupport::goToCity.ResetForTests();
-    RFightTeams::isTeamMoving.ResetForTests();
-    CityDialogueBubbleControl::ResetForTests();
-    CityItemUIControl::serviceUsers = 0;
-    TeamGroupControl::ResetForTests();
-    CityTipChildControlStyle0::ResetForTests();
-    GridEquipBaseControl::setGenCircleIcon.ResetForTests();
-    ButMissionUIControl::ResetForTests();
-    CityTipChildControlStylePVP::ResetForTests();
-    WorldMapPVEMod::ResetForTests();
-    MiniMapTexture::ResetForTests();
-    SetFlag::ResetForTests();
-    FightTeam::ResetForTests();
-    ResetNotBuiltYetForTests();
-    ResetMapActionsForTests();
-    ResetResPointsForTests();
 }
 
 }  // namespace tez

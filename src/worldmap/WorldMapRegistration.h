@@ -5,6 +5,5 @@
 namespace tez {
 
 void RegisterWorldMap();
-void ResetWorldMapForTests();
 
 }  // namespace tez

@@ -11,6 +11,7 @@
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetKey.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
@@ -103,7 +104,7 @@ platform::SceneObject* Alive(const std::weak_ptr<platform::SceneObject>& handle)
 
 // Each configuration fault of a city level is logged once per type and level (a type-1 level above
 // its templates is no fault: they stop at level 3).
-std::set<std::pair<int, int>> levelLogged;
+ProgramState<std::set<std::pair<int, int>>> levelLogged{"WorldMapSupport.levelLogged"};
 
 template <size_t N>
 const std::string& Clamped(const std::array<std::string, N>& paths, int type, int lv) {
@@ -115,7 +116,7 @@ const std::string& Clamped(const std::array<std::string, N>& paths, int type, in
     return paths[static_cast<size_t>(held)];
 }
 
-bool noTeamMovementLogged = false;
+ProgramState<bool> noTeamMovementLogged{"WorldMapSupport.noTeamMovementLogged", false};
 
 }  // namespace
 
@@ -138,10 +139,10 @@ platform::Routine WorldMapSupport::InitMap(TezJson::JsonData mapData, std::strin
         }
         worldMapPVERootObj = root->Handle();
         mapMoveAndScale = root->GetComponentInChildren<MapMoveAndScale>(true);
-    } else if (MapMoveAndScale* pan = mapMoveAndScale.Get()) {
+    } else if (MapMoveAndScale* pan = mapMoveAndScale.Get().Get()) {
         pan->SetCamera();
     }
-    MapMoveAndScale* pan = mapMoveAndScale.Get();
+    MapMoveAndScale* pan = mapMoveAndScale.Get().Get();
     if (pan == nullptr) {
         Logger::Error("WorldMapSupport: the map root \"{0}\" has no pan and zoom controller",
                       std::string(worldMapPVERootPath));
@@ -155,7 +156,7 @@ platform::Routine WorldMapSupport::InitMap(TezJson::JsonData mapData, std::strin
     co_await platform::NextFrame();
 
     // 3. The controller and the camera from the map's configuration.
-    pan = mapMoveAndScale.Get();
+    pan = mapMoveAndScale.Get().Get();
     if (pan == nullptr) co_return;
     pan->scaleSpeed = WarBasicCfg::mapScaleSpeed;
     pan->fingerScaleSpeed = WarBasicCfg::mapFingerScaleSpeed;
@@ -240,7 +241,8 @@ void WorldMapSupport::SetMapVertexCount() {
         map->GetComponentsInChildren<TerrainChunkMeshExport>(true);
     if (chunks.empty()) return;
     const auto& counts = WarBasicCfg::mapVertexCountArr;
-    const int quality = std::clamp(TezModBase::renderQualityNow, 0, static_cast<int>(counts.size()) - 1);
+    const int quality =
+        std::clamp(TezModBase::renderQualityNow.Get(), 0, static_cast<int>(counts.size()) - 1);
     const int count = counts[static_cast<size_t>(quality)];
     for (TerrainChunkMeshExport* chunk : chunks) {
         chunk->vertexCountHorizontal = count;
@@ -393,25 +395,6 @@ std::string WorldMapSupport::NoTeamMovement() {
         Logger::Warning("WorldMapSupport: the team movement is not built; no team moves");
     }
     return {};
-}
-
-void WorldMapSupport::ResetForTests() {
-    mainCamera = nullptr;
-    worldMapPVERootObj.reset();
-    mapMoveAndScale = nullptr;
-    mapRootTr.reset();
-    planeTr.reset();
-    mapObj.reset();
-    mapPathTmp.clear();
-    cityObjDic.clear();
-    nearJoinCityID.clear();
-    nowClickCityID.clear();
-    cullingMaskBackup = -1;
-    levelLogged.clear();
-    noTeamMovementLogged = false;
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &forEachTeamObj, &setCityStayOffset, &getNowSelStayCityID, &isStayCity, &goToCity, &showCityUI})
-        hook->ResetForTests();
 }
 
 }  // namespace tez

@@ -19,6 +19,7 @@
 #include "core/InsertionOrderedMap.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LiveComponent.h"
@@ -34,17 +35,19 @@ class WorldMapSupport {
     using JoinCityFun = std::function<void(const std::string& cityID, int teamIndex)>;
     using MovingDoneFun = std::function<void(int teamIndex, const std::string& cityID)>;
 
-    static inline LiveComponent<platform::Camera> mainCamera;
+    static inline ProgramState<LiveComponent<platform::Camera>> mainCamera{"WorldMapSupport.mainCamera"};
     // The map root, taken from the pool once and kept.
-    static inline std::weak_ptr<platform::SceneObject> worldMapPVERootObj;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> worldMapPVERootObj{
+        "WorldMapSupport.worldMapPVERootObj"};
     static constexpr std::string_view worldMapPVERootPath = "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab";
-    static inline LiveComponent<MapMoveAndScale> mapMoveAndScale;
+    static inline ProgramState<LiveComponent<MapMoveAndScale>> mapMoveAndScale{
+        "WorldMapSupport.mapMoveAndScale"};
     // "MapRoot": parent of the map, the cities and the teams; "MapRoot"/"Plane": the ground.
-    static inline std::weak_ptr<platform::SceneObject> mapRootTr;
-    static inline std::weak_ptr<platform::SceneObject> planeTr;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> mapRootTr{"WorldMapSupport.mapRootTr"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> planeTr{"WorldMapSupport.planeTr"};
     // The current chapter's map template instance, and its template.
-    static inline std::weak_ptr<platform::SceneObject> mapObj;
-    static inline std::string mapPathTmp;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> mapObj{"WorldMapSupport.mapObj"};
+    static inline ProgramState<std::string> mapPathTmp{"WorldMapSupport.mapPathTmp"};
     // The click rectangle of a city or a team.
     static constexpr std::string_view clickRectPath = "Prefab/Main/WorldMapPVE/ClickRect.prefab";
 
@@ -57,13 +60,14 @@ class WorldMapSupport {
 
     // The city objects of the shown map (filled and emptied by the map windows), in the order
     // they were added: the minimap's nearest-city ties go to the later city.
-    static inline InsertionOrderedMap<std::string, std::shared_ptr<ItemObjDicInfo>> cityObjDic;
+    static inline ProgramState<InsertionOrderedMap<std::string, std::shared_ptr<ItemObjDicInfo>>> cityObjDic{
+        "WorldMapSupport.cityObjDic"};
     // The city whose actions were last shown for the selected team.
-    static inline std::string nearJoinCityID;
+    static inline ProgramState<std::string> nearJoinCityID{"WorldMapSupport.nearJoinCityID"};
     // The city last clicked while the selected team stood elsewhere; empty once a move starts.
-    static inline std::string nowClickCityID;
+    static inline ProgramState<std::string> nowClickCityID{"WorldMapSupport.nowClickCityID"};
     // The camera's real mask while a full-screen window reduces it; -1 when none is kept.
-    static inline int32_t cullingMaskBackup = -1;
+    static inline ProgramState<int32_t> cullingMaskBackup{"WorldMapSupport.cullingMaskBackup", -1};
 
     // Builds the map, one step per frame; the caller runs it and waits for its end. DisCityPvE
     // releases the previous map's cities.
@@ -122,8 +126,6 @@ class WorldMapSupport {
     // city widgets, nothing.
     static inline ServiceHook<void(platform::Component* cityItemCtrl, int style, bool isMapMove)> showCityUI{
         "WorldMapSupport.showCityUI", [](platform::Component*, int, bool) {}};
-
-    static void ResetForTests();
 
   private:
     static platform::Routine RefshLaterIE(std::string cityID);

@@ -64,9 +64,6 @@ struct WorldMapSupportTest : GenModelTest {
         UIClass::uiPrefabList[kMap1] = platform::TemplateAsset::Parse(kMap1, R"({"name":"root1Map"})");
     }
     void TearDown() override {
-        ResetWorldMapForTests();
-        ResetStoryForTests();
-        platform::TerrainMeshKit::ResetForTests();
         TezModBase::renderQualityNow = 2;
         GenModelTest::TearDown();
     }
@@ -159,7 +156,7 @@ TEST_F(WorldMapSupportTest, AChapterIsBuiltFromItsConfiguration) {
     EXPECT_EQ((std::vector<float>{FightTeam::cityStayOffsetX, FightTeam::cityStayOffsetZ}),
               (std::vector<float>{0.6f, -0.4f}));
 
-    MapMoveAndScale* pan = WorldMapSupport::mapMoveAndScale.Get();
+    MapMoveAndScale* pan = WorldMapSupport::mapMoveAndScale.Get().Get();
     ASSERT_NE(pan, nullptr);
     EXPECT_EQ(pan->scaleSpeed, 50);
     EXPECT_EQ(pan->fingerScaleSpeed, 100);
@@ -231,7 +228,7 @@ TEST_F(WorldMapSupportTest, ALandscapeScreenBringsTheCameraNearerAndBadMapsAreRe
     Preload({std::string(WorldMapSupport::worldMapPVERootPath)});
     platform::Screen::SetSize(960, 540);
     ASSERT_TRUE(Build(Json(R"({"minCamDis":30,"maxCamDis":90})"), "../outside.prefab"));
-    MapMoveAndScale* pan = WorldMapSupport::mapMoveAndScale.Get();
+    MapMoveAndScale* pan = WorldMapSupport::mapMoveAndScale.Get().Get();
     ASSERT_NE(pan, nullptr);
     EXPECT_FLOAT_EQ(pan->minCamDis, 30 * BasicDataLogic::GetHorizontalCamNearScale());
     EXPECT_FLOAT_EQ(pan->maxCamDis, 90 * BasicDataLogic::GetHorizontalCamNearScale());
@@ -319,7 +316,7 @@ TEST_F(WorldMapSupportTest, AClickOnTheTeamsOwnCitySendsItAnyOtherShowsTheMove) 
     EXPECT_EQ(calls, (std::vector<std::string>{"join c_ye 2"}));
 
     // The hook's default, without the team movement: nothing moves (one warning).
-    ResetWorldMapForTests();
+    WorldMapSupport::goToCity.ResetForTests();
     WorldMapSupport::StartMove("c_ye", nullptr, join, nullptr);
     WorldMapSupport::StartMove("c_ye", nullptr, join, nullptr);
     EXPECT_EQ(log.Count(LogType::Warning, "team movement is not built"), 1);

@@ -1,10 +1,9 @@
 // A fresh engine for a test: on a manual clock at its start time, with default settings, no
-// hooks, listeners or routines, an empty scene and the engine log as the fault sink; the same
-// again when the test ends, so nothing leaks into the next one.
+// hooks, listeners or routines and an empty scene; the same again when it goes. The fault sink
+// and the rest of program state are back after each test by themselves.
 #pragma once
 
 #include "platform/frame/Engine.h"
-#include "platform/frame/FaultReport.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez::test {
@@ -22,7 +21,6 @@ struct FreshEngine {
     static void Reset() {
         platform::Engine::ResetForTests();
         platform::SceneObject::ResetForTests();
-        platform::FaultReport::ResetForTests();
     }
     static platform::ManualClock& Clock() {
         return static_cast<platform::ManualClock&>(platform::Engine::Clock());

@@ -47,9 +47,14 @@ void IsolatedFolders::SetUp() {
     setenv("XDG_CACHE_HOME", (HomePath() + "/.cache").c_str(), 1);
     // A user's asset folder must not stand in for the build's sample pack.
     unsetenv("TEZ_ASSET_DIR");
+    Apply();
+    if (chdir((Root() + "/work").c_str()) != 0) Fail("cannot enter " + Root() + "/work");
+}
+
+void IsolatedFolders::Apply() {
+    if (Root().empty()) return;
     platform::AppPaths::SetPersistentDataPath(DataPath());
     platform::AppPaths::SetStreamingAssetsPath(AssetPath());
-    if (chdir((Root() + "/work").c_str()) != 0) Fail("cannot enter " + Root() + "/work");
 }
 
 void IsolatedFolders::TearDown() {

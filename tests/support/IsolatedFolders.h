@@ -14,6 +14,8 @@ class IsolatedFolders : public ::testing::Environment {
   public:
     void SetUp() override;
     void TearDown() override;
+    // Points the program's folders at the executable's again (after program state was reset).
+    static void Apply();
 
     // The folders of the running executable (empty before SetUp).
     static const std::string& Root();

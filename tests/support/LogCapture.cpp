@@ -4,21 +4,21 @@ namespace tez::test {
 
 LogCapture::LogCapture() : consoleWas_(platform::EngineLog::ConsoleEnabled()) {
     platform::EngineLog::SetConsoleEnabled(false);
-    id_ = platform::EngineLog::AddLogMessageReceived(
+    hook_ = platform::EngineLog::AddLogMessageReceived(
         [this](const std::string& m, const std::string& s, platform::LogType t) {
             messages_.push_back({m, s, t});
         });
 }
 
 LogCapture::~LogCapture() {
-    platform::EngineLog::RemoveLogMessageReceived(id_);
+    hook_.Reset();
     platform::EngineLog::SetConsoleEnabled(consoleWas_);
 }
 
 void LogCapture::Reattach() {
-    platform::EngineLog::RemoveLogMessageReceived(id_);
+    hook_.Reset();
     platform::EngineLog::SetConsoleEnabled(false);
-    id_ = platform::EngineLog::AddLogMessageReceived(
+    hook_ = platform::EngineLog::AddLogMessageReceived(
         [this](const std::string& m, const std::string& s, platform::LogType t) {
             messages_.push_back({m, s, t});
         });

@@ -32,7 +32,7 @@ class LogCapture {
 
   private:
     std::vector<LoggedMessage> messages_;
-    platform::EngineLog::HandlerId id_;
+    platform::Hook hook_;
     bool consoleWas_;
 };
 

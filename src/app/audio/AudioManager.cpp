@@ -7,6 +7,7 @@
 #include "config/GameCFG.h"
 #include "core/Logger.h"
 #include "core/TextFormat.h"
+#include "core/state/ProgramState.h"
 #include "platform/media/AudioSource.h"
 
 namespace tez {
@@ -30,7 +31,7 @@ double Stored(float volume) {
 }  // namespace
 
 JsonData& AudioManager::repSouCfgs() {
-    static JsonData cfgs{TezJson::JsonType::Object};
+    static ProgramState<JsonData> cfgs{"AudioManager.repSouCfgs", JsonData(TezJson::JsonType::Object)};
     return cfgs;
 }
 
@@ -295,7 +296,6 @@ void AudioManager::PlayAudioPlayer(AudioPlayer* player, const std::string& id) {
 
 void AudioManager::ResetForTests() {
     repSouCfgs() = JsonData{TezJson::JsonType::Object};
-    SingletonComponent<AudioManager>::ResetForTests();
 }
 
 }  // namespace tez

@@ -60,7 +60,6 @@ class AudioTest : public ::testing::Test {
     static void Reset() {
         AudioManager::ResetForTests();
         ResManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
         platform::AudioSource::ResetForTests();
         CookieUtils::ResetForTests();
         CookieValueKey::ResetForTests();

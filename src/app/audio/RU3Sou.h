@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "app/audio/AudioManager.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class RU3Sou {
   public:
     static constexpr std::size_t kKeptCalls = 16;
-    static inline std::vector<std::string> playUICalls;
+    static inline ProgramState<std::vector<std::string>> playUICalls{"RU3Sou.playUICalls"};
 
     static void PlayUI(const std::string& souID) {
         if (playUICalls.size() == kKeptCalls) playUICalls.erase(playUICalls.begin());

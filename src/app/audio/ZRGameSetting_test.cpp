@@ -37,8 +37,6 @@ class ZRGameSettingTest : public test::AudioTest {
                                       static_cast<ServiceHookBase*>(&ZRGameSetting::caseGenShadows),
                                       static_cast<ServiceHookBase*>(&RU3BG::isModOpen)})
             hook->ResetForTests();
-        Screen::ResetForTests();
-        QualitySettings::ResetForTests();
         TezSceneBase::ResetForTests();
         UiConfig::ResetForTests();
     }

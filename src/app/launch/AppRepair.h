@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class AppRepair {
@@ -14,7 +16,7 @@ class AppRepair {
     static constexpr std::string_view kRepairedDirs[] = {"Cfgs_v123", "ChatData", "GameData"};
 
     // The once-only guard of the forced repair.
-    static inline bool forceRepairRunning = false;
+    static inline ProgramState<bool> forceRepairRunning{"AppRepair.forceRepairRunning", false};
 
     // The login screen's repair button: a confirm window; confirming repairs and quits.
     static void DoRepair();

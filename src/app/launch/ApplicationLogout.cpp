@@ -57,7 +57,8 @@ platform::Routine ApplicationLogout::LogoutWhenNoSceneLoads() {
 
 void ApplicationLogout::DoLogoutActionList() {
     LoginManager::StopReConnect();
-    Notice::AddListener(internal::kSceneLoadCompleted, SceneLeaveListener(), 0);
+    // A static handler, taken away by identity once the scene left.
+    Notice::AddListener(internal::kSceneLoadCompleted, SceneLeaveListener(), 0).Keep();
     AudioManager::instance()->PauseBG(1.0f);
     if (Launch::isInGame) {
         SDKManager::LogoutClear();

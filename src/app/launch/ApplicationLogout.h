@@ -16,6 +16,7 @@
 
 #include "app/launch/internal/PlatformSceneLoad.h"
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/Scenes.h"
 
@@ -31,9 +32,9 @@ class ApplicationLogout {
                                                       "LoginMainbtnListMod"};
 
     // The next login scene skips the start window and opens "LoginMainbtnListMod" at once.
-    static inline bool AutoLogin = false;
+    static inline ProgramState<bool> AutoLogin{"ApplicationLogout.AutoLogin", false};
     // The code of every KickOut, in order.
-    static inline std::vector<int32_t> kickOutCalls;
+    static inline ProgramState<std::vector<int32_t>> kickOutCalls{"ApplicationLogout.kickOutCalls"};
 
     // Loads the scene with the loading window "GameLoadingMod" (GameSceneManager.LoadScene with a
     // fresh ModPar_GameLoadingMod). Default: the platform's scenes, see PlatformSceneLoad.h.

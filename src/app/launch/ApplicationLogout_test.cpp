@@ -46,8 +46,10 @@ class ApplicationLogoutTest : public LaunchTest {
         LoginConfig::loginSrvHost.Install([] { return std::string("https://login.example"); });
         SDKLoginCheck::postJson.Install([this](const std::string& url, const std::string&,
                                                SDKLoginCheck::PostCallback) { tokenPosts.push_back(url); });
-        Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Events::On>(&events), 0);
-        Notice::AddListener("SceneLoadCompleted", NoticeCallback::Of<&Events::On>(&events), 0);
+        eventSubs.push_back(
+            Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Events::On>(&events), 0));
+        eventSubs.push_back(
+            Notice::AddListener("SceneLoadCompleted", NoticeCallback::Of<&Events::On>(&events), 0));
         LoginManager::needReConnect = true;
     }
     ~ApplicationLogoutTest() override { ResetHere(); }
@@ -63,7 +65,6 @@ class ApplicationLogoutTest : public LaunchTest {
         MessageManager::ResetForTests();
         ModManage::ResetForTests();
         UIClass::ResetForTests();
-        Notice::ResetForTests();
         Launch::isInGame = false;
     }
     // Starts a load of the world map and leaves it under way.
@@ -76,6 +77,7 @@ class ApplicationLogoutTest : public LaunchTest {
     std::vector<std::string> seen;
     std::vector<std::string> tokenPosts;
     Events events{&seen};
+    std::vector<NoticeSubscription> eventSubs;
 };
 
 // Both logouts, with and without a load under way: the logout actions wait for the load, then
@@ -107,7 +109,9 @@ TEST_F(ApplicationLogoutTest, BothLogoutsWaitForALoadThenLoadLoginAndDisposeAfte
         Launch::isInGame = true;
         LoginManager::needReConnect = true;
         // The services the game ran; marked as running without starting their work.
-        GameTime::running = RDataSystem::running = SrvGameDtSystem::running = true;
+        GameTime::running = true;
+        RDataSystem::running = true;
+        SrvGameDtSystem::running = true;
         if (c.loadUnderWay) LoadWorldMapUnderWay();
 
         if (c.toSelectServer) {
@@ -202,6 +206,20 @@ TEST_F(ApplicationLogoutTest, KickOutMessagesWaitForALoginWindow) {
         EXPECT_EQ(msg.type, MessageManager::WindowType::Strong);
         EXPECT_FALSE(LoginManager::needReConnect);
     }
+}
+
+// The next test's login scene opens its start window: the way the last logout chose and the
+// forced logouts counted go back with the reset after each test.
+TEST_F(ApplicationLogoutTest, TheResetAfterATestForgetsTheLogoutsWayAndItsKickOuts) {
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    ApplicationLogout::KickOut(3);
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    ApplicationLogout::LogoutToSelectServer(false);
+    ASSERT_TRUE(ApplicationLogout::AutoLogin);
+    ASSERT_EQ(ApplicationLogout::kickOutCalls, std::vector<int32_t>{3});
+    ResetStatesKeepingFolders();
+    EXPECT_FALSE(ApplicationLogout::AutoLogin);
+    EXPECT_TRUE(ApplicationLogout::kickOutCalls.empty());
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ platform::Routine BridgingActual::PreloadRes() {
 platform::Routine BridgingActual::PreLoadTranTexture(std::string path) {
     if (path == LastTranTexturePath) co_return;
     TezModBase::DefaultTranTexture = nullptr;
-    const platform::AssetLoadHandle aside = std::exchange(tranTextureLoad, nullptr);
+    const platform::AssetLoadHandle aside = std::exchange(tranTextureLoad.Get(), nullptr);
     const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAsync(path, AssetType::Texture);
     co_await WaitFor(load);
     if (load->Status() == platform::AssetLoadStatus::Succeeded) {

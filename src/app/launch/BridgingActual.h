@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetLoad.h"
 #include "ui/framework/BridgingClass.h"
 
@@ -23,9 +24,9 @@ class BridgingActual : public BridgingClass {
     static constexpr int kPreloadRetries = 3;
 
     std::vector<platform::AssetLoadHandle> m_GameStartHandle;
-    static inline int touchScreenKeyboardHeight = 0;
+    static inline ProgramState<int> touchScreenKeyboardHeight{"BridgingActual.touchScreenKeyboardHeight", 0};
     // The load of the transition texture in use: the catalogue takes its use back by the load.
-    static inline platform::AssetLoadHandle tranTextureLoad;
+    static inline ProgramState<platform::AssetLoadHandle> tranTextureLoad{"BridgingActual.tranTextureLoad"};
 
     // Stores each batch result in uiPrefabList under the key whose file name it bears (results
     // come in any order); `storeKey` gives the table key of a requested key. Keys without a

@@ -44,10 +44,8 @@ class Bridging : public ::testing::Test {
     static void Reset() {
         UIClass::ResetForTests();
         ResManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
         GameCFG::ResetForTests();
         AccountCls::ResetForTests();
-        ResetUiFrameworkForTests();
         ModName::ResetForTests();
         GameInfoBase::gameInfo.reset();
         BridgingActual::ResetForTests();
@@ -244,7 +242,7 @@ TEST_F(Bridging, TheTransitionTextureIsLoadedOncePerPathAndTheOldOneGivenBack) {
     };
     BridgingActual bridge;
     RunToEnd(bridge.PreLoadTranTexture("Image/Tran/a.png"));
-    const auto first = TezModBase::DefaultTranTexture;
+    const auto first = TezModBase::DefaultTranTexture.Get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(BridgingClass::LastTranTexturePath, "Image/Tran/a.png");
     EXPECT_EQ(uses("Image/Tran/a.png"), 1);

@@ -14,7 +14,6 @@ namespace {
 // Made on first use, it starts the game clock and stays across a scene load.
 TEST(CommonSingleMono, StartsTheClockAndOutlivesTheScene) {
     test::FreshEngine engine;
-    CommonSingleMono::ResetForTests();
     GameTime::ResetForTests();
     platform::Scenes::Register("Next", [] {});
     platform::SceneObject::DontDestroyOnLoad(platform::SceneObject::Create("SingletonComponent"));
@@ -28,7 +27,6 @@ TEST(CommonSingleMono, StartsTheClockAndOutlivesTheScene) {
     ASSERT_EQ(platform::Scenes::ActiveSceneName(), "Next");
     EXPECT_EQ(CommonSingleMono::instance(), host);
     GameTime::ResetForTests();
-    CommonSingleMono::ResetForTests();
 }
 
 }  // namespace

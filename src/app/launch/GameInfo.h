@@ -8,14 +8,15 @@
 
 #include "app/GameInfoBase.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class GameInfo : public GameInfoBase {
   public:
-    static inline int32_t webGLType = 0;
-    static inline float ObjSpaceX = 1.5f;
-    static inline float ObjSpaceZ = 3;
+    static inline ProgramState<int32_t> webGLType{"GameInfo.webGLType", 0};
+    static inline ProgramState<float> ObjSpaceX{"GameInfo.ObjSpaceX", 1.5f};
+    static inline ProgramState<float> ObjSpaceZ{"GameInfo.ObjSpaceZ", 3};
 
     GameInfo();
 
@@ -36,8 +37,8 @@ class GameInfo : public GameInfoBase {
     static void ResetForTests();
 
   private:
-    static inline TezJson::JsonData _langList;
-    static inline TezJson::JsonData _gameIDLangList;
+    static inline ProgramState<TezJson::JsonData> _langList{"GameInfo._langList"};
+    static inline ProgramState<TezJson::JsonData> _gameIDLangList{"GameInfo._gameIDLangList"};
 };
 
 }  // namespace tez

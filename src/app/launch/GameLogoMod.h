@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/TezModBase.h"
@@ -31,8 +32,8 @@ class GameLogoMod : public TezModBase {
     // 0 waiting, 1 settings fetched, -1 the fetch failed (a message, then waiting again).
     int getSettingState = 0;
     // For OpenFirstMod: the window to open and the logo window's own name.
-    static inline std::string firstModName;
-    static inline std::string modNameStr;
+    static inline ProgramState<std::string> firstModName{"GameLogoMod.firstModName"};
+    static inline ProgramState<std::string> modNameStr{"GameLogoMod.modNameStr"};
 
     // Opens firstModName with no parameter record, the logo window as opener.
     static void OpenFirstMod();

@@ -113,7 +113,8 @@ platform::Routine GameStart::StartIE() {
     while (!*cookieDone) co_await platform::NextFrame();
     Logger::Warning("[初始化] CookieUtils.初始化 总消耗（秒）：" + SecondsSince(cookieStart));
 
-    Notice::AddListener(kResolutionChangeEvent, ResolutionListener(), 0);
+    // A static handler, taken away by identity in OnDestroy.
+    Notice::AddListener(kResolutionChangeEvent, ResolutionListener(), 0).Keep();
     Logger::Warning("GameStart IEnumerator ");
     Logger::Warning("GameStart ResetResolution");
     Logger::Warning("GameStart Start2 Time: " + SecondsSince(logoStart));

@@ -87,7 +87,6 @@ class StartUpRun : public LaunchTest {
         UIClass::ResetForTests();
         BridgingClass::ResetForTests();
         UiConfig::Dispose();
-        Logger::ResetForTests();  // the log file writer started by the run
     }
     void Launch(int logoType, bool cfgServerUp, bool reporter) {
         server.SetHandler([this, cfgServerUp, reporter](const HttpExchange& ex) {

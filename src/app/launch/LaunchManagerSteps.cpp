@@ -42,16 +42,16 @@ platform::Routine LaunchManager::CheckInitConfig(std::function<void()> compCall)
 }
 
 platform::Routine LaunchManager::InitConfig() {
-    // Shared: the listener may outlive a routine that is stopped while it waits.
-    auto wait = std::make_shared<RefreshWait>();
+    // Both live in the routine's frame: a routine stopped while it waits takes the listener away.
+    RefreshWait wait;
     const double startedAt = platform::Engine::RealtimeSinceStartup();
-    const NoticeCallback listener = NoticeCallback::Of<&RefreshWait::OnRefreshed>(wait.get());
-    Notice::AddListener("GAME_CONFIGS_REFRESHED", listener, 0);
+    NoticeSubscription refreshed = Notice::AddListener(
+        "GAME_CONFIGS_REFRESHED", NoticeCallback::Of<&RefreshWait::OnRefreshed>(&wait), 0);
     GameCFGSystem::Init();
     // 1 the released tables, 0 the latest ones.
     Configures::ReqCfgsFromPhpSrv(config && config->debugCfg == 1 ? 0 : 1);
-    while (wait->waiting) co_await platform::NextFrame();
-    Notice::RemoveListener("GAME_CONFIGS_REFRESHED", listener);
+    while (wait.waiting) co_await platform::NextFrame();
+    refreshed.Reset();
     checkInitConfigDone = true;
     Logger::Warning("[初始化] Configures.InitBuffConfigures初始化 总消耗（秒）：" + Seconds(startedAt));
 }

@@ -93,7 +93,7 @@ platform::Routine GetWebRequestPost(std::string verUrl, std::string address,
 }  // namespace
 
 platform::BackgroundWorker& OnlineUpdates::_BGWorker() {
-    static platform::BackgroundWorker worker;
+    static platform::BackgroundWorker worker;  // kept: the download's thread, cancelled with the update
     return worker;
 }
 
@@ -116,8 +116,8 @@ void OnlineUpdates::Init() {
     if (isInit) return;
     userAppDataPath = (fs::path(FileDir::PERSISTENT_DATA_PATH_DIR()) / "updates/").generic_string();
     std::error_code ec;
-    fs::create_directories(userAppDataPath, ec);
-    gameVer = platform::Application::version;
+    fs::create_directories(userAppDataPath.Get(), ec);
+    gameVer = platform::Application::version.Get();
     isInit = true;
 }
 
@@ -131,7 +131,7 @@ void OnlineUpdates::GetWebRequest(const std::string& _verUrl, std::function<void
         return;
     }
     if (!Reachable(_verUrl, "the version file")) return;
-    static std::minstd_rand random{std::random_device{}()};
+    static std::minstd_rand random{std::random_device{}()};  // kept: no caller counts on its sequence
     // The query defeats caches on the way.
     std::string address =
         _verUrl + "?" + std::to_string(std::uniform_int_distribution<int>(1000, 99999)(random));
@@ -273,19 +273,19 @@ void OnlineUpdates::ShowUpdatePrompt(std::function<void()> confirm) {
 }
 
 void OnlineUpdates::UpdateRun() {
-    gameDownSavePath =
-        (fs::path(userAppDataPath) / ("game_" + netGameVer + "_" + std::to_string(netUpdateVer) + ".apk"))
-            .generic_string();
+    gameDownSavePath = (fs::path(userAppDataPath.Get()) /
+                        ("game_" + netGameVer + "_" + std::to_string(netUpdateVer) + ".apk"))
+                           .generic_string();
     Logger::Warning("gameDownSavePath：" + gameDownSavePath);
     std::error_code ec;
-    if (fs::exists(gameDownSavePath, ec) && !PackageMatches(gameDownSavePath)) {
+    if (fs::exists(gameDownSavePath.Get(), ec) && !PackageMatches(gameDownSavePath.Get())) {
         // Not what is published (an older upload of the same name, a damaged file): fetch it again.
         Logger::Error(
             "[OnlineUpdates] the package differs from the version file's size or SHA-256: deleted " +
             gameDownSavePath);
-        fs::remove(gameDownSavePath, ec);
+        fs::remove(gameDownSavePath.Get(), ec);
     }
-    if (!fs::exists(gameDownSavePath, ec)) {
+    if (!fs::exists(gameDownSavePath.Get(), ec)) {
         if (_manager.load() != nullptr) {
             Logger::Error("如果已经在下载中了");
             return;
@@ -298,8 +298,8 @@ void OnlineUpdates::UpdateRun() {
 
 void OnlineUpdates::ClearUserAppDataPath() {
     std::error_code ec;
-    fs::remove_all(userAppDataPath, ec);
-    fs::create_directories(userAppDataPath, ec);
+    fs::remove_all(userAppDataPath.Get(), ec);
+    fs::create_directories(userAppDataPath.Get(), ec);
 }
 
 void OnlineUpdates::DownloadGame() {
@@ -354,7 +354,7 @@ void OnlineUpdates::InstallApps() {
         Logger::Error(
             "[OnlineUpdates] the package differs from the version file's size or SHA-256: not installed");
         std::error_code ec;
-        fs::remove(gameDownSavePath, ec);
+        fs::remove(gameDownSavePath.Get(), ec);
         return;
     }
     try {

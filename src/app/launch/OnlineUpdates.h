@@ -16,6 +16,7 @@
 
 #include "app/launch/DownloadManager.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/BackgroundWorker.h"
 #include "platform/frame/Routine.h"
 
@@ -23,21 +24,21 @@ namespace tez {
 
 class OnlineUpdates {
   public:
-    static inline std::string userAppDataPath;
-    static inline std::string gameVer;
-    static inline std::string gameDownUrl;
-    static inline std::string gameDownSavePath;
-    static inline std::string netGameVer;
-    static inline TezJson::JsonData netVerJson{nullptr};
-    static inline bool isForceUpdate = false;
-    static inline bool isInit = false;
-    static inline bool noShow = false;
-    static inline int32_t updateVer = 0;
-    static inline int32_t netUpdateVer = 0;
+    static inline ProgramState<std::string> userAppDataPath{"OnlineUpdates.userAppDataPath"};
+    static inline ProgramState<std::string> gameVer{"OnlineUpdates.gameVer"};
+    static inline ProgramState<std::string> gameDownUrl{"OnlineUpdates.gameDownUrl"};
+    static inline ProgramState<std::string> gameDownSavePath{"OnlineUpdates.gameDownSavePath"};
+    static inline ProgramState<std::string> netGameVer{"OnlineUpdates.netGameVer"};
+    static inline ProgramState<TezJson::JsonData> netVerJson{"OnlineUpdates.netVerJson", nullptr};
+    static inline ProgramState<bool> isForceUpdate{"OnlineUpdates.isForceUpdate", false};
+    static inline ProgramState<bool> isInit{"OnlineUpdates.isInit", false};
+    static inline ProgramState<bool> noShow{"OnlineUpdates.noShow", false};
+    static inline ProgramState<int32_t> updateVer{"OnlineUpdates.updateVer", 0};
+    static inline ProgramState<int32_t> netUpdateVer{"OnlineUpdates.netUpdateVer", 0};
     // Line 5 of the version file: the package's SHA-256 (lower-case hex) and size; empty and 0
     // when the file publishes none, and then nothing is downloaded or installed.
-    static inline std::string netPackageSha256;
-    static inline int64_t netPackageSize = 0;
+    static inline ProgramState<std::string> netPackageSha256{"OnlineUpdates.netPackageSha256"};
+    static inline ProgramState<int64_t> netPackageSize{"OnlineUpdates.netPackageSize", 0};
 
     static void StartCaseUpdate();
     // At quit: stops a download under way and forgets it.
@@ -87,8 +88,9 @@ class OnlineUpdates {
     static bool PackageMatches(const std::string& path);
     static void ShowUpdatePrompt(std::function<void()> confirm);
 
-    static inline std::atomic<std::shared_ptr<DownloadManager>> _manager;
-    static inline platform::RoutineHandle request_;
+    static inline std::atomic<std::shared_ptr<DownloadManager>> _manager;  // kept: reset below
+    static inline StateReset managerReset{"OnlineUpdates._manager", [] { _manager.store(nullptr); }};
+    static inline ProgramState<platform::RoutineHandle> request_{"OnlineUpdates.request_"};
 };
 
 }  // namespace tez

@@ -42,7 +42,6 @@ class OnlineUpdatesTest : public test::LaunchTest {
     OnlineUpdatesTest() {
         OnlineUpdates::ResetForTests();
         MessageManager::ResetForTests();
-        MissionCondition::ResetForTests();
         GameCFG::ResetForTests();
         LaunchManager::config = std::make_shared<LaunchBaseConfig>();
         LaunchManager::config->source = "and_cn";
@@ -241,7 +240,7 @@ TEST_F(OnlineUpdatesTest, InstallerAnswers) {
                   c.calls);
         if (c.msg == nullptr) {
             EXPECT_TRUE(MessageManager::shown.empty());
-            EXPECT_FALSE(fs::exists(OnlineUpdates::gameDownSavePath));
+            EXPECT_FALSE(fs::exists(OnlineUpdates::gameDownSavePath.Get()));
             continue;
         }
         ASSERT_EQ(MessageManager::shown.size(), 1u);

@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 // The pre-login story. Nothing in this client sets it: the slot stays empty.
 class RU3LoginPreConf {
   public:
-    static inline std::string accLoginPreMID;
+    static inline ProgramState<std::string> accLoginPreMID{"RU3LoginPreConf.accLoginPreMID"};
     static void ResetForTests() { accLoginPreMID.clear(); }
 };
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -48,7 +49,7 @@ class RU3CommonFunc {
     static void GetNoticeMsg();
     static void OnNoticeReply(bool isError, const std::string& text);
     // Notices the notice server has sent in this run of the application.
-    static inline int noticeCount = 0;
+    static inline ProgramState<int> noticeCount{"RU3CommonFunc.noticeCount", 0};
 
     // --- the players' group chat
     // Desktop, debug builds and iOS open the address in the browser (https only); Android hands

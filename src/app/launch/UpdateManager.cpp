@@ -152,7 +152,7 @@ platform::Routine UpdateManager::CheckForUpdate(UpdateLoadingMod* loading) {
     CheckClearCache();
     if (!ApplicationConfigure::redirect_srv_host.empty()) {
         isRedirectServerPath = true;
-        redirectServerPath = ApplicationConfigure::redirect_srv_host;
+        redirectServerPath = ApplicationConfigure::redirect_srv_host.Get();
     }
     CatalogueUpdates::SetInternalIdTransform(&UpdateManager::InternalIdTransformFunc);
     timed("[Update]CheckClearCache:");

@@ -13,6 +13,7 @@
 
 #include "app/launch/UpdateLoadingMod.h"
 #include "app/launch/UpdateResule.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/CatalogueUpdates.h"
 #include "platform/frame/Routine.h"
 
@@ -20,15 +21,20 @@ namespace tez {
 
 class UpdateManager {
   public:
-    static inline std::string fileRecordName = "file_record.byte";
-    static inline std::string catalogHashName = "catalog_1.0.000.hash";
-    static inline std::string catalogJsonName = "catalog_1.0.000.json";
-    static inline std::string catalogFolder = platform::CatalogueUpdates::kCacheFolderName;
-    static inline UpdateResule result = UpdateResule::None;
+    static inline ProgramState<std::string> fileRecordName{"UpdateManager.fileRecordName",
+                                                           "file_record.byte"};
+    static inline ProgramState<std::string> catalogHashName{"UpdateManager.catalogHashName",
+                                                            "catalog_1.0.000.hash"};
+    static inline ProgramState<std::string> catalogJsonName{"UpdateManager.catalogJsonName",
+                                                            "catalog_1.0.000.json"};
+    static inline ProgramState<std::string> catalogFolder{"UpdateManager.catalogFolder",
+                                                          platform::CatalogueUpdates::kCacheFolderName};
+    static inline ProgramState<UpdateResule> result{"UpdateManager.result", UpdateResule::None};
     // The content files the package carries; read once, none until then.
-    static inline std::optional<std::set<std::string>> streamingAssetsFileRecord;
-    static inline bool isRedirectServerPath = false;
-    static inline std::string redirectServerPath;
+    static inline ProgramState<std::optional<std::set<std::string>>> streamingAssetsFileRecord{
+        "UpdateManager.streamingAssetsFileRecord"};
+    static inline ProgramState<bool> isRedirectServerPath{"UpdateManager.isRedirectServerPath", false};
+    static inline ProgramState<std::string> redirectServerPath{"UpdateManager.redirectServerPath"};
 
     static platform::Routine CheckForUpdate(UpdateLoadingMod* loading);
     static platform::Routine PreInitForNoNet();

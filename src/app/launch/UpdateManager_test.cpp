@@ -8,7 +8,9 @@
 #include "app/ApplicationConfigure.h"
 #include "app/FileDir.h"
 #include "app/LaunchTestFixture.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/CatalogueServerTestFixture.h"
+#include "platform/assets/CatalogueUpdates.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/frame/Routine.h"
 #include "platform/ui/RectTransform.h"
@@ -27,7 +29,6 @@ class UpdateManagerTest : public test::LaunchTest {
   protected:
     UpdateManagerTest() {
         UpdateManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
         LaunchManager::config = std::make_shared<LaunchBaseConfig>();
         LaunchManager::config->appVersion = "1.2.4";
         LaunchManager::localLoadPath = package.Path() + "/aa/Android";
@@ -36,7 +37,6 @@ class UpdateManagerTest : public test::LaunchTest {
     }
     ~UpdateManagerTest() override {
         UpdateManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
         LaunchManager::config.reset();
         LaunchManager::localLoadPath.clear();
         ApplicationConfigure::UPDATE_RESOURCE = false;
@@ -269,7 +269,8 @@ TEST_F(UpdateManagerTest, NothingNewOrLoadFailed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UpdateManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
+        platform::AssetCatalogue::ResetForTests();
+        platform::CatalogueUpdates::ResetForTests();
         log.Clear();
         test::CatalogueServer server;
         server.Publish("first", {{"a.bundle", "aaaa"}}, "h1");

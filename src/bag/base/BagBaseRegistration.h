@@ -4,6 +4,5 @@
 namespace tez {
 
 void RegisterBagBase();
-void ResetBagBaseForTests();
 
 }  // namespace tez

@@ -8,6 +8,7 @@
 
 #include "battle/scene3d/GridGenerator.h"
 #include "battle/scene3d/LiveComponent.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Material.h"
@@ -25,7 +26,7 @@ class AlphaInGrid : public platform::Component {
     std::optional<float> defSize;
     platform::RoutineHandle aniCor;
     // Shared by every marker.
-    static inline platform::Color color{1, 1, 1, 1};
+    static inline ProgramState<platform::Color> color{"AlphaInGrid.color", {1, 1, 1, 1}};
 
     void StartShow(float delayTime, int xMove, int zMove);
     // Back to the pool once shrunk.

@@ -123,13 +123,10 @@ TEST_F(AlphaInGridTest, StopAniKeepsWhereItIsAndRebuilds) {
 }
 
 TEST_F(AlphaInGridTest, IsATemplateComponent) {
-    platform::ResetPlatformAssetsForTests();
     RegisterBattleBoard();
     const platform::ComponentType* type = platform::ComponentTypes::Find("AlphaInGrid");
     ASSERT_NE(type, nullptr);
     EXPECT_NE(type->Field("basicH"), nullptr);
-    ResetBattleBoardForTests();
-    platform::ResetPlatformAssetsForTests();
 }
 
 }  // namespace

@@ -45,15 +45,15 @@ void RegisterBattleBoard() {
     ClientToServer::boardGetUserTeamXY.Install(&MapLogic::GetUserTeamXY);
     ClientToServer::boardHighlightGen.Install(&MapLogic::HighlightGen);
     ClientToServer::boardGenDie.Install(&MapLogic::GenDie);
-    BattleServices::boardWarData.Install([] { return MapLogic::warData; });
-    BattleServices::boardIsLose.Install([] { return MapLogic::isLose; });
+    BattleServices::boardWarData.Install([] { return MapLogic::warData.Get(); });
+    BattleServices::boardIsLose.Install([] { return MapLogic::isLose.Get(); });
     BattleServices::boardRoot.Install([] { return AliveObject(MapLogic::mapRootTr); });
     BoardObjectCache::instantiate.Install(&UIClass::GetUIComp);
     BattleServices::setGenPos.Install([](GenData& gen, int x, int y) { MapLogic::SetGenPos(gen, x, y, 0); });
     GenData::takeCanSelMarker.Install([] { return MapLogic::View().TakeMarker(MapLogic::P_CanSel); });
     GenData::placeBoardMarker.Install([](int marker, int x, int y) { MapLogic::InitGridObj(marker, x, y); });
     GenData::returnBoardMarker.Install([](int marker) { MapLogic::View().ReturnMarker(marker); });
-    ReqFightTeam::isLose.Install([] { return MapLogic::isLose; });
+    ReqFightTeam::isLose.Install([] { return MapLogic::isLose.Get(); });
     MapLogic::skipEnemyAnimator.Install(&ZRGameSetting::GetSkipEnemyAnimator);
     MapLogic::RegisterShaders();
     ZRGameSetting::setShowShadows.Install([](bool on) {
@@ -71,36 +71,6 @@ void RegisterBattleBoard() {
     platform::ComponentTypes::RegisterOnce<SaddleBinding>("SaddleBinding");
     platform::ComponentTypes::RegisterOnce<platform::SkinnedMeshRenderer>("SkinnedMeshRenderer");
     platform::ComponentTypes::RegisterOnce<platform::ParticleSystem>("ParticleSystem");
-}
-
-void ResetBattleBoardForTests() {
-    MapLogic::ResetForTests();
-    ServerToClient::ResetForTests();
-    ClientToServer::boardTakeOrders.ResetForTests();
-    ClientToServer::boardDispatchOrders.ResetForTests();
-    ClientToServer::boardClearEntrance.ResetForTests();
-    ClientToServer::boardGetUserTeamXY.ResetForTests();
-    ClientToServer::boardHighlightGen.ResetForTests();
-    ClientToServer::boardGenDie.ResetForTests();
-    BattleServices::boardWarData.ResetForTests();
-    BattleServices::boardIsLose.ResetForTests();
-    BattleServices::boardRoot.ResetForTests();
-    BoardObjectCache::instantiate.ResetForTests();
-    BattleServices::setGenPos.ResetForTests();
-    GenData::takeCanSelMarker.ResetForTests();
-    GenData::placeBoardMarker.ResetForTests();
-    GenData::returnBoardMarker.ResetForTests();
-    ReqFightTeam::isLose.ResetForTests();
-    MapLogic::skipEnemyAnimator.ResetForTests();
-    ZRGameSetting::setShowShadows.ResetForTests();
-    ZRGameSetting::setPostProcess.ResetForTests();
-    GenData::showDefAction.ResetForTests();
-    GenData::refreshPlaySpeed.ResetForTests();
-    ZRGameSetting::caseGenShadows.ResetForTests();
-    SkillShowGridFunction::ResetForTests();
-    WarGenCon::ResetForTests();
-    BoardWindow::ResetForTests();
-    SkillShowGrid::fightDarkDelayStartTime = -1e9;
 }
 
 }  // namespace tez

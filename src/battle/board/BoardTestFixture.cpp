@@ -5,7 +5,6 @@
 #include "battle/board/BattleBoardRegistration.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BoardObjectCache.h"
 #include "battle/engine/ClientToServer.h"
 #include "config/GameCFG.h"
 #include "platform/frame/Engine.h"
@@ -16,7 +15,6 @@ using TezJson::JsonData;
 
 void BoardTest::SetUp() {
     BattleRulesTest::SetUp();
-    Reset();
     platform::Engine::UseManualClock();
     RegisterBattleBoard();
     // The batches go on to the real playback; the suites read what the engine handed back.
@@ -30,14 +28,10 @@ void BoardTest::SetUp() {
 }
 
 void BoardTest::TearDown() {
-    Reset();
     BattleRulesTest::TearDown();
-}
-
-void BoardTest::Reset() {
-    ResetBattleBoardForTests();
-    ClientToServer::ResetForTests();
-    BoardObjectCache::ResetForTests();
+    StartOverForTests();
+    // The reset dropped the log's receivers; a case that starts over is still recorded.
+    logs.Reattach();
 }
 
 std::string BoardTest::SkillTable(const std::string& moreSkills, const std::string& moreAreas) {

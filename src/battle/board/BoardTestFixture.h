@@ -12,6 +12,7 @@
 #include "battle/board/BoardView.h"
 #include "battle/board/MapLogic.h"
 #include "battle/testing/BattleRulesTestFixture.h"
+#include "core/state/ProgramState.h"
 
 namespace tez::test {
 
@@ -32,8 +33,8 @@ class BoardTest : public BattleRulesTest {
     using Cells = std::vector<std::pair<int, int>>;
 
     void SetUp() override;
+    // Also every program state back: a case may start over with TearDown and SetUp.
     void TearDown() override;
-    static void Reset();
 
     // The battle skill table: "pg" (basic attack on the four neighbours) and "cd" (the same with
     // a two-round cooldown), the areas "cross4" and "origin" and the effect "att", with further
@@ -48,7 +49,7 @@ class BoardTest : public BattleRulesTest {
     // The first result array the engine handed back, as "t" texts.
     static std::vector<std::string> PlayedKinds();
     // The result batches the engine handed to the board, oldest first.
-    static inline std::vector<TezJson::JsonData> handedBack;
+    static inline ProgramState<std::vector<TezJson::JsonData>> handedBack{"BoardTest.handedBack"};
     // Stands for a playback already running: batches handed over stay queued.
     static void HoldPlayback();
     // Frames of 20 ms for that long (one long frame would be cut to the longest frame time).

@@ -53,7 +53,6 @@ constexpr std::string_view kGenerals = R"({
 
 void GenModelTest::SetUp() {
     ResManager::ResetForTests();
-    platform::ResetPlatformAssetsForTests();
     platform::RegisterPlatformAssets();
     RegisterUiFramework();
     RegisterUiControls();
@@ -111,10 +110,6 @@ void GenModelTest::TearDown() {
     BridgingClass::ResetForTests();
     ResManager::ResetForTests();
     BoardTest::TearDown();
-    ResetBattleScene3dForTests();
-    ResetUiControlsForTests();
-    ResetUiFrameworkForTests();
-    platform::ResetPlatformAssetsForTests();
     platform::SceneObject::ResetForTests();
     AudioManager::ResetForTests();
     TezSceneBase::screenWidth = 0;

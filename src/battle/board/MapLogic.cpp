@@ -1,7 +1,6 @@
 #include "battle/board/MapLogic.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "battle/board/ServerToClient.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "core/MathUtils.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/scene/Renderer.h"
@@ -21,7 +21,7 @@ namespace {
 
 // Cell heights of the board's battle, by cell; dropped at each battle start.
 std::unordered_map<int64_t, float>& HeightCache() {
-    static std::unordered_map<int64_t, float> cache;
+    static ProgramState<std::unordered_map<int64_t, float>> cache{"MapLogic.heightCache"};
     return cache;
 }
 
@@ -173,111 +173,6 @@ void MapLogic::Shuffle(std::vector<int>& arr, int length) {
 void MapLogic::RecordWindowCall(std::string call) {
     if (windowCalls.size() >= windowCallsMax) windowCalls.pop_front();
     windowCalls.push_back(std::move(call));
-}
-
-void MapLogic::ResetForTests() {
-    warData = nullptr;
-    isRePlay = isLose = isGameOver = isPause = isAuto = needRoundOver = false;
-    dangerAreaIsShow = selAndMove = isAllArea = false;
-    showShadows = true;
-    playSpeedScaleIndex = 0;
-    skillAniStr.clear();
-    highlightedHash = -1;
-    creatGenNoCam = false;
-    mapRootTr.reset();
-    nowSelGenData = nullptr;
-    nowSelTeamIndex = nowSelGenIndex = 0;
-    gotoGrid = {0, 0};
-    nowAttXY.reset();
-    useSkillIndex = 0;
-    skillGenStayPos = {0, 0};
-    okTipButType = -1;
-    okTipButXY = {0, 0};
-    nowSelAreaList.clear();
-    nowSkillRunAreaList.clear();
-    nowSelMoveXY = {0, 0};
-    tryRunWarData = nullptr;
-    tmpGrid.clear();
-    tmpGridRoute.clear();
-    tmpAttGrid.clear();
-    tmpSkillGrid.clear();
-    tmpDangerAreaGrid.clear();
-    moveRouteList = nullptr;
-    pathListTmp.clear();
-    movePreviewCor.Stop();
-    canRunGridList.clear();
-    canAttGridList.clear();
-    dangerAreaGridList.clear();
-    canRunAreaGridList.clear();
-    tmpDangerDic.clear();
-    nowSelObj = goPointObj = selGenFxObj = 0;
-    // the scene and the input
-    maxTmpX = 0;
-    nearDragPushGenData = nullptr;
-    mapMoveAndScale = nullptr;
-    mapRootTr.reset();
-    planeTr.reset();
-    lineRenderer = nullptr;
-    okTipButObj.reset();
-    spaceObj.reset();
-    clickGridObjList.clear();
-    wizardClickObj.reset();
-    wizardShowObj.reset();
-    wizardClickTrA = wizardClickTrB = wizardClickTrC = wizardClickTrD = {};
-    clickXYTmp = {0, 0};
-    clickPosTmp = {0, 0, 0};
-    rayObjList.clear();
-    rayMatsDic.clear();
-    rayObjListVal.clear();
-    rayAlphaMatsDic.clear();
-    rayAlphaMinMatsDic.clear();
-    rayIndex_.clear();
-    caseGenDarkenDelayCor.Stop();
-    entranceGridList.clear();
-    entranceSel.reset();
-    entranceSelFxObj.reset();
-    entranceStart = false;
-    warChessActionArrJson = nullptr;
-    warChessActionArrIndex = -1;
-    warChessActionArrCB = nullptr;
-    creatGenReturnDatas = creatGenListJson = nullptr;
-    playVideoCallback = moveCam_WarChessAction_CallBack = posToGenCallBack = nullptr;
-    alphaMat = alphaMinMat = nullptr;
-    aiInit.ResetForTests();
-    skipEnemyAnimator.ResetForTests();
-    windowCalls.clear();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{&setSkillButVisable,
-                                                                         &showGenInfo,
-                                                                         &showOKTipButWindow,
-                                                                         &disOKTipButWindow,
-                                                                         &setAttAreaBtnType,
-                                                                         &showSkillVideo,
-                                                                         &cancelSkillAreaBut,
-                                                                         &showSkillDetail,
-                                                                         &aiTryRun,
-                                                                         &aiCaseAtTheEndSkill,
-                                                                         &aiCaseAI,
-                                                                         &setTestInfo,
-                                                                         &caseStory,
-                                                                         &isWizarding,
-                                                                         &focusWizardPoint,
-                                                                         &startMaskAni,
-                                                                         &initFightTeamTip,
-                                                                         &refWarChessClickRect,
-                                                                         &disFightTeamTip,
-                                                                         &setClickRectScale,
-                                                                         &setDisableMouseEventVal,
-                                                                         &caseRetreat,
-                                                                         &openWarChessMod,
-                                                                         &tipCanvasTr,
-                                                                         &playFullScreenVideo,
-                                                                         &playCoverVideoClose,
-                                                                         &setTipLayerAlpha,
-                                                                         &setStoryPlayerGlobalMask})
-        hook->ResetForTests();
-    view_ = nullptr;
-    HeightCache().clear();
-    ResetLightForTests();
 }
 
 }  // namespace tez

@@ -13,9 +13,10 @@
 // MapLogicAction.cpp, MapLogicActionCam.cpp and MapLogicActionGen.cpp (stage-script actions).
 //
 // The battle window's calls (skill buttons, general panel, confirm button, danger button, skill
-// video, skill tip) are hooks that the battle window installs; until it does, each default
-// records its call in windowCalls, and the ones the window answers with a board call (the skill
-// video, the cancel button) make that call.
+// video, videos and tips of the stage scripts) go to BoardWindow::Current(); without a window its
+// headless answers record each call in windowCalls, and the ones the window answers with a board
+// call (the skill video, the cancel button) make that call. The skill tip and the window's reopening
+// are hooks that the battle window's library installs.
 //
 // Work grids are indexed [x - minX][y - minY]. Reach grid values: >= 0 points left; -1 empty
 // and out of reach; -2 a teammate of the selected general; -100 - 65536 x team - index another
@@ -46,6 +47,7 @@
 #include "core/Logger.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
 #include "platform/scene/LiveComponent.h"
@@ -87,153 +89,174 @@ class MapLogic {
 
     // ---- battle and flags
     // The board's battle copy, or none.
-    static inline WarDataPtr warData;
-    static inline bool isRePlay = false;
+    static inline ProgramState<WarDataPtr> warData{"MapLogic.warData"};
+    static inline ProgramState<bool> isRePlay{"MapLogic.isRePlay", false};
     // Set once the board has declared the running battle forfeited.
-    static inline bool isLose = false;
-    static inline bool isGameOver = false;
-    static inline bool isPause = false;
+    static inline ProgramState<bool> isLose{"MapLogic.isLose", false};
+    static inline ProgramState<bool> isGameOver{"MapLogic.isGameOver", false};
+    static inline ProgramState<bool> isPause{"MapLogic.isPause", false};
     // Automatic play of the player's team.
-    static inline bool isAuto = false;
-    static inline bool needRoundOver = false;
+    static inline ProgramState<bool> isAuto{"MapLogic.isAuto", false};
+    static inline ProgramState<bool> needRoundOver{"MapLogic.needRoundOver", false};
     // The stage light casts shadows (the render quality sets it, above level 1).
-    static inline bool showShadows = true;
-    static inline bool dangerAreaIsShow = false;
+    static inline ProgramState<bool> showShadows{"MapLogic.showShadows", true};
+    static inline ProgramState<bool> dangerAreaIsShow{"MapLogic.dangerAreaIsShow", false};
     // 0 to 2: index into WarBasicCfg::fightPlaySpeed.
-    static inline int playSpeedScaleIndex = 0;
+    static inline ProgramState<int> playSpeedScaleIndex{"MapLogic.playSpeedScaleIndex", 0};
     // General id + "_" + skill id of every skill that has a video.
-    static inline std::string skillAniStr;
+    static inline ProgramState<std::string> skillAniStr{"MapLogic.skillAniStr"};
     // The hash the board highlighted last; -1 for none.
-    static inline int highlightedHash = -1;
+    static inline ProgramState<int> highlightedHash{"MapLogic.highlightedHash", -1};
     // Spawned generals do not pull the camera (set by a stage script).
-    static inline bool creatGenNoCam = false;
+    static inline ProgramState<bool> creatGenNoCam{"MapLogic.creatGenNoCam", false};
     // The board's root object, set by the scene build; none without a board scene.
-    static inline std::weak_ptr<platform::SceneObject> mapRootTr;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> mapRootTr{"MapLogic.mapRootTr"};
 
     // See-through materials (built-in "Material/alphaMat", and the lighter "Material/alphaMinMat"
     // for trees), loaded once by Init.
-    static inline std::shared_ptr<platform::Material> alphaMat;
-    static inline std::shared_ptr<platform::Material> alphaMinMat;
+    static inline ProgramState<std::shared_ptr<platform::Material>> alphaMat{"MapLogic.alphaMat"};
+    static inline ProgramState<std::shared_ptr<platform::Material>> alphaMinMat{"MapLogic.alphaMinMat"};
     // Deployment drag: the farthest x dragged, and the teammate pushed aside.
-    static inline float maxTmpX = 0;
-    static inline GenDataPtr nearDragPushGenData;
+    static inline ProgramState<float> maxTmpX{"MapLogic.maxTmpX", 0};
+    static inline ProgramState<GenDataPtr> nearDragPushGenData{"MapLogic.nearDragPushGenData"};
 
     // ---- the battle scene (set by CreatSpace, dropped by ClearWarData)
     // The battle root's pan and zoom controller.
-    static inline LiveComponent<MapMoveAndScale> mapMoveAndScale;
+    static inline ProgramState<LiveComponent<MapMoveAndScale>> mapMoveAndScale{"MapLogic.mapMoveAndScale"};
     // "ChessPlane" under "MapRoot": the invisible plane the pointer's rays hit.
-    static inline std::weak_ptr<platform::SceneObject> planeTr;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> planeTr{"MapLogic.planeTr"};
     // The drawn move route under "MapRoot".
-    static inline LiveComponent<platform::LineRenderer> lineRenderer;
-    static inline std::weak_ptr<platform::SceneObject> okTipButObj;
+    static inline ProgramState<LiveComponent<platform::LineRenderer>> lineRenderer{"MapLogic.lineRenderer"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> okTipButObj{"MapLogic.okTipButObj"};
     // The loaded stage.
-    static inline std::weak_ptr<platform::SceneObject> spaceObj;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> spaceObj{"MapLogic.spaceObj"};
     // The height-click cells: pooled click cells over the raised cells, hit before the plane.
-    static inline std::vector<std::weak_ptr<platform::SceneObject>> clickGridObjList;
+    static inline ProgramState<std::vector<std::weak_ptr<platform::SceneObject>>> clickGridObjList{
+        "MapLogic.clickGridObjList"};
     // Tutorial cell markers, made on first use, and the click marker's corners "a" to "d".
-    static inline std::weak_ptr<platform::SceneObject> wizardClickObj;
-    static inline std::weak_ptr<platform::SceneObject> wizardShowObj;
-    static inline std::weak_ptr<platform::SceneObject> wizardClickTrA, wizardClickTrB, wizardClickTrC,
-        wizardClickTrD;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> wizardClickObj{
+        "MapLogic.wizardClickObj"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> wizardShowObj{"MapLogic.wizardShowObj"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> wizardClickTrA{
+        "MapLogic.wizardClickTrA"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> wizardClickTrB{
+        "MapLogic.wizardClickTrB"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> wizardClickTrC{
+        "MapLogic.wizardClickTrC"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> wizardClickTrD{
+        "MapLogic.wizardClickTrD"};
     // The last cell the pointer hit, and the last plane point in board units (x and z written).
-    static inline GridCell clickXYTmp{0, 0};
-    static inline platform::Vector3 clickPosTmp{0, 0, 0};
+    static inline ProgramState<GridCell> clickXYTmp{"MapLogic.clickXYTmp", {0, 0}};
+    static inline ProgramState<platform::Vector3> clickPosTmp{"MapLogic.clickPosTmp", {0, 0, 0}};
     // See-through records, in step: the renderers once found between the camera and a general,
     // their own materials (by record), and their marks (true: give their own back; false: see-through);
     // the see-through material arrays by material count, built once per count.
-    static inline std::vector<LiveComponent<platform::MeshRenderer>> rayObjList;
-    static inline std::vector<std::vector<std::shared_ptr<platform::Material>>> rayMatsDic;
-    static inline std::vector<bool> rayObjListVal;
-    static inline std::map<size_t, std::vector<std::shared_ptr<platform::Material>>> rayAlphaMatsDic;
-    static inline std::map<size_t, std::vector<std::shared_ptr<platform::Material>>> rayAlphaMinMatsDic;
+    static inline ProgramState<std::vector<LiveComponent<platform::MeshRenderer>>> rayObjList{
+        "MapLogic.rayObjList"};
+    static inline ProgramState<std::vector<std::vector<std::shared_ptr<platform::Material>>>> rayMatsDic{
+        "MapLogic.rayMatsDic"};
+    static inline ProgramState<std::vector<bool>> rayObjListVal{"MapLogic.rayObjListVal"};
+    static inline ProgramState<std::map<size_t, std::vector<std::shared_ptr<platform::Material>>>>
+        rayAlphaMatsDic{"MapLogic.rayAlphaMatsDic"};
+    static inline ProgramState<std::map<size_t, std::vector<std::shared_ptr<platform::Material>>>>
+        rayAlphaMinMatsDic{"MapLogic.rayAlphaMinMatsDic"};
     // The pause after a played move, by play-speed step: fightMoveDoneTime x 1, x 0.5, x 0.333.
     static inline const std::array<float, 3> fightMoveDoneTimeWFS{WarBasicCfg::fightMoveDoneTime * 1.0f,
                                                                   WarBasicCfg::fightMoveDoneTime * 0.5f,
                                                                   WarBasicCfg::fightMoveDoneTime * 0.333f};
     // Pending darkening of the generals that have acted.
-    static inline platform::RoutineHandle caseGenDarkenDelayCor;
+    static inline ProgramState<platform::RoutineHandle> caseGenDarkenDelayCor{
+        "MapLogic.caseGenDarkenDelayCor"};
     // Deployment: the cell markers, the picked cell, its effect, and whether a drag started.
-    static inline std::vector<std::weak_ptr<platform::SceneObject>> entranceGridList;
-    static inline std::optional<GridCell> entranceSel;
-    static inline std::weak_ptr<platform::SceneObject> entranceSelFxObj;
-    static inline bool entranceStart = false;
+    static inline ProgramState<std::vector<std::weak_ptr<platform::SceneObject>>> entranceGridList{
+        "MapLogic.entranceGridList"};
+    static inline ProgramState<std::optional<GridCell>> entranceSel{"MapLogic.entranceSel"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> entranceSelFxObj{
+        "MapLogic.entranceSelFxObj"};
+    static inline ProgramState<bool> entranceStart{"MapLogic.entranceStart", false};
     // Stage-script runs: the action array, its index and completion; the script's general
     // creation; the completions of a video, a camera move and a move onto a general.
-    static inline JsonData warChessActionArrJson{nullptr};
-    static inline int warChessActionArrIndex = -1;
-    static inline std::function<void(bool)> warChessActionArrCB;
-    static inline JsonData creatGenReturnDatas{nullptr};
-    static inline JsonData creatGenListJson{nullptr};
-    static inline std::function<void(bool)> playVideoCallback;
-    static inline std::function<void(bool)> moveCam_WarChessAction_CallBack;
-    static inline std::function<void(bool)> posToGenCallBack;
+    static inline ProgramState<JsonData> warChessActionArrJson{"MapLogic.warChessActionArrJson", nullptr};
+    static inline ProgramState<int> warChessActionArrIndex{"MapLogic.warChessActionArrIndex", -1};
+    static inline ProgramState<std::function<void(bool)>> warChessActionArrCB{"MapLogic.warChessActionArrCB"};
+    static inline ProgramState<JsonData> creatGenReturnDatas{"MapLogic.creatGenReturnDatas", nullptr};
+    static inline ProgramState<JsonData> creatGenListJson{"MapLogic.creatGenListJson", nullptr};
+    static inline ProgramState<std::function<void(bool)>> playVideoCallback{"MapLogic.playVideoCallback"};
+    static inline ProgramState<std::function<void(bool)>> moveCam_WarChessAction_CallBack{
+        "MapLogic.moveCam_WarChessAction_CallBack"};
+    static inline ProgramState<std::function<void(bool)>> posToGenCallBack{"MapLogic.posToGenCallBack"};
 
     // ---- selection state
-    static inline GenDataPtr nowSelGenData;
-    static inline int nowSelTeamIndex = 0;
-    static inline int nowSelGenIndex = 0;
-    static inline GridCell gotoGrid{0, 0};
-    static inline std::optional<GridCell> nowAttXY;
+    static inline ProgramState<GenDataPtr> nowSelGenData{"MapLogic.nowSelGenData"};
+    static inline ProgramState<int> nowSelTeamIndex{"MapLogic.nowSelTeamIndex", 0};
+    static inline ProgramState<int> nowSelGenIndex{"MapLogic.nowSelGenIndex", 0};
+    static inline ProgramState<GridCell> gotoGrid{"MapLogic.gotoGrid", {0, 0}};
+    static inline ProgramState<std::optional<GridCell>> nowAttXY{"MapLogic.nowAttXY"};
     // Skill slot being aimed; 0 = none (slot 0 is the basic attack).
-    static inline int useSkillIndex = 0;
-    static inline GridCell skillGenStayPos{0, 0};
-    static inline int okTipButType = -1;
+    static inline ProgramState<int> useSkillIndex{"MapLogic.useSkillIndex", 0};
+    static inline ProgramState<GridCell> skillGenStayPos{"MapLogic.skillGenStayPos", {0, 0}};
+    static inline ProgramState<int> okTipButType{"MapLogic.okTipButType", -1};
     // The cell the confirm button follows.
-    static inline GridCell okTipButXY{0, 0};
-    static inline CellList nowSelAreaList;
-    static inline bool isAllArea = false;
-    static inline CellList nowSkillRunAreaList;
-    static inline GridCell nowSelMoveXY{0, 0};
-    static inline bool selAndMove = false;
+    static inline ProgramState<GridCell> okTipButXY{"MapLogic.okTipButXY", {0, 0}};
+    static inline ProgramState<CellList> nowSelAreaList{"MapLogic.nowSelAreaList"};
+    static inline ProgramState<bool> isAllArea{"MapLogic.isAllArea", false};
+    static inline ProgramState<CellList> nowSkillRunAreaList{"MapLogic.nowSkillRunAreaList"};
+    static inline ProgramState<GridCell> nowSelMoveXY{"MapLogic.nowSelMoveXY", {0, 0}};
+    static inline ProgramState<bool> selAndMove{"MapLogic.selAndMove", false};
     // The battle as the engine would leave it after the pending move and attack.
-    static inline WarDataPtr tryRunWarData;
+    static inline ProgramState<WarDataPtr> tryRunWarData{"MapLogic.tryRunWarData"};
     // The single offset (0, 0): an area that is the cell itself.
     static inline const CellList selfList{GridCell{0, 0}};
 
     // ---- work grids (replaced wholesale at each selection)
-    static inline WorkGrid tmpGrid;
-    static inline WorkGrid tmpGridRoute;
-    static inline WorkGrid tmpAttGrid;
-    static inline WorkGrid tmpSkillGrid;
-    static inline WorkGrid tmpDangerAreaGrid;
+    static inline ProgramState<WorkGrid> tmpGrid{"MapLogic.tmpGrid"};
+    static inline ProgramState<WorkGrid> tmpGridRoute{"MapLogic.tmpGridRoute"};
+    static inline ProgramState<WorkGrid> tmpAttGrid{"MapLogic.tmpAttGrid"};
+    static inline ProgramState<WorkGrid> tmpSkillGrid{"MapLogic.tmpSkillGrid"};
+    static inline ProgramState<WorkGrid> tmpDangerAreaGrid{"MapLogic.tmpDangerAreaGrid"};
 
     // ---- route and preview
     // Route of the current move, destination first: array of {"x", "y"}.
-    static inline JsonData moveRouteList{nullptr};
+    static inline ProgramState<JsonData> moveRouteList{"MapLogic.moveRouteList", nullptr};
     // Path walked by the move preview, index cells, destination first.
-    static inline std::vector<GridCell> pathListTmp;
-    static inline platform::RoutineHandle movePreviewCor;
+    static inline ProgramState<std::vector<GridCell>> pathListTmp{"MapLogic.pathListTmp"};
+    static inline ProgramState<platform::RoutineHandle> movePreviewCor{"MapLogic.movePreviewCor"};
 
     // ---- shown markers
-    static inline std::vector<BoardMarker> canRunGridList;
-    static inline std::vector<BoardMarker> canAttGridList;
-    static inline std::vector<BoardMarker> dangerAreaGridList;
-    static inline std::vector<BoardMarker> canRunAreaGridList;
+    static inline ProgramState<std::vector<BoardMarker>> canRunGridList{"MapLogic.canRunGridList"};
+    static inline ProgramState<std::vector<BoardMarker>> canAttGridList{"MapLogic.canAttGridList"};
+    static inline ProgramState<std::vector<BoardMarker>> dangerAreaGridList{"MapLogic.dangerAreaGridList"};
+    static inline ProgramState<std::vector<BoardMarker>> canRunAreaGridList{"MapLogic.canRunAreaGridList"};
     // Idle danger markers kept for reuse, by template path.
-    static inline std::map<std::string, std::vector<BoardMarker>> tmpDangerDic;
-    static inline BoardMarker nowSelObj = 0;
-    static inline BoardMarker goPointObj = 0;
-    static inline BoardMarker selGenFxObj = 0;
+    static inline ProgramState<std::map<std::string, std::vector<BoardMarker>>> tmpDangerDic{
+        "MapLogic.tmpDangerDic"};
+    static inline ProgramState<BoardMarker> nowSelObj{"MapLogic.nowSelObj", 0};
+    static inline ProgramState<BoardMarker> goPointObj{"MapLogic.goPointObj", 0};
+    static inline ProgramState<BoardMarker> selGenFxObj{"MapLogic.selGenFxObj", 0};
 
     // ---- stage light, battle shaders and post-processing (MapLogicLight.cpp)
     // The stage's directional light, set by the scene build (SetStageLight). `light` is read
     // through StageLight(), which answers null once its object has gone.
-    static inline std::weak_ptr<platform::SceneObject> lightTr;
-    static inline platform::Light* light = nullptr;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> lightTr{"MapLogic.lightTr"};
+    static inline ProgramState<platform::Light*> light{"MapLogic.light", nullptr};
     // The light's intensity after the last SetLight: the base of the stage darkening.
-    static inline float lightIntensity = 1;
+    static inline ProgramState<float> lightIntensity{"MapLogic.lightIntensity", 1};
     // The battle shaders: an x-ray model shader, the lit model shader and the unlit particle
     // shader (RegisterShaders); `shaders` are looked up by these names on first use.
     static constexpr std::array<std::string_view, 3> shaderStr{"Battle/ModelXRay", "Battle/ModelLit",
                                                                "Battle/ParticleUnlit"};
-    static inline std::array<std::shared_ptr<const platform::Shader>, 3> shaders;
+    static inline ProgramState<std::array<std::shared_ptr<const platform::Shader>, 3>> shaders{
+        "MapLogic.shaders"};
     // The main camera's screen-effect component, looked up once (GetMobilePostProcessing).
-    static inline platform::MobileScreenEffect* mobilePostProcessing = nullptr;
+    static inline ProgramState<platform::MobileScreenEffect*> mobilePostProcessing{
+        "MapLogic.mobilePostProcessing", nullptr};
     // Colour lookup tables loaded so far, by name; they stay loaded for the whole run.
-    static inline std::unordered_map<std::string, std::shared_ptr<platform::Texture>> sourceLutDic;
+    static inline ProgramState<std::unordered_map<std::string, std::shared_ptr<platform::Texture>>>
+        sourceLutDic{"MapLogic.sourceLutDic"};
     // The running "PostEff" ramps by setting key ("cf" and "vc" for the colours): a new ramp of a
     // key replaces the running one, and RecoveryPost stops them all.
-    static inline std::map<std::string, platform::RoutineHandle, std::less<>> postEffCors;
+    static inline ProgramState<std::map<std::string, platform::RoutineHandle, std::less<>>> postEffCors{
+        "MapLogic.postEffCors"};
 
     // Registers the three battle shaders under shaderStr, once (a second call finds them).
     static void RegisterShaders();
@@ -341,10 +364,6 @@ class MapLogic {
     static bool SetPosToCenter(platform::SceneObject* node, bool isNow,
                                std::function<void()> callBack = nullptr, float offsetY = NAN,
                                float moveTime = NAN);
-    // TezModBase.SetDisableMouseEventVal(delta) of the battle window: its pointer-block counter.
-    // Default: no battle window, nothing.
-    static inline ServiceHook<void(int delta)> setDisableMouseEventVal{"MapLogic.setDisableMouseEventVal",
-                                                                       [](int) {}};
 
     // ---- general objects, reinforcements, result log (MapLogicGens.cpp)
     // Makes the board objects of the generals that have none, in team and list order.
@@ -576,47 +595,12 @@ class MapLogic {
     static bool ComplexWizardCase(const std::string& hashID, const std::string& genID);
 
     // ---- the battle window (WarChessMod) and the layers above
-    // Calls the window's hooks made on their defaults, oldest first; the last windowCallsMax kept
-    // (the AI selects generals thousands of times a battle).
+    // The board's calls that the headless window (BoardWindow) and the hooks' defaults below
+    // answered, oldest first; the last windowCallsMax kept (the AI selects generals thousands of
+    // times a battle).
     static constexpr size_t windowCallsMax = 256;
-    static inline std::deque<std::string> windowCalls;
+    static inline ProgramState<std::deque<std::string>> windowCalls{"MapLogic.windowCalls"};
     static void RecordWindowCall(std::string call);
-    // WarChessMod.SetSkillButVisable(canRun, general or none).
-    static inline ServiceHook<void(bool canRun, const GenDataPtr& gen)> setSkillButVisable{
-        "MapLogic.setSkillButVisable", [](bool canRun, const GenDataPtr& gen) {
-            RecordWindowCall("SetSkillButVisable " + std::to_string(canRun) + " " + (gen ? gen->id : "none"));
-        }};
-    // WarChessMod.ShowGenInfo(general or none, style, none): the general panel; style 2 is
-    // deployment's.
-    static inline ServiceHook<void(const GenDataPtr& gen, int style)> showGenInfo{
-        "MapLogic.showGenInfo", [](const GenDataPtr& gen, int style) {
-            RecordWindowCall("ShowGenInfo " + (gen ? gen->id : "none") +
-                             (style != 0 ? " style " + std::to_string(style) : std::string()));
-        }};
-    // WarChessMod.ShowOKTipBut(kind, x, y) / DisOKTipBut: the on-board confirm button.
-    static inline ServiceHook<void(int kind, int x, int y)> showOKTipButWindow{
-        "MapLogic.showOKTipButWindow", [](int kind, int x, int y) {
-            RecordWindowCall("ShowOKTipBut " + std::to_string(kind) + " " + std::to_string(x) + "," +
-                             std::to_string(y));
-        }};
-    static inline ServiceHook<void()> disOKTipButWindow{"MapLogic.disOKTipButWindow",
-                                                        [] { RecordWindowCall("DisOKTipBut"); }};
-    // WarChessMod.SetAttAreaBtnType: the danger button follows the selection.
-    static inline ServiceHook<void()> setAttAreaBtnType{"MapLogic.setAttAreaBtnType",
-                                                        [] { RecordWindowCall("SetAttAreaBtnType"); }};
-    // WarChessMod.ShowSkillVideo(x, y, key); the window sends the orders (GotoGrid) when the video
-    // ends or does not exist. Default: no window, so no video: recorded, then GotoGrid(x, y).
-    static inline ServiceHook<void(int x, int y, const std::string& key)> showSkillVideo{
-        "MapLogic.showSkillVideo", [](int x, int y, const std::string& key) {
-            RecordWindowCall("ShowSkillVideo " + key);
-            GotoGrid(x, y);
-        }};
-    // WarChessMod.CancelSkillAreaBut_ClickFun: the cancel button, which calls CancelSkillArea and
-    // shows the skill buttons again. Default: recorded, then CancelSkillArea().
-    static inline ServiceHook<void()> cancelSkillAreaBut{"MapLogic.cancelSkillAreaBut", [] {
-                                                             RecordWindowCall("CancelSkillAreaBut");
-                                                             CancelSkillArea();
-                                                         }};
     // The long-press skill tip (VSSkillDetailUI at the anchor) filled with a slot's skill: the
     // opened tip (none without a top canvas) and the layout width it takes, in percent.
     struct SkillDetail {
@@ -632,18 +616,11 @@ class MapLogic {
     static inline ServiceHook<void(const SkillDetail& detail)> showSkillDetail{
         "MapLogic.showSkillDetail",
         [](const SkillDetail& d) { RecordWindowCall("ShowSkillDetail " + d.skillID); }};
-    // WarChessMod.CaseRetreat(battle): the retreat hint at a new round. Default: no window,
-    // recorded.
-    static inline ServiceHook<void(const WarDataPtr& war)> caseRetreat{
-        "MapLogic.caseRetreat", [](const WarDataPtr&) { RecordWindowCall("CaseRetreat"); }};
     // UIClass.OpenUIMod("WarChessMod", a ModPar_WarChessMod of the stage, "MapLogic", ...): the
     // battle window reopened. Default: no battle window to open, recorded.
     static inline ServiceHook<void(const std::string& stageID)> openWarChessMod{
         "MapLogic.openWarChessMod",
         [](const std::string& stageID) { RecordWindowCall("OpenWarChessMod " + stageID); }};
-    // WarChessMod.tipCanvasTr: the canvas of the on-board confirm button. Default: no window, none.
-    static inline ServiceHook<platform::SceneObject*()> tipCanvasTr{
-        "MapLogic.tipCanvasTr", []() -> platform::SceneObject* { return nullptr; }};
     // WarChessAI.TryRun(battle, x, y, out result), installed by the AI: the selected general's
     // orders to (x, y) run on a copy. Default: no preview (result none).
     static inline ServiceHook<void(const WarDataPtr& war, int x, int y, WarDataPtr& result)> aiTryRun{
@@ -656,17 +633,6 @@ class MapLogic {
     static inline ServiceHook<bool(const WarDataPtr& war, int genIndex, bool wizardRun)> aiCaseAI{
         "MapLogic.aiCaseAI", [](const WarDataPtr&, int genIndex, bool) {
             Logger::Warning("[MapLogic] no AI to play general {0}", genIndex);
-            return false;
-        }};
-    // WarChessMod.SetTestInfo(text): the test line (logged; shown in test builds). Default: no
-    // window, recorded.
-    static inline ServiceHook<void(const std::string& text)> setTestInfo{
-        "MapLogic.setTestInfo", [](const std::string& text) { RecordWindowCall("SetTestInfo " + text); }};
-    // WarChessMod.CaseStory(x, y, hash): true when a battle play keyed by the hash starts (the
-    // window lifts the pause itself when none does). Default: no window, recorded, false.
-    static inline ServiceHook<bool(int x, int y, const std::string& hash)> caseStory{
-        "MapLogic.caseStory", [](int, int, const std::string& hash) {
-            RecordWindowCall("CaseStory " + hash);
             return false;
         }};
     // WizardPlayClass.isWizarding, FocusWizardPoint, StartMaskAni of the tutorial. Defaults: no
@@ -776,38 +742,20 @@ class MapLogic {
     static void SetWarVal_WarChessAction(const JsonData& action, const ActionCallback& callback);
     // Also refreshes the battle window's top bar (BoardWindow::refUI).
     static void ReTeamName_WarChessAction(const JsonData& action, const ActionCallback& callback);
-    // WarChessMod.PlayFullScreenVideo(url, done, timeOut) and PlayCoverVideoClose of the battle
-    // window. Default: no window, so no video: recorded, then done() at once.
-    static inline ServiceHook<void(const std::string& url, std::function<void()> done, float timeOut)>
-        playFullScreenVideo{"MapLogic.playFullScreenVideo",
-                            [](const std::string& url, std::function<void()> done, float) {
-                                RecordWindowCall("PlayFullScreenVideo " + url);
-                                if (done) done();
-                            }};
-    static inline ServiceHook<void()> playCoverVideoClose{"MapLogic.playCoverVideoClose",
-                                                          [] { RecordWindowCall("PlayCoverVideoClose"); }};
-    // The opacity of the battle window's layer of tips over the board. Default: no window, recorded.
-    static inline ServiceHook<void(float alpha)> setTipLayerAlpha{
-        "MapLogic.setTipLayerAlpha",
-        [](float alpha) { RecordWindowCall("SetTipLayerAlpha " + std::to_string(alpha)); }};
     // StoryPlayer.globalMask = true, installed by the story player. Default: no story player, nothing.
     static inline ServiceHook<void()> setStoryPlayerGlobalMask{"MapLogic.setStoryPlayerGlobalMask", [] {}};
 
-    static void ResetForTests();
-
   private:
-    // The lighting and screen-effect state back to its start (MapLogicLight.cpp).
-    static void ResetLightForTests();
-
     static platform::Routine SetGenPosMoveToIE(GenDataPtr gen, platform::Vector3 p);
     // Releases the general's click rectangle, then its object through the view.
     static void DisGenObjAndTip(GenData& gen);
     // The battle root back to its pool.
     static void ReturnBattleRoot();
-    static inline std::weak_ptr<platform::SceneObject> warChessRoot_;
-    static inline std::shared_ptr<BoardView> view_;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> warChessRoot_{"MapLogic.warChessRoot_"};
+    static inline ProgramState<std::shared_ptr<BoardView>> view_{"MapLogic.view_"};
     // Record index of each renderer of rayObjList, for the per-frame look-up.
-    static inline std::unordered_map<const platform::MeshRenderer*, size_t> rayIndex_;
+    static inline ProgramState<std::unordered_map<const platform::MeshRenderer*, size_t>> rayIndex_{
+        "MapLogic.rayIndex_"};
 };
 
 }  // namespace tez

@@ -180,7 +180,7 @@ void MapLogic::WarChessActionArrCB(bool) {
     while (++warChessActionArrIndex < count) {
         const JsonData record = list[warChessActionArrIndex];
         if (!record || !record.IsObject() || !record.ContainsKey("type")) {
-            Logger::Error("[MapLogic] WarChessActionArr 第{0}条没有type：{1}", warChessActionArrIndex,
+            Logger::Error("[MapLogic] WarChessActionArr 第{0}条没有type：{1}", warChessActionArrIndex.Get(),
                           ActionText(record));
             continue;
         }
@@ -189,7 +189,7 @@ void MapLogic::WarChessActionArrCB(bool) {
                        &MapLogic::WarChessActionArrCB);
         return;
     }
-    ActionCallback done = std::move(warChessActionArrCB);
+    ActionCallback done = std::move(warChessActionArrCB.Get());
     warChessActionArrCB = nullptr;
     warChessActionArrJson = nullptr;
     warChessActionArrIndex = -1;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/audio/AudioManager.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/scene3d/CameraFollow.h"
@@ -42,7 +43,7 @@ GenDataPtr FirstGen(int teamIndex, const std::string& id) {
 }
 
 CameraFollow* BattleRig() {
-    MapMoveAndScale* pan = MapLogic::mapMoveAndScale.Get();
+    MapMoveAndScale* pan = MapLogic::mapMoveAndScale.Get().Get();
     return pan != nullptr ? pan->cameraFollow.Get() : nullptr;
 }
 
@@ -67,7 +68,7 @@ void MapLogic::MoveCam_WarChessAction(const JsonData& action, const ActionCallba
     const int dY = action["dY"].ToInt();
     const float time = action["time"].ToFloat();
     const bool imm = JsonReads::ToIntIfPresent(action, "imm", 0) != 0;
-    MapMoveAndScale* pan = mapMoveAndScale.Get();
+    MapMoveAndScale* pan = mapMoveAndScale.Get().Get();
     if (pan == nullptr) {
         // No battle view to move: the move is over before it starts.
         Report(callback, true);
@@ -203,7 +204,7 @@ void MapLogic::ChangeCamDisLimit_WarChessAction(const JsonData& action, const Ac
         action.ContainsKey("minCamDis") ? std::optional<float>(action["minCamDis"].ToFloat()) : std::nullopt;
     const std::optional<float> maxDis =
         action.ContainsKey("maxCamDis") ? std::optional<float>(action["maxCamDis"].ToFloat()) : std::nullopt;
-    if (MapMoveAndScale* pan = mapMoveAndScale.Get(); pan != nullptr && (minDis || maxDis)) {
+    if (MapMoveAndScale* pan = mapMoveAndScale.Get().Get(); pan != nullptr && (minDis || maxDis)) {
         const bool landscape = TezSceneBase::screenWidth > TezSceneBase::screenHeight;
         const float scale = landscape ? BasicDataLogic::GetHorizontalCamNearScale() : 1.0f;
         if (minDis) pan->minCamDis = *minDis * scale;
@@ -280,11 +281,11 @@ void MapLogic::PlayVideo_WarChessAction(const JsonData& action, const ActionCall
         return;
     }
     playVideoCallback = callback;
-    playFullScreenVideo(url, &MapLogic::PlayVideoDone, timeOut);
+    BoardWindow::Current().playFullScreenVideo(url, &MapLogic::PlayVideoDone, timeOut);
 }
 
 void MapLogic::PlayVideoDone() {
-    playCoverVideoClose();
+    BoardWindow::Current().playCoverVideoClose();
     Complete(playVideoCallback, true);
 }
 
@@ -301,7 +302,7 @@ platform::Routine MapLogic::DelayIE(float wait, ActionCallback callback) {
 // ---- flags
 
 void MapLogic::SetUI_WarChessAction(const JsonData& action, const ActionCallback& callback) {
-    setTipLayerAlpha(action["ui"].ToFloat());
+    BoardWindow::Current().setTipLayerAlpha(action["ui"].ToFloat());
     Report(callback, true);
 }
 

@@ -659,7 +659,7 @@ void MapLogic::ReTeamName_WarChessAction(const JsonData& action, const ActionCal
     }
     team->teamName = name;
     if (TeamData* twin = EngineTeam(teamIndex)) twin->teamName = name;
-    BoardWindow::refUI(true);
+    BoardWindow::Current().refUI(true);
     Report(callback, true);
 }
 

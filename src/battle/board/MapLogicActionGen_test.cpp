@@ -329,8 +329,12 @@ TEST_F(MapLogicActionGenTest, SmallKindsWriteBothCopiesAndReportWhetherTheyFound
     const GenDataPtr a = AddGen(0, "a", {1, 1});
     const GenDataPtr e = AddGen(1, "e", {5, 5});
     SplitCopies();
-    int topBars = 0;
-    BoardWindow::refUI.Install([&topBars](bool full) { topBars += full; });
+    struct Window : BoardWindow {
+        int topBars = 0;
+        void refUI(bool full) override { topBars += full; }
+    } window;
+    const BoardWindow::Slot slot = BoardWindow::Fill(window);
+    const int& topBars = window.topBars;
 
     EXPECT_EQ(
         Run(R"({"t": "ChangeGenSkill", "teamIndex": 0, "id": "a", "skill": "cd", "skillIndex": 2})").Last(),
@@ -615,7 +619,6 @@ class MapLogicActionModelTest : public GenModelTest {
         ResetConfigForTests();
         GenModelTest::TearDown();
         // The suites that register the shaders themselves run after this one.
-        platform::Shader::ResetForTests();
     }
     static Answer Run(const std::string& json) {
         Answer answer;

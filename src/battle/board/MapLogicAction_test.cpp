@@ -12,6 +12,7 @@
 #include "app/LaunchManager.h"
 #include "app/audio/AudioTestFixture.h"
 #include "battle/board/BoardTestFixture.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/GenModelTestFixture.h"
 #include "battle/board/MapLogic.h"
 #include "battle/engine/SpecialObjectInfo.h"
@@ -42,11 +43,9 @@ class MapLogicActionTest : public BoardTest {
         auto config = std::make_shared<LaunchBaseConfig>();
         config->appVersion = "2.3.4";
         LaunchManager::config = config;
-        MissionCondition::ResetForTests();
     }
     void TearDown() override {
         LaunchManager::config = nullptr;
-        MissionCondition::ResetForTests();
         BoardTest::TearDown();
     }
     static Answer Run(const std::string& json) {
@@ -224,13 +223,18 @@ TEST_F(MapLogicActionTest, FlagsAndTheWindowsPartsGoThroughTheirHooks) {
 TEST_F(MapLogicActionTest, AVideoIsPlayedOnlyWhenShippedAndASecondOneEndsTheFirstFalse) {
     VideoControl::videoList = "intro.mp4\nend.mp4\n";
     VideoControl::videoListLoaded = true;
-    std::vector<std::string> played;
-    std::vector<std::function<void()>> dones;
-    MapLogic::playFullScreenVideo.Install(
-        [&](const std::string& url, std::function<void()> done, float timeOut) {
+    // A window that plays videos until the test ends them; the cover's close is the headless one.
+    struct Window : BoardWindow {
+        std::vector<std::string> played;
+        std::vector<std::function<void()>> dones;
+        void playFullScreenVideo(const std::string& url, std::function<void()> done, float timeOut) override {
             played.push_back(url + " " + std::to_string(static_cast<int>(timeOut)));
             dones.push_back(std::move(done));
-        });
+        }
+    } window;
+    const BoardWindow::Slot slot = BoardWindow::Fill(window);
+    const std::vector<std::string>& played = window.played;
+    std::vector<std::function<void()>>& dones = window.dones;
     Answer first = Run(R"({"t": "PlayVideo", "url": "intro.mp4"})");
     EXPECT_FALSE(first.Last());
     Answer second = Run(R"({"t": "PlayVideo", "url": "end.mp4", "timeOut": 5})");
@@ -399,13 +403,14 @@ TEST_F(MapLogicCamActionTest, CameraLimitsAreScaledOnLandscapeScreensOnly) {
     EXPECT_EQ(Run(R"({"t": "ChangeCamDisLimit", "minCamDis": 25, "maxCamDis": 70})").Last(), true);
     EXPECT_FLOAT_EQ(map->minCamDis, 25);
     EXPECT_FLOAT_EQ(map->maxCamDis, 70);
-    std::swap(TezSceneBase::screenWidth, TezSceneBase::screenHeight);
+    std::swap(TezSceneBase::screenWidth.Get(), TezSceneBase::screenHeight.Get());
     const float factor = BasicDataLogic::GetHorizontalCamNearScale();
     ASSERT_LT(factor, 1.0f);  // a short screen: the view comes nearer
     EXPECT_EQ(Run(R"({"t": "ChangeCamDisLimit", "maxCamDis": 80})").Last(), true);
     EXPECT_FLOAT_EQ(map->minCamDis, 25);  // not given: kept
     EXPECT_FLOAT_EQ(map->maxCamDis, 80 * factor);
-    TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
+    TezSceneBase::screenWidth = 0;
+    TezSceneBase::screenHeight = 0;
 
     EXPECT_EQ(Run(R"({"t": "LensJitter", "time": 0.2})").Last(), true);
 }

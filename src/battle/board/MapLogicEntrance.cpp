@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/board/internal/BoardLookups.h"
@@ -185,7 +186,7 @@ bool MapLogic::CaseEntrance(int x, int y, bool isMouseUp) {
         GenDataPtr shown;
         for (int t = 0; t < static_cast<int>(warData->teamList.size()) && !shown; ++t)
             shown = CaseGen(x, y, t);
-        showGenInfo(shown, 2);
+        BoardWindow::Current().showGenInfo(shown, 2);
         return false;
     }
     if (entranceSel) {
@@ -204,7 +205,7 @@ bool MapLogic::CaseEntrance(int x, int y, bool isMouseUp) {
             SetGenPosMoveTo(occupant, old.x, old.y, 0);
         }
         ClearEntranceSel();
-        if (!occupant) showGenInfo(nullptr, 2);
+        if (!occupant) BoardWindow::Current().showGenInfo(nullptr, 2);
         return false;
     }
     if (isMouseUp) return false;
@@ -215,7 +216,7 @@ bool MapLogic::CaseEntrance(int x, int y, bool isMouseUp) {
                 occupant.get(), std::string(ZRPathData::EntranceFx), 0, x, y, 0))
             entranceSelFxObj = fx->Handle();
     }
-    showGenInfo(occupant, 2);
+    BoardWindow::Current().showGenInfo(occupant, 2);
     return true;
 }
 

@@ -125,7 +125,7 @@ TEST_F(MapLogicGensTest, ReplayPlaysTheLogFromAfterStartGame) {
         SCOPED_TRACE(c.name);
         war->actionList.clear();
         war->additional = nullptr;
-        ServerToClient::ResetForTests();
+        ResetStatesForTests({"ServerToClient"});
         HoldPlayback();
         for (const char* r : c.log) MapLogic::SetActionList(Parse(r));
         MapLogic::StartRePlay();

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -80,7 +82,7 @@ struct Layers {
 };
 
 Layers& FloodLayers() {
-    static Layers layers;
+    static ProgramState<Layers> layers{"MapLogicGrid.floodLayers"};
     return layers;
 }
 
@@ -413,7 +415,7 @@ void MapLogic::ShowDangerArea() {
             tmpDangerDic[View().PathOf(marker)].push_back(marker);
         dangerAreaGridList.clear();
         dangerAreaIsShow = false;
-        setAttAreaBtnType();
+        BoardWindow::Current().setAttAreaBtnType();
         return;
     }
     if (!warData) return;
@@ -521,7 +523,7 @@ void MapLogic::GetdangerArea_Show(const WorkGrid& showGrid) {
         }
     }
     dangerAreaIsShow = true;
-    setAttAreaBtnType();
+    BoardWindow::Current().setAttAreaBtnType();
 }
 
 std::string MapLogic::GetGridDangerPath(int x, int y, const WorkGrid& showGrid, float& angle) {

@@ -88,13 +88,8 @@ class MapLogicGridTest : public BattleRulesTest {
   protected:
     void SetUp() override {
         BattleRulesTest::SetUp();
-        MapLogic::ResetForTests();
         war->blockGrid = std::make_shared<std::vector<GridCell>>();
         MapLogic::warData = war;
-    }
-    void TearDown() override {
-        MapLogic::ResetForTests();
-        BattleRulesTest::TearDown();
     }
     // A general with `points` movement points (bow troops have 4).
     GenDataPtr AddMover(int team, GridCell xy, int points) {
@@ -555,7 +550,7 @@ TEST_F(MapLogicDangerTest, ReadyCooldownSkillsAddTheirHitCells) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MapLogic::ResetForTests();
+        ResetStatesForTests({"MapLogic"});
         MapLogic::warData = war;
         for (auto& t : war->teamList) t->genList.clear();
         war->userTeamIndex = c.userTeam;

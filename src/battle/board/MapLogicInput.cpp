@@ -2,11 +2,13 @@
 // generals, the click rectangles following the board, the tutorial's cell markers and the
 // complex guide's hashes.
 #include <algorithm>
+#include <any>
 #include <cctype>
 #include <cmath>
 #include <string>
 
 #include "app/audio/ZRGameSetting.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/scene3d/MapMoveAndScale.h"
@@ -189,7 +191,10 @@ platform::Vector3 MapLogic::GetWizardGridClickPos(int x, int y, platform::Vector
     if (click == nullptr) return {0, 0, 0};
     if (made) {
         InitGridObj(click, x, y);
-        wizardClickTrA = wizardClickTrB = wizardClickTrC = wizardClickTrD = {};
+        wizardClickTrA.reset();
+        wizardClickTrB.reset();
+        wizardClickTrC.reset();
+        wizardClickTrD.reset();
         if (platform::SceneObject* c = click->FindChild("a")) wizardClickTrA = c->Handle();
         if (platform::SceneObject* c = click->FindChild("b")) wizardClickTrB = c->Handle();
         if (platform::SceneObject* c = click->FindChild("c")) wizardClickTrC = c->Handle();
@@ -223,11 +228,12 @@ void MapLogic::HideWizardGrid() {
 
 bool MapLogic::ComplexWizardCase(const std::string& hashID, const std::string& genID) {
     const bool window = ZRGameSetting::battleWindowOpen();
-    if (window) setTestInfo("本步" + GenCFG::GetGenName(genID) + " hashID 为：" + hashID);
+    if (window)
+        BoardWindow::Current().setTestInfo("本步" + GenCFG::GetGenName(genID) + " hashID 为：" + hashID);
     if (ServerToClient::takeOrderPauseBol) {
         if (!window) return false;
         ServerToClient::takeOrderPauseBol = false;
-        return caseStory(-1, -1, hashID);
+        return BoardWindow::Current().caseStory(-1, -1, std::any(hashID));
     }
     Logger::Warning("已经有在执行中了，下面一个hash不管了，不然不对头");
     return false;

@@ -9,6 +9,7 @@
 #include "battle/board/MapLogic.h"
 #include "config/GameCFG.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetKey.h"
 #include "platform/frame/Engine.h"
 #include "platform/graphics/Material.h"
@@ -70,13 +71,13 @@ float MobileScreenEffectSettings::*SettingOf(std::string_view key) {
 
 // The object that carries the kept screen-effect component: the pointer is good only while it lives.
 std::weak_ptr<SceneObject>& MobilePostProcessingObject() {
-    static std::weak_ptr<SceneObject> object;
+    static ProgramState<std::weak_ptr<SceneObject>> object{"MapLogicLight.mobilePostProcessingObject"};
     return object;
 }
 
 // LUT names whose load is under way, so that a second call before the answer loads nothing more.
 std::unordered_set<std::string>& LutsLoading() {
-    static std::unordered_set<std::string> names;
+    static ProgramState<std::unordered_set<std::string>> names{"MapLogicLight.lutsLoading"};
     return names;
 }
 
@@ -172,7 +173,7 @@ void MapLogic::SetStageLight(SceneObject* lightObject) {
 }
 
 platform::Light* MapLogic::StageLight() {
-    return StillOn(lightTr, light) ? light : nullptr;
+    return StillOn(lightTr, light) ? light.Get() : nullptr;
 }
 
 void MapLogic::SetLight(const JsonData& lightData) {
@@ -405,18 +406,6 @@ void MapLogic::PostEff_WarChessAction(const JsonData& action, const std::functio
     }
     effect->SetEnabled(JsonReads::IntOrNumberText(action, "e", 0) == 1);
     if (callback) callback(true);
-}
-
-void MapLogic::ResetLightForTests() {
-    postEffCors.clear();
-    lightTr.reset();
-    light = nullptr;
-    lightIntensity = 1;
-    shaders = {};
-    mobilePostProcessing = nullptr;
-    MobilePostProcessingObject().reset();
-    sourceLutDic.clear();
-    LutsLoading().clear();
 }
 
 }  // namespace tez

@@ -56,7 +56,6 @@ class MapLogicLightTest : public BoardTest {
   protected:
     void SetUp() override {
         BoardTest::SetUp();
-        platform::RenderSettings::ResetForTests();
         camera_ = SceneObject::Create("Main Camera");
         camera_->SetTag(platform::Camera::kMainCameraTag);
         camera_->AddComponent<platform::Camera>();
@@ -73,7 +72,6 @@ class MapLogicLightTest : public BoardTest {
         BridgingClass::ResetForTests();
         ModManage::ResetForTests();
         TezModBase::renderQualityNow = 2;
-        platform::RenderSettings::ResetForTests();
         BoardTest::TearDown();
     }
     static bool PostEff(const std::string& json) {
@@ -463,7 +461,7 @@ TEST_F(MapLogicLightTest, AnUnknownEffectOrAMissingComponentAnswersFalse) {
 
     // A camera without the component: one error line for each look-up.
     log_.Clear();
-    MapLogic::ResetForTests();
+    ResetStatesForTests({"MapLogic", "MapLogicLight"});
     camera_->RemoveComponent(effect_);
     EXPECT_FALSE(PostEff(R"({"p":"Bloom","e":1})"));
     MapLogic::RecoveryPost();

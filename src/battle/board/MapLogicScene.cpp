@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "battle/board/AlphaInGrid.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/SpecialObjectInfo.h"
@@ -217,7 +218,7 @@ void MapLogic::GenerateAdaptiveGrid(platform::SceneObject* node) {
 
 void MapLogic::SetGenPosMoveTo(const GenDataPtr& gen, int x, int y, float height) {
     if (!gen || AliveObject(gen->itemObj) == nullptr) return;
-    setDisableMouseEventVal(1);
+    BoardWindow::Current().setDisableMouseEventVal(1);
     UIClass::StartRoutine(SetGenPosMoveToIE(gen, GetGridPos(x, y) + platform::Vector3{0, height, 0}))
         .Detach();
 }
@@ -225,7 +226,7 @@ void MapLogic::SetGenPosMoveTo(const GenDataPtr& gen, int x, int y, float height
 platform::Routine MapLogic::SetGenPosMoveToIE(GenDataPtr gen, platform::Vector3 p) {
     // Lowers the counter however the walk ends (the routine may be stopped with the battle).
     struct Unblock {
-        ~Unblock() { setDisableMouseEventVal(-1); }
+        ~Unblock() { BoardWindow::Current().setDisableMouseEventVal(-1); }
     } unblock;
     platform::SceneObject* object = AliveObject(gen->itemObj);
     if (object == nullptr) co_return;
@@ -289,7 +290,7 @@ void MapLogic::ClearEntranceSelFxObj() {
 
 bool MapLogic::SetPosToCenter(platform::SceneObject* node, bool isNow, std::function<void()> callBack,
                               float offsetY, float moveTime) {
-    MapMoveAndScale* pan = mapMoveAndScale.Get();
+    MapMoveAndScale* pan = mapMoveAndScale.Get().Get();
     platform::Camera* camera = platform::Camera::main();
     if (node == nullptr || node->IsDestroyed() || pan == nullptr || camera == nullptr) return false;
     if (std::isnan(offsetY)) offsetY = WarBasicCfg::fightCamCenterMoveY;

@@ -12,6 +12,7 @@
 #include "app/ResManager.h"
 #include "app/launch/BridgingActual.h"
 #include "battle/board/BoardTestFixture.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/SceneBoardView.h"
 #include "battle/board/ZRPathData.h"
@@ -57,9 +58,10 @@ struct MapLogicSceneTest : BoardTest {
     bool withUiControls = false;
 
     void SetUp() override {
-        platform::ResetPlatformAssetsForTests();
         platform::RegisterPlatformAssets();
-        platform::GameShaders::Register();
+        // (another suite may have left them registered)
+        if (platform::Shader::Find(platform::GameShaders::kUiDefault) == nullptr)
+            platform::GameShaders::Register();
         BoardTest::SetUp();
         RegisterUiFramework();
         RegisterBattleScene3d();
@@ -102,13 +104,10 @@ struct MapLogicSceneTest : BoardTest {
     void TearDown() override {
         MapLogic::ClearWarData();
         MapLogic::DisHeightClickObj();
-        TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
+        TezSceneBase::screenWidth = 0;
+        TezSceneBase::screenHeight = 0;
         BridgingClass::ResetForTests();
-        if (withUiControls) ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
         ResManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
-        platform::Shader::ResetForTests();
         BoardTest::TearDown();
     }
 
@@ -373,8 +372,12 @@ TEST_F(MapLogicSceneTest, DeploymentMarkerIsPlacedAgainWhileTheStageSettles) {
 
 TEST_F(MapLogicSceneTest, WalkBlocksThePointerForItsRealTime) {
     ASSERT_NE(Build(1), nullptr);
-    int blocked = 0;
-    MapLogic::setDisableMouseEventVal.Install([&](int delta) { blocked += delta; });
+    struct Window : BoardWindow {
+        int blocked = 0;
+        void setDisableMouseEventVal(int delta) override { blocked += delta; }
+    } window;
+    const BoardWindow::Slot slot = BoardWindow::Fill(window);
+    const int& blocked = window.blocked;
     const GenDataPtr g = AddGen(0, "g1", {1, 2});
     SceneObject* o = SceneObject::Create("gen", AliveObject(MapLogic::mapRootTr));
     g->itemObj = o->Handle();
@@ -392,7 +395,6 @@ TEST_F(MapLogicSceneTest, WalkBlocksThePointerForItsRealTime) {
     EXPECT_EQ(blocked, 0);
     EXPECT_EQ(o->GetTransform().LocalPosition(), end);
     Engine::SetTimeScale(1);
-    MapLogic::setDisableMouseEventVal.ResetForTests();
     g->itemObj.reset();
 }
 
@@ -475,7 +477,12 @@ TEST_F(MapLogicSceneSelectTest, ReachGrowsInRingsTheConfirmFollowsAPanAndTheRout
 
     // The confirm button over the targeted enemy, under the window's tip canvas.
     SceneObject* canvas = SceneObject::Create("tipCanvas");
-    MapLogic::tipCanvasTr.Install([canvas] { return canvas; });
+    struct Window : BoardWindow {
+        SceneObject* canvas = nullptr;
+        SceneObject* TipCanvasTr() override { return canvas; }
+    } window;
+    window.canvas = canvas;
+    BoardWindow::Slot slot = BoardWindow::Fill(window);
     MapLogic::nowAttXY = GridCell{6, 2};
     MapLogic::ShowOKTipBut(0, 6, 2);
     SceneObject* button = AliveObject(MapLogic::okTipButObj);
@@ -495,7 +502,7 @@ TEST_F(MapLogicSceneSelectTest, ReachGrowsInRingsTheConfirmFollowsAPanAndTheRout
     MapLogic::DisOKTipBut();
     EXPECT_EQ(AliveObject(MapLogic::okTipButObj), nullptr);
     EXPECT_NE(button->Parent(), canvas);  // back in the pool
-    MapLogic::tipCanvasTr.ResetForTests();
+    slot.Clear();
 
     // A previewed move: while the model walks, the route line ends at it.
     MapLogic::CaseGotoGrid(2, 4, false, false);
@@ -519,8 +526,12 @@ TEST_F(MapLogicSceneSelectTest, ReachGrowsInRingsTheConfirmFollowsAPanAndTheRout
 TEST_F(MapLogicSceneSelectTest, DangerPiecesLieOnTheGroundGridOfTheirCells) {
     Placed(*this, 0, "g1", {0, 0});
     Placed(*this, 1, "e1", {5, 3});
-    int refreshed = 0;
-    MapLogic::setAttAreaBtnType.Install([&] { ++refreshed; });
+    struct Window : BoardWindow {
+        int refreshed = 0;
+        void setAttAreaBtnType() override { ++refreshed; }
+    } window;
+    const BoardWindow::Slot slot = BoardWindow::Fill(window);
+    const int& refreshed = window.refreshed;
     MapLogic::ShowDangerArea();
     ASSERT_FALSE(MapLogic::dangerAreaGridList.empty());
     EXPECT_EQ(refreshed, 1);
@@ -538,7 +549,6 @@ TEST_F(MapLogicSceneSelectTest, DangerPiecesLieOnTheGroundGridOfTheirCells) {
     MapLogic::ShowDangerArea();
     EXPECT_EQ(refreshed, 2);
     MapLogic::ClearTmpDangerDic();
-    MapLogic::setAttAreaBtnType.ResetForTests();
 }
 
 TEST_F(MapLogicSceneSelectTest, DeploymentDragPushesTheTeammateAsideBoundedAtTheCentre) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/board/internal/BoardLookups.h"
@@ -79,8 +80,8 @@ void MapLogic::ClickReadyRun(int teamIndex, int genIndex, bool canRun) {
     const GenDataPtr g = team ? GenAt(*team, genIndex) : nullptr;
     if (!g || g == nowSelGenData || g->XY.x == -999 || g->XY.y == -999) return;
     ClearSelect(true);
-    setSkillButVisable(canRun, g);
-    showGenInfo(g, 0);
+    BoardWindow::Current().setSkillButVisable(canRun, g);
+    BoardWindow::Current().showGenInfo(g, 0);
 
     const WarData& war = *warData;
     tmpAttGrid = BasicDataLogic::GetSelGrid(war, -1);
@@ -174,7 +175,7 @@ void MapLogic::ClearSelect(bool moveGen) {
     useSkillIndex = 0;
     View().SetRoute({});
     DisOKTipBut();
-    showGenInfo(nullptr, 0);
+    BoardWindow::Current().showGenInfo(nullptr, 0);
     ClearGrid();
     View().ReturnMarker(goPointObj);
     goPointObj = 0;
@@ -182,11 +183,11 @@ void MapLogic::ClearSelect(bool moveGen) {
         SetGenPos(*nowSelGenData, nowSelGenData->XY.x, nowSelGenData->XY.y, 0);
         nowSelGenData = nullptr;
     }
-    setSkillButVisable(false, nullptr);
+    BoardWindow::Current().setSkillButVisable(false, nullptr);
     nowAttXY.reset();
     View().ReturnMarker(nowSelObj);
     nowSelObj = 0;
-    setAttAreaBtnType();
+    BoardWindow::Current().setAttAreaBtnType();
     RefCanSel();
 }
 
@@ -262,8 +263,8 @@ static_assert(kOkTipButNames.size() == ZRPathData::okTipButsPath.size());
 void MapLogic::ShowOKTipBut(int kind, int x, int y) {
     DisOKTipBut();
     okTipButType = kind;
-    showOKTipButWindow(kind, x, y);
-    platform::SceneObject* canvas = tipCanvasTr();
+    BoardWindow::Current().showOKTipButWindow(kind, x, y);
+    platform::SceneObject* canvas = BoardWindow::Current().TipCanvasTr();
     if (canvas != nullptr && kind >= 0 && kind < static_cast<int>(ZRPathData::okTipButsPath.size()))
         if (platform::SceneObject* button =
                 UIClass::GetUIComp_Buff(std::string(ZRPathData::okTipButsPath[kind]), canvas)) {
@@ -275,7 +276,7 @@ void MapLogic::ShowOKTipBut(int kind, int x, int y) {
 }
 
 void MapLogic::DisOKTipBut() {
-    disOKTipButWindow();
+    BoardWindow::Current().disOKTipButWindow();
     if (okTipButType != -1) {
         if (platform::SceneObject* button = AliveObject(okTipButObj)) UIClass::DisUIComp_Buff(button);
         okTipButObj.reset();
@@ -295,7 +296,7 @@ void MapLogic::RefOKTipBut() {
             if (nowAttXY) okTipButXY = *nowAttXY;
             break;
         case 1:
-            okTipButXY = nowSelMoveXY;
+            okTipButXY = nowSelMoveXY.Get();
             break;
         default:
             if (nowSelGenData) okTipButXY = nowSelGenData->XY;
@@ -388,7 +389,7 @@ bool MapLogic::CaseGotoGrid(int x, int y, bool force, bool isStandbyBut) {
             useSkillIndex < static_cast<int>(nowSelGenData->skillIDArr.size())) {
             const std::string key = nowSelGenData->id + "_" + nowSelGenData->skillIDArr[useSkillIndex];
             if (skillAniStr.find(key) != std::string::npos) {
-                showSkillVideo(x, y, key);
+                BoardWindow::Current().showSkillVideo(x, y, key);
                 return false;
             }
         }

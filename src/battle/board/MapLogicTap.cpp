@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/internal/BoardLookups.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -289,7 +290,7 @@ void MapLogic::ClickSkillArea(int x, int y) {
     if (!warData || isRePlay || !nowSelGenData) return;
     const WarData& war = *warData;
     if (CellValue(tmpSkillGrid, war, x, y) < 0) {
-        cancelSkillAreaBut();
+        BoardWindow::Current().cancelSkillAreaBut();
         Logger::Warning("点了技能选择区域外，取消技能选择。");
         return;
     }
@@ -324,7 +325,7 @@ void MapLogic::ClickSkillArea(int x, int y) {
     const int gridType = hitsEnemy || mode == 0 || mode == 1 ? 1 : 0;
     if (nowAttXY) {
         if (*nowAttXY == GridCell{x, y}) {
-            gotoGrid = skillGenStayPos;
+            gotoGrid = skillGenStayPos.Get();
             CaseGotoGrid(skillGenStayPos.x, skillGenStayPos.y, false, false);
             return;
         }

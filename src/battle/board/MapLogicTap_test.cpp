@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "app/audio/ZRGameSetting.h"
 #include "battle/board/BoardTestFixture.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -540,14 +542,20 @@ TEST_F(MapLogicTapTest, ComplexGuideHearsTheSelectionsHashes) {
     war->complexWizard = true;
     war->nowRound = 3;
     Mover(0, "g1", {3, 2});
-    std::vector<std::string> hashes;
     ZRGameSetting::battleWindowOpen.Install([] { return true; });
-    MapLogic::caseStory.Install([&](int x, int y, const std::string& hash) {
-        EXPECT_EQ(x, -1);
-        EXPECT_EQ(y, -1);
-        hashes.push_back(hash);
-        return false;
-    });
+    // A window whose battle plays never start and never lift the pause.
+    struct Window : BoardWindow {
+        std::vector<std::string> hashes;
+        bool caseStory(int type, int parInt, const std::any& par) override {
+            EXPECT_EQ(type, -1);
+            EXPECT_EQ(parInt, -1);
+            const auto* hash = std::any_cast<std::string>(&par);
+            hashes.push_back(hash != nullptr ? *hash : "(not a hash)");
+            return false;
+        }
+    } window;
+    const BoardWindow::Slot slot = BoardWindow::Fill(window);
+    const std::vector<std::string>& hashes = window.hashes;
     MapLogic::ClickGen(0, 0, false);
     // The first hash sets the scripted pause; the second meets it and is refused with a warning.
     EXPECT_EQ(hashes, (std::vector<std::string>{"g1_30_3_2"}));

@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/board/WarGenCon.h"
@@ -53,7 +54,7 @@ platform::Routine MapLogic::RoundIE(JsonData result) {
     const bool knownSide = s >= 0 && s < static_cast<int>(warData->teamList.size());
     if (knownSide && r == warData->nowRound + 1) {
         RoundRun(r, s);
-        caseRetreat(warData);
+        BoardWindow::Current().caseRetreat(warData);
     } else if (knownSide && r == warData->nowRound && s == warData->nowRoundStep + 1) {
         RoundRun(r, s);
     } else {

@@ -38,12 +38,11 @@ class MapLogicTurnTest : public BoardTest {
         b0 = AddGen(1, "b0", {6, 1});
         b1 = AddGen(1, "b1", {6, 3});
         MessageManager::ResetForTests();
-        Notice::ResetForTests();
         colours.clear();
-        Notice::AddListener("EVT_SET_COLOR", NoticeCallback::Of<&MapLogicTurnTest::OnColour>(this), 0);
+        colourSub =
+            Notice::AddListener("EVT_SET_COLOR", NoticeCallback::Of<&MapLogicTurnTest::OnColour>(this), 0);
     }
     void TearDown() override {
-        Notice::ResetForTests();
         MessageManager::ResetForTests();
         BoardTest::TearDown();
     }
@@ -71,6 +70,7 @@ class MapLogicTurnTest : public BoardTest {
 
     GenDataPtr a0, a1, b0, b1;
     std::vector<int> colours;
+    NoticeSubscription colourSub;
 };
 
 TEST_F(MapLogicTurnTest, RoundResultsFollowTheBoardsCopyOrReportADataError) {

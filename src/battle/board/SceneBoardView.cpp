@@ -74,7 +74,7 @@ std::string SceneBoardView::PathOf(BoardMarker marker) const {
 }
 
 void SceneBoardView::SetRoute(const std::vector<platform::Vector3>& points) {
-    if (platform::LineRenderer* line = MapLogic::lineRenderer.Get()) {
+    if (platform::LineRenderer* line = MapLogic::lineRenderer.Get().Get()) {
         line->SetUseWorldSpace(false);
         line->SetPositions(points);
     }
@@ -144,7 +144,7 @@ std::vector<BoardView::ShownMarker> SceneBoardView::Shown() const {
 }
 
 std::vector<platform::Vector3> SceneBoardView::ShownRoute() const {
-    const platform::LineRenderer* line = MapLogic::lineRenderer.Get();
+    const platform::LineRenderer* line = MapLogic::lineRenderer.Get().Get();
     return line != nullptr ? line->positions() : std::vector<platform::Vector3>{};
 }
 

@@ -24,35 +24,6 @@ using board::internal::IsObj;
 using TezJson::JsonData;
 using TezJson::JsonReads;
 
-void BoardWindow::EndPause(int, int, const std::any&) {
-    ServerToClient::takeOrderPauseBol = true;
-}
-
-void BoardWindow::ResetForTests() {
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{&exists,
-                                                                         &startGame,
-                                                                         &initGame,
-                                                                         &entranceDone,
-                                                                         &gameOver,
-                                                                         &refUI,
-                                                                         &defSelectGen,
-                                                                         &showJudgeInfo,
-                                                                         &submitWarData,
-                                                                         &startGameCase,
-                                                                         &caseStory,
-                                                                         &casePlayRound,
-                                                                         &lockLoading,
-                                                                         &unLockLoading,
-                                                                         &rotAngle,
-                                                                         &lensJitter,
-                                                                         &creatShowActiveSkill,
-                                                                         &clearLightChange,
-                                                                         &lifeHighlight,
-                                                                         &clearLifeHighlight,
-                                                                         &checkWarData})
-        hook->ResetForTests();
-}
-
 namespace {
 
 bool ScenePaused() {
@@ -83,7 +54,7 @@ void ServerToClient::DispatchOrders(JsonData _jsonDatas) {
         ClientToServer::TakeOrdersRun(_jsonDatas);
         return;
     }
-    if (BoardWindow::exists()) BoardWindow::lockLoading(0, "加载中...");
+    if (BoardWindow::Current().exists()) BoardWindow::Current().lockLoading(0, "加载中...");
     dispatchOrdersCor = StartPersistent(DispatchOrdersIE(std::move(_jsonDatas)));
 }
 
@@ -160,19 +131,19 @@ platform::Routine ServerToClient::TakeOrdersIE(bool _isCreatGen) {
     MapLogic::ShowGenDefAction();
     if (nearTakeOrder != "entranceDone") {
         if (!MapLogic::IsFastMode()) co_await platform::WaitSeconds(WarBasicCfg::fightGenCaseDelay);
-        BoardWindow::defSelectGen();
+        BoardWindow::Current().defSelectGen();
     }
     if (!MapLogic::IsFastMode()) co_await platform::NextFrame();
-    if (BoardWindow::exists()) BoardWindow::unLockLoading();
+    if (BoardWindow::Current().exists()) BoardWindow::Current().unLockLoading();
 }
 
 platform::Routine ServerToClient::TakeOrderPause(int _type, int _parInt, std::any _par) {
-    BoardWindow::startGameCase(false);
+    BoardWindow::Current().startGameCase(false);
     takeOrderPauseBol = false;
     if (_type == 99)
-        BoardWindow::casePlayRound(99, _parInt, _par);
+        BoardWindow::Current().casePlayRound(99, _parInt, _par);
     else
-        BoardWindow::caseStory(_type, _parInt, _par);
+        BoardWindow::Current().caseStory(_type, _parInt, _par);
     while (!takeOrderPauseBol) co_await platform::NextFrame();
 }
 
@@ -287,21 +258,21 @@ platform::Routine ServerToClient::TakeOrder(JsonData result) {
     nearTakeOrder = t;
     bool toActList = true;
     if (t == "startGame") {
-        if (!BoardWindow::exists()) {
+        if (!BoardWindow::Current().exists()) {
             Logger::Error("开始游戏出错，warChessMod模块不存在。");
             co_return;
         }
-        co_await BoardWindow::startGame(result);
+        co_await BoardWindow::Current().startGame(result);
         toActList = false;
     } else if (t == "initGame") {
-        BoardWindow::initGame(result);
+        BoardWindow::Current().initGame(result);
     } else if (t == "entranceDone") {
-        if (!BoardWindow::exists()) {
+        if (!BoardWindow::Current().exists()) {
             Logger::Error("开始游戏出错，warChessMod模块不存在。");
             co_return;
         }
         if (!InReplay()) {
-            BoardWindow::entranceDone(result);
+            BoardWindow::Current().entranceDone(result);
         } else {
             const WarDataPtr board = MapLogic::warData;
             const WarDataPtr engine = ServerLogic::warData;
@@ -329,7 +300,7 @@ platform::Routine ServerToClient::TakeOrder(JsonData result) {
                 init.Add("t", JsonData("initGame"));
                 co_await TakeOrder(init);
             }
-            BoardWindow::entranceDone(result);
+            BoardWindow::Current().entranceDone(result);
         }
         isLastOrder = true;
     } else if (t == "move") {
@@ -344,21 +315,21 @@ platform::Routine ServerToClient::TakeOrder(JsonData result) {
     } else if (t == "skill") {
         co_await SkillIE(result);
     } else if (t == "gameOver") {
-        co_await BoardWindow::gameOver(result);
+        co_await BoardWindow::Current().gameOver(result);
         MapLogic::SetActionList(result);
         toActList = false;
     } else {
         Logger::Error("未指定节点t，无法执行: {0}", result.ToJson());
     }
 
-    if (!BoardWindow::exists()) co_return;
+    if (!BoardWindow::Current().exists()) co_return;
     if (isLastOrder) {
         MapLogic::CaseGenDarken(true);
         MapLogic::ShowDangerArea_Ref();
         while (MapLogic::isPause) co_await platform::NextFrame();
     }
-    if (!BoardWindow::exists()) co_return;
-    BoardWindow::refUI(false);
+    if (!BoardWindow::Current().exists()) co_return;
+    BoardWindow::Current().refUI(false);
     if (nearTakeOrder == "entranceDone" || nearTakeOrder == "round") {
         co_await TakeOrderPause(99, -1, std::any());
         MapLogic::CaseGenDarken(true);
@@ -369,31 +340,16 @@ platform::Routine ServerToClient::TakeOrder(JsonData result) {
         if (MapLogic::warData && MapLogic::warData->isEntrance != 0) {
             if (InReplay()) MapLogic::StartRePlay();
         } else {
-            BoardWindow::defSelectGen();
+            BoardWindow::Current().defSelectGen();
             co_await TakeOrderPause(7, -1, std::any());
-            BoardWindow::showJudgeInfo(false);
+            BoardWindow::Current().showJudgeInfo(false);
             if (InReplay()) MapLogic::StartRePlay();
         }
     }
     if (toActList && !InReplay() && !isCreatGen) {
         MapLogic::SetActionList(result);
-        if (isLastOrder && BoardWindow::exists()) BoardWindow::submitWarData();
+        if (isLastOrder && BoardWindow::Current().exists()) BoardWindow::Current().submitWarData();
     }
-}
-
-void ServerToClient::ResetForTests() {
-    dispatchOrdersCor.Stop();
-    dispatchOrdersCor = {};
-    takeOrdersCor.Stop();
-    takeOrdersCor = {};
-    waitRunOrders.clear();
-    isLastOrder = false;
-    isCreatGen = false;
-    nearTakeOrder.clear();
-    genLifeBack.clear();
-    genXBack.clear();
-    genYBack.clear();
-    takeOrderPauseBol = true;
 }
 
 }  // namespace tez

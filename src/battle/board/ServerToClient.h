@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -18,21 +19,21 @@ class ServerToClient {
   public:
     // True while no scripted pause runs; a battle play sets it false and the battle window sets
     // it true again when the play ends.
-    static inline bool takeOrderPauseBol = true;
-    static inline platform::RoutineHandle dispatchOrdersCor;
-    static inline platform::RoutineHandle takeOrdersCor;
+    static inline ProgramState<bool> takeOrderPauseBol{"ServerToClient.takeOrderPauseBol", true};
+    static inline ProgramState<platform::RoutineHandle> dispatchOrdersCor{"ServerToClient.dispatchOrdersCor"};
+    static inline ProgramState<platform::RoutineHandle> takeOrdersCor{"ServerToClient.takeOrdersCor"};
     // Result batches waiting for playback, oldest first.
-    static inline std::deque<TezJson::JsonData> waitRunOrders;
+    static inline ProgramState<std::deque<TezJson::JsonData>> waitRunOrders{"ServerToClient.waitRunOrders"};
     // The result playing is the last of its batch ("entranceDone" forces it).
-    static inline bool isLastOrder = false;
+    static inline ProgramState<bool> isLastOrder{"ServerToClient.isLastOrder", false};
     // Set by a "joinGen" outside the replay list: played results are neither logged nor snapshot.
-    static inline bool isCreatGen = false;
+    static inline ProgramState<bool> isCreatGen{"ServerToClient.isCreatGen", false};
     // The "t" of the result started last, nested ones included.
-    static inline std::string nearTakeOrder;
+    static inline ProgramState<std::string> nearTakeOrder{"ServerToClient.nearTakeOrder"};
     // Life and cell of every general by hash, taken just before a "skill" result plays.
-    static inline std::map<int, int> genLifeBack;
-    static inline std::map<int, int> genXBack;
-    static inline std::map<int, int> genYBack;
+    static inline ProgramState<std::map<int, int>> genLifeBack{"ServerToClient.genLifeBack"};
+    static inline ProgramState<std::map<int, int>> genXBack{"ServerToClient.genXBack"};
+    static inline ProgramState<std::map<int, int>> genYBack{"ServerToClient.genYBack"};
 
     // Dropped in a replay; at once during the engine's AI test; otherwise locked and dispatched.
     static void DispatchOrders(TezJson::JsonData _jsonDatas);
@@ -55,13 +56,11 @@ class ServerToClient {
     // The pauses of a cell: its cell key, then the key of the general standing on it.
     static platform::Routine PauseAtCell(int x, int y);
 
-    static void ResetForTests();
-
   private:
     static platform::Routine SkillIE(TezJson::JsonData result);
     static void ClearTakeOrdersCor();
     static void StartTakeOrders(bool _isCreatGen);
-    static inline bool clearedEarly = false;
+    static inline ProgramState<bool> clearedEarly{"ServerToClient.clearedEarly", false};
 };
 
 }  // namespace tez

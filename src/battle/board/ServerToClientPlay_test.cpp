@@ -28,19 +28,26 @@ std::string ParText(const std::any& par) {
 
 class ServerToClientPlayTest : public BoardTest {
   protected:
+    struct Window : BoardWindow {
+        explicit Window(ServerToClientPlayTest& test) : test(test) {}
+        bool exists() override { return true; }
+        bool caseStory(int type, int parInt, const std::any& par) override {
+            test.pauses.push_back(std::to_string(type) + " " + std::to_string(parInt) + " " + ParText(par) +
+                                  " r" + std::to_string(test.war->nowRound));
+            if (!test.holdPauses) ServerToClient::takeOrderPauseBol = true;
+            return false;
+        }
+        void casePlayRound(int type, int, const std::any&) override {
+            test.pauses.push_back(std::to_string(type));
+            ServerToClient::takeOrderPauseBol = true;
+        }
+        void submitWarData() override { ++test.snapshots; }
+        ServerToClientPlayTest& test;
+    };
+
     void SetUp() override {
         BoardTest::SetUp();
-        BoardWindow::exists.Install([] { return true; });
-        BoardWindow::caseStory.Install([this](int type, int parInt, const std::any& par) {
-            pauses.push_back(std::to_string(type) + " " + std::to_string(parInt) + " " + ParText(par) + " r" +
-                             std::to_string(war->nowRound));
-            if (!holdPauses) ServerToClient::takeOrderPauseBol = true;
-        });
-        BoardWindow::casePlayRound.Install([this](int type, int, const std::any&) {
-            pauses.push_back(std::to_string(type));
-            ServerToClient::takeOrderPauseBol = true;
-        });
-        BoardWindow::submitWarData.Install([this] { ++snapshots; });
+        slot = BoardWindow::Fill(window);
     }
     void TearDown() override {
         UIClass::RegisterScene(nullptr);
@@ -54,6 +61,8 @@ class ServerToClientPlayTest : public BoardTest {
     std::vector<std::string> pauses;
     bool holdPauses = false;
     int snapshots = 0;
+    Window window{*this};
+    BoardWindow::Slot slot;
 };
 
 }  // namespace
@@ -145,8 +154,7 @@ TEST_F(ServerToClientPlayTest, MalformedBatchesAndResultsAreRefused) {
 }
 
 TEST_F(ServerToClientPlayTest, WithoutAWindowStartGameIsLoggedAndPausesEndAtOnce) {
-    BoardWindow::exists.ResetForTests();
-    BoardWindow::caseStory.ResetForTests();
+    slot.Clear();
     war->nowRound = 0;
     ServerToClient::TakeOrders(Parse(R"([{"t":"startGame"},{"t":"round","nowRound":1,"nowRoundStep":0}])"));
     PlayOut();

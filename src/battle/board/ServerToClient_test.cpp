@@ -21,31 +21,24 @@ class ServerToClientTest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Reset();
         RegisterBattleBoard();
         const std::string sides = SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[2,2])")) + "," +
                                   SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[6,4])"));
         ServerLogic::SetWarData(WarData::GetWarData(Parse(StageText(sides)), false));
-    }
-    void TearDown() override {
-        Reset();
-        BattleTest::TearDown();
-    }
-    static void Reset() {
-        ResetBattleBoardForTests();
-        ClientToServer::ResetForTests();
-        ServerLogic::ResetForTests();
     }
 };
 
 }  // namespace
 
 TEST_F(ServerToClientTest, DispatchLocksRunsAPassOnTheNextFrameAndPlaysItsResults) {
-    std::vector<std::string> calls;
-    BoardWindow::exists.Install([] { return true; });
-    BoardWindow::lockLoading.Install(
-        [&](float a, const std::string& t) { calls.push_back(t + std::to_string(a)); });
-    BoardWindow::unLockLoading.Install([&] { calls.push_back("unlock"); });
+    struct Window : BoardWindow {
+        std::vector<std::string> calls;
+        bool exists() override { return true; }
+        void lockLoading(float a, const std::string& t) override { calls.push_back(t + std::to_string(a)); }
+        void unLockLoading() override { calls.push_back("unlock"); }
+    } window;
+    const BoardWindow::Slot slot = BoardWindow::Fill(window);
+    const std::vector<std::string>& calls = window.calls;
     MapLogic::warData = ServerLogic::warData->Clone(true);
     ServerToClient::DispatchOrders(Parse(R"([{"t":"roundOver","nowRound":0,"teamIndex":0}])"));
     EXPECT_EQ(calls, (std::vector<std::string>{"加载中...0.000000"}));
@@ -65,7 +58,7 @@ TEST_F(ServerToClientTest, AiRunsAtOnceAndReplayIgnoresOrders) {
     EXPECT_FALSE(ServerLogic::isAITest);
     EXPECT_FALSE(ServerToClient::IsTaking());
 
-    MapLogic::warData = ServerLogic::warData;
+    MapLogic::warData = ServerLogic::warData.Get();
     MapLogic::warData->isRePlay = true;
     ServerToClient::DispatchOrders(Parse(R"([{"t":"roundOver","nowRound":0,"teamIndex":1}])"));
     platform::Engine::Step();
@@ -79,7 +72,7 @@ TEST_F(ServerToClientTest, PauseKeys) {
 }
 
 TEST_F(ServerToClientTest, EntranceOrderCarriesTheUserTeamCells) {
-    MapLogic::warData = ServerLogic::warData;
+    MapLogic::warData = ServerLogic::warData.Get();
     const JsonData orders = ClientToServer::GetEntranceJson();
     EXPECT_EQ(orders.ToJson(), R"([{"t":"entranceDone","XYData":[[2,2]]}])");
 }

@@ -158,7 +158,7 @@ void SkillShowGrid::CaseRunList(const JsonData& _runData) {
             }
             CaseRunListModifyVal(*gen, key, JsonReads::FloatIfNumber(val, 0),
                                  JsonReads::FloatIfNumber(Member(_runData, "valRaw"), 0), index);
-            if (!BoardWindow::checkWarData()) MapLogic::isLose = true;
+            if (!BoardWindow::Current().checkWarData()) MapLogic::isLose = true;
             break;
         }
         case 5:
@@ -280,23 +280,24 @@ platform::Routine SkillShowGrid::CaseRunListAni(JsonData _runData, std::vector<G
                                     JsonReads::TextForm(_runData, "valRaw"));
             break;
         case 13:
-            if (BoardWindow::exists()) BoardWindow::creatShowActiveSkill(gen, _key, _allGen);
+            if (BoardWindow::Current().exists())
+                BoardWindow::Current().creatShowActiveSkill(gen, _key, _allGen);
             break;
         case 14:
-            if (!BoardWindow::exists()) break;
+            if (!BoardWindow::Current().exists()) break;
             if (platform::Engine::UnscaledTime() - fightDarkDelayStartTime >
                 5 * WarBasicCfg::fightDarkDelay) {
                 fightDarkDelayStartTime = platform::Engine::UnscaledTime();
                 co_await platform::WaitSeconds(WarBasicCfg::fightDarkDelay);
             }
-            if (BoardWindow::exists()) BoardWindow::clearLightChange(gen, _key, _allGen);
+            if (BoardWindow::Current().exists()) BoardWindow::Current().clearLightChange(gen, _key, _allGen);
             break;
         case 15:
-            if (BoardWindow::exists()) BoardWindow::lifeHighlight(gen, _key);
+            if (BoardWindow::Current().exists()) BoardWindow::Current().lifeHighlight(gen, _key);
             break;
         case 16:
             co_await platform::WaitSeconds(WarBasicCfg::fightLifeDarkDelay);
-            if (BoardWindow::exists()) BoardWindow::clearLifeHighlight(gen, _key);
+            if (BoardWindow::Current().exists()) BoardWindow::Current().clearLifeHighlight(gen, _key);
             break;
         default:
             break;
@@ -373,7 +374,7 @@ platform::Routine SkillShowGrid::CaseRunListAni(GenDataPtr _attGen, std::string 
                         amplitude = 1;
                     }
                 }
-                BoardWindow::lensJitter(time, amplitude);
+                BoardWindow::Current().lensJitter(time, amplitude);
                 break;
             }
             default:
@@ -406,7 +407,7 @@ platform::Routine SkillShowGrid::SkillShowGrid_AniIE(JsonData _gridData, SkillGe
                 if (TezModBase::renderQualityNow > 1 && IsObj(skill) &&
                     JsonReads::IntIfNumber(skill, "type", -1) == 0 &&
                     JsonReads::IntIfNumber(skill, "quality", -1) == 4)
-                    BoardWindow::rotAngle(MathUtils::GetRandomFloat() < 0.5f ? -4.0f : 4.0f, 0.2f);
+                    BoardWindow::Current().rotAngle(MathUtils::GetRandomFloat() < 0.5f ? -4.0f : 4.0f, 0.2f);
                 if (!IsArr(Sequence(key))) continue;
             }
             if (!fast)

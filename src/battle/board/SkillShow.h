@@ -10,6 +10,7 @@
 #include "battle/board/BoardWindow.h"
 #include "battle/engine/GenData.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -22,7 +23,7 @@ class SkillShowGrid {
     // Effect name → duration, for the effects already spawned for this cell.
     std::map<std::string, float> fxAniTimeDic;
     // Real time of the last delayed spotlight-off.
-    static inline double fightDarkDelayStartTime = -1e9;
+    static inline ProgramState<double> fightDarkDelayStartTime{"SkillShowGrid.fightDarkDelayStartTime", -1e9};
 
     void SkillShowGrid_Data(const TezJson::JsonData& _gridData);
     platform::Routine SkillShowGrid_AniIE(TezJson::JsonData _gridData, SkillGenMap _allGen);

@@ -42,7 +42,7 @@ bool BoardExists() {
 
 int SkillShowGridFunction::PlaySpeedIndex() {
     const int last = static_cast<int>(WarBasicCfg::fightPlaySpeed.size()) - 1;
-    return std::clamp(MapLogic::playSpeedScaleIndex, 0, last);
+    return std::clamp(MapLogic::playSpeedScaleIndex.Get(), 0, last);
 }
 
 float SkillShowGridFunction::FightPlaySpeed() {
@@ -299,12 +299,6 @@ void SkillShowGridFunction::ShowDefAction(GenData& gen) {
 
 void SkillShowGridFunction::RefreshPlaySpeedOf(GenData& gen) {
     RefreshPlaySpeed(&gen, 1);
-}
-
-void SkillShowGridFunction::ResetForTests() {
-    Clear();
-    clearGeneration_ = 0;
-    refFightTeamTip.ResetForTests();
 }
 
 }  // namespace tez

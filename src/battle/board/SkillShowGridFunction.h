@@ -12,6 +12,7 @@
 #include "battle/engine/GenData.h"
 #include "battle/engine/GridCell.h"
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 
@@ -26,7 +27,7 @@ class SkillShowGridFunction {
     static inline const std::vector<std::string> loopClip{"run",       "walk",      "ready",     "vertigo",
                                                           "atk_ready", "ats_ready", "ratk_ready"};
     // Per general (hash): the real time at which its last floating text appeared.
-    static inline std::map<int, double> flyUpTimeDic;
+    static inline ProgramState<std::map<int, double>> flyUpTimeDic{"SkillShowGridFunction.flyUpTimeDic"};
 
     // Effect "FX/" + name under the board root; fxMode 1 on cell (attX, attY), 0 at the
     // general's place. The caller destroys it; null when it cannot be made.
@@ -75,13 +76,11 @@ class SkillShowGridFunction {
     static void ShowDefAction(GenData& gen);
     static void RefreshPlaySpeedOf(GenData& gen);
 
-    static void ResetForTests();
-
   private:
     static void StartFlyUp(std::string_view path, GridCell xy, std::string txt, int hash, float sizeScale);
     static platform::Routine SprintIE(std::weak_ptr<platform::SceneObject> model);
     // Bumped by Clear: a text waiting from before ends.
-    static inline int clearGeneration_ = 0;
+    static inline ProgramState<int> clearGeneration_{"SkillShowGridFunction.clearGeneration_", 0};
 };
 
 }  // namespace tez

@@ -27,6 +27,31 @@ namespace {
 
 class SkillShowTest : public GenModelTest {
   protected:
+    struct Shake {
+        double at;
+        float time, amp;
+    };
+    // What the playback asks of the window; exists() is false until a test opens it.
+    struct Window : BoardWindow {
+        bool open = false;
+        bool warDataPasses = true;
+        std::vector<Shake> shakes;
+        std::vector<float> turns;
+        int lightOffs = 0;
+        bool exists() override { return open; }
+        void lensJitter(float time, float amp) override {
+            shakes.push_back({platform::Engine::Time(), time, amp});
+        }
+        void rotAngle(float angle, float time) override {
+            EXPECT_FLOAT_EQ(time, 0.2f);
+            turns.push_back(angle);
+        }
+        void clearLightChange(const GenDataPtr&, const std::string&, const SkillGenMap&) override {
+            ++lightOffs;
+        }
+        bool checkWarData() override { return warDataPasses; }
+    };
+
     void SetUp() override {
         GenModelTest::SetUp();
         war->nowRound = 0;
@@ -38,9 +63,7 @@ class SkillShowTest : public GenModelTest {
             "twice":[{"animType":2,"animPar":"fx1","fxMode":1,"delayType":1,"delayPar":1},
                      {"animType":2,"animPar":"fx1","fxMode":1,"delayType":1,"delayPar":1}],
             "q4":[{"animType":99,"delayType":2,"delayPar":0.1}]})");
-        BoardWindow::lensJitter.Install([this](float time, float amp) {
-            shakes.push_back({platform::Engine::Time(), time, amp});
-        });
+        slot = BoardWindow::Fill(window);
     }
     // Plays a result to its end; the game time it took.
     double Play(const std::string& resultJson) {
@@ -56,11 +79,8 @@ class SkillShowTest : public GenModelTest {
         return R"({"t":"skill","nowRound":)" + std::to_string(round) + R"(,"skillGridList":[)" + cells + "]}";
     }
 
-    struct Shake {
-        double at;
-        float time, amp;
-    };
-    std::vector<Shake> shakes;
+    Window window;
+    BoardWindow::Slot slot;
 };
 
 }  // namespace
@@ -76,13 +96,13 @@ TEST_F(SkillShowTest, TwoCellsAttackInTheSameFrameAndTheResultEndsWithTheSlower)
     AddGen(0, "b", {2, 1});
     const double took = Play(Result(Cell(R"({"mode":0,"hash":0,"key":"slow","attX":1,"attY":2})") + "," +
                                     Cell(R"({"mode":0,"hash":1,"key":"quick","attX":2,"attY":2})")));
-    ASSERT_EQ(shakes.size(), 2u);
-    EXPECT_EQ(shakes[0].at, shakes[1].at);
-    EXPECT_FLOAT_EQ(shakes[0].time, 0.3f);
-    EXPECT_FLOAT_EQ(shakes[0].amp, 2);
+    ASSERT_EQ(window.shakes.size(), 2u);
+    EXPECT_EQ(window.shakes[0].at, window.shakes[1].at);
+    EXPECT_FLOAT_EQ(window.shakes[0].time, 0.3f);
+    EXPECT_FLOAT_EQ(window.shakes[0].amp, 2);
     // An unreadable duration and a missing amplitude take 0.2 and 1.
-    EXPECT_FLOAT_EQ(shakes[1].time, 0.2f);
-    EXPECT_FLOAT_EQ(shakes[1].amp, 1);
+    EXPECT_FLOAT_EQ(window.shakes[1].time, 0.2f);
+    EXPECT_FLOAT_EQ(window.shakes[1].amp, 1);
     EXPECT_GE(took, 0.6 - 1e-6);
     EXPECT_LT(took, 0.75);
 }
@@ -165,7 +185,7 @@ TEST_F(SkillShowTest, DataPassWritesByFieldKindAndSkipsWhatItCannotWrite) {
 
 TEST_F(SkillShowTest, AFailedIntegrityCheckLosesTheBattle) {
     AddGen(0, "g1", {1, 1});
-    BoardWindow::checkWarData.Install([] { return false; });
+    window.warDataPasses = false;
     Play(Result(Cell(R"({"mode":1,"hash":0,"key":"life","val":5})")));
     EXPECT_TRUE(MapLogic::isLose);
 }
@@ -210,7 +230,7 @@ TEST_F(SkillShowTest, JumpTurnAndFastModeDeaths) {
     // Fast mode shows deaths only, at once: no shake of the attack is asked for.
     Play(Result(Cell(
         R"({"mode":0,"hash":1000,"key":"slow","attX":1,"attY":1},{"mode":4,"hash":1000},{"mode":4,"hash":5})")));
-    EXPECT_TRUE(shakes.empty());
+    EXPECT_TRUE(window.shakes.empty());
     EXPECT_EQ(log.Count(platform::LogType::Warning, "武将死亡"), 1) << LogText();
     EXPECT_TRUE(war->teamList[1]->genList.empty());
     EXPECT_TRUE(HasError("err hash: 5"));
@@ -218,29 +238,21 @@ TEST_F(SkillShowTest, JumpTurnAndFastModeDeaths) {
 
 TEST_F(SkillShowTest, QualityFourSkillsTurnTheCameraAboveQualityOneAndSpotlightOffsAreSpacedOut) {
     AddGen(0, "a", {1, 1});
-    std::vector<float> turns;
-    BoardWindow::rotAngle.Install([&](float angle, float time) {
-        EXPECT_FLOAT_EQ(time, 0.2f);
-        turns.push_back(angle);
-    });
     const int quality = TezModBase::renderQualityNow;
     for (int q : {1, 2}) {
         TezModBase::renderQualityNow = q;
         Play(Result(Cell(R"({"mode":0,"hash":0,"key":"q4","attX":1,"attY":2})")));
     }
     TezModBase::renderQualityNow = quality;
-    ASSERT_EQ(turns.size(), 1u);
-    EXPECT_EQ(std::abs(turns[0]), 4.0f);
+    ASSERT_EQ(window.turns.size(), 1u);
+    EXPECT_EQ(std::abs(window.turns[0]), 4.0f);
 
-    BoardWindow::exists.Install([] { return true; });
-    int offs = 0;
-    BoardWindow::clearLightChange.Install(
-        [&](const GenDataPtr&, const std::string&, const SkillGenMap&) { ++offs; });
+    window.open = true;
     const double first = Play(Result(Cell(R"({"mode":14,"hash":0,"key":"q4"})")));
     EXPECT_GE(first, WarBasicCfg::fightDarkDelay - 1e-6) << "the first waits";
     const double second = Play(Result(Cell(R"({"mode":14,"hash":0,"key":"q4"})")));
     EXPECT_LT(second, 0.1) << "within 5 x 0.618 s of the last the next goes at once";
-    EXPECT_EQ(offs, 2);
+    EXPECT_EQ(window.lightOffs, 2);
 }
 
 }  // namespace tez::test

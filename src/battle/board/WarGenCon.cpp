@@ -142,10 +142,6 @@ void WarGenCon::LoadModelJson() {
     if (!modelJson || !modelJson.IsObject()) modelJson = GameCFG::GetConfig("genModel");
 }
 
-void WarGenCon::ResetForTests() {
-    modelJson = TezJson::JsonData(nullptr);
-}
-
 void WarGenCon::InitGen(const GenDataPtr& gen) {
     if (gen == nullptr || isDestroy) return;
     genData = gen;
@@ -586,7 +582,7 @@ void WarGenCon::SetSkill() {
     }
     const GenDataPtr gen = genData.lock();
     if (gen == nullptr) return;
-    for (const WarDataPtr& war : {MapLogic::warData, ServerLogic::warData}) {
+    for (const WarDataPtr& war : {MapLogic::warData.Get(), ServerLogic::warData.Get()}) {
         if (war == nullptr) continue;
         for (const TeamDataPtr& team : war->teamList) {
             if (team == nullptr) continue;

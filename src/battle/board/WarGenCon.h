@@ -16,6 +16,7 @@
 #include "battle/engine/GenData.h"
 #include "battle/scene3d/TezAnimatorControl.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
@@ -39,7 +40,7 @@ class WarGenCon : public platform::Component {
     using ObjectHandle = std::weak_ptr<platform::SceneObject>;
 
     // Model id → {"model", "texture", "skeleton"}; read once.
-    static inline TezJson::JsonData modelJson{nullptr};
+    static inline ProgramState<TezJson::JsonData> modelJson{"WarGenCon.modelJson", nullptr};
     // Bone names below the model's first child (to the neck, then to each hand) and the horse's
     // seat below the horse's first child. The sample models use neutral rig names; their chains
     // are shorter than a modelling package's, as a template nests only so deep. "Bone009" keeps
@@ -144,8 +145,6 @@ class WarGenCon : public platform::Component {
             .Field("fxMode", &WarGenCon::fxMode)
             .Field("delayPar", &WarGenCon::delayPar);
     }
-
-    static void ResetForTests();
 
   protected:
     void OnDestroy() override;

@@ -50,7 +50,8 @@ class WarGenConTest : public GenModelTest {
             "genModel", Parse(R"({"gm1023": {"model": "m1001", "texture": "t1001", "skeleton": "b1000"},
             "m_guanyu": {"model": "m1001", "texture": "t1001", "skeleton": "b1002"})" +
                               moreEntries + "}"));
-        WarGenCon::ResetForTests();
+        // Read again from the new table.
+        WarGenCon::modelJson.ResetForTests();
     }
 };
 

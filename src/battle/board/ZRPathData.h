@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class ZRPathData {
@@ -86,7 +88,7 @@ class ZRPathData {
     static constexpr Pair showActiveSkill1Arr{"Prefab/Other/showActiveSkill0.prefab",
                                               "Prefab/Other/showActiveSkill1.prefab"};
     // Buff id → effect template on the general models; filled by GetResPathList.
-    static inline std::map<std::string, std::string> fxPathDic;
+    static inline ProgramState<std::map<std::string, std::string>> fxPathDic{"ZRPathData.fxPathDic"};
     static constexpr Path increaseLifePath = "Prefab/Other/increaseLife2D.prefab";
     static constexpr Path reduceLifePath = "Prefab/Other/reduceLife2D.prefab";
     static constexpr Path negativeNamePath = "Prefab/Other/negativeName2D.prefab";

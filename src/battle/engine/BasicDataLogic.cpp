@@ -18,6 +18,7 @@
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 #include "generals/roster/base/RGenerals.h"
 #include "roledata/readers/RBasic.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -106,8 +107,10 @@ size_t RecentSlot(std::string_view id) {
            64u;
 }
 
+// Checked against cfgVersion at each read, so a reset drops it; its generation must only grow, as
+// records keep stamps of it (GenData::skillMPStamp) and pointers into it.
 [[gnu::always_inline]] inline SkillFactsCache& FactsCache() {
-    static SkillFactsCache cache;
+    static SkillFactsCache cache;  // kept: checked at each read, its generation only grows
     return cache;
 }
 
@@ -146,10 +149,10 @@ namespace {
 
 // The cache, its facts dropped first when they were read from another table.
 // Open SteadyTables scopes, and whether the table was checked since the outermost opened.
-int steadyDepth = 0;
-bool steadyChecked = false;
+ProgramState<int> steadyDepth{"BasicDataLogic.steadyDepth", 0};
+ProgramState<bool> steadyChecked{"BasicDataLogic.steadyChecked", false};
 // Counts the outermost steady scopes begun.
-uint64_t steadyScopes = 0;
+ProgramState<uint64_t> steadyScopes{"BasicDataLogic.steadyScopes", 0};
 
 SkillFactsCache& CheckedFacts();
 
@@ -191,7 +194,7 @@ BasicDataLogic::SteadyTables::~SteadyTables() {
 }
 
 uint64_t BasicDataLogic::SteadyScope() {
-    return steadyDepth > 0 ? steadyScopes : 0;
+    return steadyDepth > 0 ? steadyScopes.Get() : 0;
 }
 
 uint64_t BasicDataLogic::SkillFactsStamp() {

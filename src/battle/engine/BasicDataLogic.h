@@ -18,6 +18,7 @@
 #include "battle/engine/GenData.h"
 #include "battle/engine/GridCell.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -31,20 +32,21 @@ class BasicDataLogic {
 
     // ---- cached table parts (null until InitCFG finds the tables)
     // The whole "warChessSkill" table and its parts.
-    static inline JsonData warChessSkill{nullptr};
-    static inline JsonData skillCfg{nullptr};
-    static inline JsonData areaCfg{nullptr};
-    static inline JsonData effectCfg{nullptr};
-    static inline JsonData effectiveCfg{nullptr};
-    static inline JsonData effectivePointCfg{nullptr};
-    static inline JsonData aniCfg{nullptr};
-    static inline JsonData summonCfg{nullptr};
+    static inline ProgramState<JsonData> warChessSkill{"BasicDataLogic.warChessSkill", nullptr};
+    static inline ProgramState<JsonData> skillCfg{"BasicDataLogic.skillCfg", nullptr};
+    static inline ProgramState<JsonData> areaCfg{"BasicDataLogic.areaCfg", nullptr};
+    static inline ProgramState<JsonData> effectCfg{"BasicDataLogic.effectCfg", nullptr};
+    static inline ProgramState<JsonData> effectiveCfg{"BasicDataLogic.effectiveCfg", nullptr};
+    static inline ProgramState<JsonData> effectivePointCfg{"BasicDataLogic.effectivePointCfg", nullptr};
+    static inline ProgramState<JsonData> aniCfg{"BasicDataLogic.aniCfg", nullptr};
+    static inline ProgramState<JsonData> summonCfg{"BasicDataLogic.summonCfg", nullptr};
     // The skill-shop table and its "skills" and "group" parts.
-    static inline JsonData skillShop{nullptr};
-    static inline JsonData skillShop_skills{nullptr};
-    static inline JsonData skillShop_group{nullptr};
-    // Counts the changes of the cached parts, so that what is read from them is read again.
-    static inline uint64_t cfgVersion = 0;
+    static inline ProgramState<JsonData> skillShop{"BasicDataLogic.skillShop", nullptr};
+    static inline ProgramState<JsonData> skillShop_skills{"BasicDataLogic.skillShop_skills", nullptr};
+    static inline ProgramState<JsonData> skillShop_group{"BasicDataLogic.skillShop_group", nullptr};
+    // Counts the changes of the cached parts, so that what is read from them is read again. A reset
+    // counts as a change: the count never goes back, or a cache could take a stale read for new.
+    static inline uint64_t cfgVersion = 0;  // kept: a change count that only grows
 
     // The stage id that means: resume the battle from the stored copy.
     static constexpr std::string_view ResumeWarData = "ResumeWarData";
@@ -228,7 +230,12 @@ class BasicDataLogic {
     // A general's id from its name or its id; _name becomes the full name, or "" for neither.
     static std::string GetGenIDAndName(std::string& _name);
 
+    // The cached parts dropped, as a change of the tables; a test may call it to have them read
+    // again.
     static void ResetForTests();
+
+  private:
+    static inline StateReset resetForTests{"BasicDataLogic.ResetForTests", [] { ResetForTests(); }};
 };
 
 }  // namespace tez

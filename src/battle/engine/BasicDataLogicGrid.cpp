@@ -20,6 +20,7 @@
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -88,14 +89,14 @@ struct AreaWalks {
 
     // The walks of this scope and table, the ones of an earlier scope dropped.
     static AreaWalks* Current(uint64_t scope) {
-        static AreaWalks walks;
+        static ProgramState<AreaWalks> walks{"BasicDataLogicGrid.walks"};
         const void* table = BasicDataLogic::areaCfg.Identity();
         if (walks.scope != scope || walks.table != table) {
             walks.byId.clear();
             walks.scope = scope;
             walks.table = table;
         }
-        return &walks;
+        return &walks.Get();
     }
 };
 

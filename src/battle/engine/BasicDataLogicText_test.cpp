@@ -162,7 +162,6 @@ TEST_F(BasicDataLogicTextTest, TheReviewBuildIsTheLaunchConfigurations) {
         LaunchManager::config->source = c.source;
         EXPECT_EQ(BattleServices::isBanhao(), c.banhao);
     }
-    ResetBattleEngineForTests();
     LaunchManager::ResetForTests();
 }
 
@@ -179,7 +178,6 @@ TEST_F(BasicDataLogicTextTest, BriefsAndBuffLinks) {
               "火攻主动造成【眩晕】。\n附带击杀率。");
     const std::string invincible = "<link=ShowHelp&buffA_WD><color=#123456><u>【无敌】</u></color></link>";
     EXPECT_EQ(BasicDataLogic::RepBuffStr("【无敌】【无敌】", "123456"), invincible + invincible);
-    ResetBattleEngineForTests();
     LaunchManager::ResetForTests();
 }
 

@@ -35,29 +35,4 @@ std::string BattleServices::YwtTeamDataDefault(const std::optional<std::string>&
     return ByteArray::GetCompressString(side);
 }
 
-void BattleServices::ResetForTests() {
-    boardWarData.ResetForTests();
-    boardIsLose.ResetForTests();
-    boardRoot.ResetForTests();
-    slowDisStart.ResetForTests();
-    setGenPos.ResetForTests();
-    isMissComplete.ResetForTests();
-    getMissStartTimestamp.ResetForTests();
-    canMissClose.ResetForTests();
-    isMissRunning.ResetForTests();
-    getMissInt.ResetForTests();
-    getMissIntChkDic.ResetForTests();
-    getShowGenName.ResetForTests();
-    getRwdObjShowCloneFromExtraJs.ResetForTests();
-    isTestDemo.ResetForTests();
-    getCityTrickObj.ResetForTests();
-    ywtGetTeamData.ResetForTests();
-    wbAddDiffRatio1.ResetForTests();
-    wbAddLifeRatio1.ResetForTests();
-    getGenEquipValList.ResetForTests();
-    showMsg.ResetForTests();
-    addFlyUpText.ResetForTests();
-    isBanhao.ResetForTests();
-}
-
 }  // namespace tez

@@ -3,8 +3,8 @@
 // Those subsystems depend on the engine, so the engine cannot call them: each installs its answer
 // at start-up (its Register<Lib>()), and until it has, the default written beside the hook
 // answers, as the engine does before that subsystem runs. Callers call the hook itself
-// (BattleServices::boardWarData()). Main thread only; ResetForTests() puts every hook back on its
-// default.
+// (BattleServices::boardWarData()). Main thread only; every hook goes back to its default after each
+// test.
 #pragma once
 
 #include <cstdint>
@@ -133,8 +133,6 @@ class BattleServices {
     // ---- launch scene (LaunchManager)
     // LaunchManager.IsBanhao: the review build; default false (no launch configuration read).
     static inline ServiceHook<bool()> isBanhao{"BattleServices.isBanhao", [] { return false; }};
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

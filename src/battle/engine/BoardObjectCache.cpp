@@ -52,9 +52,4 @@ void BoardObjectCache::DisUIComp_Buff(SceneObject* _obj) {
     pool_[_obj->Name()].push_back(_obj->Handle());
 }
 
-void BoardObjectCache::ResetForTests() {
-    instantiate.ResetForTests();
-    pool_.clear();
-}
-
 }  // namespace tez

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
 
@@ -42,10 +43,10 @@ class BoardObjectCache {
     // Back to the pool of its name, inactive. A null object is logged.
     static void DisUIComp_Buff(platform::SceneObject* _obj);
 
-    static void ResetForTests();
-
   private:
-    static inline std::unordered_map<std::string, std::vector<std::weak_ptr<platform::SceneObject>>> pool_;
+    static inline ProgramState<
+        std::unordered_map<std::string, std::vector<std::weak_ptr<platform::SceneObject>>>>
+        pool_{"BoardObjectCache.pool_"};
 };
 
 }  // namespace tez

@@ -201,14 +201,4 @@ void ClientToServer::AddJson(JsonData returnDatas, const JsonData& value) {
     }
 }
 
-void ClientToServer::ResetForTests() {
-    boardTakeOrders.ResetForTests();
-    boardDispatchOrders.ResetForTests();
-    boardClearEntrance.ResetForTests();
-    boardGetUserTeamXY.ResetForTests();
-    boardHighlightGen.ResetForTests();
-    boardGenDie.ResetForTests();
-    scenePaused.ResetForTests();
-}
-
 }  // namespace tez

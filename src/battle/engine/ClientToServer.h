@@ -59,8 +59,6 @@ class ClientToServer {
     static void TakeOrderRun(const JsonData& jsonData);
     // Null adds nothing, an array adds its elements, anything else adds itself.
     static void AddJson(JsonData returnDatas, const JsonData& value);
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

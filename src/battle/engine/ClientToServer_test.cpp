@@ -29,16 +29,12 @@ class ClientToServerTest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        ServerLogic::ResetForTests();
-        ClientToServer::ResetForTests();
         ClientToServer::boardTakeOrders.Install([this](JsonData r) { delivered.push_back(r); });
         const std::string sides = SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[2,2])")) + "," +
                                   SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[6,4])"));
         GameCFG::SetConfigForTests("barriers", Parse(R"({"st1":)" + StageText(sides) + "}"));
     }
     void TearDown() override {
-        ServerLogic::ResetForTests();
-        ClientToServer::ResetForTests();
         GenCFG::ResetForTests();
         BattleTest::TearDown();
     }
@@ -213,7 +209,7 @@ TEST_F(ClientToServerTest, StartGameMergesTheTestTeamIntoTheFirstSide) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ServerLogic::ResetForTests();
+        ResetStatesForTests({"ServerLogic"});
         ServerLogic::testStageSettings.testStageGenID = c.genIDs;
         ServerLogic::testStageSettings.testStageGenRatio = 1.5f;
         if (!c.team.empty()) ServerLogic::GetFightTeam(c.team);
@@ -233,7 +229,7 @@ TEST_F(ClientToServerTest, StartGameMergesTheTestTeamIntoTheFirstSide) {
     EXPECT_TRUE(logs.Contains("test team unreadable"));
 
     // The replaced general takes the id's camp and soldier kind and the test ratio.
-    ServerLogic::ResetForTests();
+    ResetStatesForTests({"ServerLogic"});
     ServerLogic::testStageSettings.testStageGenID = "z1";
     ServerLogic::testStageSettings.testStageGenRatio = 1.5f;
     ServerLogic::GetFightTeam("[" + t1 + "]");
@@ -369,7 +365,7 @@ TEST_F(ScriptedBattleTest, PlaysToGameOverAndResumesIdentically) {
     EXPECT_EQ(golden.ToJson(), TestData("orders_golden.json"));
 
     // A battle resumed from the first half's JSON plays the second half the same way.
-    ServerLogic::ResetForTests();
+    ResetStatesForTests({"ServerLogic"});
     JsonData start = Parse(R"([{"t":"startGame","stageID":"resumed"}])");
     start[0].SetJsonData("stage", snapshot);
     const JsonData resumedStart = Pass(start.ToJson());

@@ -9,14 +9,8 @@ namespace {
 
 class EditorFightTeamDicClsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        EditorFightTeamGenDicCls::ResetForTests();
-        team.Init();
-    }
-    void TearDown() override {
-        team.Dispose();
-        EditorFightTeamGenDicCls::ResetForTests();
-    }
+    void SetUp() override { team.Init(); }
+    void TearDown() override { team.Dispose(); }
     EditorFightTeamDicCls team;
 };
 

@@ -25,8 +25,4 @@ std::shared_ptr<EditorFightTeamGenDicCls> EditorFightTeamGenDicCls::CloneFrom(
     return record;
 }
 
-void EditorFightTeamGenDicCls::ResetForTests() {
-    ResetPoolForTests();
-}
-
 }  // namespace tez

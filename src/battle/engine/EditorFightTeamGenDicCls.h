@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "roledata/FightTeamGenDicCls.h"
 #include "roledata/SysDtPool.h"
 
@@ -22,7 +23,9 @@ class EditorFightTeamGenDicCls : public FightTeamGenDicCls, public SysDtPool<Edi
     // A pooled record with life, lifeBK, id and pos of the general and the given tid.
     static std::shared_ptr<EditorFightTeamGenDicCls> CloneFrom(const FightTeamGenDicCls& ftgCls, int tid);
 
-    static void ResetForTests();
+  private:
+    // The pool's lists belong to the template, which names no instance: this one is emptied here.
+    static inline StateReset poolReset{"EditorFightTeamGenDicCls.pool", [] { ResetPoolForTests(); }};
 };
 
 }  // namespace tez

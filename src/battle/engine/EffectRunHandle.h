@@ -18,6 +18,7 @@
 #include "battle/engine/GenData.h"
 #include "battle/engine/SkillRunMode.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -27,7 +28,7 @@ class EffectRunHandle {
 
     // A reusable cell list of the effects; the jump builds its area into a fresh list of its
     // own, since a hit may run effects inside another effect's area walk.
-    static inline BasicDataLogic::CellList tmpAreaList;
+    static inline ProgramState<BasicDataLogic::CellList> tmpAreaList{"EffectRunHandle.tmpAreaList"};
 
     // ---- the effect being run (set by the effect dispatch)
     // The skill's own general (none for the system skill) and the general on the cell (none on

@@ -10,6 +10,7 @@
 
 #include "battle/engine/GenData.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -42,7 +43,7 @@ struct EndJudgmentInfo {
 class EndJudgment {
   public:
     // 1 when the round limits decided the last judgement, else 0.
-    static inline int endType = 0;
+    static inline ProgramState<int> endType{"EndJudgment.endType", 0};
 
     // The record's JSON text by field names; none for a null record.
     static std::optional<std::string> ToJson(const EndJudgmentInfo* info);
@@ -64,8 +65,6 @@ class EndJudgment {
     // Every id matches its own general of the list (an id listed twice needs two); an empty list
     // never matches. The generals are not changed.
     static bool CompGenList(const std::vector<std::string>& genIDArr, const std::vector<GenDataPtr>& genList);
-
-    static void ResetForTests() { endType = 0; }
 };
 
 }  // namespace tez

@@ -1010,10 +1010,4 @@ void GenData::ShowDefAction() {
     if (!isDie) showDefAction(*this);
 }
 
-void GenData::ResetForTests() {
-    genDataBuff.clear();
-    genDataBuffLen = 0;
-    viceTmp.clear();
-}
-
 }  // namespace tez

@@ -18,6 +18,7 @@
 #include "battle/engine/MarkedSlots.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/scene/LiveComponent.h"
 #include "platform/scene/Vector.h"
 
@@ -145,10 +146,10 @@ class GenData : public GenDataValues {
     LiveComponent<TezAnimatorControlBase> tezAnimatorControl;
 
     // The pool: the first genDataBuffLen entries are free records.
-    static inline std::vector<GenDataPtr> genDataBuff;
-    static inline int genDataBuffLen = 0;
+    static inline ProgramState<std::vector<GenDataPtr>> genDataBuff{"GenData.genDataBuff"};
+    static inline ProgramState<int> genDataBuffLen{"GenData.genDataBuffLen", 0};
     // Scratch of the JSON reader.
-    static inline std::vector<std::string> viceTmp;
+    static inline ProgramState<std::vector<std::string>> viceTmp{"GenData.viceTmp"};
 
     GenData();
 
@@ -247,8 +248,6 @@ class GenData : public GenDataValues {
     float GetDef0() const { return def0 * (1 + def0Ratio + def0RatioTmp) + (def0Add + def0AddTmp); }
     float GetDef1() const { return def1 * (1 + def1Ratio + def1RatioTmp) + (def1Add + def1AddTmp); }
     std::string GetName() const;
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

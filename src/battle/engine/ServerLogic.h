@@ -9,6 +9,7 @@
 
 #include "battle/engine/WarData.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -34,30 +35,30 @@ class ServerLogic {
     using JsonData = TezJson::JsonData;
 
     // The engine's battle copy; every rule reads and writes this one. None before a battle.
-    static inline WarDataPtr warData;
+    static inline ProgramState<WarDataPtr> warData{"ServerLogic.warData"};
     // Set while the battle AI or the whole-battle evaluation runs orders on a copy: records
     // that only serve the presentation are then left out.
-    static inline bool isAITest = false;
+    static inline ProgramState<bool> isAITest{"ServerLogic.isAITest", false};
     // Set while the whole-battle evaluation plays the battle whose replay it keeps (its
     // creatReviewData): every battle copy is then a full one, presentation records included.
-    static inline bool creatReviewData = false;
+    static inline ProgramState<bool> creatReviewData{"ServerLogic.creatReviewData", false};
     // Set while orders run whose results nobody reads (ClientToServer::TakeOrdersRun outside a
     // review): no change record is built then.
-    static inline bool recordsDropped = false;
+    static inline ProgramState<bool> recordsDropped{"ServerLogic.recordsDropped", false};
 
     // ---- StartGame state
-    static inline bool loadStageDone = false;
-    static inline bool loadTeamDone = false;
-    static inline JsonData loadStageJson{nullptr};
+    static inline ProgramState<bool> loadStageDone{"ServerLogic.loadStageDone", false};
+    static inline ProgramState<bool> loadTeamDone{"ServerLogic.loadTeamDone", false};
+    static inline ProgramState<JsonData> loadStageJson{"ServerLogic.loadStageJson", nullptr};
     // The test team (GetFightTeam): its generals' JSON, and the whole team object when the
     // loaded text was one (else null). A "startGame" from the stage table merges them into its
     // first side.
-    static inline JsonData teamGenListJson{nullptr};
-    static inline JsonData teamJson{nullptr};
-    static inline TestStageSettings testStageSettings;
+    static inline ProgramState<JsonData> teamGenListJson{"ServerLogic.teamGenListJson", nullptr};
+    static inline ProgramState<JsonData> teamJson{"ServerLogic.teamJson", nullptr};
+    static inline ProgramState<TestStageSettings> testStageSettings{"ServerLogic.testStageSettings"};
 
     // The generals that the running skill order summoned; emptied around each skill order.
-    static inline std::vector<CreatGenSkillData> creatGenList;
+    static inline ProgramState<std::vector<CreatGenSkillData>> creatGenList{"ServerLogic.creatGenList"};
 
     // ---- order handlers (a refused order is logged with its JSON text and changes nothing)
     // The "move" order: the order itself on success, else null.
@@ -101,20 +102,6 @@ class ServerLogic {
     // ref: war is the board's copy (highlights and removals go to the board).
     static void SCL_LifeRatio(WarData& war, int teamIndex, float val, const std::string& genID, bool ref);
     static void SCL_Disappear(WarData& war, int teamIndex, const std::string& genID, bool ref, bool toLive);
-
-    static void ResetForTests() {
-        warData = nullptr;
-        isAITest = false;
-        creatReviewData = false;
-        recordsDropped = false;
-        loadStageDone = false;
-        loadTeamDone = false;
-        loadStageJson = nullptr;
-        teamGenListJson = nullptr;
-        teamJson = nullptr;
-        testStageSettings = TestStageSettings{};
-        creatGenList.clear();
-    }
 };
 
 }  // namespace tez

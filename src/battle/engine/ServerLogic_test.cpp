@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/engine/ClientToServer.h"
 #include "battle/engine/WarData.h"
 #include "battle/testing/BattleTestFixture.h"
 
@@ -24,17 +23,10 @@ class ServerLogicTest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        ServerLogic::ResetForTests();
-        ClientToServer::ResetForTests();
         const std::string sides = SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[2,2])") + "," +
                                                       GenText("g2", R"("flag":0,"hash":1,"XY":[4,2])")) +
                                   "," + SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[6,4])"));
         ServerLogic::SetWarData(WarData::GetWarData(Parse(StageText(sides)), false));
-    }
-    void TearDown() override {
-        ServerLogic::ResetForTests();
-        ClientToServer::ResetForTests();
-        BattleTest::TearDown();
     }
     static GenDataPtr At(int team, int index) { return ServerLogic::warData->teamList[team]->genList[index]; }
 };

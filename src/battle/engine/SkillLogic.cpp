@@ -16,6 +16,7 @@
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 
 namespace tez::WarChess {
 
@@ -187,7 +188,7 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
     }
     try {
         // Every tried skill order is checked: the grid keeps its room from one check to the next.
-        static BasicDataLogic::WorkGrid grid;
+        static ProgramState<BasicDataLogic::WorkGrid> grid{"SkillLogic.grid"};
         BasicDataLogic::FillSelGrid(war, -1, grid);
         bool isAllArea = false;
         const BasicDataLogic::CellList area =

@@ -11,6 +11,7 @@
 #include "battle/engine/GenData.h"
 #include "battle/engine/GridCell.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez::WarChess {
 
@@ -18,7 +19,7 @@ class SkillLogic {
   public:
     // Cell lists of the effective-point runs. Those runs nest (a hit inside one raises further
     // points), so each takes a list of its own and gives it back; the pool only grows.
-    static inline std::vector<BasicDataLogic::CellList> areaListBuff;
+    static inline ProgramState<std::vector<BasicDataLogic::CellList>> areaListBuff{"SkillLogic.areaListBuff"};
     // A list from the pool, else a new one.
     static BasicDataLogic::CellList GetAreaList();
     // Empties the list (its capacity stays) and puts it back into the pool.

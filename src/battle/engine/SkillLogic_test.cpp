@@ -85,8 +85,6 @@ class SkillRulesTest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        ServerLogic::ResetForTests();
-        ClientToServer::ResetForTests();
         GameCFG::SetConfigForTests("warChessSkill", Parse(kSkillTable));
         BasicDataLogic::InitCFG(true);
         const std::string sides = SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[0,0])")) + "," +
@@ -98,10 +96,6 @@ class SkillRulesTest : public BattleTest {
         user->toward = 0;
         user->isRun = true;
         user->skillIDArr = {"pg", "cd", "op", ""};
-    }
-    void TearDown() override {
-        ServerLogic::ResetForTests();
-        BattleTest::TearDown();
     }
     static GenDataPtr At(int team, int index) { return ServerLogic::warData->teamList[team]->genList[index]; }
     // The "op" skill with its one effect set to `effect`.

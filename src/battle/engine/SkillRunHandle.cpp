@@ -14,6 +14,7 @@
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -21,7 +22,7 @@ using namespace battle::internal;
 using TezJson::JsonReads;
 
 // The engine's battle copy is ServerLogic's: one pointer, never two to keep in step.
-WarDataPtr& SkillRunHandle::warData = ServerLogic::warData;
+WarDataPtr& SkillRunHandle::warData = ServerLogic::warData;  // kept: a second name of program state
 
 namespace {
 
@@ -51,7 +52,7 @@ void SkillRunHandle::Init() {
     if (!warData) return;
     // Filled aside and swapped in, so that a raise leaves the grid as it was; the two keep
     // their room from one skill to the next.
-    static BasicDataLogic::WorkGrid next;
+    static ProgramState<BasicDataLogic::WorkGrid> next{"SkillRunHandle.next"};
     BasicDataLogic::FillBasicGrid(*warData, -1, next);
     tmpGrid.swap(next);
 }

@@ -10,6 +10,7 @@
 #include "battle/engine/GridCell.h"
 #include "battle/engine/WarData.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -18,12 +19,12 @@ class SkillRunHandle {
     using JsonData = TezJson::JsonData;
 
     // The engine's battle copy (the same pointer as ServerLogic::warData).
-    static WarDataPtr& warData;
+    static WarDataPtr& warData;  // kept: another name of ServerLogic::warData, which resets itself
     // The occupancy at the start of the running skill order; not updated while it runs.
-    static inline BasicDataLogic::WorkGrid tmpGrid;
+    static inline ProgramState<BasicDataLogic::WorkGrid> tmpGrid{"SkillRunHandle.tmpGrid"};
     // The cells of the effect being run, reused from effect to effect and order to order (a skill
     // order never runs inside another).
-    static inline BasicDataLogic::CellList tmpAreaList;
+    static inline ProgramState<BasicDataLogic::CellList> tmpAreaList{"SkillRunHandle.tmpAreaList"};
 
     // tmpGrid from the battle copy.
     static void Init();

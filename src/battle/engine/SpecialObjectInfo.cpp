@@ -118,7 +118,7 @@ void SpecialObjectInfo::Clear() {
 
 void SpecialObjectInfo::SpecialObjectInfoListRefCreat() {
     // A refresh may not add or remove objects, but copy anyway: RefCreat calls out of this class.
-    const auto list = specialObjectInfoList;
+    const std::vector<std::shared_ptr<SpecialObjectInfo>> list = specialObjectInfoList;
     for (const auto& o : list) o->RefCreat();
 }
 
@@ -202,10 +202,6 @@ void SpecialObjectInfo::SetBlock(const WarData& warData, std::vector<std::vector
 std::string SpecialObjectInfo::ToString() const {
     return objType.value_or("") + "_" + objName + "," + caseId.value_or("") + "," + std::to_string(x) + "_" +
            std::to_string(y) + "," + (canMove ? "True" : "False");
-}
-
-void SpecialObjectInfo::ResetForTests() {
-    specialObjectInfoList.clear();
 }
 
 }  // namespace tez

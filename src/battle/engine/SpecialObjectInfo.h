@@ -12,6 +12,7 @@
 
 #include "battle/engine/GridCell.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/scene/Vector.h"
 
 namespace tez {
@@ -41,7 +42,8 @@ class SpecialObjectInfo {
     std::optional<std::string> txt;
     std::string name;
 
-    static inline std::vector<std::shared_ptr<SpecialObjectInfo>> specialObjectInfoList;
+    static inline ProgramState<std::vector<std::shared_ptr<SpecialObjectInfo>>> specialObjectInfoList{
+        "SpecialObjectInfo.specialObjectInfoList"};
 
     // Adds an object from its JSON (writing "vis" 1 into it when absent); canMove -1 takes the
     // JSON's value, any other value overrides it. Returns the canMove value used. A second object
@@ -72,8 +74,6 @@ class SpecialObjectInfo {
     static void SetBlock(const WarData& warData, std::vector<std::vector<int>>& tmpGridRoute);
 
     std::string ToString() const;
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

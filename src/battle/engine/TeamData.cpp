@@ -84,11 +84,6 @@ void TeamData::DisTeamData(const TeamDataPtr& team) {
     ++teamDataBuffLen;
 }
 
-void TeamData::ResetForTests() {
-    teamDataBuff.clear();
-    teamDataBuffLen = 0;
-}
-
 TeamDataPtr TeamData::GetTeamData(const JsonData& json, int flag, bool firstSet, int userTeamIndex,
                                   float diffRatio, float lifeRatio, float att0Ratio, float att1Ratio,
                                   float def0Ratio, float def1Ratio) {

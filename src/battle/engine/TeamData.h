@@ -14,6 +14,7 @@
 #include "battle/engine/GenData.h"
 #include "battle/engine/GridCell.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -43,7 +44,7 @@ class TeamData {
     bool isDis = false;
 
     // Scratch weights of GetTotalAttributes, overwritten by every call.
-    static inline std::array<float, 2> valScale = {1, 1};
+    static inline ProgramState<std::array<float, 2>> valScale{"TeamData.valScale", {1, 1}};
 
     // A record from the pool (cleared to a new record's state, its lists keeping their room) or
     // a new one.
@@ -52,9 +53,8 @@ class TeamData {
     // holds; otherwise left to its other holders. The caller lets go of it afterwards.
     static void DisTeamData(const TeamDataPtr& team);
     // The pool: the first teamDataBuffLen entries are free records.
-    static inline std::vector<TeamDataPtr> teamDataBuff;
-    static inline int teamDataBuffLen = 0;
-    static void ResetForTests();
+    static inline ProgramState<std::vector<TeamDataPtr>> teamDataBuff{"TeamData.teamDataBuff"};
+    static inline ProgramState<int> teamDataBuffLen{"TeamData.teamDataBuffLen", 0};
     // Reads a side. firstSet (a new battle): the difficulty ratios, fresh hashes and the civil
     // bonus apply. A required key missing or of the wrong kind raises.
     static TeamDataPtr GetTeamData(const TezJson::JsonData& json, int flag, bool firstSet, int userTeamIndex,

@@ -228,10 +228,4 @@ bool WarData::CaseMissComplete(const std::string& missID) const {
     return BattleServices::isMissComplete("storyCfg_" + area, missID);
 }
 
-void WarData::ResetForTests() {
-    warDataBuff.clear();
-    warDataBuffLen = 0;
-    rePlayInfoDic.clear();
-}
-
 }  // namespace tez

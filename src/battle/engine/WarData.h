@@ -21,6 +21,7 @@
 #include "battle/engine/TeamData.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -31,7 +32,8 @@ using WarDataPtr = std::shared_ptr<WarData>;
 class WarData {
   public:
     // Mails that carry a battle replay, by mail id; filled by the mail window while it is open.
-    static inline std::unordered_map<std::string, std::shared_ptr<MailDicCls>> rePlayInfoDic;
+    static inline ProgramState<std::unordered_map<std::string, std::shared_ptr<MailDicCls>>> rePlayInfoDic{
+        "WarData.rePlayInfoDic"};
 
     // Ids of the scripted battle plays already fired; none when the stage has no list.
     std::optional<std::vector<std::string>> findMidList;
@@ -83,8 +85,8 @@ class WarData {
     int failVal = 0;
 
     // The pool: the first warDataBuffLen entries are free records.
-    static inline std::vector<WarDataPtr> warDataBuff;
-    static inline int warDataBuffLen = 0;
+    static inline ProgramState<std::vector<WarDataPtr>> warDataBuff{"WarData.warDataBuff"};
+    static inline ProgramState<int> warDataBuffLen{"WarData.warDataBuffLen", 0};
 
     WarData();
 
@@ -159,8 +161,6 @@ class WarData {
                                      int64_t reLifeTime, int64_t backLifeTime, int64_t create_time);
     // None when there is no context or it has no "rid".
     std::optional<std::string> GetFriendlyTeamInfo(int minNum, int maxNum, int joinRound);
-
-    static void ResetForTests();
 
   private:
     struct NoRules {};

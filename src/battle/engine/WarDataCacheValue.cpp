@@ -27,10 +27,6 @@ void TeamDataCacheValue::SetTeam(const TeamDataPtr& team) {
     }
 }
 
-WarDataCacheValue WarDataCacheValue::instace;
-
-void WarDataCacheValue::ResetForTests() {
-    instace.teamList.clear();
-}
+ProgramState<WarDataCacheValue> WarDataCacheValue::instace{"WarDataCacheValue.instace"};
 
 }  // namespace tez

@@ -7,6 +7,7 @@
 
 #include "battle/engine/GenData.h"
 #include "battle/engine/TeamData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -27,12 +28,10 @@ class TeamDataCacheValue {
 class WarDataCacheValue {
   public:
     // The one instance.
-    static WarDataCacheValue instace;
+    static ProgramState<WarDataCacheValue> instace;
 
     // By display index; grows, never shrinks.
     std::vector<std::shared_ptr<TeamDataCacheValue>> teamList;
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -421,10 +421,4 @@ WarDataCacheValue& WarDataUtils::GetCalcCacheValue(const WarData& warData) {
     return cache;
 }
 
-void WarDataUtils::ResetForTests() {
-    if (cacheFightTeamCls) cacheFightTeamCls->ClearGenDict();
-    cacheFightTeamCls.reset();
-    WarDataCacheValue::ResetForTests();
-}
-
 }  // namespace tez

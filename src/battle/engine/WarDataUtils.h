@@ -15,6 +15,7 @@
 #include "battle/engine/EditorFightTeamDicCls.h"
 #include "battle/engine/WarDataCacheValue.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "generals/roster/base/RGenerals.h"
 #include "roledata/FightTeamDicCls.h"
 
@@ -27,7 +28,8 @@ class WarDataUtils {
     using JsonData = TezJson::JsonData;
 
     // The one combined record GetFtTeamClsWithExtTeamIndex fills; made on first use.
-    static inline std::shared_ptr<EditorFightTeamDicCls> cacheFightTeamCls;
+    static inline ProgramState<std::shared_ptr<EditorFightTeamDicCls>> cacheFightTeamCls{
+        "WarDataUtils.cacheFightTeamCls"};
 
     // A deep copy of the stage with a fresh "additional" record; null (after the message box)
     // when neither the stage nor the "testStage" entry exists.
@@ -95,8 +97,7 @@ class WarDataUtils {
         int result = 0;
         std::string reportMsg;
         // The one shared report.
-        static WarDataResultEvalutionValue instace;
-        static void ResetForTests() { instace = WarDataResultEvalutionValue(); }
+        static ProgramState<WarDataResultEvalutionValue> instace;
     };
     // Starts a forecast of the battle; its grade and text fill instace, which then goes to
     // reportCall (when given).
@@ -105,9 +106,16 @@ class WarDataUtils {
     // Stops the forecast; nothing is reported.
     static void WarResultEvaluationStop();
 
-    static void ResetForTests();
+  private:
+    // The combined record's generals go back to their pool before it is dropped.
+    static inline StateReset cacheFightTeamClsReset{"WarDataUtils.ResetForTests", [] {
+                                                        if (cacheFightTeamCls)
+                                                            cacheFightTeamCls->ClearGenDict();
+                                                        cacheFightTeamCls.reset();
+                                                    }};
 };
 
-inline WarDataUtils::WarDataResultEvalutionValue WarDataUtils::WarDataResultEvalutionValue::instace;
+inline ProgramState<WarDataUtils::WarDataResultEvalutionValue>
+    WarDataUtils::WarDataResultEvalutionValue::instace{"WarDataResultEvalutionValue.instace"};
 
 }  // namespace tez

@@ -83,9 +83,7 @@ class WarDataUtilsTest : public BattleTest {
         BattleTest::TearDown();
     }
     static void Reset() {
-        WarDataUtils::ResetForTests();
         RoleDataClass::ResetForTests();
-        RGenerals::ResetForTests();
         GenCFG::ResetForTests();
     }
     static void AddGen(const std::string& id, int power) {

@@ -58,8 +58,7 @@ void RegisterBattleScene3d() {
 }
 
 void ResetBattleScene3dForTests() {
-    BattleServices::slowDisStart.ResetForTests();
-    ModelFusion::ResetForTests();
+    // Every state of this library resets itself.
 }
 
 }  // namespace tez

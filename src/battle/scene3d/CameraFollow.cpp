@@ -169,8 +169,8 @@ void CameraFollow::Start() {
         camPos = camera->Object()->GetTransform().Position();
     }
     if (!listening_) {
-        Notice::AddListener(kResolutionChangeEvent,
-                            NoticeCallback::Of<&CameraFollow::ResetProjectionMatrix>(this), 0);
+        resolutionSub_ = Notice::AddListener(
+            kResolutionChangeEvent, NoticeCallback::Of<&CameraFollow::ResetProjectionMatrix>(this), 0);
         listening_ = true;
     }
     if (auto* limit = Object()->GetComponent<CameraFollowLimit>()) SetCameraFollowLimit(limit);
@@ -183,9 +183,7 @@ void CameraFollow::OnDisable() {
 }
 
 void CameraFollow::OnDestroy() {
-    if (listening_)
-        Notice::RemoveListener(kResolutionChangeEvent,
-                               NoticeCallback::Of<&CameraFollow::ResetProjectionMatrix>(this));
+    if (listening_) resolutionSub_.Reset();
     listening_ = false;
 }
 

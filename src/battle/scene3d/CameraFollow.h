@@ -14,6 +14,7 @@
 
 #include "battle/scene3d/LiveComponent.h"
 #include "core/CameraUtils.h"
+#include "core/Notice.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
 #include "platform/scene/Camera.h"
@@ -209,6 +210,7 @@ class CameraFollow : public platform::Component {
     void WarnOnce(bool& warned, const std::string& message);
 
     bool listening_ = false;
+    NoticeSubscription resolutionSub_;
     bool cameraWarned_ = false;
     bool followWarned_ = false;
 };

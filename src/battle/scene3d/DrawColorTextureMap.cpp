@@ -101,13 +101,4 @@ void DrawColorTextureMap::GetColor(int /*_x*/, int /*_z*/, float _xScale, float 
     temColor = {temPos.x, temPos.y, temPos.z, 1};
 }
 
-void DrawColorTextureMap::ResetForTests() {
-    w = h = 512;
-    x0y0 = x1y1 = onePos = temPos = {};
-    cityPos.clear();
-    colors.clear();
-    temColor = platform::Color::White();
-    distances_.clear();
-}
-
 }  // namespace tez

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/graphics/Color.h"
 #include "platform/scene/Vector.h"
 
@@ -21,18 +22,19 @@ namespace tez {
 
 class DrawColorTextureMap {
   public:
-    static inline int w = 512;
-    static inline int h = 512;
+    static inline ProgramState<int> w{"DrawColorTextureMap.w", 512};
+    static inline ProgramState<int> h{"DrawColorTextureMap.h", 512};
     // World positions of the plane's corner markers "x0y0" and "x1y1", and the area between.
-    static inline platform::Vector3 x0y0;
-    static inline platform::Vector3 x1y1;
-    static inline platform::Vector3 onePos;
+    static inline ProgramState<platform::Vector3> x0y0{"DrawColorTextureMap.x0y0"};
+    static inline ProgramState<platform::Vector3> x1y1{"DrawColorTextureMap.x1y1"};
+    static inline ProgramState<platform::Vector3> onePos{"DrawColorTextureMap.onePos"};
     // City positions (x, 0, z) and colours (r, g, b), in the dictionary's key order.
-    static inline std::vector<platform::Vector3> cityPos;
-    static inline std::vector<platform::Vector3> colors;
+    static inline ProgramState<std::vector<platform::Vector3>> cityPos{"DrawColorTextureMap.cityPos"};
+    static inline ProgramState<std::vector<platform::Vector3>> colors{"DrawColorTextureMap.colors"};
     // The colour accumulator, and the pixel's colour (alpha 1).
-    static inline platform::Vector3 temPos;
-    static inline platform::Color temColor = platform::Color::White();
+    static inline ProgramState<platform::Vector3> temPos{"DrawColorTextureMap.temPos"};
+    static inline ProgramState<platform::Color> temColor{"DrawColorTextureMap.temColor",
+                                                         platform::Color::White()};
 
     static constexpr platform::Vector3 myCityColor{1, 0, 0};
     static constexpr platform::Vector3 otherCityColor{0, 0.5f, 0.5f};
@@ -50,11 +52,9 @@ class DrawColorTextureMap {
     // black. _x and _z are not read.
     static void GetColor(int _x, int _z, float _xScale, float _zScale);
 
-    static void ResetForTests();
-
   private:
     // Distances of the pixel being computed, reused for every pixel.
-    static inline std::vector<float> distances_;
+    static inline ProgramState<std::vector<float>> distances_{"DrawColorTextureMap.distances_"};
 };
 
 }  // namespace tez

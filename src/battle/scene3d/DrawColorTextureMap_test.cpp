@@ -28,8 +28,6 @@ using TezJson::JsonData;
 class DrawColorTextureMapTest : public ::testing::Test {
   protected:
     DrawColorTextureMapTest() {
-        DrawColorTextureMap::ResetForTests();
-        RCurMapInfo::ResetForTests();
         plane_ = SceneObject::Create("MapPlane");
         SceneObject::Create("x0y0", plane_)->GetTransform().SetPosition({0, 0, 0});
         SceneObject::Create("x1y1", plane_)->GetTransform().SetPosition({10, 0, 10});
@@ -41,11 +39,7 @@ class DrawColorTextureMapTest : public ::testing::Test {
         renderer_ = plane_->AddComponent<platform::MeshRenderer>();
         renderer_->SetSharedMaterial(material_);
     }
-    ~DrawColorTextureMapTest() override {
-        DrawColorTextureMap::ResetForTests();
-        RCurMapInfo::ResetForTests();
-        RoleDataClass::ResetForTests();
-    }
+    ~DrawColorTextureMapTest() override { RoleDataClass::ResetForTests(); }
     std::shared_ptr<platform::Texture2D> Draw(const std::string& cities) {
         return DrawColorTextureMap::DrawTexture(&plane_->GetTransform(),
                                                 TezJson::JsonMapper::ToObject(cities), "");

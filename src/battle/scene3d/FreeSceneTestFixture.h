@@ -56,7 +56,6 @@ struct FreeSceneFixture {
         platform::BuiltinResources::ResetForTests();
         UIClass::ResetForTests();
         TezSceneBase::ResetForTests();
-        platform::Screen::ResetForTests();
         TezUIBase::isDown = false;
     }
 

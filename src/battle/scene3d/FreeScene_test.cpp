@@ -58,9 +58,7 @@ class SampleUiBridge : public BridgingClass {
 
 struct FreeScene : ::testing::Test {
     void SetUp() override {
-        platform::ResetPlatformAssetsForTests();
         platform::RegisterPlatformAssets();
-        ResetBattleScene3dForTests();
         RegisterBattleScene3d();
         if (platform::Shader::Find("UI/Default") == nullptr) platform::GameShaders::Register();
         platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
@@ -77,11 +75,7 @@ struct FreeScene : ::testing::Test {
         man->GetComponent<VirtualCameraControl>()->cameraFollow = s.f.rig;
         FreeSceneFixture::Started();
     }
-    void TearDown() override {
-        BridgingClass::ResetForTests();
-        ResetBattleScene3dForTests();
-        platform::ResetPlatformAssetsForTests();
-    }
+    void TearDown() override { BridgingClass::ResetForTests(); }
     SceneObject* Indicator() const { return AliveObject(stick->vcShowObj); }
 
     FreeSceneFixture s;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/scene3d/LiveComponent.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/MeshFilter.h"
@@ -31,7 +32,7 @@ class GridGenerator : public platform::Component {
     float heightOffset = 0.1f;
     float raycastDistance = 1000;
     // The vertex being computed; its height carries over from one vertex to the next.
-    static inline platform::Vector3 localPos;
+    static inline ProgramState<platform::Vector3> localPos{"GridGenerator.localPos"};
     LiveComponent<platform::MeshRenderer> meshRenderer;
     LiveComponent<platform::MeshFilter> meshFilter;
     std::shared_ptr<platform::Mesh> mesh;

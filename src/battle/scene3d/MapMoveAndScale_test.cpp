@@ -9,6 +9,7 @@
 #include "battle/scene3d/MapMoveAndScale_StageEditor.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/frame/Engine.h"
 #include "platform/input/Input.h"
@@ -27,7 +28,7 @@ using platform::Input;
 using platform::SceneObject;
 using platform::Vector3;
 
-int moveEvents = 0;
+ProgramState<int> moveEvents{"MapMoveAndScale_test.moveEvents", 0};
 void OnMoveEvent(const std::string&, const std::any&) {
     ++moveEvents;
 }
@@ -37,13 +38,12 @@ void OnMoveEvent(const std::string&, const std::any&) {
 // screen pixel is one world unit and the screen centre (500, 500) lies over the world origin.
 struct MapMoveAndScaleTest : ::testing::Test {
     MapMoveAndScaleTest() {
-        Notice::ResetForTests();
         Input::ResetForTests();
         platform::Screen::SetSize(1000, 1000);
         BangsInfo::caseDesktop = true;
         moveEvents = 0;
-        Notice::AddListener(MapMoveAndScale::MapMoveAndScale_MoveEvent, NoticeCallback::Of<&OnMoveEvent>(),
-                            0);
+        moveSub = Notice::AddListener(MapMoveAndScale::MapMoveAndScale_MoveEvent,
+                                      NoticeCallback::Of<&OnMoveEvent>(), 0);
         auto* cam = SceneObject::Create("GameCamera");
         cam->SetTag(platform::Camera::kMainCameraTag);
         camera = cam->AddComponent<platform::Camera>();
@@ -68,7 +68,6 @@ struct MapMoveAndScaleTest : ::testing::Test {
         BangsInfo::caseDesktop = false;
         Input::ResetForTests();
         SceneObject::ResetForTests();
-        Notice::ResetForTests();
     }
     static void Frame() { Engine::Step(); }
     static void Press(float x, float y) {
@@ -89,6 +88,7 @@ struct MapMoveAndScaleTest : ::testing::Test {
     SceneObject* parent = nullptr;
     SceneObject* root = nullptr;
     MapMoveAndScale* map = nullptr;
+    NoticeSubscription moveSub;
 };
 
 TEST_F(MapMoveAndScaleTest, DefaultsAndTheStartStep) {
@@ -408,7 +408,6 @@ TEST(MapMoveAndScaleTypesTest, PanZoomAndGridComponentsReadTheirTemplateFields) 
     EXPECT_EQ(added->scaleRotRatio, 0.25f);
     map->Field("terrainScale")->apply(*added, TezJson::JsonMapper::ToObject(R"({"v": [1, 2, 3]})")["v"]);
     EXPECT_EQ(added->terrainScale, (Vector3{1, 2, 3}));
-    ResetBattleScene3dForTests();
 }
 
 }  // namespace

@@ -114,13 +114,6 @@ bool ModelFusion::CaseCache(const std::vector<std::string>& _parts) {
     return true;
 }
 
-void ModelFusion::ResetForTests() {
-    partsCache.clear();
-    referenceCount.clear();
-    frameFPMax = 5;
-    frameFPCount = 0;
-}
-
 // ---- one character
 
 void ModelFusion::Awake() {

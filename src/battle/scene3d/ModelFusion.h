@@ -15,6 +15,7 @@
 
 #include "battle/scene3d/LiveComponent.h"
 #include "battle/scene3d/TezAnimatorControl.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Texture.h"
 #include "platform/scene/SceneObject.h"
@@ -41,10 +42,11 @@ class ModelFusion : public platform::Component {
 
     // ---- shared by all characters
     // In the order the parts were first asked for (ClearCache reports in that order).
-    static inline std::vector<CachedPart> partsCache;
-    static inline std::unordered_map<std::string, int> referenceCount;
-    static inline int frameFPMax = 5;
-    static inline int frameFPCount = 0;
+    static inline ProgramState<std::vector<CachedPart>> partsCache{"ModelFusion.partsCache"};
+    static inline ProgramState<std::unordered_map<std::string, int>> referenceCount{
+        "ModelFusion.referenceCount"};
+    static inline ProgramState<int> frameFPMax{"ModelFusion.frameFPMax", 5};
+    static inline ProgramState<int> frameFPCount{"ModelFusion.frameFPCount", 0};
     static void SetFrameFPMax(int _val) { frameFPMax = _val; }
     static constexpr int COMBINE_TEXTURE_MAX = 512;
     static constexpr const char* COMBINE_DIFFUSE_TEXTURE = "_MainTex";
@@ -84,7 +86,6 @@ class ModelFusion : public platform::Component {
 
     // The entry of a path, or null.
     static CachedPart* FindCached(const std::string& path);
-    static void ResetForTests();
 
     template <class Table>
     static void BindJsonFields(Table&) {}

@@ -62,11 +62,8 @@ struct ModelFusionFixture : ::testing::Test {
     static constexpr const char* kCloak = "Prefab/Character/PartCloak.prefab";
 
     ModelFusionFixture() {
-        platform::Shader::ResetForTests();
         platform::GameShaders::Register();
-        platform::ResetPlatformAssetsForTests();
         platform::RegisterPlatformAssets();
-        ResetBattleScene3dForTests();
         RegisterBattleScene3d();
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_MODELS);
         BridgingClass::Install(bridge);
@@ -78,9 +75,6 @@ struct ModelFusionFixture : ::testing::Test {
         UIClass::SetUiCacheRoot(nullptr);
         BridgingClass::ResetForTests();
         platform::SceneObject::ResetForTests();
-        ResetBattleScene3dForTests();
-        platform::ResetPlatformAssetsForTests();
-        platform::Shader::ResetForTests();
     }
 
     // The template at `key`, loaded by the catalogue within a second of frames.

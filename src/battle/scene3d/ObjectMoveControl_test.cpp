@@ -42,7 +42,6 @@ struct MoverScene {
     }
     ~MoverScene() {
         Input::ResetForTests();
-        platform::Screen::ResetForTests();
         TezUIBase::isDown = false;
     }
     // The ground point under a screen point.

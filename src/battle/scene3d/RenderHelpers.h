@@ -40,8 +40,9 @@ class LightColorControl : public platform::Component {
     platform::Light* lightPtr = nullptr;
     std::vector<platform::Color> colors;
     int nowColor = 0;
-    // By light name; of two lights of one name the first stays.
-    static inline std::map<std::string, LightColorControl*> LightList;
+    // By light name; of two lights of one name the first stays. Every light leaves it when it
+    // goes, so it is never reset.
+    static inline std::map<std::string, LightColorControl*> LightList;  // kept: the live lights
 
     void SetColor(platform::Color color);
     // Another colour of the list, drawn at random; nothing with one colour or none.

@@ -102,15 +102,12 @@ TEST(LockTransformTest, ALockedBoneKeepsItsPlaceWhileItsRotationFollowsTheAnimat
 
 TEST(RenderHelpersTest, AreTemplateComponentsWithTheirFields) {
     test::FreshEngine engine;
-    platform::ResetPlatformAssetsForTests();
     RegisterBattleScene3d();
     using platform::ComponentTypes;
     for (const char* name : {"IsRendering", "LightColorControl", "LockTransform"})
         EXPECT_NE(ComponentTypes::Find(name), nullptr) << name;
     EXPECT_NE(ComponentTypes::Find("LockTransform")->Field("lockAngles"), nullptr);
     EXPECT_NE(ComponentTypes::Find("LightColorControl")->Field("colors"), nullptr);
-    ResetBattleScene3dForTests();
-    platform::ResetPlatformAssetsForTests();
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace tez::test {
 
 struct Scene3dFixture {
     Scene3dFixture() {
-        Notice::ResetForTests();
         cameraObject = platform::SceneObject::Create("GameCamera");
         cameraObject->SetTag(platform::Camera::kMainCameraTag);
         camera = cameraObject->AddComponent<platform::Camera>();
@@ -23,10 +22,7 @@ struct Scene3dFixture {
         rig = rigObject->AddComponent<CameraFollow>();
         rig->gameCamera = camera;
     }
-    ~Scene3dFixture() {
-        platform::SceneObject::ResetForTests();
-        Notice::ResetForTests();
-    }
+    ~Scene3dFixture() { platform::SceneObject::ResetForTests(); }
 
     platform::Transform& CameraTr() { return cameraObject->GetTransform(); }
     platform::Vector3 CameraPos() { return CameraTr().Position(); }

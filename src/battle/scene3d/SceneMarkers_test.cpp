@@ -20,15 +20,8 @@ using platform::SceneObject;
 using platform::Vector3;
 
 struct SceneMarkersTest : ::testing::Test {
-    SceneMarkersTest() {
-        platform::ResetPlatformAssetsForTests();
-        ResetBattleScene3dForTests();
-        RegisterBattleScene3d();
-    }
-    ~SceneMarkersTest() override {
-        ResetBattleScene3dForTests();
-        platform::ResetPlatformAssetsForTests();
-    }
+    SceneMarkersTest() { RegisterBattleScene3d(); }
+    ~SceneMarkersTest() override {}
     test::Scene3dFixture f;
 };
 

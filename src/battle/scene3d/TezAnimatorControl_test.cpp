@@ -227,7 +227,6 @@ TEST_F(TezAnimatorControlTest, BonePositionByLocalOffset) {
 
 TEST_F(TezAnimatorControlTest, BothWrappersAreTemplateComponentsWithTheirFields) {
     using platform::ComponentTypes;
-    platform::ResetPlatformAssetsForTests();
     RegisterBattleScene3d();
     for (const char* name : {"TezAnimatorControlBase", "TezAnimatorControl"}) {
         SCOPED_TRACE(name);
@@ -243,8 +242,6 @@ TEST_F(TezAnimatorControlTest, BothWrappersAreTemplateComponentsWithTheirFields)
         EXPECT_FALSE(added->canAni);
         EXPECT_NE(type->Field("boneLocalRotationSwitch"), nullptr);
     }
-    ResetBattleScene3dForTests();
-    platform::ResetPlatformAssetsForTests();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/LiveComponent.h"
 #include "battle/scene3d/TezAnimatorControl.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/CharacterController.h"
@@ -27,7 +28,8 @@ class VirtualJoystickMove : public platform::Component {
   public:
     using Vector3 = platform::Vector3;
 
-    static inline std::string vcShowPath = "Prefab/Control/CommonComp/vcShow.prefab";
+    static inline ProgramState<std::string> vcShowPath{"VirtualJoystickMove.vcShowPath",
+                                                       "Prefab/Control/CommonComp/vcShow.prefab"};
     static constexpr float slitherTime = 0.25f;
     static constexpr float slitherMinDis = 0.2f;
     static constexpr float slitherMaxDis = 1.5f;

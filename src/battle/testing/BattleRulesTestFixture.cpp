@@ -11,7 +11,6 @@ using TezJson::JsonData;
 
 void BattleRulesTest::SetUp() {
     BattleTest::SetUp();
-    ServerLogic::ResetForTests();
     war = std::make_shared<WarData>();
     war->minX = 0;
     war->maxX = 7;
@@ -28,7 +27,6 @@ void BattleRulesTest::SetUp() {
 }
 
 void BattleRulesTest::TearDown() {
-    ServerLogic::ResetForTests();
     BattleTest::TearDown();
 }
 

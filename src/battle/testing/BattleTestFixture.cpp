@@ -2,19 +2,20 @@
 
 #include <fstream>
 #include <sstream>
-#include "battle/engine/BattleEngineRegistration.h"
+#include <vector>
 
 #include "app/CookieUtils.h"
 #include "app/LaunchManager.h"
-#include "battle/engine/BattleEngineRegistration.h"
-#include "battle/engine/ai/WarChessCombatEvaluation.h"
 #include "config/GameCFG.h"
 #include "config/tables/GenCFG.h"
 #include "core/GZlib.h"
 #include "core/MathUtils.h"
+#include "core/ServiceHook.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 #include "roledata/RoleDataClass.h"
+#include "tests/support/IsolatedFolders.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
@@ -55,17 +56,31 @@ void ResetAll() {
     CookieUtils::ResetForTests();
     LaunchManager::ResetForTests();
     RoleDataClass::ResetForTests();
-    RCurMapInfo::ResetForTests();
     GameCFG::ResetForTests();
     GenCFG::ResetForTests();
-    ResetBattleEngineForTests();
-    WarChessCombatEvaluation::ResetForTests();
-    GZlib::ResetForTests();
-    MathUtils::ResetForTests();
     platform::SceneObject::ResetForTests();
 }
 
 }  // namespace
+
+void ResetStatesForTests(std::initializer_list<std::string_view> classNames) {
+    const auto ofClass = [&](std::string_view name) {
+        for (std::string_view c : classNames)
+            if (name.size() > c.size() && name.starts_with(c) && name[c.size()] == '.') return true;
+        return false;
+    };
+    // The last made first, as after each test.
+    const std::vector<ProgramStateBase*>& all = ProgramStateBase::All();
+    for (size_t i = all.size(); i-- > 0;) {
+        const std::string_view name = all[i]->Name();
+        if (ofClass(name) && ServiceHookBase::Find(name) == nullptr) all[i]->ResetForTests();
+    }
+}
+
+void StartOverForTests() {
+    ProgramStateBase::ResetAllForTests();
+    IsolatedFolders::Apply();
+}
 
 void BattleTest::SetUp() {
     ResetAll();

@@ -1,9 +1,11 @@
-// Shared set-up of the battle record suites: every static pool, cache and installed service is
-// reset, and small configuration tables (skills, generals, equipment, basic values) are installed.
+// Shared set-up of the battle record suites: small configuration tables (skills, generals,
+// equipment, basic values) are installed. Every program state goes back after each test by itself;
+// the two functions below serve a test that starts over within itself.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,14 @@
 #include "tests/support/LogCapture.h"
 
 namespace tez::test {
+
+// The program states of these classes (the states named "<class>.<member>") back to their
+// defaults, as between two tests, but for their hooks, which keep what is installed: for a test
+// that starts over within itself.
+void ResetStatesForTests(std::initializer_list<std::string_view> classNames);
+// Every program state and hook back, and the executable's folders again, as between two tests:
+// for a test that starts over with a new set-up.
+void StartOverForTests();
 
 class BattleTest : public ::testing::Test {
   protected:

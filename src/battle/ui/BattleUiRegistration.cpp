@@ -1,7 +1,6 @@
 #include "battle/ui/BattleUiRegistration.h"
 
 #include "app/audio/ZRGameSetting.h"
-#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/ui/BattleResultGenControl.h"
@@ -49,8 +48,8 @@
 #include "battle/ui/WarChessMod.h"
 #include "battle/ui/WarJudgeInfoUIControl.h"
 #include "battle/ui/WizardSelGridAni.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/ComponentTypes.h"
-#include "platform/ui/CanvasGroup.h"
 #include "roledata/listen/DataSyncListener.h"
 #include "roledata/readers/RDataSystem.h"
 #include "teams/base/RFightTeams.h"
@@ -67,6 +66,16 @@ namespace {
 platform::Routine NoWindow(TezJson::JsonData) {
     co_return;
 }
+
+// The role-data services this library registers: disposed, and their slots and listener class
+// given back, after each test (the services themselves are made on first use).
+StateReset roleDataServices{"BattleUiRegistration.roleDataServices", [] {
+                                RFighting::ResetForTests();
+                                RTrick::ResetForTests();
+                                RDataSystem::ClearSlotsForTests(RTrick::NAME);
+                                RDataSystem::ClearSlotsForTests(RFighting::NAME);
+                                DataSyncListener::UnregisterClass(RFighting::NAME);
+                            }};
 
 }  // namespace
 
@@ -116,53 +125,11 @@ void RegisterBattleUi() {
     });
     ZRGameSetting::battleWindowOpen.Install(&WarChessMod::IsInWarChess);
     RunRwdListWindow::battleRunning.Install(&WarChessMod::IsInWarChess);
-    MapLogic::tipCanvasTr.Install([]() -> platform::SceneObject* {
-        return WarChessMod::warChessMod != nullptr ? WarChessMod::warChessMod->tipCanvasTr : nullptr;
-    });
-    // the playback's window table
-    BoardWindow::exists.Install(&WarChessMod::IsInWarChess);
-    BoardWindow::startGame.Install([](TezJson::JsonData result) {
-        WarChessMod* mod = WarChessMod::warChessMod;
-        return mod != nullptr ? mod->StartGame(std::move(result)) : NoWindow(std::move(result));
-    });
-    BoardWindow::initGame.Install([](const TezJson::JsonData& result) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->InitGame(result);
-    });
-    BoardWindow::entranceDone.Install([](const TezJson::JsonData& result) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->EntranceDone(result);
-    });
-    BoardWindow::refUI.Install([](bool reForstRun) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->RefUI(reForstRun);
-    });
-    BoardWindow::lockLoading.Install([](float alpha, const std::string& text) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->LockLoading(alpha, text);
-    });
-    BoardWindow::unLockLoading.Install([] {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->UnLockLoading();
-    });
-    // the stage script's full-screen video and layer of over-board tips
-    MapLogic::playFullScreenVideo.Install(
-        [](const std::string& url, std::function<void()> done, float timeOut) {
-            if (WarChessMod::warChessMod != nullptr)
-                WarChessMod::warChessMod->PlayFullScreenVideo(url, std::move(done), timeOut);
-            else if (done)
-                done();
-        });
-    MapLogic::playCoverVideoClose.Install([] {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->PlayCoverVideoClose();
-    });
-    MapLogic::setTipLayerAlpha.Install([](float alpha) {
-        if (WarChessMod* mod = WarChessMod::warChessMod; mod != nullptr && mod->cityClickCanvasCG != nullptr)
-            mod->cityClickCanvasCG->SetAlpha(alpha);
-    });
     // the board's reload reopens the window on the engine's own copy
     MapLogic::openWarChessMod.Install([](const std::string& stageID) {
         auto par = std::make_shared<ModPar_WarChessMod>();
         par->stageID = stageID;
         UIClass::OpenUIMod(WarChessMod::kModName, par, "MapLogic");
-    });
-    MapLogic::setDisableMouseEventVal.Install([](int delta) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SetDisableMouseEventVal(delta);
     });
     // unit tips and speech bubbles
     ComponentTypes::RegisterOnce<WarChessFtTeamTipControl>(WarChessFtTeamTipControl::NAME);
@@ -170,45 +137,7 @@ void RegisterBattleUi() {
         war_ft_team_tip_display::WarChessFtTeamTipExtraItemControl::NAME);
     ComponentTypes::RegisterOnce<WarChessFtDialogueControlKingDoctor>(
         WarChessFtDialogueControlKingDoctor::NAME);
-    // battle plays and the presentation the playback asks for; without a window a pause ends at once
-    BoardWindow::startGameCase.Install([](bool val) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->StartGameCase(val);
-    });
-    BoardWindow::caseStory.Install([](int type, int parInt, const std::any& par) {
-        if (WarChessMod::warChessMod != nullptr)
-            WarChessMod::warChessMod->CaseStory(type, parInt, par);
-        else
-            WarChessMod::BatPlayPauseEnd();
-    });
-    BoardWindow::casePlayRound.Install([](int type, int parInt, const std::any& par) {
-        if (WarChessMod::warChessMod != nullptr)
-            WarChessMod::warChessMod->CasePlayRound(type, parInt, par);
-        else
-            WarChessMod::BatPlayPauseEnd();
-    });
-    MapLogic::caseStory.Install([](int, int, const std::string& hash) {
-        if (WarChessMod::warChessMod != nullptr)
-            return WarChessMod::warChessMod->CaseStory(-1, -1, std::any(hash));
-        WarChessMod::BatPlayPauseEnd();
-        return false;
-    });
-    BoardWindow::creatShowActiveSkill.Install(
-        [](const GenDataPtr& gen, const std::string& skillID, const SkillGenMap& all) {
-            if (WarChessMod::warChessMod != nullptr)
-                WarChessMod::warChessMod->CreatShowActiveSkill(gen, skillID, all);
-        });
-    BoardWindow::clearLightChange.Install(
-        [](const GenDataPtr& gen, const std::string& skillID, const SkillGenMap& all) {
-            if (WarChessMod::warChessMod != nullptr)
-                WarChessMod::warChessMod->ClearLightChange(gen, skillID, all);
-        });
-    BoardWindow::lifeHighlight.Install([](const GenDataPtr& gen, const std::string& skillID) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->LifeHighlight(gen, skillID);
-    });
-    BoardWindow::clearLifeHighlight.Install([](const GenDataPtr& gen, const std::string& skillID) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ClearLifeHighlight(gen, skillID);
-    });
-    // the battle's dialogs, the skip button, the snapshots, the end and the retreat hint
+    // the battle's dialogs and the skip button
     if (WindowClasses::Find(WarChessDetailMod::kModName) == nullptr)
         WindowClasses::Register<WarChessDetailMod>(WarChessDetailMod::kModName);
     if (WindowClasses::Find(WarJudgeInfoSimpleMod::kModName) == nullptr)
@@ -219,19 +148,7 @@ void RegisterBattleUi() {
     ComponentTypes::RegisterOnce<WarJudgeInfoSimpleMod>(WarJudgeInfoSimpleMod::kModName);
     ComponentTypes::RegisterOnce<WarChessRestraintMod>(WarChessRestraintMod::kModName);
     ComponentTypes::RegisterOnce<SkipWizardStory>(SkipWizardStory::NAME);
-    BoardWindow::submitWarData.Install([] {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SubmitWarData();
-    });
-    BoardWindow::gameOver.Install([](TezJson::JsonData result) {
-        WarChessMod* mod = WarChessMod::warChessMod;
-        return mod != nullptr ? mod->GameOver(std::move(result)) : NoWindow(std::move(result));
-    });
-    BoardWindow::showJudgeInfo.Install([](bool force) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ShowJudgeInfo(force);
-    });
-    MapLogic::caseRetreat.Install([](const WarDataPtr& war) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->CaseRetreat(war);
-    });  // the result window, its rows and side widgets, and the battle window's hand-over to it
+    // the result window, its rows and side widgets, and the battle window's hand-over to it
     if (WindowClasses::Find(GameOverMod::kModName) == nullptr)
         WindowClasses::Register<GameOverMod>(GameOverMod::kModName);
     if (WindowClasses::Find(GameOverRePlayMod::kModName) == nullptr)
@@ -281,35 +198,6 @@ void RegisterBattleUi() {
         GameOverMod::OpenUI(call.result, call.endType, call.warData, call.withdraw, call.isSend, call.opener,
                             TezJson::JsonData(nullptr));
     });
-    // the board's turn controls, skill bar, confirm button, skill videos and test line; without a
-    // window the board goes on as it does headless
-    MapLogic::setSkillButVisable.Install([](bool canRun, const GenDataPtr& gen) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SetSkillButVisable(canRun, gen);
-    });
-    MapLogic::showGenInfo.Install([](const GenDataPtr& gen, int style) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ShowGenInfo(gen, style, nullptr);
-    });
-    MapLogic::showOKTipButWindow.Install([](int kind, int x, int y) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ShowOKTipBut(kind, x, y);
-    });
-    MapLogic::disOKTipButWindow.Install([] {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->DisOKTipBut();
-    });
-    MapLogic::setAttAreaBtnType.Install([] {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SetAttAreaBtnType();
-    });
-    MapLogic::showSkillVideo.Install([](int x, int y, const std::string& key) {
-        if (WarChessMod::warChessMod != nullptr)
-            WarChessMod::warChessMod->ShowSkillVideo(x, y, key);
-        else
-            MapLogic::GotoGrid(x, y);
-    });
-    MapLogic::cancelSkillAreaBut.Install([] {
-        if (WarChessMod::warChessMod != nullptr)
-            WarChessMod::warChessMod->CancelSkillAreaBut_ClickFun({}, "");
-        else
-            MapLogic::CancelSkillArea();
-    });
     // the fight watcher and the fully automatic battle
     RDataSystem::FillSlot(RFighting::NAME, RDataSystem::Step::Start, [] { RFighting::instance().Start(); });
     RDataSystem::FillSlot(RFighting::NAME, RDataSystem::Step::Dispose,
@@ -322,83 +210,6 @@ void RegisterBattleUi() {
     ComponentTypes::RegisterOnce<WarChessFullyAutomaticMod>(WarChessFullyAutomaticMod::kModName);
     RFightTeams::openFightWarChessModShort.Install(
         [] { WarChessFullyAutomaticMod::StartWarChess("RFightTeams"); });
-    MapLogic::setTestInfo.Install([](const std::string& text) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SetTestInfo(text);
-    });
-    BoardWindow::defSelectGen.Install([] {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->DefSelectGen();
-    });
-    BoardWindow::rotAngle.Install([](float angle, float time) {
-        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->RotAngle(angle, time);
-    });
-}
-
-void ResetBattleUiForTests() {
-    ZRGameSetting::battleWindowOpen.ResetForTests();
-    RunRwdListWindow::battleRunning.ResetForTests();
-    MapLogic::tipCanvasTr.ResetForTests();
-    MapLogic::setDisableMouseEventVal.ResetForTests();
-    MapLogic::openWarChessMod.ResetForTests();
-    MapLogic::showSkillDetail.ResetForTests();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{&BoardWindow::exists,
-                                                                         &BoardWindow::startGame,
-                                                                         &BoardWindow::initGame,
-                                                                         &BoardWindow::entranceDone,
-                                                                         &BoardWindow::refUI,
-                                                                         &BoardWindow::lockLoading,
-                                                                         &BoardWindow::unLockLoading,
-                                                                         &MapLogic::playFullScreenVideo,
-                                                                         &MapLogic::playCoverVideoClose,
-                                                                         &MapLogic::setTipLayerAlpha,
-                                                                         &BoardWindow::startGameCase,
-                                                                         &BoardWindow::caseStory,
-                                                                         &BoardWindow::casePlayRound,
-                                                                         &MapLogic::caseStory,
-                                                                         &BoardWindow::creatShowActiveSkill,
-                                                                         &BoardWindow::clearLightChange,
-                                                                         &BoardWindow::lifeHighlight,
-                                                                         &BoardWindow::clearLifeHighlight,
-                                                                         &MapLogic::setSkillButVisable,
-                                                                         &MapLogic::showGenInfo,
-                                                                         &MapLogic::showOKTipButWindow,
-                                                                         &MapLogic::disOKTipButWindow,
-                                                                         &MapLogic::setAttAreaBtnType,
-                                                                         &MapLogic::showSkillVideo,
-                                                                         &MapLogic::cancelSkillAreaBut,
-                                                                         &MapLogic::setTestInfo,
-                                                                         &BoardWindow::defSelectGen,
-                                                                         &BoardWindow::rotAngle})
-        hook->ResetForTests();
-    for (ServiceHookBase* hook :
-         std::initializer_list<ServiceHookBase*>{&BoardWindow::submitWarData, &BoardWindow::gameOver,
-                                                 &BoardWindow::showJudgeInfo, &MapLogic::caseRetreat})
-        hook->ResetForTests();
-    for (ServiceHookBase* hook :
-         std::initializer_list<ServiceHookBase*>{&GameOverMod::tryAttackCity, &GameOverMod::rePlayFight,
-                                                 &GameOverMod::recordModState, &GameOverMod::goNowMod})
-        hook->ResetForTests();
-    RFighting::ResetForTests();
-    RTrick::ResetForTests();
-    RDataSystem::ClearSlotsForTests(RTrick::NAME);
-    BattleServices::getCityTrickObj.ResetForTests();
-    TrickStoryHooks::ResetForTests();
-    RFighting::rePlayFight.ResetForTests();
-    RDataSystem::ClearSlotsForTests(RFighting::NAME);
-    DataSyncListener::UnregisterClass(RFighting::NAME);
-    InfoScrollViewTextControl::showBase64WarDataPreview.ResetForTests();
-    RFightTeams::openFightWarChessModShort.ResetForTests();
-    WarChessMod::ResetGameOverForTests();
-    WarChessMod::ResetForTests();
-    VSGenMainUIControl::ResetForTests();
-    VSGenDetailUIControl::ResetForTests();
-    VSStateListUIControl::ResetForTests();
-    VSSkillDetailUIControl::ResetForTests();
-    WarChessFtTeamTipControl::ResetForTests();
-    WarChessFtDialogueControlKingDoctor::ResetForTests();
-    FightPreviewMod::ResetForTests();
-    WarChessDataPreViewUIControl::ResetForTests();
-    FightPreviewDownUIBaseControl::ResetForTests();
-    SocialHooks::ResetForTests();
 }
 
 }  // namespace tez

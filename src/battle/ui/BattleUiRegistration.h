@@ -5,6 +5,5 @@
 namespace tez {
 
 void RegisterBattleUi();
-void ResetBattleUiForTests();
 
 }  // namespace tez

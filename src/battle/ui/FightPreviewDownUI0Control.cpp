@@ -89,8 +89,9 @@ void FightPreviewDownUI0Control::IntEvtFunc() {
     FightPreviewDownUIBaseControl::IntEvtFunc();
     if (!listeningTrick_) {
         listeningTrick_ = true;
-        Notice::AddListener(FightPreviewMod::kOpenTrickEvent,
-                            NoticeCallback::Of<&FightPreviewDownUI0Control::OnOpenTrickMod>(this), 0);
+        openTrickSub_ =
+            Notice::AddListener(FightPreviewMod::kOpenTrickEvent,
+                                NoticeCallback::Of<&FightPreviewDownUI0Control::OnOpenTrickMod>(this), 0);
     }
     ls_ints = std::make_unique<DataSyncListener>("ints", "IntsChgEvt", 0.3f, nullptr, false, this);
     // It polls whether or not the window lets data sync.
@@ -101,8 +102,7 @@ void FightPreviewDownUI0Control::DisEvtFunc() {
     FightPreviewDownUIBaseControl::DisEvtFunc();
     if (listeningTrick_) {
         listeningTrick_ = false;
-        Notice::RemoveListener(FightPreviewMod::kOpenTrickEvent,
-                               NoticeCallback::Of<&FightPreviewDownUI0Control::OnOpenTrickMod>(this));
+        openTrickSub_.Reset();
     }
     if (ls_ints) ls_ints->Dispose();
     ls_ints.reset();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/ui/FightPreviewDownUIBaseControl.h"
+#include "core/Notice.h"
 #include "roledata/DataProperty.h"
 #include "roledata/listen/DataSyncListener.h"
 #include "ui/framework/ClickFunTable.h"
@@ -68,6 +69,7 @@ class FightPreviewDownUI0Control : public FightPreviewDownUIBaseControl {
 
   private:
     bool listeningTrick_ = false;
+    NoticeSubscription openTrickSub_;
 };
 
 }  // namespace tez

@@ -45,8 +45,9 @@ void FightPreviewDownUI1Control::IntEvtFunc() {
     FightPreviewDownUIBaseControl::IntEvtFunc();
     if (!listeningTeams_) {
         listeningTeams_ = true;
-        Notice::AddListener(RTeamDataSimple::PVP_SIMPLE_TEAM_OBJ_CHANGE,
-                            NoticeCallback::Of<&FightPreviewDownUI1Control::OnSimpleTeamChange>(this), 0);
+        teamsSub_ =
+            Notice::AddListener(RTeamDataSimple::PVP_SIMPLE_TEAM_OBJ_CHANGE,
+                                NoticeCallback::Of<&FightPreviewDownUI1Control::OnSimpleTeamChange>(this), 0);
     }
     ls_day_any = std::make_unique<DataSyncListener>("day_any", "DayAnyChgEvt", 0.2f, nullptr, false, this);
     ls_day_any->superListener = true;
@@ -56,8 +57,7 @@ void FightPreviewDownUI1Control::DisEvtFunc() {
     FightPreviewDownUIBaseControl::DisEvtFunc();
     if (listeningTeams_) {
         listeningTeams_ = false;
-        Notice::RemoveListener(RTeamDataSimple::PVP_SIMPLE_TEAM_OBJ_CHANGE,
-                               NoticeCallback::Of<&FightPreviewDownUI1Control::OnSimpleTeamChange>(this));
+        teamsSub_.Reset();
     }
     if (ls_day_any) ls_day_any->Dispose();
     ls_day_any.reset();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "battle/ui/FightPreviewDownUIBaseControl.h"
+#include "core/Notice.h"
 #include "roledata/DataProperty.h"
 #include "roledata/listen/DataSyncListener.h"
 #include "ui/framework/ClickFunTable.h"
@@ -58,6 +59,7 @@ class FightPreviewDownUI1Control : public FightPreviewDownUIBaseControl {
 
   private:
     bool listeningTeams_ = false;
+    NoticeSubscription teamsSub_;
 };
 
 }  // namespace tez

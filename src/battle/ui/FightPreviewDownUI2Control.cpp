@@ -35,16 +35,15 @@ void FightPreviewDownUI2Control::IntEvtFunc() {
     FightPreviewDownUIBaseControl::IntEvtFunc();
     if (listening_) return;
     listening_ = true;
-    Notice::AddListener(kPushWorldBoss, NoticeCallback::Of<&FightPreviewDownUI2Control::OnWorldBoss>(this),
-                        0);
+    worldBossSub_ = Notice::AddListener(
+        kPushWorldBoss, NoticeCallback::Of<&FightPreviewDownUI2Control::OnWorldBoss>(this), 0);
 }
 
 void FightPreviewDownUI2Control::DisEvtFunc() {
     FightPreviewDownUIBaseControl::DisEvtFunc();
     if (!listening_) return;
     listening_ = false;
-    Notice::RemoveListener(kPushWorldBoss,
-                           NoticeCallback::Of<&FightPreviewDownUI2Control::OnWorldBoss>(this));
+    worldBossSub_.Reset();
 }
 
 void FightPreviewDownUI2Control::RefreshUi() {

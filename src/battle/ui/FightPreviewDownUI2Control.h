@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/ui/FightPreviewDownUIBaseControl.h"
+#include "core/Notice.h"
 #include "ui/framework/ClickFunTable.h"
 
 namespace tez {
@@ -44,6 +45,7 @@ class FightPreviewDownUI2Control : public FightPreviewDownUIBaseControl {
 
   private:
     bool listening_ = false;
+    NoticeSubscription worldBossSub_;
 };
 
 }  // namespace tez

@@ -148,9 +148,4 @@ platform::Routine FightPreviewDownUIBaseControl::RfDownTextIE(std::weak_ptr<plat
     }
 }
 
-void FightPreviewDownUIBaseControl::ResetForTests() {
-    for (std::string& text : cacheTexts) text.clear();
-    cacheTextLen = 0;
-}
-
 }  // namespace tez

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/controls/TezCtrlExtend.h"
 
@@ -27,9 +28,10 @@ class FightPreviewDownUIBaseControl : public TezCtrlExtend {
     // May be absent.
     PreRichText* PreText_DownText = nullptr;
     platform::RoutineHandle corRfDownText;
-    static inline std::array<std::string, 10> cacheTexts;
-    static inline int cacheTextLen = 0;
-    static inline float WAIT_SEC = 5.0f;
+    static inline ProgramState<std::array<std::string, 10>> cacheTexts{
+        "FightPreviewDownUIBaseControl.cacheTexts"};
+    static inline ProgramState<int> cacheTextLen{"FightPreviewDownUIBaseControl.cacheTextLen", 0};
+    static inline ProgramState<float> WAIT_SEC{"FightPreviewDownUIBaseControl.WAIT_SEC", 5.0f};
     int pIndex = 0;
 
     // Takes the open preview's record and refreshes.
@@ -45,7 +47,6 @@ class FightPreviewDownUIBaseControl : public TezCtrlExtend {
     static void AddCacheText(const std::string& text);
     // The text now shown ("" when none).
     std::string ShownConditionText() const;
-    static void ResetForTests();
 
   protected:
     void IntUiFunc() override;

@@ -121,7 +121,7 @@ void FightPreviewMod::DisEvtFunc() {
 void FightPreviewMod::StopListeningAdditional() {
     if (!listeningAdditional_) return;
     listeningAdditional_ = false;
-    Notice::RemoveListener(kPushAdditional, NoticeCallback::Of<&FightPreviewMod::OnBattleAdditional>(this));
+    additionalSub_.Reset();
 }
 
 std::vector<std::string> FightPreviewMod::GetResPathList(const std::string&) {
@@ -143,8 +143,8 @@ platform::Routine FightPreviewMod::RefreshIE() {
         LockLoading(1, "加载中...");
         if (!listeningAdditional_) {
             listeningAdditional_ = true;
-            Notice::AddListener(kPushAdditional,
-                                NoticeCallback::Of<&FightPreviewMod::OnBattleAdditional>(this), 0);
+            additionalSub_ = Notice::AddListener(
+                kPushAdditional, NoticeCallback::Of<&FightPreviewMod::OnBattleAdditional>(this), 0);
         }
         if (reqAddJs.IsNull()) reqAddJs = JsonData::NewObject();
         reqAddJs.SetString("fightType", par->fightType);
@@ -425,14 +425,6 @@ void FightPreviewMod::BindClickFuns(ClickFunBinder<FightPreviewMod>& t) {
 
 void FightPreviewMod::BindListenerFuns(ListenerFunTable<FightPreviewMod>& t) {
     t.Class(kModName).Fun("ArmyDataChgEvt", &FightPreviewMod::ArmyDataChgEvt);
-}
-
-void FightPreviewMod::ResetForTests() {
-    fightPreviewMod = nullptr;
-    cacheGenIDs.clear();
-    kingSignID.clear();
-    doctorID.clear();
-    reqAddJs = JsonData(nullptr);
 }
 
 }  // namespace tez

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "battle/ui/ModPar_FightPreviewMod.h"
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "roledata/DataProperty.h"
 #include "roledata/listen/DataSyncListener.h"
@@ -50,7 +52,7 @@ class FightPreviewMod : public TezModExtend {
 
     std::shared_ptr<ModPar_FightPreviewMod> curPar;
     // The open preview; the bottom panels reach the window through it.
-    static inline FightPreviewMod* fightPreviewMod = nullptr;
+    static inline ProgramState<FightPreviewMod*> fightPreviewMod{"FightPreviewMod.fightPreviewMod", nullptr};
     bool starting = false;
     FightPreviewDownUIContainerControl* DownUIContainer = nullptr;
     platform::RoutineHandle corRf;
@@ -59,11 +61,11 @@ class FightPreviewMod : public TezModExtend {
     // -3 .. 2 (2 the easiest), kEvaluating while it runs, 0 before any.
     int result_Evaluate = 0;
     // The attacking team's generals that pass the checks, and its king and doctor.
-    static inline std::vector<std::string> cacheGenIDs;
-    static inline std::string kingSignID;
-    static inline std::string doctorID;
+    static inline ProgramState<std::vector<std::string>> cacheGenIDs{"FightPreviewMod.cacheGenIDs"};
+    static inline ProgramState<std::string> kingSignID{"FightPreviewMod.kingSignID"};
+    static inline ProgramState<std::string> doctorID{"FightPreviewMod.doctorID"};
     // The reused body of "c2s_battle_additional".
-    static inline JsonData reqAddJs{nullptr};
+    static inline ProgramState<JsonData> reqAddJs{"FightPreviewMod.reqAddJs", nullptr};
     bool CaseConditionLegal = true;
     JsonData extraJs = JsonData::NewObject();
 
@@ -105,7 +107,6 @@ class FightPreviewMod : public TezModExtend {
     static void BindJsonFields(Table& t) {
         t.Field("MODNAME", static_cast<std::string FightPreviewMod::*>(&FightPreviewMod::MODNAME));
     }
-    static void ResetForTests();
 
   protected:
     void Start() override;
@@ -125,6 +126,7 @@ class FightPreviewMod : public TezModExtend {
     void MsgBox(const std::string& msg);
     platform::RoutineHandle startCor_;
     bool listeningAdditional_ = false;
+    NoticeSubscription additionalSub_;
 };
 
 }  // namespace tez

@@ -101,11 +101,8 @@ class FightPreviewTest : public WarChessSnapshots {
     void TearDown() override {
         if (TezModBase* top = Window()) top->ReleaseMe(true, true);
         RunUntil([] { return Window() == nullptr; }, 2);
-        BattleServices::ResetForTests();
         AccountCls::current_role_id.clear();
-        DataManage::ResetForTests();
         RoleDataClass::ResetForTests();
-        RGenerals::ResetForTests();
         GenCFG::ResetForTests();
         WarChessSnapshots::TearDown();
     }
@@ -263,7 +260,7 @@ TEST_F(FightPreviewTest, AFailingEstimateOffersTheStratagemEarlyAndAConfirmation
         par->fightType = row.fightType;
         par->confirmCallFunc = [&confirms](const JsonData&) { return ++confirms, false; };
         const NoticeCallback trick = NoticeCallback::Of<&EventCount::On>(&tricks);
-        Notice::AddListener(FightPreviewMod::kOpenTrickEvent, trick, 0);
+        NoticeSubscription trickSub = Notice::AddListener(FightPreviewMod::kOpenTrickEvent, trick, 0);
         FightPreviewMod* mod = Open(par);
         ASSERT_NE(mod, nullptr);
         ASSERT_TRUE(Estimated(mod));
@@ -808,7 +805,7 @@ TEST_F(FightPreviewPanelTest, TheStratagemButtonWaitsForTheEstimateAndIsNotNeede
     ASSERT_NE(panel, nullptr);
     EventCount tricks;
     const NoticeCallback trick = NoticeCallback::Of<&EventCount::On>(&tricks);
-    Notice::AddListener(FightPreviewMod::kOpenTrickEvent, trick, 0);
+    NoticeSubscription trickSub = Notice::AddListener(FightPreviewMod::kOpenTrickEvent, trick, 0);
     struct Row {
         int grade;
         const char* box;

@@ -213,13 +213,13 @@ void FightPreviewTrickMod::IntEvtFunc() {
     TezModExtend::IntEvtFunc();
     if (listening_) return;
     listening_ = true;
-    Notice::AddListener(kPush, NoticeCallback::Of<&FightPreviewTrickMod::OnTrick>(this), 0);
+    trickSub_ = Notice::AddListener(kPush, NoticeCallback::Of<&FightPreviewTrickMod::OnTrick>(this), 0);
 }
 
 void FightPreviewTrickMod::DisEvtFunc() {
     if (listening_) {
         listening_ = false;
-        Notice::RemoveListener(kPush, NoticeCallback::Of<&FightPreviewTrickMod::OnTrick>(this));
+        trickSub_.Reset();
     }
     for (platform::RoutineHandle* cor :
          {&startCor_, &drawCor_, &listCor_, &typingCor_, &fadeCor_, &resultCor_, &againCor_})

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/ui/ModPar_FightPreviewTrickMod.h"
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
 #include "ui/framework/ClickFunTable.h"
@@ -118,6 +119,7 @@ class FightPreviewTrickMod : public TezModExtend {
                                           bool doAni);
 
     bool listening_ = false;
+    NoticeSubscription trickSub_;
     platform::RoutineHandle startCor_, drawCor_, listCor_, typingCor_, fadeCor_, resultCor_, againCor_;
 };
 

@@ -204,8 +204,9 @@ void GameOverMod::Start() {
                                      war.GetWarResult(modPar->result, modPar->endType, modPar->withdraw),
                                      modPar->withdraw);
     }
-    Notice::AddListener(kResultEvent, NoticeCallback::Of<&GameOverMod::BattleResultHandler>(this), 0);
-    Notice::AddListener(kModChange, NoticeCallback::Of<&GameOverMod::OnModChange>(this), 0);
+    resultSub_ =
+        Notice::AddListener(kResultEvent, NoticeCallback::Of<&GameOverMod::BattleResultHandler>(this), 0);
+    modChangeSub_ = Notice::AddListener(kModChange, NoticeCallback::Of<&GameOverMod::OnModChange>(this), 0);
     listening_ = true;
     if (modPar != nullptr && modPar->isMopUp) {
         if (modPar->resultData != nullptr) HandleResult(modPar->resultData->value);
@@ -233,8 +234,8 @@ void GameOverMod::ShowButtons(bool sure, bool ret, bool mopUp, bool fightAgain) 
 
 void GameOverMod::StopListening() {
     if (!listening_) return;
-    Notice::RemoveListener(kModChange, NoticeCallback::Of<&GameOverMod::OnModChange>(this));
-    Notice::RemoveListener(kResultEvent, NoticeCallback::Of<&GameOverMod::BattleResultHandler>(this));
+    modChangeSub_.Reset();
+    resultSub_.Reset();
     listening_ = false;
 }
 

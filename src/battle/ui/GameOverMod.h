@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/engine/WarData.h"
+#include "core/Notice.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "net/LongCmdDispatchValue.h"
@@ -152,6 +153,8 @@ class GameOverMod : public TezModBase {
     void Relayout(platform::SceneObject* obj) const;
     platform::Routine RelayoutLater();
     bool listening_ = false;
+    NoticeSubscription resultSub_;
+    NoticeSubscription modChangeSub_;
     platform::RoutineHandle relayoutCor_;
 };
 

@@ -55,7 +55,6 @@ class GameOverTest : public WarChessSnapshots {
         RFightTeams::backToMainMapMod.ResetForTests();
         AccountCls::current_role_id.clear();
         WarChessSnapshots::TearDown();
-        platform::Shader::ResetForTests();
     }
     // The "info" of every "c2s_battle_result" the stand-in got, in order.
     std::vector<JsonData> ResultRequests() const {
@@ -184,7 +183,7 @@ TEST_F(GameOverTest, BeforeTheDeploymentTheResultGoesOutAtOnceAndTheBattleReturn
         {"a gameOver without its index",
          [] {
              platform::RoutineHost::Persistent().Start(
-                 BoardWindow::gameOver(Parse(R"({"t":"gameOver","endType":2})")));
+                 BoardWindow::Current().gameOver(Parse(R"({"t":"gameOver","endType":2})")));
          },
          false},
         {"a retreat, confirmed",

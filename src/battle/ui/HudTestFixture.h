@@ -34,7 +34,6 @@ namespace tez::test {
 class HudTest : public ControlsTest {
   protected:
     HudTest() {
-        platform::ResetPlatformAssetsForTests();
         platform::RegisterPlatformAssets();
         RegisterUiFramework();
         RegisterUiControls();
@@ -51,19 +50,16 @@ class HudTest : public ControlsTest {
           "WarChessMod_bloodTitle": "[genName]的兵力"})");
         window.startDone = true;
         WarChessMod::warChessMod = &window;
+        windowSlot = BoardWindow::Fill(window);
         canvas = Box("Canvas", nullptr, 1080, 1920);
     }
     ~HudTest() override {
         // A redraw that throws is logged by the frame driver and leaves the HUD half drawn.
         EXPECT_FALSE(log.Contains("FixedUpdate:"));
         EXPECT_FALSE(log.Contains("Update:"));
+        // Before the window's objects go, which would leave it dangling.
         WarChessMod::warChessMod = nullptr;
-        MapLogic::ResetForTests();
-        ResetBattleUiForTests();
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
         GenCFG::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
     }
 
     // A part of the battle window's sample template (a child of its root) built under the canvas.
@@ -116,6 +112,8 @@ class HudTest : public ControlsTest {
     }
 
     WarChessMod window;
+    // The board's window slot holds the window while warChessMod points to it.
+    BoardWindow::Slot windowSlot;
     platform::SceneObject* canvas = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "roledata/DataExtendSingleton.h"
 #include "roledata/DataProperty.h"
 #include "roledata/listen/DataSyncListener.h"
@@ -24,7 +25,7 @@ class RFighting : public DataExtendSingleton<RFighting> {
     static constexpr const char* kPreviewModName = "FightPreviewMod";
 
     // The listener on "ints.isFight" while the watch runs; none otherwise.
-    static inline std::unique_ptr<DataSyncListener> ls_isFight;
+    static inline ProgramState<std::unique_ptr<DataSyncListener>> ls_isFight{"RFighting.ls_isFight"};
 
     // Called by the listener on every change of the flag, either way.
     static void FightingStateChangeEvt(const DataValue& o);

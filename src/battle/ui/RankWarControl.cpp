@@ -20,11 +20,12 @@ void RankWarControl::initData(const std::string& cityId) {
     if (PreText_Tip == nullptr) PreText_Tip = NamedBelow(Object(), "PreText_Tip");
     if (!listenRound_) {
         listenRound_ = true;
-        Notice::AddListener(kPushCityRoundWar, NoticeCallback::Of<&RankWarControl::OnCityRoundWar>(this), 0);
+        roundSub_ = Notice::AddListener(kPushCityRoundWar,
+                                        NoticeCallback::Of<&RankWarControl::OnCityRoundWar>(this), 0);
     }
     if (!listenWar_) {
         listenWar_ = true;
-        Notice::AddListener(kPushGetWar, NoticeCallback::Of<&RankWarControl::OnGetWar>(this), 0);
+        warSub_ = Notice::AddListener(kPushGetWar, NoticeCallback::Of<&RankWarControl::OnGetWar>(this), 0);
     }
     ReqFightTeam::GetRankWarCityData(cityId);
 }
@@ -61,11 +62,11 @@ void RankWarControl::OnGetWar(const std::string&, const std::any& data) {
 void RankWarControl::StopListening() {
     if (listenRound_) {
         listenRound_ = false;
-        Notice::RemoveListener(kPushCityRoundWar, NoticeCallback::Of<&RankWarControl::OnCityRoundWar>(this));
+        roundSub_.Reset();
     }
     if (listenWar_) {
         listenWar_ = false;
-        Notice::RemoveListener(kPushGetWar, NoticeCallback::Of<&RankWarControl::OnGetWar>(this));
+        warSub_.Reset();
     }
 }
 

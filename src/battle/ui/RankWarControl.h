@@ -7,6 +7,7 @@
 #include <any>
 #include <string>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
 #include "ui/framework/ClickFunTable.h"
 #include "ui/framework/TezControlBase.h"
@@ -42,6 +43,8 @@ class RankWarControl : public TezControlBase {
     void StopListening();
     bool listenRound_ = false;
     bool listenWar_ = false;
+    NoticeSubscription roundSub_;
+    NoticeSubscription warSub_;
 };
 
 }  // namespace tez

@@ -49,7 +49,6 @@ class RoundStateJudgeTest : public HudTest {
     }
     ~RoundStateJudgeTest() override {
         platform::Input::ResetForTests();
-        BasicDataLogic::ResetForTests();
         BridgingClass::ResetForTests();
         ResManager::ResetForTests();
     }

@@ -40,7 +40,7 @@ ShowActiveSkill* ShowActiveSkill::CreatShowActiveSkill(const GenDataPtr& gen, co
 
 float ShowActiveSkill::ShownSeconds() const {
     const auto& speeds = WarBasicCfg::fightPlaySpeed;
-    const int index = std::clamp(MapLogic::playSpeedScaleIndex, 0, static_cast<int>(speeds.size()) - 1);
+    const int index = std::clamp(MapLogic::playSpeedScaleIndex.Get(), 0, static_cast<int>(speeds.size()) - 1);
     return disTime / speeds[index];
 }
 

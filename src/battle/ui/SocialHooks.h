@@ -23,11 +23,6 @@ class SocialHooks {
     // MailWarData.GotoPlayWar(warKey, warData, cache): the stored battle as a local replay.
     static inline ServiceHook<void(const std::string& warKey, const std::string& warData, bool cache)>
         gotoPlayWar{"SocialHooks.gotoPlayWar", &DefaultGotoPlayWar};
-
-    static void ResetForTests() {
-        setRoleNick.ResetForTests();
-        gotoPlayWar.ResetForTests();
-    }
 };
 
 }  // namespace tez

@@ -51,12 +51,6 @@ class TrickStoryHooks {
             [](const std::string&, const std::string&, std::vector<std::string>, std::function<void()> done) {
                 if (done) done();
             }};
-
-    static void ResetForTests() {
-        openDialogue.ResetForTests();
-        setVideo.ResetForTests();
-        runAreaStoryList.ResetForTests();
-    }
 };
 
 }  // namespace tez

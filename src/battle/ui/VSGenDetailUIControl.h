@@ -7,6 +7,7 @@
 
 #include "battle/engine/GenData.h"
 #include "battle/ui/VSGenInfoParts.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/controls/TezTipUIControl.h"
 
@@ -17,9 +18,10 @@ class VSBloodBarControl;
 class VSGenDetailUIControl : public TezTipUIControl, public VSGenInfoParts {
   public:
     static constexpr const char* NAME = "VSGenDetailUIControl";
-    static inline std::string ItemPath = "Prefab/Main/WarChess/Comp/VSGenDetailUI.prefab";
+    static inline ProgramState<std::string> ItemPath{"VSGenDetailUIControl.ItemPath",
+                                                     "Prefab/Main/WarChess/Comp/VSGenDetailUI.prefab"};
     static constexpr float itemWScale = 0.415f;
-    static inline bool previewSkillBrief = false;
+    static inline ProgramState<bool> previewSkillBrief{"VSGenDetailUIControl.previewSkillBrief", false};
 
     GenDataPtr genData;
     // 0 board general, 1 king sign, 2 doctor.
@@ -33,7 +35,6 @@ class VSGenDetailUIControl : public TezTipUIControl, public VSGenInfoParts {
     void SetGen(const GenDataPtr& _genData, int _type);
     void RefreshUi() override;
     void ClearUICtrl() override;
-    static void ResetForTests() { previewSkillBrief = false; }
 
     template <class Table>
     static void BindJsonFields(Table&) {}

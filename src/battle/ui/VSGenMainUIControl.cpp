@@ -41,12 +41,6 @@ constexpr Subscription kSubscriptions[] = {
 
 }  // namespace
 
-void VSGenMainUIControl::ResetForTests() {
-    showGenDatas.fill(nullptr);
-    cacheGenArr.fill(nullptr);
-    showGenDataSkillTarget = nullptr;
-}
-
 std::string VSGenMainUIControl::OwnerKey() const {
     const TezModBase* mod = ModBase();
     return mod != nullptr ? mod->MODNAME : std::string(WarChessMod::kModName);
@@ -71,11 +65,12 @@ void VSGenMainUIControl::DisUiFunc() {
 
 void VSGenMainUIControl::IntEvtFunc() {
     evtOwner_ = OwnerKey();
-    for (const Subscription& s : kSubscriptions) Notice::AddListener(evtOwner_, s.evt, s.callback(this), 0);
+    for (const Subscription& s : kSubscriptions)
+        evtSubs_.push_back(Notice::AddListener(evtOwner_, s.evt, s.callback(this), 0));
 }
 
 void VSGenMainUIControl::DisEvtFunc() {
-    for (const Subscription& s : kSubscriptions) Notice::RemoveListener(evtOwner_, s.evt, s.callback(this));
+    evtSubs_.clear();
 }
 
 void VSGenMainUIControl::ClearUICtrl() {
@@ -131,7 +126,7 @@ void VSGenMainUIControl::FixedUpdate() {
 void VSGenMainUIControl::RefreshUi() {
     TezCtrlExtend::RefreshUi();
     cacheGenArr[0] = showGenDatas[0];
-    cacheGenArr[1] = showGenDataSkillTarget == showGenDatas[0] ? nullptr : showGenDataSkillTarget;
+    cacheGenArr[1] = showGenDataSkillTarget == showGenDatas[0] ? nullptr : showGenDataSkillTarget.Get();
     if (showGenDataType == 0)
         Notice::DispatchEvent(VSGenInfoUIEvent::VSShowGenInfo_ShowNormalGenInfo, cacheGenArr[0]);
 

@@ -7,9 +7,11 @@
 #include <any>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "battle/engine/GenData.h"
 #include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "ui/controls/TezCtrlExtend.h"
 
 namespace tez {
@@ -21,10 +23,11 @@ class VSGenMainUIControl : public TezCtrlExtend {
     static constexpr const char* NAME = "VSGenMainUIControl";
 
     // [0] the general asked for; [1] the deployment's second general, kept, never drawn.
-    static inline std::array<GenDataPtr, 2> showGenDatas{};
-    static inline GenDataPtr showGenDataSkillTarget;
+    static inline ProgramState<std::array<GenDataPtr, 2>> showGenDatas{"VSGenMainUIControl.showGenDatas"};
+    static inline ProgramState<GenDataPtr> showGenDataSkillTarget{
+        "VSGenMainUIControl.showGenDataSkillTarget"};
     // [0] the general last drawn; [1] the skill target unless it is that general.
-    static inline std::array<GenDataPtr, 2> cacheGenArr{};
+    static inline ProgramState<std::array<GenDataPtr, 2>> cacheGenArr{"VSGenMainUIControl.cacheGenArr"};
 
     bool showDataAfterAction = false;
     // 0 board general, 1 king sign, 2 doctor.
@@ -39,7 +42,6 @@ class VSGenMainUIControl : public TezCtrlExtend {
 
     void ClearUICtrl() override;
     void RefreshUi() override;
-    static void ResetForTests();
 
     template <class Table>
     static void BindJsonFields(Table&) {}
@@ -56,6 +58,7 @@ class VSGenMainUIControl : public TezCtrlExtend {
     std::string OwnerKey() const;
     // The owner key the events were subscribed under, for their removal.
     std::string evtOwner_;
+    std::vector<NoticeSubscription> evtSubs_;
 };
 
 }  // namespace tez

@@ -27,11 +27,8 @@ class VSGenMainUIControlTest : public HudTest {
     VSGenMainUIControlTest() {
         hud = BuildWindowPart("VSGenMain");
         main = hud != nullptr ? hud->GetComponent<VSGenMainUIControl>() : nullptr;
-        Notice::AddListener(VSGenInfoUIEvent::VSShowGenInfo_ShowNormalGenInfo, onNormal, 0);
+        normalSub = Notice::AddListener(VSGenInfoUIEvent::VSShowGenInfo_ShowNormalGenInfo, onNormal, 0);
         platform::Engine::Step();
-    }
-    ~VSGenMainUIControlTest() override {
-        Notice::RemoveListener(VSGenInfoUIEvent::VSShowGenInfo_ShowNormalGenInfo, onNormal);
     }
 
     void OnNormal(const std::string&, const std::any& o) {
@@ -44,6 +41,7 @@ class VSGenMainUIControlTest : public HudTest {
     VSGenMainUIControl* main = nullptr;
     std::vector<GenDataPtr> normals;
     NoticeCallback onNormal = NoticeCallback::Of<&VSGenMainUIControlTest::OnNormal>(this);
+    NoticeSubscription normalSub;
 };
 
 TEST_F(VSGenMainUIControlTest, EventsOnlyMarkAndTheNextFixedStepAfterTheStartRedrawsOnce) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "ui/controls/TezCtrlExtend.h"
 
 namespace tez {
@@ -25,8 +26,9 @@ class VSRoundUIControl : public TezCtrlExtend {
     // The digit slots; a missing slot is null.
     std::vector<ImageGroupControl*> NumObjList;
     // Image index per slot, -1 = hidden; shared scratch, reused at every redraw.
-    static inline std::array<int, MAX_OBJ_NUM> indexValArr{-1, -1, -1, -1, -1, -1, -1};
-    static inline std::vector<int> cacheValList;
+    static inline ProgramState<std::array<int, MAX_OBJ_NUM>> indexValArr{"VSRoundUIControl.indexValArr",
+                                                                         {-1, -1, -1, -1, -1, -1, -1}};
+    static inline ProgramState<std::vector<int>> cacheValList{"VSRoundUIControl.cacheValList"};
     // Redraws so far; the top bar redraws the counter only when its numbers change.
     int redrawCount = 0;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/engine/GridCell.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/controls/TezCtrlExtend.h"
 
@@ -36,8 +37,8 @@ class VSSkillAreaUIControl : public TezCtrlExtend {
     platform::SceneObject* GoAll = nullptr;
 
     // Shared by every grid, emptied at each use.
-    static inline std::vector<std::string> areaKeyList;
-    static inline std::vector<GridCell> areaV2List;
+    static inline ProgramState<std::vector<std::string>> areaKeyList{"VSSkillAreaUIControl.areaKeyList"};
+    static inline ProgramState<std::vector<GridCell>> areaV2List{"VSSkillAreaUIControl.areaV2List"};
 
     // Stores and redraws only when forced or when id or style changed.
     void SetSkill(const std::string& _skillID, int _style, bool _force);

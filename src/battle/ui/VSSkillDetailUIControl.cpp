@@ -155,11 +155,4 @@ void VSSkillDetailUIControl::Update() {
         HideSkillDetail(false);
 }
 
-void VSSkillDetailUIControl::ResetForTests() {
-    pubSkillDetailObj = nullptr;
-    pubLife_.reset();
-    skillDetailShowing = false;
-    longPressSkillUI = nullptr;
-}
-
 }  // namespace tez

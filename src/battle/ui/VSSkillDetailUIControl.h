@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/engine/GenData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/controls/TezCtrlExtend.h"
 
@@ -22,9 +23,11 @@ class VSSkillDetailUIControl : public TezCtrlExtend {
     static constexpr const char* prefabUrl = "Prefab/Main/WarChess/Comp/VSSkillDetailUI.prefab";
     static constexpr double waitfor1f = 0.1;
 
-    static inline platform::SceneObject* pubSkillDetailObj = nullptr;
-    static inline bool skillDetailShowing = false;
-    static inline VSSkillDetailUIControl* longPressSkillUI = nullptr;
+    static inline ProgramState<platform::SceneObject*> pubSkillDetailObj{
+        "VSSkillDetailUIControl.pubSkillDetailObj", nullptr};
+    static inline ProgramState<bool> skillDetailShowing{"VSSkillDetailUIControl.skillDetailShowing", false};
+    static inline ProgramState<VSSkillDetailUIControl*> longPressSkillUI{
+        "VSSkillDetailUIControl.longPressSkillUI", nullptr};
 
     std::string skillID = "PuGongGJ";
     int lv = 0;
@@ -52,7 +55,6 @@ class VSSkillDetailUIControl : public TezCtrlExtend {
     void SetDefault() { SetSkill(skillID, lv, runR, skillIDAdd, lvAdd); }
     void ClearUICtrl() override;
     void RefreshUi() override;
-    static void ResetForTests();
 
     template <class Table>
     static void BindJsonFields(Table&) {}
@@ -69,7 +71,8 @@ class VSSkillDetailUIControl : public TezCtrlExtend {
     static platform::Routine SettleIE(std::weak_ptr<platform::SceneObject> life,
                                       VSSkillDetailUIControl* self);
     platform::RoutineHandle settleCor_;
-    static inline std::weak_ptr<platform::SceneObject> pubLife_;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> pubLife_{
+        "VSSkillDetailUIControl.pubLife_"};
 };
 
 }  // namespace tez

@@ -69,7 +69,6 @@ class SkillWidgetsTest : public HudTest {
         platform::Input::ResetForTests();
         BridgingClass::ResetForTests();
         ResManager::ResetForTests();
-        BasicDataLogic::ResetForTests();
     }
 
     // The popup template loaded, as the battle window's preload has it.

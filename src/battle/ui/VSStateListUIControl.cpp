@@ -254,11 +254,4 @@ void VSStateListUIControl::Update() {
         HideStateList(false);
 }
 
-void VSStateListUIControl::ResetForTests() {
-    waitCor_.Stop();
-    hideCor_.Stop();
-    pubStateListUI.reset();
-    stateDetailShowing = false;
-}
-
 }  // namespace tez

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/engine/GenData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/controls/TezCtrlExtend.h"
 #include "ui/framework/ClickFunTable.h"
@@ -70,8 +71,9 @@ class VSStateListUIControl : public TezCtrlExtend {
     static constexpr double waitfor1f = 0.1;
 
     // The shared popup; empty when none.
-    static inline std::weak_ptr<platform::SceneObject> pubStateListUI;
-    static inline bool stateDetailShowing = false;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> pubStateListUI{
+        "VSStateListUIControl.pubStateListUI"};
+    static inline ProgramState<bool> stateDetailShowing{"VSStateListUIControl.stateDetailShowing", false};
 
     // Layout-preview defaults.
     std::vector<std::string> buffIDArr0{"buffB_LX", "buffB_ZS", "buffB_ZD", "buffB_XR"};
@@ -95,8 +97,6 @@ class VSStateListUIControl : public TezCtrlExtend {
     void ClearUICtrl() override;
     void Update() override;
 
-    static void ResetForTests();
-
     template <class Table>
     static void BindJsonFields(Table&) {}
 
@@ -106,8 +106,8 @@ class VSStateListUIControl : public TezCtrlExtend {
 
   private:
     // The newest show that waits for the template, and the pending return to the pool.
-    static inline platform::RoutineHandle waitCor_;
-    static inline platform::RoutineHandle hideCor_;
+    static inline ProgramState<platform::RoutineHandle> waitCor_{"VSStateListUIControl.waitCor_"};
+    static inline ProgramState<platform::RoutineHandle> hideCor_{"VSStateListUIControl.hideCor_"};
     static platform::Routine WaitTemplateIE(std::weak_ptr<platform::SceneObject> parent, GenDataPtr genData);
     static platform::Routine HideIE();
 };

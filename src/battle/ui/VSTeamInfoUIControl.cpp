@@ -49,13 +49,13 @@ void VSTeamInfoUIControl::DisUiFunc() {
 }
 
 void VSTeamInfoUIControl::IntEvtFunc() {
-    Notice::AddListener(VSGenInfoUIEvent::VSShowGenInfo_ShowNormalGenInfo, NorGenCallback(), 0);
+    norGenSub_ = Notice::AddListener(VSGenInfoUIEvent::VSShowGenInfo_ShowNormalGenInfo, NorGenCallback(), 0);
 }
 
 void VSTeamInfoUIControl::DisEvtFunc() {
     clickKing = nullptr;
     clickDoctor = nullptr;
-    Notice::RemoveListener(VSGenInfoUIEvent::VSShowGenInfo_ShowNormalGenInfo, NorGenCallback());
+    norGenSub_.Reset();
 }
 
 std::string VSTeamInfoUIControl::GetIconURL() const {

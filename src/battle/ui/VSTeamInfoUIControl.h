@@ -66,6 +66,7 @@ class VSTeamInfoUIControl : public TezCtrlExtend {
 
   private:
     NoticeCallback NorGenCallback() { return NoticeCallback::Of<&VSTeamInfoUIControl::ShowNorGenEvt>(this); }
+    NoticeSubscription norGenSub_;
 };
 
 }  // namespace tez

@@ -6,6 +6,7 @@
 
 #include "battle/engine/GenData.h"
 #include "battle/engine/WarData.h"
+#include "core/state/ProgramState.h"
 #include "ui/controls/TezCtrlExtend.h"
 
 namespace tez {
@@ -18,7 +19,7 @@ class WarChessDataPreViewGenItemUIControl : public TezCtrlExtend {
     static constexpr const char* NAME = "WarChessDataPreViewGenItemUIControl";
 
     GenDataPtr genData;
-    static inline WarDataPtr WarData;
+    static inline ProgramState<WarDataPtr> WarData{"WarChessDataPreViewGenItemUIControl.WarData"};
     int index = 0;
     ImageGroupControl* ImG_Bk = nullptr;
     platform::SceneObject* PreText_GenName = nullptr;

@@ -12,6 +12,7 @@
 #include "battle/engine/GenData.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
+#include "core/state/ProgramState.h"
 #include "ui/controls/TezCtrlExtend.h"
 #include "ui/framework/ClickFunTable.h"
 #include "ui/framework/TezUIParBase.h"
@@ -28,13 +29,14 @@ class WarChessDataPreViewTeamScrollUIControl : public TezCtrlExtend {
     static constexpr const char* ItemPath1 = "Prefab/Main/WarChess/Comp/WarChessPreGenUI1.prefab";
     static constexpr float scrollItem_H_div_H = 0.3155555f;
 
-    static inline WarDataPtr warData;
+    static inline ProgramState<WarDataPtr> warData{"WarChessDataPreViewTeamScrollUIControl.warData"};
     int tIndex = 0;
     TeamDataPtr teamData;
     ScrollViewControl* scroll = nullptr;
     platform::RectTransform* scrollRtf = nullptr;
     std::shared_ptr<std::vector<std::shared_ptr<TezUIParBase>>> itemListLeft;
-    static inline std::vector<GenDataPtr> cacheGenList;
+    static inline ProgramState<std::vector<GenDataPtr>> cacheGenList{
+        "WarChessDataPreViewTeamScrollUIControl.cacheGenList"};
 
     void SetTeamData(int _tIndex, const TeamDataPtr& _teamData);
     void RefreshUi() override;

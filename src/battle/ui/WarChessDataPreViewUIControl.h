@@ -10,6 +10,7 @@
 
 #include "battle/engine/GenData.h"
 #include "battle/engine/WarData.h"
+#include "core/state/ProgramState.h"
 #include "ui/controls/TezCtrlExtend.h"
 #include "ui/framework/ClickFunTable.h"
 
@@ -24,7 +25,7 @@ class WarChessDataPreViewUIControl : public TezCtrlExtend {
     static constexpr const char* NAME = "WarChessDataPreViewUIControl";
 
     // The kind of fight, set by the fight preview ("ywt" the arena).
-    static inline std::string fightType;
+    static inline ProgramState<std::string> fightType{"WarChessDataPreViewUIControl.fightType"};
     WarDataPtr warData;
     // The shared side cache, filled at each redraw.
     WarDataCacheValue* cache = nullptr;
@@ -62,7 +63,6 @@ class WarChessDataPreViewUIControl : public TezCtrlExtend {
     static std::string PlayerIconURL(const std::string& iconID);
     // b = life0 / (life0 + life1) within 0.25 and 0.75; half and half without any life.
     static float CalcBarSplit(int life0, int life1);
-    static void ResetForTests() { fightType.clear(); }
 
     static void BindClickFuns(ClickFunBinder<WarChessDataPreViewUIControl>& t);
     const ClickFunTable& ClickFuns() const override {

@@ -68,7 +68,7 @@ class EndWindow : public WarChessMod {
   protected:
     void Start() override {
         TezModBase::Start();
-        warChessMod = this;
+        MarkOpen();
     }
 };
 
@@ -82,7 +82,6 @@ std::string ReadText(const std::string& path) {
 class WarChessEnd : public BoardTest {
   protected:
     void SetUp() override {
-        platform::ResetPlatformAssetsForTests();
         platform::RegisterPlatformAssets();
         BoardTest::SetUp();
         RegisterUiFramework();
@@ -138,19 +137,15 @@ class WarChessEnd : public BoardTest {
             SceneObject::Destroy(obj.get());
         Engine::Step(1);
         MapLogic::ClearWarData();
-        TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
+        TezSceneBase::screenWidth = 0;
+        TezSceneBase::screenHeight = 0;
         BridgingClass::ResetForTests();
         LaunchManager::config.reset();
         MessageManager::ResetForTests();
         RCurMapInfo::mapCFG.ResetForTests();
-        WorldMapPVESceneBase::ResetForTests();
         MissionCFGInfo::ResetForTests();
-        ResetBattleUiForTests();
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
         // the parsed templates hold the component types of this test's registration
         ResManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
         BoardTest::TearDown();
     }
 
@@ -194,7 +189,7 @@ class WarChessSnapshots : public WarChessEnd {
     void SetUp() override {
         WarChessEnd::SetUp();
         LongConnectionManager::ConnectServer(servers.GameUrl());
-        ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting; }));
+        ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     }
     void TearDown() override {
         LongConnectionManager::Close();

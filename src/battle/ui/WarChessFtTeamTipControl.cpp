@@ -272,21 +272,18 @@ std::string WarChessFtTeamTipControl::OwnerKey() const {
 
 void WarChessFtTeamTipControl::IntEvtFunc() {
     ownerKey_ = OwnerKey();
-    Notice::AddListener(ownerKey_, EVT_SET_COLOR,
-                        NoticeCallback::Of<&WarChessFtTeamTipControl::OnSetColor>(this), 0);
-    Notice::AddListener(ownerKey_, EVT_FT_TEAM_DIALOGUE,
-                        NoticeCallback::Of<&WarChessFtTeamTipControl::OnDialogue>(this), 0);
-    Notice::AddListener(ownerKey_, WarChessMod::WarChessMod_MAP_MOUSE_CLICK_EVENT,
-                        NoticeCallback::Of<&WarChessFtTeamTipControl::OnMapClick>(this), 0);
+    setColorSub_ = Notice::AddListener(ownerKey_, EVT_SET_COLOR,
+                                       NoticeCallback::Of<&WarChessFtTeamTipControl::OnSetColor>(this), 0);
+    dialogueSub_ = Notice::AddListener(ownerKey_, EVT_FT_TEAM_DIALOGUE,
+                                       NoticeCallback::Of<&WarChessFtTeamTipControl::OnDialogue>(this), 0);
+    mapClickSub_ = Notice::AddListener(ownerKey_, WarChessMod::WarChessMod_MAP_MOUSE_CLICK_EVENT,
+                                       NoticeCallback::Of<&WarChessFtTeamTipControl::OnMapClick>(this), 0);
 }
 
 void WarChessFtTeamTipControl::DisEvtFunc() {
-    Notice::RemoveListener(ownerKey_, EVT_SET_COLOR,
-                           NoticeCallback::Of<&WarChessFtTeamTipControl::OnSetColor>(this));
-    Notice::RemoveListener(ownerKey_, EVT_FT_TEAM_DIALOGUE,
-                           NoticeCallback::Of<&WarChessFtTeamTipControl::OnDialogue>(this));
-    Notice::RemoveListener(ownerKey_, WarChessMod::WarChessMod_MAP_MOUSE_CLICK_EVENT,
-                           NoticeCallback::Of<&WarChessFtTeamTipControl::OnMapClick>(this));
+    setColorSub_.Reset();
+    dialogueSub_.Reset();
+    mapClickSub_.Reset();
     dialogueCor_.Stop();
     if (dialogue_showing) WarChessMod::warChessFtDialogue = false;
     dialogue_showing = false;
@@ -495,13 +492,13 @@ void WarChessFtDialogueControlKingDoctor::DisUiFunc() {
 }
 
 void WarChessFtDialogueControlKingDoctor::IntEvtFunc() {
-    Notice::AddListener(Notice::DefaultOwnerKey, WarChessMod::WarChessMod_MAP_MOUSE_CLICK_EVENT,
-                        NoticeCallback::Of<&WarChessFtDialogueControlKingDoctor::OnMapClick>(this), 0);
+    mapClickSub_ =
+        Notice::AddListener(Notice::DefaultOwnerKey, WarChessMod::WarChessMod_MAP_MOUSE_CLICK_EVENT,
+                            NoticeCallback::Of<&WarChessFtDialogueControlKingDoctor::OnMapClick>(this), 0);
 }
 
 void WarChessFtDialogueControlKingDoctor::DisEvtFunc() {
-    Notice::RemoveListener(Notice::DefaultOwnerKey, WarChessMod::WarChessMod_MAP_MOUSE_CLICK_EVENT,
-                           NoticeCallback::Of<&WarChessFtDialogueControlKingDoctor::OnMapClick>(this));
+    mapClickSub_.Reset();
 }
 
 void WarChessFtDialogueControlKingDoctor::OnMapClick(const std::string&, const std::any&) {

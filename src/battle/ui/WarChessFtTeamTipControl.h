@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "battle/engine/GenData.h"
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/controls/TezCtrlExtend.h"
 
@@ -101,8 +103,14 @@ class WarChessFtTeamTipExtraItemControl : public TezCtrlExtend {
 
 class WarChessFtTeamTipControl : public TezCtrlExtend {
   public:
+    using JsonData = TezJson::JsonData;
+
     static constexpr const char* NAME = "WarChessFtTeamTipControl";
-    static inline TezJson::JsonData DispatchDialogaugeObj = TezJson::JsonData::NewObject();
+    // A new object after each test (the reset below): a copy of the first would share its keys.
+    static inline JsonData DispatchDialogaugeObj = JsonData::NewObject();  // kept: reset below
+    static inline StateReset dispatchDialogaugeObjReset{"WarChessFtTeamTipControl.DispatchDialogaugeObj", [] {
+                                                            DispatchDialogaugeObj = JsonData::NewObject();
+                                                        }};
     static constexpr const char* EVT_FT_TEAM_DIALOGUE = "EVT_FT_TEAM_DIALOGUE";
     static constexpr const char* EVT_FT_TEAM_DIALOGUE_CallBack = "EVT_FT_TEAM_DIALOGUE_CallBack";
     static constexpr const char* EVT_SET_COLOR = "EVT_SET_COLOR";
@@ -138,8 +146,6 @@ class WarChessFtTeamTipControl : public TezCtrlExtend {
     template <class Table>
     static void BindJsonFields(Table&) {}
 
-    static void ResetForTests() { DispatchDialogaugeObj = TezJson::JsonData::NewObject(); }
-
   protected:
     void Awake() override;
     void IntUiFunc() override;
@@ -156,6 +162,9 @@ class WarChessFtTeamTipControl : public TezCtrlExtend {
                                        bool follow);
     platform::RoutineHandle dialogueCor_;
     std::string ownerKey_;
+    NoticeSubscription setColorSub_;
+    NoticeSubscription dialogueSub_;
+    NoticeSubscription mapClickSub_;
 };
 
 // The speech bubble of a king sign or a doctor, reused per side and slot kind.
@@ -167,7 +176,8 @@ class WarChessFtDialogueControlKingDoctor : public TezCtrlExtend {
     static constexpr float SET_VAL_TIME = 0.1f;
     // The bubble always stays up to this long.
     static constexpr float kShowTime = 30;
-    static inline std::map<std::string, std::weak_ptr<platform::SceneObject>> cacheDictDialogue;
+    static inline ProgramState<std::map<std::string, std::weak_ptr<platform::SceneObject>>> cacheDictDialogue{
+        "WarChessFtDialogueControlKingDoctor.cacheDictDialogue"};
 
     int teamIndex = -1;
     int genType = -1;
@@ -187,8 +197,6 @@ class WarChessFtDialogueControlKingDoctor : public TezCtrlExtend {
     template <class Table>
     static void BindJsonFields(Table&) {}
 
-    static void ResetForTests() { cacheDictDialogue.clear(); }
-
   protected:
     void IntUiFunc() override;
     void DisUiFunc() override;
@@ -199,6 +207,7 @@ class WarChessFtDialogueControlKingDoctor : public TezCtrlExtend {
     void OnMapClick(const std::string& eventType, const std::any& data);
     platform::Routine ShowIE(std::string _msg, float _showTime, std::function<void()> action);
     platform::RoutineHandle cor_;
+    NoticeSubscription mapClickSub_;
 };
 
 }  // namespace tez

@@ -41,12 +41,10 @@ class FullyAutomatic : public WarChessSnapshots {
         RFightTeams::backToMainMapMod.Install([this](bool) { ++backs; });
     }
     void TearDown() override {
-        WarChessCombatEvaluation::ResetForTests();
         RFightTeams::backToMainMapMod.ResetForTests();
         AccountCls::current_role_id.clear();
         RoleDataClass::ResetForTests();
         WarChessSnapshots::TearDown();
-        platform::Shader::ResetForTests();
     }
     // The role's stored fight of team 1, as the server writes it.
     static void StoreFight(const std::string& text) {

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <initializer_list>
 #include <sstream>
 
 #include "app/CookieUtils.h"
@@ -82,21 +81,6 @@ std::vector<std::string> WarChessMod::GetResPathList(const std::string& modname)
     return ZRPathData::GetResPathList(modname);
 }
 
-void WarChessMod::ResetForTests() {
-    warChessMod = nullptr;
-    keepIsAuto = false;
-    warChessFtDialogue = false;
-    noStartGenList = {};
-    cacheDicSkillButName.clear();
-    cullingMaskBackup = -1;
-    stageLoadTimeOut = 30;
-    ownCamera = nullptr;
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &worldMapCamera, &setWorldMapCamera, &worldMapMaskBackup, &getResPathListBasic, &setMapRootTr,
-             &gameCanvasImage, &backToMainMap})
-        hook->ResetForTests();
-}
-
 // ---- creation and parameters
 
 void WarChessMod::Awake() {
@@ -113,6 +97,15 @@ void WarChessMod::Awake() {
     }
     ReWSizeRatio();
     TezModBase::Awake();
+}
+
+void WarChessMod::MarkOpen() {
+    warChessMod = this;
+    boardWindowSlot_ = BoardWindow::Fill(*this);
+}
+
+void WarChessMod::setTipLayerAlpha(float alpha) {
+    if (cityClickCanvasCG != nullptr) cityClickCanvasCG->SetAlpha(alpha);
 }
 
 void WarChessMod::ReWSizeRatio() {
@@ -136,15 +129,18 @@ void WarChessMod::Start() {
         // the terrain converter says when the stage terrain has become a mesh
         meshReadyHook_ = platform::TerrainMeshKit::AddMeshReadyHook(
             [this](std::string_view, SceneObject* mesh) { ExportMeshDone(mesh); });
-        Notice::AddListener("EVENT_WIZARD_PLAY_START", NoticeCallback::Of<&WarChessMod::OnWizardStart>(this),
-                            0);
-        Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<&WarChessMod::OnResolution>(this), 0);
-        Notice::AddListener("ApplicationPause", NoticeCallback::Of<&WarChessMod::OnAppPause>(this), 0);
-        Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(this), 0);
+        listenSubs_.push_back(Notice::AddListener("EVENT_WIZARD_PLAY_START",
+                                                  NoticeCallback::Of<&WarChessMod::OnWizardStart>(this), 0));
+        listenSubs_.push_back(Notice::AddListener("ResolutionChangeEvent",
+                                                  NoticeCallback::Of<&WarChessMod::OnResolution>(this), 0));
+        listenSubs_.push_back(
+            Notice::AddListener("ApplicationPause", NoticeCallback::Of<&WarChessMod::OnAppPause>(this), 0));
+        listenSubs_.push_back(
+            Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(this), 0));
     }
     LockLoading(1, kLockText);
     MapLogic::Init();
-    warChessMod = this;
+    MarkOpen();
     ZRGameSetting::SetRenderQuality(ZRGameSetting::GetRenderQuality());
     // A replay carries the key, as the battle reads it (its own records write it as 1).
     const bool replay = modPar_WarChessMod != nullptr && IsObj(modPar_WarChessMod->stageData) &&
@@ -159,8 +155,8 @@ void WarChessMod::Start() {
          {infoBut, autoBut, speedBut, btnRestraintObj, PreText_SelectSkillRunArea, roundOverBut, ShortcutBtn,
           entranceButObj, cancelSkillAreaButObj, attackButObj, spellButObj})
         Show(hidden, false);
-    MapLogic::setSkillButVisable(false, nullptr);
-    MapLogic::disOKTipButWindow();
+    BoardWindow::Current().setSkillButVisable(false, nullptr);
+    BoardWindow::Current().disOKTipButWindow();
     // A held skill button shows the skill's detail.
     for (SceneObject* but : skillButArr) {
         if (TezUIBase* ui = but != nullptr ? but->GetComponent<TezUIBase>() : nullptr)
@@ -449,24 +445,23 @@ platform::Routine WarChessMod::LoadTopPrefab() {
 void WarChessMod::InitEvt() {
     if (evtExist) return;
     evtExist = true;
-    Notice::AddListener(MODNAME, "ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&WarChessMod::OnMissData>(this),
-                        0);
-    Notice::AddListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(this), 0);
+    evtSubs_.push_back(Notice::AddListener(MODNAME, "ANY_MISS_DATA_CHANGED",
+                                           NoticeCallback::Of<&WarChessMod::OnMissData>(this), 0));
+    evtSubs_.push_back(
+        Notice::AddListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(this), 0));
 }
 
 void WarChessMod::DisEvt() {
     if (!evtExist) return;
     evtExist = false;
-    Notice::RemoveListener(MODNAME, "ANY_MISS_DATA_CHANGED",
-                           NoticeCallback::Of<&WarChessMod::OnMissData>(this));
-    Notice::RemoveListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(this));
+    evtSubs_.clear();
 }
 
 void WarChessMod::OnMissData(const std::string&, const std::any&) {
     if (warData != nullptr) SpecialObjectInfo::SpecialObjectInfoListRefCreat();
 }
 void WarChessMod::OnSettingChange(const std::string&, const std::any&) {
-    MapLogic::disOKTipButWindow();
+    BoardWindow::Current().disOKTipButWindow();
 }
 void WarChessMod::OnResolution(const std::string&, const std::any&) {
     ReWSizeRatio();
@@ -626,10 +621,7 @@ void WarChessMod::StopListening() {
     if (!listening_) return;
     listening_ = false;
     meshReadyHook_ = {};
-    Notice::RemoveListener("EVENT_WIZARD_PLAY_START", NoticeCallback::Of<&WarChessMod::OnWizardStart>(this));
-    Notice::RemoveListener("ResolutionChangeEvent", NoticeCallback::Of<&WarChessMod::OnResolution>(this));
-    Notice::RemoveListener("ApplicationPause", NoticeCallback::Of<&WarChessMod::OnAppPause>(this));
-    Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(this));
+    listenSubs_.clear();
 }
 
 void WarChessMod::Dispose() {
@@ -647,6 +639,9 @@ void WarChessMod::Dispose() {
         topPrefabObj != nullptr ? topPrefabObj->Handle() : std::weak_ptr<SceneObject>();
     topPrefabObj = nullptr;
     const bool wasOpen = warChessMod == this;
+    // Still in the slot after the base's disposal only if its object was not destroyed there
+    // (OnDestroy, or a freed window's own slot, empties it): the window is then alive to clear it.
+    const BoardWindow* const self = this;
     // 2.
     TezModBase::Dispose();
     // 3.
@@ -681,6 +676,7 @@ void WarChessMod::Dispose() {
     // (under the window's object it has gone with it)
     if (SceneObject* top = AliveObject(topPrefab)) SceneObject::Destroy(top);
     if (wasOpen) warChessMod = nullptr;
+    if (&BoardWindow::Current() == self) boardWindowSlot_.Clear();
 }
 
 void WarChessMod::OnDestroy() {
@@ -688,6 +684,7 @@ void WarChessMod::OnDestroy() {
     // leave its listeners pointing at freed memory.
     StopListening();
     if (warChessMod == this) warChessMod = nullptr;
+    boardWindowSlot_.Clear();
     TezModBase::OnDestroy();
 }
 

@@ -3,7 +3,8 @@
 // answer (StartGame), builds the battle record, the stage scene with its camera limits and
 // music, the generals and the special objects, then hands the deployment to the board. It keeps
 // the main camera's layers right as windows change and tears the battle down on disposal. At
-// most one exists; warChessMod points to it from its start to its disposal. Main thread only.
+// most one exists; warChessMod points to it, and the board's window slot (BoardWindow) holds it,
+// from its start to its disposal. Main thread only.
 #pragma once
 
 #include <any>
@@ -12,14 +13,18 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/board/BoardWindow.h"
 #include "battle/engine/GenData.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
 #include "battle/ui/ModPar_WarChessMod.h"
+#include "core/Notice.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/HookList.h"
 #include "platform/frame/Routine.h"
 #include "platform/input/KeyCode.h"
@@ -38,7 +43,7 @@ namespace platform {
 class CanvasGroup;
 }
 
-class WarChessMod : public TezModBase {
+class WarChessMod : public TezModBase, public BoardWindow {
   public:
     static constexpr const char* kModName = "WarChessMod";
     static constexpr const char* WarChessMod_INIT_DONE = "WarChessMod_INIT_DONE";
@@ -52,7 +57,7 @@ class WarChessMod : public TezModBase {
     static constexpr float kPortraitWidth = 100;
     static constexpr float kCoverVideoTimeOut = 20;
     // The real-time wait for the stage template before the window gives up on it.
-    static inline double stageLoadTimeOut = 30;
+    static inline ProgramState<double> stageLoadTimeOut{"WarChessMod.stageLoadTimeOut", 30};
     static constexpr const char* kFailMsg = "战斗场景加载失败，返回地图";
     // The developer save (debug builds only): a fixed name in a fixed folder below the data path.
     static constexpr const char* kDemoStageDir = "/AssetsPackage/Stages/";
@@ -63,9 +68,9 @@ class WarChessMod : public TezModBase {
     // WorldMapSupport.mainCamera: read, and set when unset. Whatever answers must hold a live link
     // (null once the camera's object is gone), never a bare pointer: the camera outlives no scene.
     // Until the world map installs its own, the window keeps the link itself.
-    static inline LiveComponent<platform::Camera> ownCamera;
+    static inline ProgramState<LiveComponent<platform::Camera>> ownCamera{"WarChessMod.ownCamera"};
     static inline ServiceHook<platform::Camera*()> worldMapCamera{"WarChessMod.worldMapCamera",
-                                                                  [] { return ownCamera.Get(); }};
+                                                                  [] { return ownCamera.Get().Get(); }};
     static inline ServiceHook<void(platform::Camera*)> setWorldMapCamera{
         "WarChessMod.setWorldMapCamera", [](platform::Camera* cam) { ownCamera = cam; }};
     // WorldMapSupport.cullingMaskBackup; -1 when none is stored.
@@ -84,18 +89,19 @@ class WarChessMod : public TezModBase {
     static inline ServiceHook<void()> backToMainMap{"WarChessMod.backToMainMap", &CloseForBack};
 
     // ---- statics
-    static inline WarChessMod* warChessMod = nullptr;
-    static inline bool keepIsAuto = false;
-    static inline bool warChessFtDialogue = false;
-    static inline std::array<GenDataPtr, 2> noStartGenList{};
-    static inline std::map<std::string, std::string> cacheDicSkillButName;
-    static inline int32_t cullingMaskBackup = -1;
+    // The open window. (RunRwdListWindow's hook that asks for it already has the plain name.)
+    static inline ProgramState<WarChessMod*> warChessMod{"WarChessMod.warChessModWindow", nullptr};
+    static inline ProgramState<bool> keepIsAuto{"WarChessMod.keepIsAuto", false};
+    static inline ProgramState<bool> warChessFtDialogue{"WarChessMod.warChessFtDialogue", false};
+    static inline ProgramState<std::array<GenDataPtr, 2>> noStartGenList{"WarChessMod.noStartGenList"};
+    static inline ProgramState<std::map<std::string, std::string>> cacheDicSkillButName{
+        "WarChessMod.cacheDicSkillButName"};
+    static inline ProgramState<int32_t> cullingMaskBackup{"WarChessMod.cullingMaskBackup", -1};
 
     WarChessMod() : TezModBase(kModName) {}
 
     static bool IsInWarChess() { return warChessMod != nullptr; }
     static std::vector<std::string> GetResPathList(const std::string& modname);
-    static void ResetForTests();
 
     // ---- framework answers, in slot order
     bool NeedFullFPS() override { return true; }
@@ -107,6 +113,59 @@ class WarChessMod : public TezModBase {
     bool CanClose(int level) override;
     void Dispose() override;
     int TryEscapeAndStop(bool /*doCustAction*/) override { return 2; }
+
+    // ---- what the board asks of the open window (BoardWindow), each answered by the window's
+    // method that its name says
+    bool exists() override { return true; }
+    platform::Routine startGame(TezJson::JsonData result) override { return StartGame(std::move(result)); }
+    void initGame(const TezJson::JsonData& result) override { InitGame(result); }
+    void entranceDone(const TezJson::JsonData& result) override { EntranceDone(result); }
+    platform::Routine gameOver(TezJson::JsonData result) override { return GameOver(std::move(result)); }
+    void refUI(bool reForstRun) override { RefUI(reForstRun); }
+    void defSelectGen() override { DefSelectGen(); }
+    void showJudgeInfo(bool force) override { ShowJudgeInfo(force); }
+    void submitWarData() override { SubmitWarData(); }
+    void startGameCase(bool val) override { StartGameCase(val); }
+    bool caseStory(int type, int parInt, const std::any& par) override {
+        return CaseStory(type, parInt, par);
+    }
+    void casePlayRound(int type, int parInt, const std::any& par) override {
+        CasePlayRound(type, parInt, par);
+    }
+    void lockLoading(float alpha, const std::string& text) override { LockLoading(alpha, text); }
+    void unLockLoading() override { UnLockLoading(); }
+    void rotAngle(float angle, float time) override { RotAngle(angle, time); }
+    void creatShowActiveSkill(const GenDataPtr& gen, const std::string& skillID,
+                              const SkillGenMap& all) override {
+        CreatShowActiveSkill(gen, skillID, all);
+    }
+    void clearLightChange(const GenDataPtr& gen, const std::string& skillID,
+                          const SkillGenMap& all) override {
+        ClearLightChange(gen, skillID, all);
+    }
+    void lifeHighlight(const GenDataPtr& gen, const std::string& skillID) override {
+        LifeHighlight(gen, skillID);
+    }
+    void clearLifeHighlight(const GenDataPtr& gen, const std::string& skillID) override {
+        ClearLifeHighlight(gen, skillID);
+    }
+    void setDisableMouseEventVal(int delta) override { SetDisableMouseEventVal(delta); }
+    void setSkillButVisable(bool canRun, const GenDataPtr& gen) override { SetSkillButVisable(canRun, gen); }
+    void showGenInfo(const GenDataPtr& gen, int style) override { ShowGenInfo(gen, style, nullptr); }
+    void showOKTipButWindow(int kind, int x, int y) override { ShowOKTipBut(kind, x, y); }
+    void disOKTipButWindow() override { DisOKTipBut(); }
+    void setAttAreaBtnType() override { SetAttAreaBtnType(); }
+    void showSkillVideo(int x, int y, const std::string& key) override { ShowSkillVideo(x, y, key); }
+    void cancelSkillAreaBut() override { CancelSkillAreaBut_ClickFun({}, ""); }
+    void caseRetreat(const WarDataPtr& war) override { CaseRetreat(war); }
+    platform::SceneObject* TipCanvasTr() override { return tipCanvasTr; }
+    void setTestInfo(const std::string& text) override { SetTestInfo(text); }
+    void playFullScreenVideo(const std::string& url, std::function<void()> done, float timeOut) override {
+        PlayFullScreenVideo(url, std::move(done), timeOut);
+    }
+    void playCoverVideoClose() override { PlayCoverVideoClose(); }
+    // The layer of tips over the board (cityClickCanvasCG).
+    void setTipLayerAlpha(float alpha) override;
 
     // ---- the start and the deployment
     platform::Routine StartGame(TezJson::JsonData result);
@@ -290,6 +349,8 @@ class WarChessMod : public TezModBase {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // This window becomes the open one: warChessMod and the board's window slot.
+    void MarkOpen();
 
   private:
     void ReWSizeRatio();
@@ -306,8 +367,12 @@ class WarChessMod : public TezModBase {
     platform::Routine CoverVideoCloseIE();
 
     platform::Hook meshReadyHook_;
+    BoardWindow::Slot boardWindowSlot_;
     bool elementsFound_ = false;
     bool listening_ = false;
+    std::vector<NoticeSubscription> listenSubs_;
+    // Those of InitEvt, while evtExist.
+    std::vector<NoticeSubscription> evtSubs_;
     std::string failReason_;
     std::string stagePath_;
 
@@ -325,7 +390,7 @@ class WarChessMod : public TezModBase {
         bool isSend = false;
         std::string opener;
     };
-    static inline std::vector<GameOverCall> gameOverCalls;
+    static inline ProgramState<std::vector<GameOverCall>> gameOverCalls{"WarChessMod.gameOverCalls"};
     static inline ServiceHook<void(const GameOverCall&)> openGameOver{
         "WarChessMod.openGameOver", [](const GameOverCall& call) { gameOverCalls.push_back(call); }};
     // WizardPlayClass.StopWizard(record) and RunMissionManager.TryRunMissionNormal of the story
@@ -334,11 +399,10 @@ class WarChessMod : public TezModBase {
         std::string opener, area, missId;
         int parIndex = 0;
     };
-    static inline std::vector<MissionRun> missionRuns;
+    static inline ProgramState<std::vector<MissionRun>> missionRuns{"WarChessMod.missionRuns"};
     static inline ServiceHook<void(bool record)> stopWizard{"WarChessMod.stopWizard", [](bool) {}};
     static inline ServiceHook<void(const MissionRun&)> tryRunMissionNormal{
         "WarChessMod.tryRunMissionNormal", [](const MissionRun& run) { missionRuns.push_back(run); }};
-    static void ResetGameOverForTests();
 
     void SubmitWarData();
     platform::Routine CaseNet();

@@ -39,14 +39,6 @@ std::string FightTypeOf(const WarData& war) {
 
 }  // namespace
 
-void WarChessMod::ResetGameOverForTests() {
-    gameOverCalls.clear();
-    missionRuns.clear();
-    for (ServiceHookBase* hook :
-         std::initializer_list<ServiceHookBase*>{&openGameOver, &stopWizard, &tryRunMissionNormal})
-        hook->ResetForTests();
-}
-
 // ---- snapshots
 
 void WarChessMod::SubmitWarData() {

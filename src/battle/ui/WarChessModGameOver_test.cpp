@@ -34,11 +34,11 @@ TEST_F(WarChessSnapshots, OneAfterEachPlayerBatchAndOtherStepsOnlyWhenABattlePla
         else
             war.findMidList = std::vector<std::string>(row.firedPlays, "m");
         MapLogic::isLose = row.lost;
-        EXPECT_EQ(SentBy([] { BoardWindow::submitWarData(); }), row.sent);
+        EXPECT_EQ(SentBy([] { BoardWindow::Current().submitWarData(); }), row.sent);
     }
     MapLogic::isLose = false;
     war.warID.clear();
-    EXPECT_EQ(SentBy([] { BoardWindow::submitWarData(); }), 0) << "a battle without an id";
+    EXPECT_EQ(SentBy([] { BoardWindow::Current().submitWarData(); }), 0) << "a battle without an id";
 }
 
 TEST_F(WarChessSnapshots, ThePlaybackSendsOneAfterABatchOfThePlayersStepAndNoneAfterOneOfTheOtherStep) {
@@ -60,20 +60,20 @@ TEST_F(WarChessSnapshots, WhileTheLinkIsDownTheWindowLocksAndTheNextSnapshotCarr
     servers.DropGameLink();
     ASSERT_TRUE(RunUntil([] { return !LongConnectionManager::isConnecting; }));
     const int before = servers.BattleSnapshots();
-    BoardWindow::submitWarData();
+    BoardWindow::Current().submitWarData();
     EXPECT_FALSE(MapLogic::isAuto) << "automatic play is left on the player's step";
     EXPECT_TRUE(mod->caseNetCor.IsRunning());
     Engine::Step(1);
     EXPECT_TRUE(mod->IsLockLoading());
     // a second batch meanwhile: the lock made opaque, still nothing sent
-    BoardWindow::submitWarData();
+    BoardWindow::Current().submitWarData();
     EXPECT_TRUE(mod->IsLockLoading());
     LongConnectionManager::ConnectServer(servers.GameUrl());
     ASSERT_TRUE(RunUntil([this] { return LongConnectionManager::isConnecting && !mod->IsLockLoading(); }));
     EXPECT_FALSE(mod->caseNetCor.IsRunning());
     EXPECT_EQ(servers.BattleSnapshots(), before);
     war.nowRound = 3;
-    EXPECT_EQ(SentBy([] { BoardWindow::submitWarData(); }), 1);
+    EXPECT_EQ(SentBy([] { BoardWindow::Current().submitWarData(); }), 1);
     // (the link layer reports the lost link itself; the window adds no error)
     EXPECT_EQ(logs.Count(platform::LogType::Error, "WarChessMod"), 0);
 }
@@ -146,7 +146,7 @@ TEST_F(WarChessEnd, TheHintShowsWhenThePlayerKeptUnder70PercentAndTheOtherSide20
         war.userTeamIndex = row.userTeam;
         SetLife(row.userTeam, row.own0, row.own1);
         SetLife(1 - row.userTeam, row.other0, row.other1);
-        MapLogic::caseRetreat(mod->warData);
+        BoardWindow::Current().caseRetreat(mod->warData);
         EXPECT_EQ(mod->hideRetreatTipCor.IsRunning(), row.shown);
     }
 }
@@ -163,14 +163,14 @@ TEST_F(WarChessEnd, AGeneralCountsOnceByItsHashAndASideWithoutStartingLifeGivesN
     EXPECT_EQ(WarChessMod::GetTeamAllLife(*now, start), 300 + 1000);
     for (const auto& gen : war.teamStartList[1]->genList) gen->life = 0;
     SetLife(0, 100, 100);
-    MapLogic::caseRetreat(mod->warData);
+    BoardWindow::Current().caseRetreat(mod->warData);
     EXPECT_FALSE(mod->hideRetreatTipCor.IsRunning());
 }
 
 TEST_F(WarChessEnd, TheHintAppearsTwoSecondsAfterTheRoundFadesInAndIsGoneBy8AndAHalf) {
     SetLife(0, 650, 650);
     SetLife(1, 900, 900);
-    MapLogic::caseRetreat(mod->warData);
+    BoardWindow::Current().caseRetreat(mod->warData);
     ASSERT_TRUE(mod->hideRetreatTipCor.IsRunning());
     RunSeconds(1.9);
     EXPECT_FALSE(Tip()->ActiveSelf());

@@ -59,6 +59,7 @@
 #include "ui/controls/VideoControl.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
@@ -81,6 +82,7 @@ struct WarChessModStartTest : BoardTest {
     WarChessMod* mod = nullptr;
     int initDone = 0;
     NoticeCallback onInitDone = NoticeCallback::Of<&WarChessModStartTest::OnInitDone>(this);
+    NoticeSubscription initDoneSub;
 
     std::vector<double> initDoneTimes;
     std::vector<bool> gensMadeAtInitDone;
@@ -94,7 +96,6 @@ struct WarChessModStartTest : BoardTest {
     }
 
     void SetUp() override {
-        platform::ResetPlatformAssetsForTests();
         platform::RegisterPlatformAssets();
         platform::GameShaders::Register();
         BoardTest::SetUp();
@@ -131,31 +132,27 @@ struct WarChessModStartTest : BoardTest {
             Engine::Step(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        Notice::AddListener(WarChessMod::WarChessMod_INIT_DONE, onInitDone, 0);
+        initDoneSub = Notice::AddListener(WarChessMod::WarChessMod_INIT_DONE, onInitDone, 0);
         // The window table of the samples: the start opens the end-rule summary by name.
         std::ifstream windows(std::string(TEZ_SAMPLE_UI) + "/../tables/prefabInfo.json");
         std::stringstream windowsText;
         windowsText << windows.rdbuf();
         GameCFG::SetConfigForTests("prefabInfo", TezJson::JsonMapper::ToObject(windowsText.str()));
         // The engine's own battle goes: the window's start builds it from the stage.
-        ServerLogic::ResetForTests();
+        ServerLogic::warData = nullptr;
         MapLogic::ClearWarData();
     }
     void TearDown() override {
-        Notice::RemoveListener(WarChessMod::WarChessMod_INIT_DONE, onInitDone);
+        initDoneSub.Reset();
         ServerToClient::StopTakeOrdersCor();
         CloseObject();
         Engine::Step(1);
         MapLogic::ClearWarData();
-        TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
+        TezSceneBase::screenWidth = 0;
+        TezSceneBase::screenHeight = 0;
         BridgingClass::ResetForTests();
         LaunchManager::config.reset();
-        ResetBattleUiForTests();
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
         ResManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
-        platform::Shader::ResetForTests();
         BoardTest::TearDown();
     }
 
@@ -222,6 +219,7 @@ TEST_F(WarChessModStartTest, StartOrderBuildsTheSceneAndHandsTheDeploymentToTheB
     Open(Stage(R"("noMusic":true)"));
     Engine::Step(1);
     EXPECT_EQ(WarChessMod::warChessMod, mod);
+    EXPECT_EQ(&BoardWindow::Current(), static_cast<BoardWindow*>(mod)) << "the board's window slot";
     EXPECT_TRUE(mod->IsLockLoading());
     EXPECT_FALSE(mod->GetObjByName("EntranceBut")->ActiveSelf());
     EXPECT_FALSE(mod->GetObjByName("testInfo")->ActiveSelf());
@@ -384,6 +382,10 @@ TEST_F(WarChessModStartTest, AResultThatCannotBeBuiltOffersTheWayBack) {
         MessageManager::shown[0].confirmFun();
         EXPECT_EQ(closeLevels.back(), 2);
         EXPECT_EQ(WarChessMod::warChessMod, nullptr);
+        // The answered box goes too, and with it its listener on the window changes.
+        if (TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName))
+            box->ReleaseMe(true, true);
+        EXPECT_FALSE(BoardWindow::Current().exists()) << "the board's window slot";
         CloseObject();
     }
     logs.Clear();
@@ -419,6 +421,7 @@ TEST_F(WarChessModStartTest, TeardownReleasesTheStageUnlessKeepIsAutoAndLeavesNo
         mod->DisposeBase();
         CloseObject();
         EXPECT_EQ(WarChessMod::warChessMod, nullptr);
+        EXPECT_FALSE(BoardWindow::Current().exists()) << "the board's window slot";
         EXPECT_EQ(UIClass::CaseResDone(kStage), keep);
         EXPECT_EQ(MapLogic::warData, nullptr);
         EXPECT_FALSE(Notice::HasListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(opened)));
@@ -466,6 +469,7 @@ TEST_F(WarChessModStartTest, AWindowDestroyedWithoutItsCloseLeavesNoListener) {
     CloseObject();
     mod = nullptr;
     EXPECT_EQ(WarChessMod::warChessMod, nullptr);
+    EXPECT_FALSE(BoardWindow::Current().exists()) << "the board's window slot";
     EXPECT_FALSE(Notice::HasListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(opened)));
     EXPECT_FALSE(
         Notice::HasListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(opened)));
@@ -568,9 +572,8 @@ TEST_F(WarChessModStartTest, TheSampleStartPlayFiresAfterTheDeploymentAndNotInAR
         ServerToClient::StopTakeOrdersCor();
         CloseObject();
         MapLogic::ClearWarData();
-        ServerLogic::ResetForTests();
+        ResetStatesForTests({"ServerLogic"});
     }
-    StoryBattleHooks::ResetForTests();
     EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
     for (const auto& m : logs.Messages())
         if (m.type == platform::LogType::Error) ADD_FAILURE() << m.message;
@@ -591,29 +594,31 @@ TEST_F(WarChessModStartTest, TheSkillSpotlightDarkensOnceAndAStartDuringTheBrigh
     ASSERT_NE(model, nullptr);
     const SkillGenMap all{{enemy->hash, enemy}};
     const float dis = rig->camDis, angle = rig->camAngle;
-    BoardWindow::creatShowActiveSkill(enemy, "own1", all);
+    BoardWindow::Current().creatShowActiveSkill(enemy, "own1", all);
     EXPECT_TRUE(mod->isDark);
     EXPECT_EQ(model->Layer(), 11);
     RunSeconds(0.2);
     EXPECT_FLOAT_EQ(platform::RenderSettings::ambientIntensity(), 0);
-    EXPECT_NEAR(rig->camDis, dis - WarBasicCfg::fightCamDisNearVal, 1);
+    // The 0.1 s approach ends at its last frame, which may fall a 20 ms frame (a fifth) short.
+    EXPECT_NEAR(rig->camDis, dis - WarBasicCfg::fightCamDisNearVal,
+                WarBasicCfg::fightCamDisNearVal * 0.2f + 1e-3f);
     // (the pan controller eases the pitch by itself: only the kept pitch is compared)
     EXPECT_FLOAT_EQ(mod->camAngleBK, angle);
     // a second spotlight without a clearing only moves the generals
-    BoardWindow::creatShowActiveSkill(enemy, "own1", all);
-    BoardWindow::clearLightChange(enemy, "own1", all);
+    BoardWindow::Current().creatShowActiveSkill(enemy, "own1", all);
+    BoardWindow::Current().clearLightChange(enemy, "own1", all);
     EXPECT_FALSE(mod->isDark);
     EXPECT_EQ(model->Layer(), 0);
     RunSeconds(0.04);
     // the brightening still runs: no darkening starts over it
-    BoardWindow::creatShowActiveSkill(enemy, "own1", all);
+    BoardWindow::Current().creatShowActiveSkill(enemy, "own1", all);
     EXPECT_TRUE(mod->isDark);
     EXPECT_EQ(model->Layer(), 11);
     RunSeconds(0.2);
     EXPECT_FLOAT_EQ(platform::RenderSettings::ambientIntensity(), 1);
     EXPECT_NEAR(rig->camDis, dis, 0.5);
     EXPECT_FLOAT_EQ(mod->camAngleBK, angle);
-    BoardWindow::clearLightChange(enemy, "own1", all);
+    BoardWindow::Current().clearLightChange(enemy, "own1", all);
     RunSeconds(0.2);
     EXPECT_EQ(model->Layer(), 0);
     EXPECT_FLOAT_EQ(platform::RenderSettings::ambientIntensity(), 1);

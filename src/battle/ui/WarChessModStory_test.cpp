@@ -58,12 +58,7 @@ class BattlePlayTest : public HudTest {
                                    Parse(R"({"m1":{"actionData":"s1"},"m2":{"actionData":"s2"},
             "m3":{"actionData":"s3"},"noMark_again":{"actionData":"s4"},"m8":{"actionData":"s8"}})"));
     }
-    ~BattlePlayTest() override {
-        StoryBattleHooks::ResetForTests();
-        BattleServices::ResetForTests();
-        WorldMapPVESceneBase::ResetForTests();
-        ServerToClient::takeOrderPauseBol = true;
-    }
+    ~BattlePlayTest() override { ServerToClient::takeOrderPauseBol = true; }
     static JsonData Parse(const std::string& text) { return TezJson::JsonMapper::ToObject(text); }
     // The table with the story list's entries.
     static void Plays(const std::string& entries, const std::string& member = "battlePlays_root0",
@@ -75,7 +70,7 @@ class BattlePlayTest : public HudTest {
     bool Pause(int type, int parInt = -1, std::any par = {}) {
         ServerToClient::takeOrderPauseBol = false;
         const size_t before = runs.size();
-        BoardWindow::caseStory(type, parInt, par);
+        BoardWindow::Current().caseStory(type, parInt, par);
         return runs.size() > before;
     }
     std::vector<std::string> Fired() const { return war->findMidList.value_or(std::vector<std::string>{}); }
@@ -199,7 +194,7 @@ TEST_F(BattlePlayTest, CellRuleReadsItsCellAndAsksTheSpecialObjectsForSo) {
     // the board's complex tutorial step asks through its own hook
     Plays(R"([{"startRule":-1,"hashID":"1001_t0_3_4","missID":"m2"}])");
     ServerToClient::takeOrderPauseBol = false;
-    EXPECT_TRUE(MapLogic::caseStory(-1, -1, "1001_t0_3_4"));
+    EXPECT_TRUE(BoardWindow::Current().caseStory(-1, -1, std::string("1001_t0_3_4")));
 }
 
 TEST_F(BattlePlayTest, BadEntriesAreLoggedAndSkippedAndThePauseEnds) {
@@ -331,7 +326,7 @@ TEST_F(BattlePlayTest, TheRoundBannerShowsTheSteppingSideAndEndsThePauseWhenItEn
     war->nowRound = 3;
     war->endJudgmentInfo->maxRoundNum_Fail = 12;
     ServerToClient::takeOrderPauseBol = false;
-    BoardWindow::casePlayRound(99, -1, {});
+    BoardWindow::Current().casePlayRound(99, -1, {});
     auto* banner = window.VSRoundPlay->GetComponent<VSRoundPlayUIBaseControl>();
     ASSERT_NE(banner, nullptr);
     EXPECT_TRUE(window.VSRoundPlay->ActiveSelf());
@@ -357,11 +352,11 @@ TEST_F(BattlePlayTest, TheLifeHighlightDimsTheTipsAndLiftsTheActingGeneralsRecta
     // (the world map's click rectangles, which this binary does not link)
     WarChessMod::genClickRect.Install([rect](const GenData& g) { return g.id == "g_liu" ? rect : nullptr; });
     const GenDataPtr own = war->teamList[0]->genList[0];
-    BoardWindow::lifeHighlight(own, "s1");
+    BoardWindow::Current().lifeHighlight(own, "s1");
     EXPECT_FLOAT_EQ(window.cityClickCanvasCG->Alpha(), 0.15f);
     EXPECT_EQ(rect->Parent(), backup);
     EXPECT_EQ(tips->ChildCount(), 1);
-    BoardWindow::clearLifeHighlight(own, "s1");
+    BoardWindow::Current().clearLifeHighlight(own, "s1");
     EXPECT_FLOAT_EQ(window.cityClickCanvasCG->Alpha(), 1);
     EXPECT_EQ(rect->Parent(), tips);
     EXPECT_EQ(backup->ChildCount(), 0);
@@ -511,7 +506,8 @@ TEST_F(TipTest, TheBubbleEventReachesTheTipOfThatGeneral) {
         void On(const std::string&, const std::any&) { ++n; }
     } counter;
     const NoticeCallback cb = NoticeCallback::Of<&Counter::On>(&counter);
-    Notice::AddListener(WarChessFtTeamTipControl::EVT_FT_TEAM_DIALOGUE_CallBack, cb, 0);
+    NoticeSubscription dialogueSub =
+        Notice::AddListener(WarChessFtTeamTipControl::EVT_FT_TEAM_DIALOGUE_CallBack, cb, 0);
     WarChessFtTeamTipControl::ShowFtTeamDialogue("1001", "杀！", 9);
     EXPECT_EQ(WarChessFtTeamTipControl::DispatchDialogaugeObj["showTime"].ToDouble(), 2.0);
     EXPECT_EQ(counter.n, 1);

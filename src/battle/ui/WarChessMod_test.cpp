@@ -7,6 +7,8 @@
 #include "app/audio/ZRGameSetting.h"
 #include "battle/ui/BattleUiRegistration.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
+#include "tests/support/IsolatedFolders.h"
 
 namespace tez::test {
 namespace {
@@ -53,7 +55,9 @@ TEST(WarChessModRegistration, TheShellAsksTheOpenWindow) {
     WarChessMod::warChessMod = &mod;
     EXPECT_TRUE(ZRGameSetting::battleWindowOpen());
     EXPECT_TRUE(WarChessMod::IsInWarChess());
-    ResetBattleUiForTests();
+    // The open window is program state, put back with the rest after each test.
+    ProgramStateBase::ResetAllForTests();
+    IsolatedFolders::Apply();
     EXPECT_FALSE(WarChessMod::IsInWarChess());
 }
 

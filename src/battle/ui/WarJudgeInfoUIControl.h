@@ -10,6 +10,7 @@
 #include "battle/engine/EndJudgment.h"
 #include "battle/engine/GenData.h"
 #include "battle/engine/WarData.h"
+#include "core/state/ProgramState.h"
 #include "ui/controls/TezCtrlExtend.h"
 
 namespace tez {
@@ -51,9 +52,12 @@ class WarJudgeInfoItemListUIControl : public TezCtrlExtend {
     // "InfoItem|0" win, "|1" lose, "|2" other; null where missing.
     std::vector<WarJudgeInfoUIControl*> infoItemList;
     // Built texts, shared by every list widget and rebuilt at each redraw.
-    static inline std::vector<std::string> winTextList;
-    static inline std::vector<std::string> failTextList;
-    static inline std::vector<std::string> otherTextList;
+    static inline ProgramState<std::vector<std::string>> winTextList{
+        "WarJudgeInfoItemListUIControl.winTextList"};
+    static inline ProgramState<std::vector<std::string>> failTextList{
+        "WarJudgeInfoItemListUIControl.failTextList"};
+    static inline ProgramState<std::vector<std::string>> otherTextList{
+        "WarJudgeInfoItemListUIControl.otherTextList"};
 
     void SetWarData(const WarDataPtr& _warData);
     void SetDefault();

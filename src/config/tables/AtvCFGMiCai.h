@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -25,15 +26,16 @@ class AtvCFGMiCai {
     static inline const std::array<std::string, 2> cacheRoleTypes = {"roleType0", "roleType1"};
     // Candidate arrays per placeholder: with a value (its leading slots filled per call) and
     // without one.
-    static inline std::array<Candidates, 3> cacheRpDict2 = {Candidates{"", "", "def"},
-                                                            Candidates{"", "", "def"}, Candidates{"", "def"}};
-    static inline std::array<Candidates, 3> cacheRpDict1 = {Candidates{"def"}, Candidates{"def"},
-                                                            Candidates{"def"}};
+    static inline ProgramState<std::array<Candidates, 3>> cacheRpDict2{
+        "AtvCFGMiCai.cacheRpDict2",
+        {Candidates{"", "", "def"}, Candidates{"", "", "def"}, Candidates{"", "def"}}};
+    static inline ProgramState<std::array<Candidates, 3>> cacheRpDict1{
+        "AtvCFGMiCai.cacheRpDict1", {Candidates{"def"}, Candidates{"def"}, Candidates{"def"}}};
     // The arrays in use for rep0, rep1, rep2.
     static inline std::array<const Candidates*, 3> cacheUseRepList = {nullptr, nullptr, nullptr};
-    static inline std::vector<int> cacheInts;
+    static inline ProgramState<std::vector<int>> cacheInts{"AtvCFGMiCai.cacheInts"};
     // A list of texts made at start; no operation reads or fills it.
-    static inline std::vector<std::string> cacheList;
+    static inline ProgramState<std::vector<std::string>> cacheList{"AtvCFGMiCai.cacheList"};
 
     static JsonData micai();
     static JsonData search();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -24,7 +25,7 @@ class BarrierCFG {
   public:
     using JsonData = TezJson::JsonData;
 
-    static inline BarrierCFG_YWTIDListCache instance;
+    static inline ProgramState<BarrierCFG_YWTIDListCache> instance{"BarrierCFG.instance"};
 
     static JsonData GetBarrierCFG(std::string_view barrierID);
     static const std::vector<std::string>& GetYwtIDList() { return instance.GetIDList(); }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -46,7 +47,7 @@ class BuildInfoCFG {
     static void ResetForTests() { _totalCFG = nullptr; }
 
   private:
-    static inline JsonData _totalCFG = JsonData(nullptr);
+    static inline ProgramState<JsonData> _totalCFG{"BuildInfoCFG._totalCFG", JsonData(nullptr)};
 };
 
 }  // namespace tez

@@ -13,6 +13,7 @@
 
 #include "config/tables/EquipStatusKList.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -27,11 +28,11 @@ class EquipCFG {
 
     // The stat keys by position index 0 to 5.
     static const std::map<int, EquipStatusKList> IndexStatusKList;
-    static inline std::vector<StatusTuple> cacheRtnTupleList;
+    static inline ProgramState<std::vector<StatusTuple>> cacheRtnTupleList{"EquipCFG.cacheRtnTupleList"};
     // Final, base and exclusive values of the four slots of the last GetEquipValDict.
-    static inline std::array<double, 4> cacheCalcVals{};
-    static inline std::array<double, 4> cacheCalcVals1{};
-    static inline std::array<double, 4> cacheCalcVals2{};
+    static inline ProgramState<std::array<double, 4>> cacheCalcVals{"EquipCFG.cacheCalcVals"};
+    static inline ProgramState<std::array<double, 4>> cacheCalcVals1{"EquipCFG.cacheCalcVals1"};
+    static inline ProgramState<std::array<double, 4>> cacheCalcVals2{"EquipCFG.cacheCalcVals2"};
 
     // ---- table reads
     static JsonData equipBag();

@@ -16,6 +16,7 @@
 #include "config/TextStyleCFG.h"
 #include "config/tables/GenCfgClass.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -119,9 +120,10 @@ class GenCFG {
     static void ResetForTests();
 
   private:
-    static inline GenCfgDic _totalGenCFGDic;
-    static inline std::unordered_map<std::string, Color> kingSignColorDic;
-    static inline JsonData _bonds{nullptr};
+    static inline ProgramState<GenCfgDic> _totalGenCFGDic{"GenCFG._totalGenCFGDic"};
+    static inline ProgramState<std::unordered_map<std::string, Color>> kingSignColorDic{
+        "GenCFG.kingSignColorDic"};
+    static inline ProgramState<JsonData> _bonds{"GenCFG._bonds", nullptr};
 };
 
 }  // namespace tez

@@ -27,7 +27,7 @@ class GenCFGAffair {
         int32_t add_exp = 0;
 
         // The object refilled by GetAffairCFGValue.
-        static GenAffairCFGValue instance;
+        static GenAffairCFGValue instance;  // kept: refilled by each read
 
         // Every field from js by key, absent ones at 0 or ""; a null js resets them all.
         GenAffairCFGValue& Set(const JsonData& js);
@@ -46,6 +46,7 @@ class GenCFGAffair {
     static int GetAffairGenNumAdd(int AffairType, int VipLv);
 };
 
-inline GenCFGAffair::GenAffairCFGValue GenCFGAffair::GenAffairCFGValue::instance;
+inline GenCFGAffair::GenAffairCFGValue
+    GenCFGAffair::GenAffairCFGValue::instance;  // kept: refilled by each read
 
 }  // namespace tez

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -28,7 +29,7 @@ class ImsCFG {
     static constexpr std::string_view TERM_BASIC_TYPE_NOW_VALUE = "nowValue";
     static constexpr std::string_view TERM_BASIC_TYPE_NOW_TIME = "nowTime";
 
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"ImsCFG.running", false};
     static void Init() { running = true; }
     static void Dispose() { running = false; }
 

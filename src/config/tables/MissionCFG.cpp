@@ -12,6 +12,7 @@
 #include "config/tables/StoryParType.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "roledata/MissDicCls.h"
 
 namespace tez {
@@ -20,7 +21,7 @@ using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
 using TezJson::JsonReads;
 
-MissCFGCacheDirect MissCFGCacheDirect::cache;
+MissCFGCacheDirect MissCFGCacheDirect::cache;  // kept: refilled by each read
 
 namespace {
 
@@ -51,7 +52,7 @@ struct PassMemo {
     uint64_t epoch = 0;  // the last pass's number; areas of an older one are free
     std::array<PassArea, 8> areas;
 };
-PassMemo passMemo;
+ProgramState<PassMemo> passMemo{"MissionCFG.passMemo"};
 
 JsonData LookUpMissCFG(std::string_view area, std::string_view missId) {
     // The real area once for the copies and the table: the timer asks this many times a record.

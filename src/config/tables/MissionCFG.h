@@ -13,6 +13,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -20,11 +21,11 @@ class MissDicCls;
 
 class MissionState {
   public:
-    static inline int READY = 0;
-    static inline int RUNNING = 1;
-    static inline int FINISH = 2;
-    static inline int CLOSE = 3;
-    static inline int ABORT_FINISH = 4;
+    static inline ProgramState<int> READY{"MissionState.READY", 0};
+    static inline ProgramState<int> RUNNING{"MissionState.RUNNING", 1};
+    static inline ProgramState<int> FINISH{"MissionState.FINISH", 2};
+    static inline ProgramState<int> CLOSE{"MissionState.CLOSE", 3};
+    static inline ProgramState<int> ABORT_FINISH{"MissionState.ABORT_FINISH", 4};
 };
 
 class MissActionType {
@@ -45,7 +46,8 @@ class MissSpecialCity {
 
 class MissionCFGCity {
   public:
-    static inline std::unordered_map<std::string, std::string> cacheMirrorKeys;
+    static inline ProgramState<std::unordered_map<std::string, std::string>> cacheMirrorKeys{
+        "MissionCFGCity.cacheMirrorKeys"};
 
     // "cityMirror_" + MapID, cached per map id.
     static const std::string& GetMirrorKey(std::string_view MapID);
@@ -69,7 +71,7 @@ class MissCFGCacheDirect {
     bool hasFinishTerm = false;
 
     // The one shared instance.
-    static MissCFGCacheDirect cache;
+    static MissCFGCacheDirect cache;  // kept: refilled by each read
 
     void SetCfgJs(std::string_view area, std::string_view missID);
 };
@@ -91,7 +93,7 @@ class MissionCFG {
     static inline const std::vector<std::string> TotalAreaKeyVec = {"AREA_P_Pve", "P_Nor_Miss",
                                                                     "storyCfg_extendAtv"};
 
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"MissionCFG.running", false};
     static void Init() { running = true; }
     static void Dispose() { running = false; }
 

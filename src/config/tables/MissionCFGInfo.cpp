@@ -40,7 +40,8 @@ bool MissionCFGInfo::CasePveDirectArea(std::string_view AreaK) {
 void MissionCFGInfo::InitCache() {
     if (cache_running) return;
     cache_running = true;
-    Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED, RefreshListener(), 0);
+    // A static handler, taken away by identity in DisposeCache.
+    Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED, RefreshListener(), 0).Keep();
     ResetCacheAreaInfoDict();
 }
 

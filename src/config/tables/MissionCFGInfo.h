@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class MissionCFGInfo {
@@ -27,10 +29,13 @@ class MissionCFGInfo {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     // Found by view: the timer asks for a root key per record.
-    static inline std::unordered_map<std::string, AreaInfoClassValue, NameHash, std::equal_to<>> AreaInfoDict;
-    static inline std::unordered_map<std::string, std::string> KAndAreaDict;
-    static inline bool cache_running = false;
-    static inline std::unordered_map<std::string, bool> cachePveBols;
+    static inline ProgramState<std::unordered_map<std::string, AreaInfoClassValue, NameHash, std::equal_to<>>>
+        AreaInfoDict{"MissionCFGInfo.AreaInfoDict"};
+    static inline ProgramState<std::unordered_map<std::string, std::string>> KAndAreaDict{
+        "MissionCFGInfo.KAndAreaDict"};
+    static inline ProgramState<bool> cache_running{"MissionCFGInfo.cache_running", false};
+    static inline ProgramState<std::unordered_map<std::string, bool>> cachePveBols{
+        "MissionCFGInfo.cachePveBols"};
 
     static std::string GetRealArea(std::string_view Area);
     static bool CasePveArea(std::string_view Area) { return Area == "AREA_P_Pve"; }

@@ -9,6 +9,7 @@
 
 #include "config/Rep.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -25,8 +26,9 @@ class MissionCFGRep {
     using JsonData = TezJson::JsonData;
 
     // area -> {configuration mission id -> copy}
-    static inline JsonData cacheRepAreaMissCFGs = JsonData(nullptr);
-    static inline CacheRepMissValue cacheRepMissValue;
+    static inline ProgramState<JsonData> cacheRepAreaMissCFGs{"MissionCFGRep.cacheRepAreaMissCFGs",
+                                                              JsonData(nullptr)};
+    static inline ProgramState<CacheRepMissValue> cacheRepMissValue{"MissionCFGRep.cacheRepMissValue"};
 
     static void InitStaticDictCache(std::string_view Area);
     static JsonData GetRepMissCFG(std::string_view Area, std::string_view CFGMissID);

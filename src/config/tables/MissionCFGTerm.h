@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -26,11 +27,13 @@ class MissionCFGTerm {
     static constexpr std::string_view showTerm_pre = "showTerm_";
 
     // prefix -> prefix + 0, prefix + 1, ...
-    static inline std::unordered_map<std::string, KeyList> PreKeyTermListDict;
+    static inline ProgramState<std::unordered_map<std::string, KeyList>> PreKeyTermListDict{
+        "MissionCFGTerm.PreKeyTermListDict"};
     // stage -> "stp_" + stage + "_finish_"
-    static inline KeyList StpPreKeyList;
+    static inline ProgramState<KeyList> StpPreKeyList{"MissionCFGTerm.StpPreKeyList"};
     // stage -> term index -> key
-    static inline std::unordered_map<int, std::unordered_map<int, std::string>> StpTermKeyDict;
+    static inline ProgramState<std::unordered_map<int, std::unordered_map<int, std::string>>> StpTermKeyDict{
+        "MissionCFGTerm.StpTermKeyDict"};
 
     static const KeyList& startTerms() { return ResortCachePreKeyList(start_pre); }
     static const KeyList& closeTerms() { return ResortCachePreKeyList(close_pre); }

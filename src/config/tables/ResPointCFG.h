@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -19,7 +20,7 @@ class ResPointCFG {
     using JsonData = TezJson::JsonData;
 
     // Reused by every GetRpBarrierID call.
-    static inline std::vector<std::string> cacheList;
+    static inline ProgramState<std::vector<std::string>> cacheList{"ResPointCFG.cacheList"};
 
     static JsonData basicCfg();
     static int GetResPointBeginLv(std::string_view ID);

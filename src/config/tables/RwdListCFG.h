@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -15,7 +16,7 @@ class RwdListCFG {
     using JsonData = TezJson::JsonData;
 
     static inline const std::string CFG_NAME = "rwdListCon";
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"RwdListCFG.running", false};
 
     static void Init();
     static void Dispose();

@@ -32,7 +32,7 @@ class ShopListCFG {
         int32_t qlt = -1;
 
         // The object refilled by GetGoodCFGValue.
-        static GoodCFGValue instance;
+        static GoodCFGValue instance;  // kept: refilled by each read
 
         // Null for a null js (the object is left as it was); else every field from js, absent
         // ones at their defaults (qlt -1), and this object.
@@ -63,6 +63,6 @@ class ShopListCFG {
     static void ResetForTests();
 };
 
-inline ShopListCFG::GoodCFGValue ShopListCFG::GoodCFGValue::instance;
+inline ShopListCFG::GoodCFGValue ShopListCFG::GoodCFGValue::instance;  // kept: refilled by each read
 
 }  // namespace tez

@@ -10,6 +10,7 @@
 
 #include "config/Rep.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -29,7 +30,8 @@ class StoryCFGRep {
     using StoryCopies = std::unordered_map<std::string, JsonData>;
 
     // area -> story id -> copy (null for a moment while a copy is replaced)
-    static inline std::unordered_map<std::string, StoryCopies> cacheRepStoryObj;
+    static inline ProgramState<std::unordered_map<std::string, StoryCopies>> cacheRepStoryObj{
+        "StoryCFGRep.cacheRepStoryObj"};
 
     static JsonData GetRepStoryCFG(std::string_view Area, std::string_view storyID);
     static void InitStaticDictCache(std::string_view area);

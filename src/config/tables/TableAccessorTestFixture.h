@@ -52,10 +52,8 @@ class TableAccessorTest : public ::testing::Test {
         ShopListCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         Rep::ResetForTests();
-        MathUtils::ResetForTests();
         AccountCls::ResetForTests();
         LaunchManager::ResetForTests();
-        RCurMapInfo::ResetForTests();
     }
 
     // Installs every table of the fixture file.

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class Rep;
@@ -17,10 +19,11 @@ class Rep;
 class TimeFormatUtils {
   public:
     // Days, hours of the day, minutes and seconds of the last unit-form duration.
-    static inline std::vector<int64_t> valArr = {0, 0, 0, 0};
+    static inline ProgramState<std::vector<int64_t>> valArr{"TimeFormatUtils.valArr", {0, 0, 0, 0}};
     static inline const std::vector<std::string> valNameArr = {"time_2", "time_3", "time_4", "time_5"};
     // Format id -> its localised template, fetched on first use and kept for the whole run.
-    static inline std::unordered_map<std::string, std::string> timeFormatDict;
+    static inline ProgramState<std::unordered_map<std::string, std::string>> timeFormatDict{
+        "TimeFormatUtils.timeFormatDict"};
 
     static std::string GetDurClock(int64_t second);
     // Duration by format id ("time_dur_clock_auto", "time_dur_clock_full", "time_dur_cchar_auto",

@@ -15,7 +15,7 @@ using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
 using TezJson::JsonReads;
 
-TrickCFG::TrickCFGValue TrickCFG::TrickCFGValue::instance;
+TrickCFG::TrickCFGValue TrickCFG::TrickCFGValue::instance;  // kept: refilled by each read
 
 namespace {
 

@@ -23,7 +23,7 @@ class TrickCFG {
         std::optional<std::string> name;
         JsonData eff_vals = JsonData(nullptr);
 
-        static TrickCFGValue instance;
+        static TrickCFGValue instance;  // kept: refilled by each read
 
         // Fills every field from the trick entry ("eff_vals" must be present).
         TrickCFGValue& Set(const JsonData& js);

@@ -29,13 +29,13 @@ struct Depot {
 
 // Never destroyed: values freed during the process's end still give their blocks back here.
 Depot& TheDepot() {
-    static Depot* depot = new Depot;
+    static Depot* depot = new Depot;  // kept: the memory pool; values made before give their blocks back here
     return *depot;
 }
 
-std::atomic<uint32_t> nextThreadId{1};
+std::atomic<uint32_t> nextThreadId{1};  // kept: thread ids of the pool stay unique for the process
 // A bit per size whose blocks wait in the depot, looked at without the lock.
-std::atomic<uint32_t> depotClasses{0};
+std::atomic<uint32_t> depotClasses{0};  // kept: a summary of the depot, which is not reset
 
 // Under the depot's lock. Without memory for the depot's own list the blocks are kept by no one.
 void Deposit(Depot& d, int c, void* head, uint32_t count) noexcept {
@@ -63,7 +63,7 @@ constexpr uint32_t kRoomBytes = JsonBlockPool::kChunkBytes - 64;
 
 }  // namespace
 
-thread_local constinit JsonBlockPool::Lists JsonBlockPool::lists{};
+thread_local constinit JsonBlockPool::Lists JsonBlockPool::lists{};  // kept: the thread's blocks of the pool
 
 // Hands the lists and empty chunks of a thread that ends to the depot; its other chunks are
 // counted by no one from then on, and their blocks go to the lists of the threads that give
@@ -112,7 +112,7 @@ void JsonBlockPool::Register(Lists& t) {
     uint32_t id = nextThreadId.fetch_add(1, std::memory_order_relaxed);
     while (id == 0 || id == kNobody) id = nextThreadId.fetch_add(1, std::memory_order_relaxed);
     t.id = id;
-    static thread_local PoolThreadEnd end;
+    static thread_local PoolThreadEnd end;  // kept: hands the thread's blocks back when it ends
     (void)end;
 }
 
@@ -207,8 +207,8 @@ void JsonBlockPool::TakeRoom(Lists& t, int c) {
 
 void* JsonBlockPool::AllocateForever(std::size_t bytes) {
     constexpr std::size_t kForeverChunkBytes = 16 * 1024;
-    static thread_local char* cur = nullptr;
-    static thread_local char* end = nullptr;
+    static thread_local char* cur = nullptr;  // kept: memory given for good, never reset
+    static thread_local char* end = nullptr;  // kept: memory given for good, never reset
     const std::size_t size = (bytes + 15) & ~std::size_t{15};
     if (size > kMaxBlock) return ::operator new(size);
     if (static_cast<std::size_t>(end - cur) < size) {

@@ -158,7 +158,7 @@ class JsonBlockPool {
         bool registered;
         bool ended;
     };
-    static thread_local constinit Lists lists;
+    static thread_local constinit Lists lists;  // kept: the thread's blocks of the pool
 
     static Chunk* ChunkOf(void* p) noexcept {
         return reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t{kChunkBytes - 1});

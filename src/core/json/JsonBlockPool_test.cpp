@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::core::internal {
 namespace {
 
@@ -149,7 +151,7 @@ TEST(JsonBlockPool, BlocksFreedOnAnotherThreadServeThatThread) {
 // take and give back blocks through the shared depot: distinct blocks, none lost.
 TEST(JsonBlockPool, AThreadPastItsEndStillTakesAndGivesBack) {
     constexpr std::size_t kBytes = 1000;  // a size little else uses
-    static void* lastFreed = nullptr;
+    static tez::ProgramState<void*> lastFreed{"JsonBlockPool_test.lastFreed", nullptr};
     struct LateUser {
         ~LateUser() {
             // More than a thread's array of this size holds.
@@ -161,7 +163,7 @@ TEST(JsonBlockPool, AThreadPastItsEndStillTakesAndGivesBack) {
     };
     OnAnotherThread([] {
         // Made before the pool's first use on this thread, so it is destroyed after the hook.
-        thread_local LateUser late;
+        thread_local LateUser late;  // kept: the other thread's own, destroyed as it ends
         (void)late;
         GiveBack(Take(3, kBytes), kBytes);
     });

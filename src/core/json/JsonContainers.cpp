@@ -113,7 +113,7 @@ void ObjectStore::IndexMembers(ObjectStore* s, std::span<JsonMember> members) no
 
 bool ObjectStore::KeysSurelyDistinct(std::span<const JsonMember> members) noexcept {
     // Under the parse lock (the reader's objects only): no other object is being marked.
-    static uint32_t lastMark = 0;
+    static uint32_t lastMark = 0;  // kept: marks stay on keys that outlive a test, so it only counts on
     if (++lastMark == 0) lastMark = 1;
     const uint32_t mark = lastMark;
     // Interning shares a text on every read or on none: a key that is not shared holds a text
@@ -123,7 +123,7 @@ bool ObjectStore::KeysSurelyDistinct(std::span<const JsonMember> members) noexce
     std::size_t unsharedCount = 0;
     // Past the first few, such keys are told apart at the end by sorting their texts: a large
     // record may hold some dozens of texts that the caches had no room to share.
-    static std::vector<std::string_view> more;
+    static std::vector<std::string_view> more;  // kept: parse scratch on any thread, emptied at each use
     more.clear();
     for (const JsonMember& m : members) {
         if (!m.key.IsImmortal()) {

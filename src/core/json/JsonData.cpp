@@ -51,7 +51,7 @@ constexpr const char* kIndexRange =
 // keeps the last key that hashed to it).
 JsonString KeyText(std::string_view key) {
     if (key.size() > 32) return JsonString(key);
-    thread_local std::array<JsonString, 1024> cache;
+    thread_local std::array<JsonString, 1024> cache;  // kept: a thread_local cache of key texts
     JsonString& slot = cache[tez::core::internal::HashKey(key) & 1023];
     if (!(slot == key)) slot = JsonString(key);
     return slot;
@@ -82,7 +82,7 @@ struct KeptTable {
 
 // Never destroyed: values freed while the process ends still look here.
 KeptTable& Kept() {
-    static auto* table = new KeptTable;
+    static auto* table = new KeptTable;  // kept: the containers of values alive, which a reset does not end
     return *table;
 }
 
@@ -505,7 +505,7 @@ class CompactText {
         std::size_t capacity = 0;
     };
     static Buffer& buffer() {
-        thread_local Buffer b;
+        thread_local Buffer b;  // kept: the thread's writing buffer, emptied at each use
         return b;
     }
     static void Reserve(Buffer& b, std::size_t capacity) {

@@ -664,7 +664,7 @@ namespace {
 
 // Freed after the thread's own storage at exit: the sanitizer build checks the free is clean.
 TEST(JsonData, AStaticTreeIsFreedCleanlyAtExit) {
-    static JsonData kept = [] {
+    static JsonData kept = [] {  // kept: freed at exit, which is what the test is about
         JsonData o(JsonType::Object);
         JsonData list(JsonType::Array);
         list.AddJsonData(JsonData(JsonType::Object));

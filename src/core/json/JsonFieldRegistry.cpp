@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "core/CoreExceptions.h"
+#include "core/state/ProgramState.h"
 
 namespace TezJson {
 
@@ -17,9 +18,12 @@ struct Registry {
 };
 
 Registry& Instance() {
-    static Registry registry;
+    static Registry registry;  // kept: the lock and the tables; the reset below empties them under the lock
     return registry;
 }
+
+// At namespace scope, so it is made on the main thread though Find runs on any thread.
+tez::StateReset registryReset{"JsonFieldRegistry.ResetForTests", [] { JsonFieldRegistry::ResetForTests(); }};
 
 }  // namespace
 

@@ -39,6 +39,7 @@ class JsonFieldRegistry {
     // Takes the type out again, so its registration can run once more; pointers that Find gave
     // for it are left dangling.
     static void RemoveForTests(std::type_index type);
+    // Every type out; also after each test.
     static void ResetForTests();
 };
 

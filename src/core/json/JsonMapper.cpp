@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "core/state/ProgramState.h"
+
 namespace TezJson {
 
 namespace {
@@ -14,16 +16,19 @@ struct ExporterTable {
 };
 
 ExporterTable& Exporters() {
-    static ExporterTable table;
+    static ExporterTable table;  // kept: the lock and the exporters; emptied below under the lock
     return table;
 }
 
+// At namespace scope, so it is made on the main thread though the writers run on any thread.
+tez::StateReset exportersReset{"JsonMapper.exporters", [] { JsonMapper::UnregisterExporters(); }};
+
 }  // namespace
 
-std::mutex JsonMapper::static_writer_lock;
+std::mutex JsonMapper::static_writer_lock;  // kept: a mutex
 
 JsonWriter& JsonMapper::static_writer() {
-    static JsonWriter writer;
+    static JsonWriter writer;  // kept: one writer under its lock, emptied at each use
     return writer;
 }
 

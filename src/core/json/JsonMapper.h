@@ -29,6 +29,7 @@
 #include "core/json/JsonException.h"
 #include "core/json/JsonFieldRegistry.h"
 #include "core/json/JsonWriter.h"
+#include "core/state/ProgramState.h"
 
 namespace TezJson {
 
@@ -37,7 +38,7 @@ using ExporterFunc = std::function<void(const void* obj, JsonWriter& writer)>;
 
 class JsonMapper {
   public:
-    static inline int max_nesting_depth = 100;
+    static inline tez::ProgramState<int> max_nesting_depth{"JsonMapper.max_nesting_depth", 100};
 
     // The compact text of the value, as its ToJson(); an absent value raises "Can't add a value
     // here" (the shared writer validates, and a bare value is not allowed at the top level).
@@ -72,7 +73,7 @@ class JsonMapper {
                             int depth);
 
     static JsonWriter& static_writer();
-    static std::mutex static_writer_lock;
+    static std::mutex static_writer_lock;  // kept: a mutex
 };
 
 template <>

@@ -74,10 +74,7 @@ class JsonMapperTest : public ::testing::Test {
         JsonFieldRegistry::Register<Army>("Army");
         JsonFieldRegistry::Register<Link>("Link");
     }
-    void TearDown() override {
-        JsonFieldRegistry::ResetForTests();
-        JsonMapper::UnregisterExporters();
-    }
+    void TearDown() override { JsonMapper::UnregisterExporters(); }
 };
 
 TEST_F(JsonMapperTest, JsonDataGivesItsOwnText) {

@@ -334,10 +334,4 @@ JsonData JsonObjectUtils::FromIList(const std::vector<std::any>& list) {
     return array;
 }
 
-void JsonObjectUtils::ResetForTests() {
-    changed = false;
-    cacheList.clear();
-    cacheIntList.clear();
-}
-
 }  // namespace TezJson

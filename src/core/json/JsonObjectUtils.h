@@ -17,6 +17,7 @@
 #include "core/StringUtils.h"
 #include "core/json/JsonData.h"
 #include "core/json/StpKeys.h"
+#include "core/state/ProgramState.h"
 
 namespace TezJson {
 
@@ -27,9 +28,9 @@ class JsonObjectUtils {
     static constexpr uint32_t JS_TYPE_OBJECT = 2;
 
     // Set by the merge when it changed something; nothing reads it.
-    static inline bool changed = false;
-    static inline std::vector<std::string> cacheList;
-    static inline std::vector<int32_t> cacheIntList;
+    static inline tez::ProgramState<bool> changed{"JsonObjectUtils.changed", false};
+    static inline tez::ProgramState<std::vector<std::string>> cacheList{"JsonObjectUtils.cacheList"};
+    static inline tez::ProgramState<std::vector<int32_t>> cacheIntList{"JsonObjectUtils.cacheIntList"};
 
     // ---- reads: a missing leaf (or a member whose value is absent) gives the default; a found
     // leaf goes through the value's conversion, which raises for the wrong kind.
@@ -105,8 +106,6 @@ class JsonObjectUtils {
     static JsonData GetJsonFromList(const List& list);
     // JsonData(object) of a boxed value: bool, int, long, double, float or text.
     static JsonData WrapObject(const std::any& obj);
-
-    static void ResetForTests();
 
   private:
     template <class T>

@@ -40,10 +40,7 @@ std::string What(const std::function<void()>& f) {
 
 class JsonObjectUtilsTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        JOU::ResetForTests();
-        StpKeys::ResetForTests();
-    }
+    void TearDown() override { StpKeys::ResetForTests(); }
     // Every path function gives its path back, errors included. `before` is the pool's size
     // after the path was rented; a key form rents its own, so the pool keeps at least one.
     void ExpectReturned(int before) { EXPECT_EQ(StpKeys::objCacheLen, before + 1); }

@@ -84,21 +84,22 @@ NumberParts Split(const char* p, const char* end) {
 
 }  // namespace
 
-JsonReader::Context JsonReader::context_stack[JsonReader::maxDepth + 1];
-int JsonReader::depth = 0;
-JsonReader::NameWay JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers]
-                                         [JsonReader::kNameWays];
-JsonReader::QuotedNames JsonReader::quotedGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers];
-uint32_t JsonReader::turnedOnce[JsonReader::maxDepth + 1];
-uint32_t JsonReader::severalNames[JsonReader::maxDepth + 1];
-std::vector<JsonString> JsonReader::farGuess[JsonReader::maxDepth + 1];
-uint32_t JsonReader::memberPosition[JsonReader::maxDepth + 1];
-uint32_t JsonReader::guessGeneration = 0;
-std::string JsonReader::numberScratch;
-JsonString JsonReader::emptyText;
+// Scratch and name guesses of the parse, one at a time under the parse lock on any thread: a
+// guess only saves a lookup, and follows the interning tables, which tests do not reset.
+JsonReader::Context JsonReader::context_stack[maxDepth + 1];                          // kept: parse scratch
+int JsonReader::depth = 0;                                                            // kept: parse scratch
+JsonReader::NameWay JsonReader::nameGuess[maxDepth + 1][kGuessedMembers][kNameWays];  // kept: parse guesses
+JsonReader::QuotedNames JsonReader::quotedGuess[maxDepth + 1][kGuessedMembers];       // kept: parse guesses
+uint32_t JsonReader::turnedOnce[maxDepth + 1];                                        // kept: parse scratch
+uint32_t JsonReader::severalNames[maxDepth + 1];                                      // kept: parse scratch
+std::vector<JsonString> JsonReader::farGuess[maxDepth + 1];                           // kept: parse guesses
+uint32_t JsonReader::memberPosition[maxDepth + 1];                                    // kept: parse scratch
+uint32_t JsonReader::guessGeneration = 0;  // kept: follows the interning's generation
+std::string JsonReader::numberScratch;     // kept: parse scratch
+JsonString JsonReader::emptyText;          // kept: the shared empty text, set once
 
 Lexer& JsonReader::lexerBuf() {
-    static Lexer lexer;
+    static Lexer lexer;  // kept: scratch of the parse, one at a time under the parse lock
     return lexer;
 }
 

@@ -128,8 +128,8 @@ class JsonReader {
 
     // Process-wide, like the lexer: one parse at a time.
     // context_stack[depth]: the top level at 0, then one per open container.
-    static Context context_stack[maxDepth + 1];
-    static int depth;
+    static Context context_stack[maxDepth + 1];  // kept: parse scratch
+    static int depth;                            // kept: parse scratch
     // Records of a table name their members in the same order: per depth and member position,
     // the interned name met there last, which a name of the same bytes takes without a lookup.
     // Only shared instances are kept, and interning gives a text the same one for as long as
@@ -142,7 +142,7 @@ class JsonReader {
     static constexpr int kGuessedMembers = 32;
     static constexpr int kNameWays = 4;
     static constexpr std::size_t kFarGuesses = std::size_t{1} << 15;
-    static NameWay nameGuess[maxDepth + 1][kGuessedMembers][kNameWays];
+    static NameWay nameGuess[maxDepth + 1][kGuessedMembers][kNameWays];  // kept: parse guesses
     // Beside each place's ways, for its plain names of 1 to 7 bytes: the complement of the
     // name's bytes with its closing quote after them, and the mask of those bytes, so that one
     // word of the text is checked against every way at once. A way without such a name has a
@@ -152,24 +152,24 @@ class JsonReader {
         uint64_t notQuoted[kNameWays];
         uint64_t mask[kNameWays];
     };
-    static QuotedNames quotedGuess[maxDepth + 1][kGuessedMembers];
+    static QuotedNames quotedGuess[maxDepth + 1][kGuessedMembers];  // kept: parse guesses
     // Per depth, a bit for each fixed place that has taken a name other than its first way's
     // once in this parse (`turnedOnce`, which brings that name to the first way) and again
     // (`severalNames`: from then on its quoted words are checked). Both start again each parse.
     static_assert(kGuessedMembers <= 32);
-    static uint32_t turnedOnce[maxDepth + 1];
-    static uint32_t severalNames[maxDepth + 1];
+    static uint32_t turnedOnce[maxDepth + 1];    // kept: parse scratch
+    static uint32_t severalNames[maxDepth + 1];  // kept: parse scratch
     // The place took the name of its way `way` (not the first).
     static void NameTurned(int level, uint32_t position, int way) noexcept;
     static void SetQuoted(QuotedNames& q, int way, const NameWay& name) noexcept;
-    static std::vector<JsonString> farGuess[maxDepth + 1];
-    static uint32_t memberPosition[maxDepth + 1];
-    static uint32_t guessGeneration;
+    static std::vector<JsonString> farGuess[maxDepth + 1];  // kept: parse guesses
+    static uint32_t memberPosition[maxDepth + 1];           // kept: parse scratch
+    static uint32_t guessGeneration;                        // kept: follows the interning's generation
     // The place of a far position's guess, made on first use; null beyond kFarGuesses.
     static JsonString* FarGuess(int level, uint32_t position);
     static void ForgetGuesses();
-    static std::string numberScratch;
-    static JsonString emptyText;  // the shared empty text, set by the first reader
+    static std::string numberScratch;  // kept: parse scratch
+    static JsonString emptyText;       // kept: the shared empty text, set by the first reader
 };
 
 // ---- inline steps, shared with the tree builder's loop

@@ -51,7 +51,7 @@ JsonString JsonString::Immortal(std::string_view text) {
 
 JsonString JsonString::Intern(std::string_view text) {
     // Recent texts per thread first: the shared pool takes a lock.
-    thread_local std::array<Rep*, 512> recent{};
+    thread_local std::array<Rep*, 512> recent{};  // kept: a thread_local cache of the pool below
     Rep*& hint = recent[std::hash<std::string_view>()(text) & 511];
     JsonString s;
     if (hint && hint->size == text.size() && std::memcmp(hint->data, text.data(), text.size()) == 0) {
@@ -59,9 +59,9 @@ JsonString JsonString::Intern(std::string_view text) {
         return s;
     }
     // Keys are views into the immortal instances themselves, so the pool owns no other copy.
-    static std::mutex lock;
+    static std::mutex lock;  // kept: a mutex
     // Never destroyed: interned texts live to the end of the process and stay reachable from here.
-    static auto* pool = new std::unordered_map<std::string_view, Rep*>();
+    static auto* pool = new std::unordered_map<std::string_view, Rep*>();  // kept: texts live for the process
     std::lock_guard<std::mutex> guard(lock);
     auto it = pool->find(text);
     Rep* rep;

@@ -478,7 +478,7 @@ Text NewUnshared(std::string_view s) {
 
 // Never destroyed: the immortal texts must stay reachable until the process ends.
 Tables*& TablesSlot() {
-    static Tables* tables = nullptr;
+    static Tables* tables = nullptr;  // kept: texts made before are still in use; a test resets it itself
     return tables;
 }
 
@@ -676,7 +676,7 @@ const Text& JsonStringIntern::WellKnownKey(std::string_view key) {
 namespace {
 
 uint32_t& GenerationSlot() {
-    static uint32_t generation = 0;
+    static uint32_t generation = 0;  // kept: counts the resets of the tables, for the texts' holders
     return generation;
 }
 
@@ -684,7 +684,7 @@ uint32_t& GenerationSlot() {
 
 void JsonStringIntern::ResetForTests() {
     // Kept, not freed: trees built before may still hold their texts.
-    static auto* retired = new std::vector<Tables*>();
+    static auto* retired = new std::vector<Tables*>();  // kept: old tables, whose texts trees may still hold
     if (TablesSlot() != nullptr) retired->push_back(TablesSlot());
     TablesSlot() = nullptr;
     ++GenerationSlot();

@@ -219,7 +219,7 @@ struct StacksLease {
         s.elements.clear();
     }
     static BuildStacks& Stacks() {
-        static BuildStacks stacks;
+        static BuildStacks stacks;  // kept: scratch of the build under the parse lock, emptied after each
         return stacks;
     }
 };
@@ -512,7 +512,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
 }
 
 std::mutex& JsonTreeBuilder::ParseLock() {
-    static std::mutex lock;
+    static std::mutex lock;  // kept: a mutex
     return lock;
 }
 

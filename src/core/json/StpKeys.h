@@ -21,10 +21,10 @@ class StpKeys {
     std::vector<std::string> Keys;
 
     // The path handed out by the last GetKeys.
-    static inline StpKeys* rtnObj = nullptr;
+    static inline StpKeys* rtnObj = nullptr;  // kept: the path pool, whose paths may be in use
     // The pool: the first objCacheLen entries are free paths; later entries are stale.
-    static inline std::vector<StpKeys*> objCache;
-    static inline int objCacheLen = 0;
+    static inline std::vector<StpKeys*> objCache;  // kept: the path pool, whose paths may be in use
+    static inline int objCacheLen = 0;             // kept: the path pool, whose paths may be in use
 
     // The most recently returned path, or a new one, holding these keys (ResetKeys).
     static StpKeys* GetKeys(std::string_view K0, std::string_view K1 = UNSET_KEY,
@@ -57,7 +57,7 @@ class StpKeys {
 
     bool pooled_ = false;
     // Every path ever made; the pool only grows, so none is freed before the end of the run.
-    static inline std::vector<std::unique_ptr<StpKeys>> allPaths_;
+    static inline std::vector<std::unique_ptr<StpKeys>> allPaths_;  // kept: every path, for the whole run
 };
 
 // Gives a path back to the pool when it goes out of scope: the path functions hold one, so the

@@ -120,7 +120,7 @@ std::string AccountCls::qd_content_name() {
 SrvCls* AccountCls::current_srv() {
     if (cachedSrv_ == nullptr || cachedSrvGeneration_ != servers.Generation() ||
         cachedSrv_->id != current_srv_index) {
-        cachedSrv_ = servers.Find(current_srv_index);
+        cachedSrv_ = servers.Get().Find(current_srv_index);
         cachedSrvGeneration_ = servers.Generation();
     }
     return cachedSrv_;
@@ -130,7 +130,7 @@ RoleCls* AccountCls::current_role() {
     if (current_role_id.empty()) return nullptr;
     if (cachedRole_ == nullptr || cachedRoleGeneration_ != roles.Generation() ||
         cachedRole_->role_id != current_role_id) {
-        cachedRole_ = roles.Find(current_role_id);
+        cachedRole_ = roles.Get().Find(current_role_id);
         cachedRoleGeneration_ = roles.Generation();
     }
     return cachedRole_;
@@ -170,7 +170,7 @@ void AccountCls::ResetData(const JsonData& accJs, bool doClear) {
                 const int32_t id = Required(element, "server_id").ToInt();
                 // Read aside first: a record that does not read never enters the map.
                 SrvCls read;
-                if (const SrvCls* old = servers.Find(id)) read = *old;
+                if (const SrvCls* old = servers.Get().Find(id)) read = *old;
                 read.ResetSrv(element);
                 servers[id] = std::move(read);
                 noted.insert(id);
@@ -193,7 +193,7 @@ void AccountCls::ResetData(const JsonData& accJs, bool doClear) {
         if (!servers.Contains(Required(ridJs, "server_id").ToInt())) continue;
         const std::string roleId(member.key);
         RoleCls read;
-        if (const RoleCls* old = roles.Find(roleId)) read = *old;
+        if (const RoleCls* old = roles.Get().Find(roleId)) read = *old;
         read.ResetRIDCls(roleId, ridJs);
         roles[roleId] = std::move(read);
     }
@@ -219,7 +219,7 @@ void AccountCls::Clear() {
 }
 
 RoleCls* AccountCls::GetRoleCls(const std::string& roleId) {
-    return roleId.empty() ? nullptr : roles.Find(roleId);
+    return roleId.empty() ? nullptr : roles.Get().Find(roleId);
 }
 
 RoleCls* AccountCls::GetRoleClsFromSrvID(int32_t srvId) {
@@ -268,7 +268,7 @@ RoleCls* AccountCls::GetRecommendRoleCls() {
     RoleCls* last = nullptr;
     for (auto& entry : roles) {
         last = &entry.value;
-        const SrvCls* srv = servers.Find(last->server_id);
+        const SrvCls* srv = servers.Get().Find(last->server_id);
         if (srv != nullptr && srv->new_user_default_enter) return last;
     }
     return last;

@@ -13,6 +13,7 @@
 #include "core/OrderedMap.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -82,27 +83,28 @@ struct RoleCls {
 
 class AccountCls {
   public:
-    static inline int64_t uid = 0;
-    static inline int64_t timestamp = 0;
-    static inline int64_t reg_time = 0;
+    static inline ProgramState<int64_t> uid{"AccountCls.uid", 0};
+    static inline ProgramState<int64_t> timestamp{"AccountCls.timestamp", 0};
+    static inline ProgramState<int64_t> reg_time{"AccountCls.reg_time", 0};
     // The account token; memory only, masked in every log line.
-    static inline int64_t token = 0;
-    static inline std::string openid;
-    static inline std::string user_name;
-    static inline int32_t bind = 0;
-    static inline int64_t player_id = 0;
+    static inline ProgramState<int64_t> token{"AccountCls.token", 0};
+    static inline ProgramState<std::string> openid{"AccountCls.openid"};
+    static inline ProgramState<std::string> user_name{"AccountCls.user_name"};
+    static inline ProgramState<int32_t> bind{"AccountCls.bind", 0};
+    static inline ProgramState<int64_t> player_id{"AccountCls.player_id", 0};
     // The passed real-name check's identifier; empty when none.
-    static inline std::string id_pi;
-    static inline std::string ip;
-    static inline std::string phone;
+    static inline ProgramState<std::string> id_pi{"AccountCls.id_pi"};
+    static inline ProgramState<std::string> ip{"AccountCls.ip"};
+    static inline ProgramState<std::string> phone{"AccountCls.phone"};
     // The login SDK's authentication content; null when absent or not parsed.
-    static inline TezJson::JsonData qd_auth_contentJs{nullptr};
-    static inline OrderedMap<int32_t, SrvCls> servers;
-    static inline OrderedMap<std::string, RoleCls> roles;
+    static inline ProgramState<TezJson::JsonData> qd_auth_contentJs{"AccountCls.qd_auth_contentJs",
+                                                                    TezJson::JsonData{nullptr}};
+    static inline ProgramState<OrderedMap<int32_t, SrvCls>> servers{"AccountCls.servers"};
+    static inline ProgramState<OrderedMap<std::string, RoleCls>> roles{"AccountCls.roles"};
     // The chosen server's id (not a list index); -1 when none.
-    static inline int32_t current_srv_index = -1;
+    static inline ProgramState<int32_t> current_srv_index{"AccountCls.current_srv_index", -1};
     // The chosen role's id; empty when none.
-    static inline std::string current_role_id;
+    static inline ProgramState<std::string> current_role_id{"AccountCls.current_role_id"};
 
     // "content"."uid" and "content"."name" of the authentication content; "" when missing.
     static std::string qd_content_uid();
@@ -118,7 +120,7 @@ class AccountCls {
     // Everything but ip and phone back to empty.
     static void Clear();
 
-    static SrvCls* GetSrvCls(int32_t srvId) { return servers.Find(srvId); }
+    static SrvCls* GetSrvCls(int32_t srvId) { return servers.Get().Find(srvId); }
     static bool IsSrvIDLegal(int32_t srvId) { return servers.Contains(srvId); }
     static RoleCls* GetRoleCls(const std::string& roleId);
     static RoleCls* GetRoleClsFromSrvID(int32_t srvId);
@@ -136,13 +138,14 @@ class AccountCls {
     // The first role whose server is known; "" when none.
     static std::string GetDefaultLastRID();
 
+    // Mid-test, no account (the reset after each test does this by itself).
     static void ResetForTests();
 
   private:
-    static inline SrvCls* cachedSrv_ = nullptr;
-    static inline uint64_t cachedSrvGeneration_ = 0;
-    static inline RoleCls* cachedRole_ = nullptr;
-    static inline uint64_t cachedRoleGeneration_ = 0;
+    static inline ProgramState<SrvCls*> cachedSrv_{"AccountCls.cachedSrv_", nullptr};
+    static inline ProgramState<uint64_t> cachedSrvGeneration_{"AccountCls.cachedSrvGeneration_", 0};
+    static inline ProgramState<RoleCls*> cachedRole_{"AccountCls.cachedRole_", nullptr};
+    static inline ProgramState<uint64_t> cachedRoleGeneration_{"AccountCls.cachedRoleGeneration_", 0};
 };
 
 }  // namespace tez

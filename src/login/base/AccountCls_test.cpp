@@ -17,11 +17,7 @@ using TezJson::JsonMapper;
 
 class AccountModel : public ::testing::Test {
   protected:
-    AccountModel() { AccountCls::ResetForTests(); }
-    ~AccountModel() override {
-        AccountCls::ResetForTests();
-        SrvCls::daysSinceOpen.ResetForTests();
-    }
+    ~AccountModel() override { SrvCls::daysSinceOpen.ResetForTests(); }
 
     static std::string Server(int id, const std::string& extra = "") {
         return R"({"server_id":)" + std::to_string(id) + R"(,"server_name":"s)" + std::to_string(id) +

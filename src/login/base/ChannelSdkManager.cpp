@@ -214,7 +214,7 @@ void ChannelSdkManager::BackToAccountLogin() {
 }
 
 void ChannelSdkManager::VerifyLogin() {
-    SDKLoginCheck::Instance().ClientEditorLoginDone(sdkLoginJson, LoginManager::loginComplete);
+    SDKLoginCheck::Instance().ClientEditorLoginDone(sdkLoginJson, LoginManager::loginComplete.Get());
 }
 
 void ChannelSdkManager::ProcessCallback(const JsonData& json) {
@@ -268,18 +268,6 @@ void ChannelSdkManager::ProcessCallback(const JsonData& json) {
             showMsg("logout failed");
         }
     }
-}
-
-void ChannelSdkManager::ResetForTests() {
-    instance_ = nullptr;
-    paramJson = JsonData::NewObject();
-    openid.clear();
-    sdkToken.clear();
-    sdkNick.clear();
-    sdkUserName.clear();
-    channelUid.clear();
-    sdk_platform = 1;
-    sdkLoginJson = JsonData(nullptr);
 }
 
 }  // namespace tez

@@ -10,6 +10,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "login/base/SDKLoginCheck.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/ChannelLoginSdk.h"
@@ -39,15 +40,20 @@ class ChannelSdkManager : public ChannelSdkListener {
     bool isPrivace = false;
     bool isContinueLogin = true;
 
-    static inline TezJson::JsonData paramJson = TezJson::JsonData::NewObject();
-    static inline std::string openid;
-    static inline std::string sdkToken;
-    static inline std::string sdkNick;
-    static inline std::string sdkUserName;
-    static inline std::string channelUid;
-    static inline int32_t sdk_platform = 1;
+    static inline TezJson::JsonData paramJson =
+        TezJson::JsonData::NewObject();  // kept: renewed by the reset below
+    // A copied default would share the object's contents.
+    static inline StateReset paramJsonReset{"ChannelSdkManager.paramJson",
+                                            [] { paramJson = TezJson::JsonData::NewObject(); }};
+    static inline ProgramState<std::string> openid{"ChannelSdkManager.openid"};
+    static inline ProgramState<std::string> sdkToken{"ChannelSdkManager.sdkToken"};
+    static inline ProgramState<std::string> sdkNick{"ChannelSdkManager.sdkNick"};
+    static inline ProgramState<std::string> sdkUserName{"ChannelSdkManager.sdkUserName"};
+    static inline ProgramState<std::string> channelUid{"ChannelSdkManager.channelUid"};
+    static inline ProgramState<int32_t> sdk_platform{"ChannelSdkManager.sdk_platform", 1};
     // The last successful channel login's record; none after a failure, a logout or a switch.
-    static inline TezJson::JsonData sdkLoginJson{nullptr};
+    static inline ProgramState<TezJson::JsonData> sdkLoginJson{"ChannelSdkManager.sdkLoginJson",
+                                                               TezJson::JsonData{nullptr}};
 
     // ---- calls into the wrapper
     void initSDK(bool isAuto, bool isLog);
@@ -98,15 +104,13 @@ class ChannelSdkManager : public ChannelSdkListener {
     void Start() override;
     void OnDestroy() override;
 
-    static void ResetForTests();
-
   private:
     // Verifies sdkLoginJson with the login manager's completion.
     static void VerifyLogin();
     // A logout or an account switch: the record cleared, back to the account login.
     void BackToAccountLogin();
 
-    static inline ChannelSdkManager* instance_ = nullptr;
+    static inline ProgramState<ChannelSdkManager*> instance_{"ChannelSdkManager.instance_", nullptr};
 };
 
 }  // namespace tez

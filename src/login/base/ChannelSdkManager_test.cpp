@@ -39,10 +39,7 @@ class ChannelSdkManagerTest : public SdkTest {
         glue->initSDK(false, false);
     }
     // The tests' listeners live on their stacks.
-    ~ChannelSdkManagerTest() override {
-        Notice::ResetForTests();
-        SDKManager::logoutToUidLogin.ResetForTests();
-    }
+    ~ChannelSdkManagerTest() override { SDKManager::logoutToUidLogin.ResetForTests(); }
     platform::ChannelLoginListener* Listener() { return ChannelLoginSdk::Instance().listener(); }
 
     ChannelSdkManager* glue = nullptr;
@@ -135,7 +132,8 @@ TEST_F(ChannelSdkManagerTest, AFailedLoginRaisesTheFailureEvent) {
         int* n;
         void On(const std::string&, const std::any&) { ++*n; }
     } count{&failures};
-    Notice::AddListener("ACCOUNT_LOGIN_FAILED", NoticeCallback::Of<&Count::On>(&count), 0);
+    NoticeSubscription countSub =
+        Notice::AddListener("ACCOUNT_LOGIN_FAILED", NoticeCallback::Of<&Count::On>(&count), 0);
     Listener()->onLoginSuccess({"ch-1", "player", "t"});
     Listener()->onLoginFailed("cancelled");
     EXPECT_TRUE(ChannelSdkManager::sdkLoginJson.IsNull());

@@ -163,24 +163,11 @@ void CommonSDK::LoginSuccess(const JsonData& json) {
     record.SetJsonData("channel_uid", channelUid);
     record.SetJsonData("sdk_nick", sdkNick);
     record.SetJsonData("sdk_userName", sdkUserName);
-    record.SetJsonData("sdk_platform", sdk_platform);
+    record.SetJsonData("sdk_platform", sdk_platform.Get());
     record.SetJsonData("sdk_extend", extend);
     sdkLoginJson = record;
     Logger::Info("CommonSDK sdkLoginJson = " + SDKManager::MaskedJson(record));
-    SDKLoginCheck::Instance().ClientEditorLoginDone(record, LoginManager::loginComplete);
-}
-
-void CommonSDK::ResetForTests() {
-    paramJson = JsonData(JsonType::Object);
-    isInit = false;
-    openid.clear();
-    sdkToken.clear();
-    sdkNick.clear();
-    sdkUserName.clear();
-    channelUid.clear();
-    sdk_platform = 1;
-    sdkLoginJson.reset();
-    isPrivace = false;
+    SDKLoginCheck::Instance().ClientEditorLoginDone(record, LoginManager::loginComplete.Get());
 }
 
 }  // namespace tez

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "login/base/SDKManager.h"
 
 namespace tez {
@@ -16,19 +17,22 @@ namespace tez {
 class CommonSDK {
   public:
     // The one argument record of every outgoing call; cleared before each call that builds one.
-    static inline TezJson::JsonData paramJson{TezJson::JsonType::Object};
+    static inline TezJson::JsonData paramJson{TezJson::JsonType::Object};  // kept: renewed by the reset below
+    // A copied default would share the object's contents.
+    static inline StateReset paramJsonReset{"CommonSDK.paramJson",
+                                            [] { paramJson = TezJson::JsonData(TezJson::JsonType::Object); }};
     // The SDK answered "SDKInit" with success.
-    static inline bool isInit = false;
-    static inline std::string openid;
-    static inline std::string sdkToken;
-    static inline std::string sdkNick;
-    static inline std::string sdkUserName;
-    static inline std::string channelUid;
-    static inline int32_t sdk_platform = 1;
+    static inline ProgramState<bool> isInit{"CommonSDK.isInit", false};
+    static inline ProgramState<std::string> openid{"CommonSDK.openid"};
+    static inline ProgramState<std::string> sdkToken{"CommonSDK.sdkToken"};
+    static inline ProgramState<std::string> sdkNick{"CommonSDK.sdkNick"};
+    static inline ProgramState<std::string> sdkUserName{"CommonSDK.sdkUserName"};
+    static inline ProgramState<std::string> channelUid{"CommonSDK.channelUid"};
+    static inline ProgramState<int32_t> sdk_platform{"CommonSDK.sdk_platform", 1};
     // The record of the last successful SDK login; none after a failed login or a logout.
-    static inline std::optional<TezJson::JsonData> sdkLoginJson;
+    static inline ProgramState<std::optional<TezJson::JsonData>> sdkLoginJson{"CommonSDK.sdkLoginJson"};
     // The player accepted the SDK's privacy dialog.
-    static inline bool isPrivace = false;
+    static inline ProgramState<bool> isPrivace{"CommonSDK.isPrivace", false};
 
     static void initSDK(bool isAuto, bool isLog);
     static void login(int loginType, bool isContinueLogin);
@@ -46,8 +50,6 @@ class CommonSDK {
     static void hideSplash();
 
     static void ProcessCallback(const TezJson::JsonData& json);
-
-    static void ResetForTests();
 
   private:
     static void Send(std::string_view funName);

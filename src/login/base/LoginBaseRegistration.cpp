@@ -18,18 +18,4 @@ void RegisterLoginBase() {
     SDKLoginCheck::otherLoginDone.Install(&PublisherSdkInfo::OtherLoginDone);
 }
 
-void ResetLoginBaseForTests() {
-    SDKLoginCheck::otherLoginDone.ResetForTests();
-    AccountCls::ResetForTests();
-    CommonSDK::ResetForTests();
-    LoginManager::ResetForTests();
-    SDKManager::ResetForTests();
-    SDKLoginCheck::ResetForTests();
-    ChannelSdkManager::ResetForTests();
-    SDK_Object::ResetForTests();
-    PublisherSdkInfo::ResetForTests();
-    PublisherSdkManager::ResetForTests();
-    UserStoreHttpClient::ResetForTests();
-}
-
 }  // namespace tez

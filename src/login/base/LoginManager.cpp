@@ -69,7 +69,8 @@ void LoginManager::AddReConnEvt() {
     if (corEvtExist) return;
     corEvtExist = true;
     InitLongNetComplete = 0;
-    for (const char* event : kReConnEvents) Notice::AddListener(event, ReConnHandler(), 0);
+    // A static handler, taken away by identity in RemoveReConnEvt.
+    for (const char* event : kReConnEvents) Notice::AddListener(event, ReConnHandler(), 0).Keep();
 }
 
 void LoginManager::RemoveReConnEvt() {

@@ -14,6 +14,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "login/base/SDKLoginCheck.h"
 #include "platform/frame/Routine.h"
 
@@ -42,11 +43,11 @@ class LoginManager {
     std::string SCENENAME;
 
     // Static, so that the SDK logins' verification (a lower library) hands the same completion on.
-    static inline SDKLoginCheck::LoginComplete loginComplete;
+    static inline ProgramState<SDKLoginCheck::LoginComplete> loginComplete{"LoginManager.loginComplete"};
     // The development login window was used.
-    static inline bool isTest = false;
+    static inline ProgramState<bool> isTest{"LoginManager.isTest", false};
     // The level last reported to analytics.
-    static inline int32_t lastLv = 0;
+    static inline ProgramState<int32_t> lastLv{"LoginManager.lastLv", 0};
     // The role-creation merge record, {"role_list": {}} on first use.
     static TezJson::JsonData& CtNewRIDJs();
 
@@ -90,16 +91,16 @@ class LoginManager {
     // heartbeat, the mission check and the map call them); the routine, InitLongNet, DoRIDLogin
     // and the dialog in login/, which installs the two hooks below.
     // Armed: set once the game is entered, cleared by logout, kick-out and the dialog.
-    static inline bool needReConnect = false;
+    static inline ProgramState<bool> needReConnect{"LoginManager.needReConnect", false};
     // A reconnection runs, or the last one failed (then only a forced start begins a new one).
-    static inline bool reConnStart = false;
-    static inline platform::RoutineHandle prepareCor;
+    static inline ProgramState<bool> reConnStart{"LoginManager.reConnStart", false};
+    static inline ProgramState<platform::RoutineHandle> prepareCor{"LoginManager.prepareCor"};
     // The four listeners are registered.
-    static inline bool corEvtExist = false;
+    static inline ProgramState<bool> corEvtExist{"LoginManager.corEvtExist", false};
     // The connection attempt: 0 pending, 1 open, -1 failed.
-    static inline int32_t InitLongNetComplete = 0;
+    static inline ProgramState<int32_t> InitLongNetComplete{"LoginManager.InitLongNetComplete", 0};
     // The role login: 0 pending, 1 accepted, -1 refused.
-    static inline int32_t DoRIDLoginComplete = 0;
+    static inline ProgramState<int32_t> DoRIDLoginComplete{"LoginManager.DoRIDLoginComplete", 0};
 
     // What one run of the routine keeps; its callbacks hold their own run, so a late answer to a
     // stopped run never counts for the next one.
@@ -112,7 +113,8 @@ class LoginManager {
         bool roleTokenGet = false;
     };
     // The latest run's state; null before the first.
-    static inline std::shared_ptr<const ReConnectRun> lastReConnectRun;
+    static inline ProgramState<std::shared_ptr<const ReConnectRun>> lastReConnectRun{
+        "LoginManager.lastReConnectRun"};
 
     // Starts the routine on the window manager's host. Default: none is built, nothing runs.
     static platform::RoutineHandle NoReConnectIE();
@@ -141,14 +143,18 @@ class LoginManager {
     static void ReConnDone();
     static void ReConnFinish();
     static void ReConnFail();
+    // Stops the reconnection and its listeners and forgets the manager (the reset after each
+    // test does this too).
     static void ResetForTests();
+    static inline StateReset resetForTests{"LoginManager.ResetForTests", &ResetForTests};
 
   private:
     LoginManager() = default;
     platform::Routine LoginIE();
 
-    static inline std::unique_ptr<LoginManager> instance_;
-    static inline TezJson::JsonData ctNewRIDJs_{nullptr};
+    static inline ProgramState<std::unique_ptr<LoginManager>> instance_{"LoginManager.instance_"};
+    static inline ProgramState<TezJson::JsonData> ctNewRIDJs_{"LoginManager.ctNewRIDJs_",
+                                                              TezJson::JsonData{nullptr}};
 };
 
 }  // namespace tez

@@ -63,8 +63,8 @@ void CallDone(int32_t age, const std::string& uid, const std::string& message) {
 
 }  // namespace
 
-std::function<void(int32_t, const std::string&)> PublisherSdkInfo::AntiAddictionCallback =
-    &PublisherSdkInfo::OnAntiAddiction;
+ProgramState<std::function<void(int32_t, const std::string&)>> PublisherSdkInfo::AntiAddictionCallback{
+    "PublisherSdkInfo.AntiAddictionCallback", &PublisherSdkInfo::OnAntiAddiction};
 
 void PublisherSdkInfo::ReadSettings() {
     const PublisherLaunchSettings s = launchSettings();

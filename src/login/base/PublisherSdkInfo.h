@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -39,21 +40,21 @@ class PublisherSdkInfo {
     static inline ServiceHook<PublisherLaunchSettings()> launchSettings{
         "PublisherSdkInfo.launchSettings", [] { return PublisherLaunchSettings{}; }};
 
-    static inline bool isInit = false;
-    static inline std::string userIdentifier;
-    static inline std::string ClientID;
-    static inline std::string ClientToken;
-    static inline std::string ServerUrl;
-    static inline bool showSwitchAccount = true;
-    static inline LoginDone loginDoneFun;
-    static inline LoginError loginErrorFun;
-    static inline bool isAntiAddictionInit = false;
+    static inline ProgramState<bool> isInit{"PublisherSdkInfo.isInit", false};
+    static inline ProgramState<std::string> userIdentifier{"PublisherSdkInfo.userIdentifier"};
+    static inline ProgramState<std::string> ClientID{"PublisherSdkInfo.ClientID"};
+    static inline ProgramState<std::string> ClientToken{"PublisherSdkInfo.ClientToken"};
+    static inline ProgramState<std::string> ServerUrl{"PublisherSdkInfo.ServerUrl"};
+    static inline ProgramState<bool> showSwitchAccount{"PublisherSdkInfo.showSwitchAccount", true};
+    static inline ProgramState<LoginDone> loginDoneFun{"PublisherSdkInfo.loginDoneFun"};
+    static inline ProgramState<LoginError> loginErrorFun{"PublisherSdkInfo.loginErrorFun"};
+    static inline ProgramState<bool> isAntiAddictionInit{"PublisherSdkInfo.isAntiAddictionInit", false};
     // The login's access token; none while not signed in.
-    static inline std::optional<std::string> currentToken;
+    static inline ProgramState<std::optional<std::string>> currentToken{"PublisherSdkInfo.currentToken"};
     // The age check's result handler (OnAntiAddiction from the start).
-    static std::function<void(int32_t code, const std::string& errorMsg)> AntiAddictionCallback;
-    static inline LoginDone loginDoneFunCallback;
-    static inline LoginError loginErrorFunCallback;
+    static ProgramState<std::function<void(int32_t code, const std::string& errorMsg)>> AntiAddictionCallback;
+    static inline ProgramState<LoginDone> loginDoneFunCallback{"PublisherSdkInfo.loginDoneFunCallback"};
+    static inline ProgramState<LoginError> loginErrorFunCallback{"PublisherSdkInfo.loginErrorFunCallback"};
 
     // Once per process; later calls only log.
     static void Init();
@@ -80,6 +81,7 @@ class PublisherSdkInfo {
     // The community's page key of the launch settings.
     static std::string PageKey();
 
+    // Mid-test, back to the start; the hooks stay (the reset after each test does this by itself).
     static void ResetForTests();
 
   private:

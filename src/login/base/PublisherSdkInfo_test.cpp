@@ -57,10 +57,8 @@ class PublisherServices : public test::SdkTest {
                 verified.push_back(SDKLoginCheck::Instance().loginExtJson.ToJson());
             });
         loginFailures = 0;
-        Notice::ResetForTests();
-        Notice::AddListener("ACCOUNT_LOGIN_FAILED", NoticeCallback::Of<&CountLoginFailure>(), 0);
+        failureSub = Notice::AddListener("ACCOUNT_LOGIN_FAILED", NoticeCallback::Of<&CountLoginFailure>(), 0);
     }
-    ~PublisherServices() override { Notice::ResetForTests(); }
 
     static PublisherSdk& Sdk() { return PublisherSdk::Instance(); }
     // The SDK and its services back to their start; the hooks stay.
@@ -83,6 +81,7 @@ class PublisherServices : public test::SdkTest {
     }
 
     std::vector<std::string> verified;
+    NoticeSubscription failureSub;
 };
 
 TEST_F(PublisherServices, InitStartsTheSdkOnceWithTheLaunchSettings) {
@@ -363,8 +362,9 @@ TEST_F(PublisherServices, TheCommunityOpensTheShortcutPageAndRaisesTheNotice) {
     EXPECT_EQ(Sdk().communityClientId, "tezsample0client01");
     EXPECT_EQ(Sdk().communityOrientation, 1);
     notices = 0;
-    Notice::AddListener(std::string(PublisherCommunity::PublisherCommunity_CALLBACK_CODE_GET_NOTICE_SUCCESS),
-                        NoticeCallback::Of<&CountNotice>(), 0);
+    NoticeSubscription noticeSub = Notice::AddListener(
+        std::string(PublisherCommunity::PublisherCommunity_CALLBACK_CODE_GET_NOTICE_SUCCESS),
+        NoticeCallback::Of<&CountNotice>(), 0);
     ASSERT_TRUE(Sdk().RaiseCommunityCallback(20001, "other"));
     EXPECT_EQ(notices, 0);
     ASSERT_TRUE(Sdk().RaiseCommunityCallback(20000, "notice"));

@@ -21,7 +21,7 @@ void PublisherSdkManager::loginDoneFun(int32_t age, const std::string& uid, cons
     TezJson::JsonData record = TezJson::JsonData::NewObject();
     record.SetString("uid", uid);
     record.SetString("sdk_uid", uid);
-    SDKLoginCheck::Instance().ClientEditorLoginDone(record, LoginManager::loginComplete);
+    SDKLoginCheck::Instance().ClientEditorLoginDone(record, LoginManager::loginComplete.Get());
     PublisherAnalytics::SetUser(uid);
 }
 
@@ -29,10 +29,6 @@ void PublisherSdkManager::loginErrorFun(const std::string& /*errMsg*/) {
     sdkLoginJson = TezJson::JsonData::NewObject();
     Logger::Info("SDKFunName.SDK_LOGIN error");
     Notice::DispatchEvent("ACCOUNT_LOGIN_FAILED");
-}
-
-void PublisherSdkManager::ResetForTests() {
-    sdkLoginJson = TezJson::JsonData::NewObject();
 }
 
 }  // namespace tez

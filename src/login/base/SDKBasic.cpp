@@ -35,7 +35,7 @@ void SDKBasic::SdkLogout() {
 }
 
 void SDKBasic::LoginDone() {
-    SDKLoginCheck::Instance().ClientEditorLoginDone(sdkLoginJson, LoginManager::loginComplete);
+    SDKLoginCheck::Instance().ClientEditorLoginDone(sdkLoginJson, LoginManager::loginComplete.Get());
 }
 
 void SDKBasic::UnbindPlayer(const std::string&, const std::string&, std::function<void(bool)> callbackFun) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 
@@ -21,9 +22,9 @@ class SDKBasic : public platform::Component {
     using RoleMap = std::vector<std::pair<std::string, std::string>>;
 
     // The current SDK object, or none.
-    static inline SDKBasic* nowSdk = nullptr;
+    static inline ProgramState<SDKBasic*> nowSdk{"SDKBasic.nowSdk", nullptr};
     // Set when an SDK object initialises.
-    static inline bool useSdk = false;
+    static inline ProgramState<bool> useSdk{"SDKBasic.useSdk", false};
 
     // The object has reported its init done.
     bool isInit = false;
@@ -51,11 +52,6 @@ class SDKBasic : public platform::Component {
                               std::function<void(bool)> callbackFun);
     virtual void UnbindPlayerDone(bool /*done*/, const std::string& /*unbindPlayerStr*/) {}
     virtual void ShowDesktop() {}
-
-    static void ResetForTests() {
-        nowSdk = nullptr;
-        useSdk = false;
-    }
 
   private:
     platform::Routine RetryInitIE();

@@ -7,6 +7,7 @@
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginConfig.h"
 #include "login/base/SDKBasic.h"
@@ -46,7 +47,7 @@ bool UsableAddress(const std::string& url) {
 }  // namespace
 
 SDKLoginCheck& SDKLoginCheck::Instance() {
-    static SDKLoginCheck instance;
+    static ProgramState<SDKLoginCheck> instance{"SDKLoginCheck.instance"};
     return instance;
 }
 

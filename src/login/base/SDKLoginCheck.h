@@ -100,6 +100,7 @@ class SDKLoginCheck {
     static void loginDoneFunPublisher(int32_t age, const std::string& uid, const std::string& errMsg);
     static void loginErrorFunPublisher(const std::string& errMsg);
 
+    // Mid-test, back to the start (the reset after each test does this by itself).
     static void ResetForTests();
 
   private:

@@ -48,9 +48,6 @@ class SDKLoginCheckTest : public ::testing::Test {
     }
     ~SDKLoginCheckTest() override { ResetAll(); }
     static void ResetAll() {
-        SDKLoginCheck::ResetForTests();
-        AccountCls::ResetForTests();
-        Notice::ResetForTests();
         for (ServiceHookBase* hook : ServiceHookBase::All())
             if (hook->Name().starts_with("SDKLoginCheck.") || hook->Name().starts_with("LoginConfig."))
                 hook->ResetForTests();
@@ -143,12 +140,13 @@ TEST_F(SDKLoginCheckTest, SuccessFillsTheAccountAndBindsTheUserUnlessTheSdkDoes)
         bindings.clear();
         results.clear();
         int events = 0;
-        Notice::ResetForTests();
+        Notice::Notices.clear();
         struct Count {
             int* n;
             void On(const std::string&, const std::any&) { ++*n; }
         } count{&events};
-        Notice::AddListener("ACCOUNT_LOGIN_SUCCESS", NoticeCallback::Of<&Count::On>(&count), 0);
+        NoticeSubscription countSub =
+            Notice::AddListener("ACCOUNT_LOGIN_SUCCESS", NoticeCallback::Of<&Count::On>(&count), 0);
         Verify(R"({"uid":"sdk7"})");
         Answer(false, kAccount);
         EXPECT_EQ(results, (std::vector<std::string>{"ok "}));
@@ -158,7 +156,6 @@ TEST_F(SDKLoginCheckTest, SuccessFillsTheAccountAndBindsTheUserUnlessTheSdkDoes)
         EXPECT_EQ(events, 1);
         const bool binds = type != "android_tap" && type != "HarmonyNext";
         EXPECT_EQ(bindings, binds ? std::vector<std::string>{"sdk7@" + type} : std::vector<std::string>{});
-        Notice::ResetForTests();
     }
 }
 

@@ -363,13 +363,4 @@ platform::Routine SDKManager::CopyToPersistant() {
     co_return;
 }
 
-void SDKManager::ResetForTests() {
-    sdkType.clear();
-    SDK_ObjectObj = nullptr;
-    initCor.Stop();
-    isChannelHasExitDialog = false;
-    clientResCopyKept = 0;
-    SDKBasic::ResetForTests();
-}
-
 }  // namespace tez

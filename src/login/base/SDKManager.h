@@ -12,6 +12,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "login/base/SDKBasic.h"
 #include "login/base/SDKLoginCheck.h"
 #include "platform/frame/Routine.h"
@@ -101,7 +102,7 @@ struct RoleReport {
 class SDKManager {
   public:
     // "CLIENT_RES_COPY" as the default hooks keep it, without a settings store.
-    static inline int64_t clientResCopyKept = 0;
+    static inline ProgramState<int64_t> clientResCopyKept{"SDKManager.clientResCopyKept", 0};
 
     // The launch configuration; default: none (no SDK, agreement needed).
     static inline ServiceHook<SdkLaunchFacts()> launchFacts{"SDKManager.launchFacts",
@@ -134,7 +135,7 @@ class SDKManager {
     static inline ServiceHook<int32_t()> roleLevel{"SDKManager.roleLevel", [] { return 0; }};
     // The device-scope setting "CLIENT_RES_COPY", read and written; default: kept here.
     static inline ServiceHook<int64_t()> clientResCopy{"SDKManager.clientResCopy",
-                                                       [] { return clientResCopyKept; }};
+                                                       [] { return clientResCopyKept.Get(); }};
     static inline ServiceHook<void(int64_t)> setClientResCopy{"SDKManager.setClientResCopy",
                                                               [](int64_t v) { clientResCopyKept = v; }};
     // Opens a window by name without a parameter record; default: nothing (no window framework).
@@ -142,13 +143,13 @@ class SDKManager {
                                                                         [](const std::string&) {}};
 
     // Copied from the launch configuration when the SDK init runs.
-    static inline std::string sdkType;
+    static inline ProgramState<std::string> sdkType{"SDKManager.sdkType"};
     // The component of the scene object "SDK_Object", found at init.
-    static inline SDK_Object* SDK_ObjectObj = nullptr;
+    static inline ProgramState<SDK_Object*> SDK_ObjectObj{"SDKManager.SDK_ObjectObj", nullptr};
     // The running init time-out routine, or none.
-    static inline platform::RoutineHandle initCor;
+    static inline ProgramState<platform::RoutineHandle> initCor{"SDKManager.initCor"};
     // The channel SDK brings its own exit dialog.
-    static inline bool isChannelHasExitDialog = false;
+    static inline ProgramState<bool> isChannelHasExitDialog{"SDKManager.isChannelHasExitDialog", false};
 
     // The launch's SDK start; ends after the start (at most the init time-out) and the device
     // measurement.
@@ -195,8 +196,6 @@ class SDKManager {
 
     // A JSON text with the value of every "sdk_token" masked.
     static std::string MaskedJson(const TezJson::JsonData& json);
-
-    static void ResetForTests();
 
   private:
     static platform::Routine PerTypeStart();

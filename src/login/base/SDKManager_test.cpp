@@ -495,7 +495,8 @@ TEST_F(GenericBridge, LoginSuccessBuildsTheRecordAndAFailureClearsIt) {
     EXPECT_TRUE(completed) << "not the login manager's completion";
     EXPECT_FALSE(log.Contains("t0k")) << "the token reached the log";
 
-    Notice::AddListener("ACCOUNT_LOGIN_FAILED", NoticeCallback::Of<&CountLoginFailure>(), 0);
+    NoticeSubscription failureSub =
+        Notice::AddListener("ACCOUNT_LOGIN_FAILED", NoticeCallback::Of<&CountLoginFailure>(), 0);
     Callback(R"({"funName":"SDKLogin","code":"2","sdk_msg":"cancelled"})");
     EXPECT_FALSE(CommonSDK::sdkLoginJson.has_value());
     EXPECT_EQ(loginFailures, 1);

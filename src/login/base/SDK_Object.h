@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/SceneObject.h"
 
@@ -19,9 +20,9 @@ class SDK_Object : public platform::Component, public platform::NativeMessageRec
     static constexpr std::string_view kMetaDataClass = "com.tez.MetaDataReader";
 
     // The component, set when it starts.
-    static inline SDK_Object* instance = nullptr;
+    static inline ProgramState<SDK_Object*> instance{"SDK_Object.instance", nullptr};
     // The application context was taken when it started (none without an activity).
-    static inline bool context = false;
+    static inline ProgramState<bool> context{"SDK_Object.context", false};
 
     ~SDK_Object() override;
     void Start() override;
@@ -36,11 +37,6 @@ class SDK_Object : public platform::Component, public platform::NativeMessageRec
                                                         const std::string& key);
 
     bool OnNativeMessage(std::string_view method, const std::string& text) override;
-
-    static void ResetForTests() {
-        instance = nullptr;
-        context = false;
-    }
 };
 
 }  // namespace tez

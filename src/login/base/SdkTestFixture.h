@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ServiceHook.h"
-#include "login/base/LoginBaseRegistration.h"
+#include "core/state/ProgramState.h"
 #include "platform/PlatformRegistration.h"
+#include "tests/support/IsolatedFolders.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez::test {
@@ -14,10 +14,11 @@ namespace tez::test {
 class SdkTest : public ::testing::Test {
   protected:
     void TearDown() override { Reset(); }
+    // Also mid-test: every state of the program (the layer's, every hook) as after a test, and the
+    // platform.
     static void Reset() {
-        ResetLoginBaseForTests();
-        platform::ResetPlatformForTests();
-        for (ServiceHookBase* hook : ServiceHookBase::All()) hook->ResetForTests();
+        ProgramStateBase::ResetAllForTests();
+        IsolatedFolders::Apply();
     }
 
   private:

@@ -5,6 +5,7 @@
 
 #include "core/Logger.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "login/base/PublisherSdkInfo.h"
 #include "platform/frame/Routine.h"
 #include "platform/net/HttpRequest.h"
@@ -29,7 +30,7 @@ struct Client {
 };
 
 Client& TheClient() {
-    static Client client;
+    static ProgramState<Client> client{"UserStoreHttpClient.client"};
     return client;
 }
 
@@ -92,13 +93,6 @@ const std::vector<std::pair<std::string, std::string>>& UserStoreHttpClient::Def
 
 bool UserStoreHttpClient::Busy() {
     return TheClient().worker.IsRunning();
-}
-
-void UserStoreHttpClient::ResetForTests() {
-    Client& client = TheClient();
-    client.worker.Stop();
-    client.queue.clear();
-    client.headers.clear();
 }
 
 }  // namespace tez

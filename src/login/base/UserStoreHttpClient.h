@@ -25,8 +25,6 @@ class UserStoreHttpClient {
     // tests, never for log lines).
     static const std::vector<std::pair<std::string, std::string>>& DefaultHeaders();
     static bool Busy();
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -61,17 +61,6 @@ int MissionCondition::CompareVers(std::string_view v0, std::string_view v1) {
     return a == b ? 0 : (a < b ? -1 : 1);
 }
 
-void MissionCondition::ResetForTests() {
-    VersionCache().clear();
-    running = false;
-    RST_CACHE = JsonData::NewObject();
-    LeftIntArr = {};
-    RightIntArr = {};
-    RT0 = RT1 = 0;
-    pathKeyArrDict.clear();
-    shownTermErrors.clear();
-}
-
 // A plain comparison, without the term report: the battle plays' round relation needs no more.
 bool MissionCondition::DataCompNumValCase(double curV, std::string_view Relation, double tarV) {
     if (Relation == "==") return curV == tarV;

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
+#include "missions/base/FreshJsonObject.h"
 
 namespace tez {
 
@@ -41,22 +43,25 @@ class MissionCondition {
   public:
     using JsonData = TezJson::JsonData;
 
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"MissionCondition.running", false};
     // Per-role results, keyed by role id; nothing stores into it yet, DisposeRIDCache empties it.
-    static inline JsonData RST_CACHE = JsonData::NewObject();
+    static inline ProgramState<FreshJsonObject> RST_CACHE{"MissionCondition.RST_CACHE"};
     // The day windows of "nowTimeComp": the first and the second window.
-    static inline std::array<int32_t, 2> LeftIntArr{};
-    static inline std::array<int32_t, 2> RightIntArr{};
+    static inline ProgramState<std::array<int32_t, 2>> LeftIntArr{"MissionCondition.LeftIntArr"};
+    static inline ProgramState<std::array<int32_t, 2>> RightIntArr{"MissionCondition.RightIntArr"};
     // Lower and upper bound of the last day window tested.
-    static inline int32_t RT0 = 0;
-    static inline int32_t RT1 = 0;
+    static inline ProgramState<int32_t> RT0{"MissionCondition.RT0", 0};
+    static inline ProgramState<int32_t> RT1{"MissionCondition.RT1", 0};
     // One reusable path array per path length, for role-data paths.
-    static inline std::map<int, std::vector<std::string>> pathKeyArrDict;
+    static inline ProgramState<std::map<int, std::vector<std::string>>> pathKeyArrDict{
+        "MissionCondition.pathKeyArrDict"};
     // Version text -> its number; filled on first use, never cleared.
-    static inline std::unordered_map<std::string, int64_t> VerNumDict;
+    static inline ProgramState<std::unordered_map<std::string, int64_t>> VerNumDict{
+        "MissionCondition.VerNumDict"};
     // (area, mission, term key) whose evaluation error was shown in a box since login: a term
     // that throws on every pass of the mission timer must not stack a box every pass.
-    static inline std::set<std::tuple<std::string, std::string, std::string>> shownTermErrors;
+    static inline ProgramState<std::set<std::tuple<std::string, std::string, std::string>>> shownTermErrors{
+        "MissionCondition.shownTermErrors"};
 
     static void Init();
     static void Dispose();
@@ -85,7 +90,9 @@ class MissionCondition {
                                    uint64_t epoch);
     // Counts of the writes to the day windows and their bounds, so a repeat writes what the
     // evaluation wrote.
-    static inline uint64_t leftWrites = 0, rightWrites = 0, boundWrites = 0;
+    static inline ProgramState<uint64_t> leftWrites{"MissionCondition.leftWrites", 0};
+    static inline ProgramState<uint64_t> rightWrites{"MissionCondition.rightWrites", 0};
+    static inline ProgramState<uint64_t> boundWrites{"MissionCondition.boundWrites", 0};
 
     // What one or more evaluations wrote to the recorded values (the compared values of the term
     // report, the day windows and their bounds), for a repeat to write it again.
@@ -171,8 +178,6 @@ class MissionCondition {
     static Tuple3StrStrStr* GetTuple3StrStrStrFromJsArr(const JsonData& js);
     static Tuple3StrIntInt* GetTuple3StrIntIntFromJsArr(const JsonData& js);
     static Tuple3IntIntInt* GetTuple3IntIntIntFromJsArr(const JsonData& js);
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -27,7 +27,7 @@ TEST(MissionCondition, GetVersionValueWeighsEachPart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ver);
-        MissionCondition::ResetForTests();
+        MissionCondition::VerNumDict.clear();
         EXPECT_EQ(MissionCondition::GetVersionValue(c.ver), c.value);
         EXPECT_EQ(MissionCondition::GetVersionValue(c.ver), c.value);  // from the cache
     }
@@ -36,7 +36,7 @@ TEST(MissionCondition, GetVersionValueWeighsEachPart) {
 TEST(MissionCondition, GetVersionValueRefusesPartsThatAreNotNumbers) {
     for (const char* ver : {"", "1..2", "1.2.", "a.b.c", "1.2x", "1.-"}) {
         SCOPED_TRACE(ver);
-        MissionCondition::ResetForTests();
+        MissionCondition::VerNumDict.clear();
         EXPECT_THROW(MissionCondition::GetVersionValue(ver), FormatException);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "core/json/JsonData.h"
 #include "core/json/TypeUtils.h"
+#include "core/state/ProgramState.h"
 
 namespace tez::term_reads {
 
@@ -43,6 +44,6 @@ inline bool HasElements(const TezJson::JsonData& js, int n) {
 
 // The key of the term being evaluated, for the error lines of nested evaluation; set by the
 // engine's guard for the length of one evaluation.
-inline std::string_view evaluatingTermKey;
+inline ProgramState<std::string_view> evaluatingTermKey{"TermReads.evaluatingTermKey"};
 
 }  // namespace tez::term_reads

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -20,7 +21,7 @@ class CmdBase {
 
     // Calls that reached the default of a handler's hook (a service not wired in yet), each as
     // "Hook.name: detail", in order; each is logged as well.
-    static inline std::vector<std::string> unwiredCalls;
+    static inline ProgramState<std::vector<std::string>> unwiredCalls{"CmdBase.unwiredCalls"};
     static void NoteUnwired(const std::string& hook, const std::string& detail);
     // The value's JSON text for a log line; "null" for none.
     static std::string JsonText(const TezJson::JsonData& value) { return value ? value.ToJson() : "null"; }

@@ -6,7 +6,7 @@
 namespace tez {
 
 CmdCommonHandler& CmdCommonHandler::Instance() {
-    static CmdCommonHandler instance;
+    static CmdCommonHandler instance;  // kept: no state of its own
     return instance;
 }
 

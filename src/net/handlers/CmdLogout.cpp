@@ -6,7 +6,7 @@
 namespace tez {
 
 CmdLogout& CmdLogout::Instance() {
-    static CmdLogout instance;
+    static CmdLogout instance;  // kept: no state of its own
     return instance;
 }
 

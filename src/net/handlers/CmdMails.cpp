@@ -8,7 +8,7 @@
 namespace tez {
 
 CmdMails& CmdMails::Instance() {
-    static CmdMails instance;
+    static CmdMails instance;  // kept: no state of its own
     return instance;
 }
 

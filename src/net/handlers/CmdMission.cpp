@@ -5,7 +5,7 @@
 namespace tez {
 
 CmdMission& CmdMission::Instance() {
-    static CmdMission instance;
+    static CmdMission instance;  // kept: no state of its own
     return instance;
 }
 

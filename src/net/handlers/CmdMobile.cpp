@@ -83,7 +83,7 @@ platform::Routine ShowIE(std::string text, JsonData extParObj) {
 }  // namespace
 
 CmdMobile& CmdMobile::Instance() {
-    static CmdMobile instance;
+    static CmdMobile instance;  // kept: no state of its own
     return instance;
 }
 

@@ -42,7 +42,7 @@ platform::Routine MsgBoxIE(JsonData value) {
 }  // namespace
 
 CmdMsgBox& CmdMsgBox::Instance() {
-    static CmdMsgBox instance;
+    static CmdMsgBox instance;  // kept: no state of its own
     return instance;
 }
 

@@ -11,7 +11,7 @@ namespace tez {
 using TezJson::JsonData;
 
 CmdRIDLogin& CmdRIDLogin::Instance() {
-    static CmdRIDLogin instance;
+    static CmdRIDLogin instance;  // kept: no state of its own
     return instance;
 }
 

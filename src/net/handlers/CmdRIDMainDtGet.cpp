@@ -7,7 +7,7 @@
 namespace tez {
 
 CmdRIDMainDtGet& CmdRIDMainDtGet::Instance() {
-    static CmdRIDMainDtGet instance;
+    static CmdRIDMainDtGet instance;  // kept: no state of its own
     return instance;
 }
 

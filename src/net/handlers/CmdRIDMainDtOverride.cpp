@@ -5,7 +5,7 @@
 namespace tez {
 
 CmdRIDMainDtOverride& CmdRIDMainDtOverride::Instance() {
-    static CmdRIDMainDtOverride instance;
+    static CmdRIDMainDtOverride instance;  // kept: no state of its own
     return instance;
 }
 

@@ -8,7 +8,7 @@
 namespace tez {
 
 CmdRIDMainDtUpdate& CmdRIDMainDtUpdate::Instance() {
-    static CmdRIDMainDtUpdate instance;
+    static CmdRIDMainDtUpdate instance;  // kept: no state of its own
     return instance;
 }
 

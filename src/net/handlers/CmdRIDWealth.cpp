@@ -29,7 +29,7 @@ bool SilentAsked(const JsonData& value) {
 }  // namespace
 
 CmdRIDWealth& CmdRIDWealth::Instance() {
-    static CmdRIDWealth instance;
+    static CmdRIDWealth instance;  // kept: no state of its own
     return instance;
 }
 

@@ -3,7 +3,7 @@
 namespace tez {
 
 CmdSrvCustomData& CmdSrvCustomData::Instance() {
-    static CmdSrvCustomData instance;
+    static CmdSrvCustomData instance;  // kept: no state of its own
     return instance;
 }
 

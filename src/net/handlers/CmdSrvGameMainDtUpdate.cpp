@@ -7,7 +7,7 @@
 namespace tez {
 
 CmdSrvGameMainDtUpdate& CmdSrvGameMainDtUpdate::Instance() {
-    static CmdSrvGameMainDtUpdate instance;
+    static CmdSrvGameMainDtUpdate instance;  // kept: no state of its own
     return instance;
 }
 

@@ -8,13 +8,15 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/state/ProgramState.h"
 #include "net/handlers/CmdBase.h"
 
 namespace tez {
 
 class LongCmds {
   public:
-    static inline std::unordered_map<std::string, CmdBase*> TotalCmdsDict;
+    static inline ProgramState<std::unordered_map<std::string, CmdBase*>> TotalCmdsDict{
+        "LongCmds.TotalCmdsDict"};
 
     // Fills the table when it is empty.
     static void Init();

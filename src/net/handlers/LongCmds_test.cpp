@@ -94,8 +94,6 @@ class Handlers : public test::LinkTest {
         RunRwdListWindow::ResetForTests();
         UIClass::ResetForTests();
         MessageManager::ResetForTests();
-        RMails::ResetForTests();
-        MissionTermReport::ResetForTests();
     }
     void Receive(const std::string& cmd, const std::string& value) {
         LongConnection::ReceiveCommand(Push(cmd, value));

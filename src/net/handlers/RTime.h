@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "roledata/DataExtendSingleton.h"
 
@@ -23,8 +24,8 @@ class RTime : public DataExtendSingleton<RTime> {
     static constexpr double heartCheckDelay = 3.6;
 
     // Real time since start-up when the last heartbeat went out; kept across stop and start.
-    static inline float heart_lastTimestamp = 0;
-    static inline TezJson::JsonData Rf_rid_heart_pm;
+    static inline ProgramState<float> heart_lastTimestamp{"RTime.heart_lastTimestamp", 0};
+    static inline ProgramState<TezJson::JsonData> Rf_rid_heart_pm{"RTime.Rf_rid_heart_pm"};
 
     uint32_t ls_id = 0;
     float traceTs = 0;

@@ -60,13 +60,11 @@ class RoleDataOverPeer : public test::LinkTest {
             return steps;
         });
         LongConnectionManager::ConnectServer(peer.Url());
-        EXPECT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }));
+        EXPECT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     }
     ~RoleDataOverPeer() override { ResetAll(); }
     static void ResetAll() {
         ResetNetHandlersForTests();
-        ResetRoleDataReadersForTests();
-        ResetRoleDataForTests();
         std::filesystem::remove_all(FileDir::PERSISTENT_DATA_PATH_DIR() + "GameData");
     }
     bool Saw(const std::string& event) const {
@@ -76,7 +74,7 @@ class RoleDataOverPeer : public test::LinkTest {
     }
     void BuildAndFetch() {
         RDataSystem::Init(false);
-        ASSERT_TRUE(PumpFramesUntil([] { return RDataSystem::done; }));
+        ASSERT_TRUE(PumpFramesUntil([] { return RDataSystem::done.Get(); }));
         RDataSystem::PrepareRIDInitData();
     }
 

@@ -1,11 +1,12 @@
 #include "net/requests/RefMissPm.h"
+#include "core/state/ProgramState.h"
 
 #include <initializer_list>
 
 namespace tez {
 
 RefMissPm& RefMissPm::Instance() {
-    static RefMissPm instance;
+    static ProgramState<RefMissPm> instance{"RefMissPm.instance"};
     instance.Clear();
     return instance;
 }

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqAny {
   public:
-    static inline TezJson::JsonData anyCActJs{nullptr};
+    static inline ProgramState<TezJson::JsonData> anyCActJs{"ReqAny.anyCActJs", nullptr};
 
     static void ReqAnyClientAction(std::string_view actionKey, bool duplicate);
     // Sends nothing.

@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqAtv {
   public:
-    static inline TezJson::JsonData paramJson{nullptr};
+    static inline ProgramState<TezJson::JsonData> paramJson{"ReqAtv.paramJson", nullptr};
 
     // genList: {general id: count}, attached as it is.
     static void GenTopProp(int32_t type, int32_t genType, const TezJson::JsonData& genList);

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqBasic {
   public:
-    static inline TezJson::JsonData param{nullptr};
+    static inline ProgramState<TezJson::JsonData> param{"ReqBasic.param", nullptr};
 
     // actType 1: paid with the prop of "nickCost1"; 2: paid the other way.
     static void ModifyName(std::string_view newName, int32_t actType);

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqBuildDt {
   public:
-    static inline TezJson::JsonData param{nullptr};
+    static inline ProgramState<TezJson::JsonData> param{"ReqBuildDt.param", nullptr};
 
     static void UpLvBuild(std::string_view buildId);
     // index: the work-queue slot.

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqDebug {
   public:
     // Overwritten, not emptied.
-    static inline TezJson::JsonData debugPmJs{nullptr};
+    static inline ProgramState<TezJson::JsonData> debugPmJs{"ReqDebug.debugPmJs", nullptr};
 
     static void DoDebug();
 };

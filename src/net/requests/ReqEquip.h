@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqEquip {
   public:
-    static inline TezJson::JsonData param{nullptr};
+    static inline ProgramState<TezJson::JsonData> param{"ReqEquip.param", nullptr};
 
     static void EquipFumoUnlock(std::string_view equipKey);
     static void EquipFumoRef(std::string_view equipKey);

@@ -9,6 +9,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -16,7 +17,7 @@ class ReqFightTeam {
   public:
     using JsonData = TezJson::JsonData;
 
-    static inline JsonData paramJson{nullptr};
+    static inline ProgramState<JsonData> paramJson{"ReqFightTeam.paramJson", nullptr};
 
     // MapLogic.isLose: the battle board has declared the running battle forfeited; the board
     // installs it. Default false.

@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqGM {
   public:
     // Overwritten, not emptied: every command writes the same two keys.
-    static inline TezJson::JsonData cmdLineJs{nullptr};
+    static inline ProgramState<TezJson::JsonData> cmdLineJs{"ReqGM.cmdLineJs", nullptr};
 
     static void ReqCmdLine(std::string_view cmdLine);
 };

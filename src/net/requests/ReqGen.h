@@ -9,6 +9,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -16,7 +17,7 @@ class ReqGen {
   public:
     using JsonData = TezJson::JsonData;
 
-    static inline JsonData Rf_rid_json{nullptr};
+    static inline ProgramState<JsonData> Rf_rid_json{"ReqGen.Rf_rid_json", nullptr};
 
     // RU3CommonFunc.ChkNetOkReConnect: true while the game link is up, else a reconnect is
     // started and false returned; the shell's start-up installs it. Default: whether the link

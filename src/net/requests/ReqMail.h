@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqMail {
   public:
-    static inline TezJson::JsonData Rf_rid_Mail{nullptr};
+    static inline ProgramState<TezJson::JsonData> Rf_rid_Mail{"ReqMail.Rf_rid_Mail", nullptr};
 
     static void MailGet();
     // lastSysTime: the creation time of the newest system mail held locally.

@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqMiniGame {
   public:
-    static inline TezJson::JsonData param{nullptr};
+    static inline ProgramState<TezJson::JsonData> param{"ReqMiniGame.param", nullptr};
 
     // totalTimes: the window's sum over its three prop counters.
     static void BuyTimes(int32_t buyType, int32_t totalTimes);

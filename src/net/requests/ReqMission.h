@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -30,18 +31,18 @@ class ReqMission {
     static constexpr int32_t GET_MISS_EXTRA_RWD = 13;
     static constexpr int32_t DEBUG = -100;
 
-    static inline JsonData DebugJs{nullptr};
+    static inline ProgramState<JsonData> DebugJs{"ReqMission.DebugJs", nullptr};
     // Made holding "areaList": [].
-    static inline JsonData rfPmJs{nullptr};
-    static inline JsonData ComJs{nullptr};
-    static inline JsonData StpComJs{nullptr};
-    static inline JsonData compMissListJs{nullptr};
-    static inline JsonData AbortJs{nullptr};
+    static inline ProgramState<JsonData> rfPmJs{"ReqMission.rfPmJs", nullptr};
+    static inline ProgramState<JsonData> ComJs{"ReqMission.ComJs", nullptr};
+    static inline ProgramState<JsonData> StpComJs{"ReqMission.StpComJs", nullptr};
+    static inline ProgramState<JsonData> compMissListJs{"ReqMission.compMissListJs", nullptr};
+    static inline ProgramState<JsonData> AbortJs{"ReqMission.AbortJs", nullptr};
     // Emptied before each use.
-    static inline JsonData CheckTermJs{nullptr};
-    static inline JsonData DelErrMissJs{nullptr};
-    static inline JsonData deleteNoCompJs{nullptr};
-    static inline JsonData getExtraRwdJs{nullptr};
+    static inline ProgramState<JsonData> CheckTermJs{"ReqMission.CheckTermJs", nullptr};
+    static inline ProgramState<JsonData> DelErrMissJs{"ReqMission.DelErrMissJs", nullptr};
+    static inline ProgramState<JsonData> deleteNoCompJs{"ReqMission.deleteNoCompJs", nullptr};
+    static inline ProgramState<JsonData> getExtraRwdJs{"ReqMission.getExtraRwdJs", nullptr};
 
     // Nothing without an area.
     static void RefreshAreaMission(const RefMissPm& refMissPm);

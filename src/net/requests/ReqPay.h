@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -14,7 +15,7 @@ class ReqPay {
     static constexpr std::array<std::string_view, 3> MONTH_ID_LIST = {"small_month_card", "big_month_card",
                                                                       "season_card"};
 
-    static inline TezJson::JsonData Rf_rid_json{nullptr};
+    static inline ProgramState<TezJson::JsonData> Rf_rid_json{"ReqPay.Rf_rid_json", nullptr};
 
     static void ShouchongReward(int32_t rwdIndex);
     static void SmallMonthRwd() { CardRwd(MONTH_ID_LIST[0]); }

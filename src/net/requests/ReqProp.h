@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -16,7 +17,7 @@ class ReqProp {
     static constexpr int32_t ACT_TYPE_USE_ONE_KEY = 2;
     static constexpr int32_t ACT_TYPE_USE_SELECT1 = 3;
 
-    static inline TezJson::JsonData Rf_rid_json{nullptr};
+    static inline ProgramState<TezJson::JsonData> Rf_rid_json{"ReqProp.Rf_rid_json", nullptr};
 
     static void UseProp(std::string_view propKey, int32_t num);
     // selectParam: {choice index as decimal text: count}, attached as it is.

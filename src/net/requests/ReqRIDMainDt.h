@@ -8,6 +8,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -15,8 +16,8 @@ class ReqRIDMainDt {
   public:
     // Made as {"actType": 0, "dataTimestamps": {}} and overwritten; only "dataTimestamps" is
     // emptied before it is refilled.
-    static inline TezJson::JsonData ReqDataPm{nullptr};
-    static inline TezJson::JsonData ReqTimeCountJs{nullptr};
+    static inline ProgramState<TezJson::JsonData> ReqDataPm{"ReqRIDMainDt.ReqDataPm", nullptr};
+    static inline ProgramState<TezJson::JsonData> ReqTimeCountJs{"ReqRIDMainDt.ReqTimeCountJs", nullptr};
 
     // RDataSystem.GetMainDtTimeChangeVal: the local change counter of a root key; the role-data
     // synchronisation installs it. Default -1 for every key (nothing held).

@@ -4,12 +4,13 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqRank {
   public:
-    static inline TezJson::JsonData paramJson{nullptr};
+    static inline ProgramState<TezJson::JsonData> paramJson{"ReqRank.paramJson", nullptr};
 
     static void GetCityTimeRank(std::string_view cityId);
     static void GetCityRoundsRank(std::string_view cityId);

@@ -4,12 +4,13 @@
 #include <cstdint>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqRedif {
   public:
-    static inline TezJson::JsonData paramJson{nullptr};
+    static inline ProgramState<TezJson::JsonData> paramJson{"ReqRedif.paramJson", nullptr};
 
     static void RedifRecruit(int32_t recruitNum, int32_t type);
     static void RedifCancel(int32_t type);

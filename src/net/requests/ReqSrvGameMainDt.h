@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -13,7 +14,7 @@ class ReqSrvGameMainDt {
   public:
     // Made as {"actType": 0, "dataKeys": []} and overwritten; only "dataKeys" is emptied before
     // it is refilled.
-    static inline TezJson::JsonData ReqDataPm{nullptr};
+    static inline ProgramState<TezJson::JsonData> ReqDataPm{"ReqSrvGameMainDt.ReqDataPm", nullptr};
 
     // "dataKeys" holds the keys in reverse list order.
     static void ReqSrvMainDataList(const std::vector<std::string>& _dtKeys, bool loginGetData);

@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class ReqTroopMap {
   public:
-    static inline TezJson::JsonData paramJson{nullptr};
+    static inline ProgramState<TezJson::JsonData> paramJson{"ReqTroopMap.paramJson", nullptr};
 
     static void TroopMapActive(std::string_view genId, int32_t pos);
     // goldType: the window's gold-type checkbox, 0 or 1.

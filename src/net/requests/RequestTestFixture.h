@@ -44,7 +44,7 @@ class RequestLink : public LinkTest {
     void SetUp() override {
         ResetRequests();
         LongConnectionManager::ConnectServer(peer.Url());
-        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }));
+        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     }
     void TearDown() override { ResetRequests(); }
 
@@ -53,7 +53,6 @@ class RequestLink : public LinkTest {
         ReqFightTeam::isLose.ResetForTests();
         ReqGen::chkNetOkReConnect.ResetForTests();
         ReqRIDMainDt::getMainDtTimeChangeVal.ResetForTests();
-        WorldMapPVESceneBase::ResetForTests();
         CookieUtils::ResetForTests();
     }
 

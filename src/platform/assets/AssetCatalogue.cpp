@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetFiles.h"
 #include "platform/assets/AssetKey.h"
 #include "platform/assets/AssetReaders.h"
@@ -64,9 +65,15 @@ struct AssetCatalogue::State {
 };
 
 AssetCatalogue::State& AssetCatalogue::S() {
-    static State state;
+    static State state;  // kept: reset by the catalogue's own reset, which ends its loads first
     return state;
 }
+
+namespace {
+
+const StateReset catalogueReset{"AssetCatalogue.state", [] { AssetCatalogue::ResetForTests(); }};
+
+}  // namespace
 
 namespace {
 

@@ -98,7 +98,7 @@ class AssetCatalogue {
     // Reorders every batch's results before they are handed out (a test shuffles them).
     static void SetBatchOrder(std::function<void(std::vector<std::shared_ptr<AssetObject>>&)> reorder);
 
-    // No entries, loads or controls; the root back to its default.
+    // No entries, loads or controls; the root back to its default. Also after each test.
     static void ResetForTests();
 
   private:

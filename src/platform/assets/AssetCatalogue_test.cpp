@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/TemplateComponentsTestFixture.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/graphics/GameShaders.h"
@@ -27,8 +26,6 @@ const std::string kFixtures = TEZ_ASSET_FIXTURES "/catalogue";
 class AssetCatalogueTest : public ::testing::Test {
   protected:
     AssetCatalogueTest() {
-        ResetPlatformAssetsForTests();
-        Scenes::ResetForTests();
         test::RegisterTestComponents();
         AssetCatalogue::SetRoot(kFixtures);
         GameShaders::Register();
@@ -36,11 +33,6 @@ class AssetCatalogueTest : public ::testing::Test {
                                         {"_Width", ShaderPropertyType::Float},
                                         {"_Alpha", ShaderPropertyType::Float, 1.0f},
                                         {"_Steps", ShaderPropertyType::Int}});
-    }
-    ~AssetCatalogueTest() override {
-        ResetPlatformAssetsForTests();
-        Scenes::ResetForTests();
-        Shader::ResetForTests();
     }
 
     // Frames stepped until the load is done; -1 when it is not done within `limit`.

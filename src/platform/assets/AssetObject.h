@@ -60,7 +60,7 @@ class AssetObject {
     AssetType type_;
     std::string key_;
     std::string name_;
-    static inline int live_ = 0;
+    static inline int live_ = 0;  // kept: counts the objects alive, which a reset does not end
 };
 
 // A text file as it is (UTF-8).

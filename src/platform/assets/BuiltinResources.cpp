@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetFiles.h"
 #include "platform/assets/AssetKey.h"
 #include "platform/assets/AssetReaders.h"
@@ -21,7 +22,7 @@ struct State {
 };
 
 State& S() {
-    static State state;
+    static ProgramState<State> state{"BuiltinResources.state"};
     return state;
 }
 

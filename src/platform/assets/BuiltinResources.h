@@ -27,6 +27,7 @@ class BuiltinResources {
         return AssetAs<T>(Load(path, type));
     }
 
+    // A fresh start in the middle of a test; after each test the states reset themselves.
     static void ResetForTests();
 };
 

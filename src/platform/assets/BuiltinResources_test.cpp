@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Shader.h"
 #include "tests/support/LogCapture.h"
@@ -15,13 +14,8 @@ namespace {
 class BuiltinResourcesTest : public ::testing::Test {
   protected:
     BuiltinResourcesTest() {
-        ResetPlatformAssetsForTests();
         BuiltinResources::SetRoot(TEZ_ASSET_FIXTURES "/builtin");
         GameShaders::Register();
-    }
-    ~BuiltinResourcesTest() override {
-        ResetPlatformAssetsForTests();
-        Shader::ResetForTests();
     }
     test::LogCapture log_;
 };

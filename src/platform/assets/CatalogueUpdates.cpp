@@ -312,10 +312,4 @@ void CatalogueUpdates::Release(const CatalogueOp& op) {
     op->catalogues.clear();
 }
 
-void CatalogueUpdates::ResetForTests() {
-    remotes_.clear();
-    loaded_.clear();
-    rule_ = nullptr;
-}
-
 }  // namespace tez::platform

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez::platform {
@@ -96,7 +97,12 @@ class CatalogueUpdates {
     static std::shared_ptr<Catalogue> ReadCatalogue(std::string_view id, std::string_view json,
                                                     std::string& error);
 
-    static void ResetForTests();
+    // A fresh start in the middle of a test; after each test the states reset themselves.
+    static void ResetForTests() {
+        remotes_.ResetForTests();
+        loaded_.ResetForTests();
+        rule_.ResetForTests();
+    }
 
   private:
     struct Remote {
@@ -104,9 +110,10 @@ class CatalogueUpdates {
         std::string jsonAddress;
         std::string hashAddress;
     };
-    static inline std::vector<Remote> remotes_;
-    static inline std::map<std::string, std::shared_ptr<const Catalogue>, std::less<>> loaded_;
-    static inline AddressRule rule_;
+    static inline ProgramState<std::vector<Remote>> remotes_{"CatalogueUpdates.remotes_"};
+    static inline ProgramState<std::map<std::string, std::shared_ptr<const Catalogue>, std::less<>>> loaded_{
+        "CatalogueUpdates.loaded_"};
+    static inline ProgramState<AddressRule> rule_{"CatalogueUpdates.rule_"};
 };
 
 }  // namespace tez::platform

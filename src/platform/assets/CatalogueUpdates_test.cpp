@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "platform/assets/CatalogueServerTestFixture.h"
-#include "platform/assets/PlatformAssetsRegistration.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/TempDir.h"
@@ -19,11 +18,9 @@ namespace fs = std::filesystem;
 class CatalogueUpdatesTest : public ::testing::Test {
   protected:
     CatalogueUpdatesTest() {
-        ResetPlatformAssetsForTests();
         std::error_code ec;
         fs::remove_all(CatalogueUpdates::CacheFolder(), ec);
     }
-    ~CatalogueUpdatesTest() override { ResetPlatformAssetsForTests(); }
 
     static bool Wait(const CatalogueOp& op) {
         return test::PumpFramesUntil([&] { return op->IsDone(); });

@@ -1,13 +1,17 @@
 #include "platform/assets/ComponentTypes.h"
 
 #include "core/CoreExceptions.h"
+#include "core/state/ProgramState.h"
+#include "platform/assets/AssetCatalogue.h"
 
 namespace tez::platform {
 
 namespace {
 
 std::vector<std::unique_ptr<ComponentType>>& Types() {
-    static std::vector<std::unique_ptr<ComponentType>> types;
+    static ProgramState<std::vector<std::unique_ptr<ComponentType>>> types{"ComponentTypes.types"};
+    // Made after the list, so it runs first: the types leave the JSON field registry too.
+    static StateReset reset{"ComponentTypes.ResetForTests", [] { ComponentTypes::ResetForTests(); }};
     return types;
 }
 
@@ -46,6 +50,8 @@ std::vector<const ComponentType*> ComponentTypes::All() {
 }
 
 void ComponentTypes::ResetForTests() {
+    // Loaded templates point at their types: the catalogue goes first.
+    AssetCatalogue::ResetForTests();
     for (const auto& t : Types()) TezJson::JsonFieldRegistry::RemoveForTests(t->type);
     Types().clear();
 }

@@ -207,8 +207,8 @@ class ComponentTypes {
     static const ComponentType* Find(std::type_index type);
     // Every registered type, in the order of registration.
     static std::vector<const ComponentType*> All();
-    // Takes every type out, here and in the JSON field registry. Templates loaded before hold
-    // their types: reset the catalogue with it (ResetPlatformAssetsForTests does both).
+    // Takes every type out, here and in the JSON field registry, after resetting the catalogue
+    // (templates loaded before hold their types). Also after each test.
     static void ResetForTests();
 
   private:

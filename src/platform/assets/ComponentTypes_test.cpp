@@ -27,11 +27,9 @@ using TezJson::JsonData;
 class ComponentTypesTest : public ::testing::Test {
   protected:
     ComponentTypesTest() {
-        ResetPlatformAssetsForTests();
         RegisterPlatformAssets();
         test::RegisterTestComponents();
     }
-    ~ComponentTypesTest() override { ResetPlatformAssetsForTests(); }
     test::FreshEngine engine_;
 };
 

@@ -108,14 +108,4 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<PlaneCollider>("PlaneCollider");
 }
 
-void ResetPlatformAssetsForTests() {
-    // Loaded templates point at their component types: the catalogue goes first.
-    AssetCatalogue::ResetForTests();
-    BuiltinResources::ResetForTests();
-    CatalogueUpdates::ResetForTests();
-    ComponentTypes::ResetForTests();
-    Animator::controllerOfKey = nullptr;
-    SkinnedMeshRenderer::materialOfKey = nullptr;
-}
-
 }  // namespace tez::platform

@@ -1,12 +1,10 @@
-// The asset catalogue's registration: no hooks to install, no component types of its own yet
-// (the UI libraries register theirs); its static services to reset. Start-up calls
-// RegisterPlatformAssets once, in layer order (main/Startup.h).
+// The asset catalogue's registration: the readers of what templates name and the engine's UI
+// components that templates carry. Start-up calls RegisterPlatformAssets once, in layer order
+// (main/Startup.h). Its state is program state, back to its start after each test.
 #pragma once
 
 namespace tez::platform {
 
 void RegisterPlatformAssets();
-// The catalogue, the built-in resources and the component types back to their start.
-void ResetPlatformAssetsForTests();
 
 }  // namespace tez::platform

@@ -9,6 +9,7 @@
 
 #include "core/json/JsonFieldRegistry.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/scene/SceneObject.h"
 
@@ -16,7 +17,7 @@ namespace tez::test {
 
 // One hook heard: "<object> <type>.<hook> <value>", the value the component's main field had.
 inline std::vector<std::string>& HeardHooks() {
-    static std::vector<std::string> heard;
+    static ProgramState<std::vector<std::string>> heard{"TemplateComponentsTestFixture.heard"};
     return heard;
 }
 

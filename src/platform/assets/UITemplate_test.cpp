@@ -30,12 +30,10 @@ using test::TestWindow;
 class UITemplateTest : public ::testing::Test {
   protected:
     UITemplateTest() {
-        ResetPlatformAssetsForTests();
         test::RegisterTestComponents();
         HeardHooks().clear();
         AssetCatalogue::SetRoot(TEZ_ASSET_FIXTURES "/catalogue");
     }
-    ~UITemplateTest() override { ResetPlatformAssetsForTests(); }
 
     static std::shared_ptr<TemplateAsset> LoadWindow() {
         AssetLoadHandle load =
@@ -292,7 +290,6 @@ namespace {
 
 TEST_F(UITemplateTest, ASkinnedRendererFindsItsBonesAndMaterialsOnceTheCopyIsBuilt) {
     RegisterPlatformAssets();
-    Shader::ResetForTests();
     Shader::Register("UI/Outline", {{"_MainTex", ShaderPropertyType::Texture},
                                     {"_Width", ShaderPropertyType::Float},
                                     {"_Alpha", ShaderPropertyType::Float},
@@ -336,7 +333,6 @@ TEST_F(UITemplateTest, ASkinnedRendererFindsItsBonesAndMaterialsOnceTheCopyIsBui
     EXPECT_NE(
         model->Instantiate(nullptr)->FindChild("skin")->GetComponent<SkinnedMeshRenderer>()->sharedMesh(),
         mesh);
-    Shader::ResetForTests();
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 enum class OsKind { Android, IOS, Windows, MacOS, Linux, Web, Harmony };
@@ -59,31 +61,18 @@ class Device {
     static BatteryStatus Battery() { return batteryStatus_; }
     static void SetBattery(BatteryStatus status) { batteryStatus_ = status; }
 
-    static void ResetForTests() {
-        os_ = OsKind::Android;
-        desktopWindow_ = false;
-        systemMemoryMB_ = kDefaultMemoryMB;
-        operatingSystem_.clear();
-        model_.clear();
-        name_.clear();
-        uniqueId_.clear();
-        kind_ = DeviceKind::Handheld;
-        batteryLevel_ = -1.0f;
-        batteryStatus_ = BatteryStatus::Unknown;
-    }
-
   private:
     static constexpr int kDefaultMemoryMB = 4096;
-    static inline OsKind os_ = OsKind::Android;
-    static inline bool desktopWindow_ = false;
-    static inline int systemMemoryMB_ = kDefaultMemoryMB;
-    static inline std::string operatingSystem_;
-    static inline std::string model_;
-    static inline std::string name_;
-    static inline std::string uniqueId_;
-    static inline DeviceKind kind_ = DeviceKind::Handheld;
-    static inline float batteryLevel_ = -1.0f;
-    static inline BatteryStatus batteryStatus_ = BatteryStatus::Unknown;
+    static inline ProgramState<OsKind> os_{"Device.os_", OsKind::Android};
+    static inline ProgramState<bool> desktopWindow_{"Device.desktopWindow_", false};
+    static inline ProgramState<int> systemMemoryMB_{"Device.systemMemoryMB_", kDefaultMemoryMB};
+    static inline ProgramState<std::string> operatingSystem_{"Device.operatingSystem_"};
+    static inline ProgramState<std::string> model_{"Device.model_"};
+    static inline ProgramState<std::string> name_{"Device.name_"};
+    static inline ProgramState<std::string> uniqueId_{"Device.uniqueId_"};
+    static inline ProgramState<DeviceKind> kind_{"Device.kind_", DeviceKind::Handheld};
+    static inline ProgramState<float> batteryLevel_{"Device.batteryLevel_", -1.0f};
+    static inline ProgramState<BatteryStatus> batteryStatus_{"Device.batteryStatus_", BatteryStatus::Unknown};
 };
 
 inline std::string_view Device::PlatformName() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -76,11 +77,11 @@ void Engine::RunFrame() {
     // Pointer events reach the UI before the components update, as the engine's event system does.
     FaultReport::Guard("event system", [] { EventSystem::Process(); });
     SendToComponents("Update", &Component::Update, true);
-    frameHooks_.Call();
+    hooks_.frame.Call();
     RoutineRunner::RunFramePass();
     TimedCalls::RunPass();
     SendToComponents("LateUpdate", &Component::LateUpdate, false);
-    lateHooks_.Call();
+    hooks_.late.Call();
     FaultReport::Guard("canvas update", [] { CanvasUpdate::Run(); });
     RoutineRunner::RunEndOfFramePass();
     RoutineRunner::Sweep();
@@ -95,7 +96,7 @@ void Engine::RunFixedSteps() {
         ++fixedStepCount_;
         inFixedStep_ = true;
         SendToComponents("FixedUpdate", &Component::FixedUpdate, true);
-        fixedHooks_.Call();
+        hooks_.fixed.Call();
         RoutineRunner::RunFixedStepPass();
         inFixedStep_ = false;
     }
@@ -135,7 +136,7 @@ void Engine::Quit() {
 
 void Engine::FinishQuit() {
     quitting_ = true;
-    quitListeners_.Call();
+    hooks_.quit.Call();
 }
 
 void Engine::SetClock(std::shared_ptr<IClock> clock) {
@@ -179,18 +180,18 @@ void Engine::SetMaximumDeltaTime(double seconds) {
 
 int Engine::FrameRate() {
     if (vSyncCount_ > 0) return std::max(1, kDisplayRefreshRate / vSyncCount_);
-    if (targetFrameRate_ > 0) return std::min(targetFrameRate_, 1000);
+    if (targetFrameRate_ > 0) return std::min<int>(targetFrameRate_, 1000);
     return kDefaultFrameRate;
 }
 
 void Engine::NotifyApplicationPause(bool paused) {
     applicationPaused_ = paused;
-    pauseListeners_.Call(paused);
+    hooks_.pause.Call(paused);
 }
 
 void Engine::NotifyApplicationFocus(bool focused) {
     applicationFocused_ = focused;
-    focusListeners_.Call(focused);
+    hooks_.focus.Call(focused);
 }
 
 void Engine::ResetForTests() {
@@ -199,21 +200,12 @@ void Engine::ResetForTests() {
     RoutineRunner::ResetForTests();
     TimedCalls::ResetForTests();
     Scenes::ResetForTests();
-    fixedHooks_.Clear();
-    frameHooks_.Clear();
-    lateHooks_.Clear();
-    pauseListeners_.Clear();
-    focusListeners_.Clear();
-    quitListeners_.Clear();
-    lowMemoryListeners_.Clear();
-    inFixedStep_ = inFrame_ = quitAsked_ = quitting_ = false;
-    timeScale_ = 1.0f;
-    fixedDeltaNs_ = 20'000'000;
-    maximumDeltaNs_ = 333'333'333;
-    targetFrameRate_ = -1;
-    vSyncCount_ = 0;
-    applicationPaused_ = false;
-    applicationFocused_ = true;
+    hooks_.ResetForTests();
+    for (ProgramStateBase* state : std::initializer_list<ProgramStateBase*>{
+             &inFixedStep_, &inFrame_, &quitAsked_, &quitting_, &timeScale_, &fixedDeltaNs_, &maximumDeltaNs_,
+             &targetFrameRate_, &vSyncCount_, &applicationPaused_, &applicationFocused_})
+        state->ResetForTests();
+    // The clock and the times start afresh.
     UseManualClock();
 }
 

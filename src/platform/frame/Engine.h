@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Clock.h"
 #include "platform/frame/HookList.h"
 
@@ -98,67 +99,77 @@ class Engine {
     static constexpr int kDisplayRefreshRate = 60;
 
     // --- hooks, called once per fixed step and once per frame (in its per-frame and late passes)
-    static Hook AddFixedStepHook(std::function<void()> hook) { return fixedHooks_.Add(std::move(hook)); }
-    static Hook AddFrameHook(std::function<void()> hook) { return frameHooks_.Add(std::move(hook)); }
-    static Hook AddLateFrameHook(std::function<void()> hook) { return lateHooks_.Add(std::move(hook)); }
+    static Hook AddFixedStepHook(std::function<void()> hook) { return hooks_.fixed.Add(std::move(hook)); }
+    static Hook AddFrameHook(std::function<void()> hook) { return hooks_.frame.Add(std::move(hook)); }
+    static Hook AddLateFrameHook(std::function<void()> hook) { return hooks_.late.Add(std::move(hook)); }
 
     // --- application notifications, raised by the device (or a test)
     static void NotifyApplicationPause(bool paused);
     static void NotifyApplicationFocus(bool focused);
-    static void NotifyLowMemory() { lowMemoryListeners_.Call(); }
+    static void NotifyLowMemory() { hooks_.lowMemory.Call(); }
     static bool ApplicationPaused() { return applicationPaused_; }
     static bool ApplicationFocused() { return applicationFocused_; }
     static Hook AddPauseListener(std::function<void(bool paused)> listener) {
-        return pauseListeners_.Add(std::move(listener));
+        return hooks_.pause.Add(std::move(listener));
     }
     static Hook AddFocusListener(std::function<void(bool focused)> listener) {
-        return focusListeners_.Add(std::move(listener));
+        return hooks_.focus.Add(std::move(listener));
     }
     static Hook AddQuitListener(std::function<void()> listener) {
-        return quitListeners_.Add(std::move(listener));
+        return hooks_.quit.Add(std::move(listener));
     }
     static Hook AddLowMemoryListener(std::function<void()> listener) {
-        return lowMemoryListeners_.Add(std::move(listener));
+        return hooks_.lowMemory.Add(std::move(listener));
     }
 
     // A manual clock at 1,700,000,000,000 ms UTC, times at zero, default settings, no hooks,
-    // listeners, routines, timed calls, scene builders or loads.
+    // listeners, routines, timed calls, scene builders or loads. Also after each test, once the
+    // states are back by themselves: every test's engine runs on a manual clock.
     static void ResetForTests();
 
   private:
     static void RunFixedSteps();
     static void FinishQuit();
 
-    static inline std::shared_ptr<IClock> clock_ = std::make_shared<SteadyClock>();
-    static inline int64_t startNs_ = clock_->MonotonicNanoseconds();
-    static inline int64_t lastFrameNs_ = startNs_;
-    static inline int64_t timeNs_ = 0;
-    static inline int64_t deltaNs_ = 0;
-    static inline int64_t unscaledNs_ = 0;
-    static inline int64_t unscaledDeltaNs_ = 0;
-    static inline int64_t fixedNs_ = 0;
-    static inline int64_t frameCount_ = 0;
-    static inline int64_t fixedStepCount_ = 0;
-    static inline bool inFixedStep_ = false;
-    static inline bool inFrame_ = false;
-    static inline bool quitAsked_ = false;
-    static inline bool quitting_ = false;
+    // Made first, so it runs once the states below are back.
+    static inline StateReset manualClock_{"Engine.ResetForTests", [] { ResetForTests(); }};
 
-    static inline float timeScale_ = 1.0f;
-    static inline int64_t fixedDeltaNs_ = 20'000'000;
-    static inline int64_t maximumDeltaNs_ = 333'333'333;
-    static inline int targetFrameRate_ = -1;
-    static inline int vSyncCount_ = 0;
-    static inline bool applicationPaused_ = false;
-    static inline bool applicationFocused_ = true;
+    static inline ProgramState<std::shared_ptr<IClock>> clock_{"Engine.clock_",
+                                                               std::make_shared<SteadyClock>()};
+    static inline ProgramState<int64_t> startNs_{"Engine.startNs_", clock_->MonotonicNanoseconds()};
+    static inline ProgramState<int64_t> lastFrameNs_{"Engine.lastFrameNs_", startNs_};
+    static inline ProgramState<int64_t> timeNs_{"Engine.timeNs_", 0};
+    static inline ProgramState<int64_t> deltaNs_{"Engine.deltaNs_", 0};
+    static inline ProgramState<int64_t> unscaledNs_{"Engine.unscaledNs_", 0};
+    static inline ProgramState<int64_t> unscaledDeltaNs_{"Engine.unscaledDeltaNs_", 0};
+    static inline ProgramState<int64_t> fixedNs_{"Engine.fixedNs_", 0};
+    static inline ProgramState<int64_t> frameCount_{"Engine.frameCount_", 0};
+    static inline ProgramState<int64_t> fixedStepCount_{"Engine.fixedStepCount_", 0};
+    static inline ProgramState<bool> inFixedStep_{"Engine.inFixedStep_", false};
+    static inline ProgramState<bool> inFrame_{"Engine.inFrame_", false};
+    static inline ProgramState<bool> quitAsked_{"Engine.quitAsked_", false};
+    static inline ProgramState<bool> quitting_{"Engine.quitting_", false};
 
-    static inline HookList<> fixedHooks_{"fixed-step hook"};
-    static inline HookList<> frameHooks_{"frame hook"};
-    static inline HookList<> lateHooks_{"late frame hook"};
-    static inline HookList<bool> pauseListeners_{"pause listener"};
-    static inline HookList<bool> focusListeners_{"focus listener"};
-    static inline HookList<> quitListeners_{"quit listener"};
-    static inline HookList<> lowMemoryListeners_{"low-memory listener"};
+    static inline ProgramState<float> timeScale_{"Engine.timeScale_", 1.0f};
+    static inline ProgramState<int64_t> fixedDeltaNs_{"Engine.fixedDeltaNs_", 20'000'000};
+    static inline ProgramState<int64_t> maximumDeltaNs_{"Engine.maximumDeltaNs_", 333'333'333};
+    static inline ProgramState<int> targetFrameRate_{"Engine.targetFrameRate_", -1};
+    static inline ProgramState<int> vSyncCount_{"Engine.vSyncCount_", 0};
+    static inline ProgramState<bool> applicationPaused_{"Engine.applicationPaused_", false};
+    static inline ProgramState<bool> applicationFocused_{"Engine.applicationFocused_", true};
+
+    // One state for the lists: a reset gives each a new, empty list, and the hooks still held
+    // then remove nothing.
+    struct Hooks {
+        HookList<> fixed{"fixed-step hook"};
+        HookList<> frame{"frame hook"};
+        HookList<> late{"late frame hook"};
+        HookList<bool> pause{"pause listener"};
+        HookList<bool> focus{"focus listener"};
+        HookList<> quit{"quit listener"};
+        HookList<> lowMemory{"low-memory listener"};
+    };
+    static inline ProgramState<Hooks> hooks_{"Engine.hooks_"};
 };
 
 }  // namespace tez::platform

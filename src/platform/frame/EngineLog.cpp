@@ -1,31 +1,51 @@
 #include "platform/frame/EngineLog.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "core/state/ProgramState.h"
 
 namespace tez::platform {
 
 namespace {
 struct Subscriber {
-    EngineLog::HandlerId id;
+    uint64_t id;
     EngineLog::Handler handler;
 };
 
+void RemoveSubscriber(uint64_t id);
+bool HasSubscriber(uint64_t id);
+
 struct State {
     std::vector<Subscriber> subscribers;
-    EngineLog::HandlerId nextId = 1;
+    std::shared_ptr<HookIds> hooks = std::make_shared<HookIds>(&RemoveSubscriber, &HasSubscriber);
     std::function<std::string(LogType)> stackProvider;
     EngineLog::Filter filter;
     bool console = true;
     std::thread::id mainThread = std::this_thread::get_id();
-    std::mutex consoleMutex;
 };
 
 State& S() {
-    static State state;
+    static ProgramState<State> state{"EngineLog.state"};
     return state;
+}
+
+std::mutex& ConsoleMutex() {
+    static std::mutex mutex;  // kept: a mutex
+    return mutex;
+}
+
+void RemoveSubscriber(uint64_t id) {
+    std::erase_if(S().subscribers, [id](const Subscriber& sub) { return sub.id == id; });
+}
+
+bool HasSubscriber(uint64_t id) {
+    const auto& subs = S().subscribers;
+    return std::any_of(subs.begin(), subs.end(), [id](const Subscriber& sub) { return sub.id == id; });
 }
 
 // Taken during static initialisation, which runs on the program's main thread.
@@ -53,28 +73,24 @@ void EngineLog::Log(LogType type, std::string_view raw) {
     const std::string filtered = s.filter ? s.filter(raw) : std::string();
     const std::string_view message = s.filter ? std::string_view(filtered) : raw;
     if (s.console) {
-        std::lock_guard lock(s.consoleMutex);
+        std::lock_guard lock(ConsoleMutex());
         std::fprintf(stderr, "[%s] %.*s\n", ConsoleTag(type), static_cast<int>(message.size()),
                      message.data());
     }
     if (std::this_thread::get_id() != s.mainThread || s.subscribers.empty()) return;
     std::string text(message);
     std::string stack = (type != LogType::Log && s.stackProvider) ? s.stackProvider(type) : std::string();
-    // A handler may unsubscribe itself: walk a copy.
+    // A handler may unsubscribe itself or another: walk a copy, skipping the ones gone since.
     std::vector<Subscriber> current = s.subscribers;
-    for (auto& sub : current) sub.handler(text, stack, type);
+    for (auto& sub : current)
+        if (HasSubscriber(sub.id)) sub.handler(text, stack, type);
 }
 
-EngineLog::HandlerId EngineLog::AddLogMessageReceived(Handler handler) {
+Hook EngineLog::AddLogMessageReceived(Handler handler) {
     State& s = S();
-    HandlerId id = s.nextId++;
+    const uint64_t id = s.hooks->NextId();
     s.subscribers.push_back({id, std::move(handler)});
-    return id;
-}
-
-void EngineLog::RemoveLogMessageReceived(HandlerId id) {
-    auto& subs = S().subscribers;
-    std::erase_if(subs, [id](const Subscriber& sub) { return sub.id == id; });
+    return Hook(s.hooks, id);
 }
 
 void EngineLog::SetStackTraceProvider(std::function<std::string(LogType)> provider) {
@@ -96,13 +112,6 @@ void EngineLog::SetMainThreadToCurrent() {
 }
 bool EngineLog::IsMainThread() {
     return std::this_thread::get_id() == S().mainThread;
-}
-
-void EngineLog::ResetForTests() {
-    State& s = S();
-    s.subscribers.clear();
-    s.stackProvider = nullptr;
-    s.filter = nullptr;
 }
 
 }  // namespace tez::platform

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/frame/HookList.h"
+
 namespace tez::platform {
 
 // Message types in the engine's numbering.
@@ -17,7 +19,6 @@ class EngineLog {
   public:
     using Handler =
         std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
-    using HandlerId = uint64_t;
 
     static void Log(LogType type, std::string_view message);
     static void Log(std::string_view message) { Log(LogType::Log, message); }
@@ -25,9 +26,8 @@ class EngineLog {
     static void LogError(std::string_view message) { Log(LogType::Error, message); }
     static void LogException(std::string_view message) { Log(LogType::Exception, message); }
 
-    // Subscribes to the log-message event; handlers run in subscription order.
-    static HandlerId AddLogMessageReceived(Handler handler);
-    static void RemoveLogMessageReceived(HandlerId id);
+    // Subscribes to the log-message event until the Hook goes; handlers run in subscription order.
+    static Hook AddLogMessageReceived(Handler handler);
 
     // Applied to every message before the console and the listeners see it (the game's secret
     // mask); none by default. Set once at start-up, before other threads log.
@@ -41,8 +41,6 @@ class EngineLog {
     // The thread whose messages reach the listeners; the thread that started the program by default.
     static void SetMainThreadToCurrent();
     static bool IsMainThread();
-
-    static void ResetForTests();
 };
 
 }  // namespace tez::platform

@@ -19,16 +19,15 @@ TEST(EngineLog, DeliversOnMainThreadOnly) {
     EXPECT_EQ(capture.Messages()[0].stackTrace, "");
     EXPECT_EQ(capture.Messages()[1].stackTrace, "stack");
     EXPECT_EQ(capture.Messages()[1].type, LogType::Warning);
-    EngineLog::ResetForTests();
 }
 
 TEST(EngineLog, HandlerMayUnsubscribeItself) {
     test::LogCapture capture;
     int calls = 0;
-    EngineLog::HandlerId id = 0;
-    id = EngineLog::AddLogMessageReceived([&](const std::string&, const std::string&, LogType) {
+    Hook hook;
+    hook = EngineLog::AddLogMessageReceived([&](const std::string&, const std::string&, LogType) {
         ++calls;
-        EngineLog::RemoveLogMessageReceived(id);
+        hook.Reset();
     });
     EngineLog::Log("one");
     EngineLog::Log("two");
@@ -42,7 +41,6 @@ TEST(EngineLog, FilterRewritesEveryMessage) {
     EngineLog::SetMessageFilter([](std::string_view m) { return "<" + std::string(m) + ">"; });
     EngineLog::Log("one");
     EngineLog::LogException("two");
-    EngineLog::ResetForTests();
     ASSERT_EQ(capture.Messages().size(), 2u);
     EXPECT_EQ(capture.Messages()[0].message, "<one>");
     EXPECT_EQ(capture.Messages()[1].message, "<two>");

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 class EngineRandom {
@@ -12,14 +14,12 @@ class EngineRandom {
     static void InitState(uint64_t seed);
     // Uniform in [min, max], both ends included.
     static float Range(float min, float max);
-    // Back to an unseeded state.
-    static void ResetForTests() { seeded_ = false; }
 
   private:
     static uint64_t NextBits();
 
-    static inline uint64_t state_ = 0;
-    static inline bool seeded_ = false;
+    static inline ProgramState<uint64_t> state_{"EngineRandom.state_", 0};
+    static inline ProgramState<bool> seeded_{"EngineRandom.seeded_", false};
 };
 
 }  // namespace tez::platform

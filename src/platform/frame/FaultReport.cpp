@@ -1,12 +1,13 @@
 #include "platform/frame/FaultReport.h"
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/EngineLog.h"
 
 namespace tez::platform {
 
 namespace {
 FaultReport::Sink& CurrentSink() {
-    static FaultReport::Sink sink;
+    static ProgramState<FaultReport::Sink> sink{"FaultReport.sink"};
     return sink;
 }
 
@@ -15,7 +16,7 @@ struct Last {
     std::string text;
 };
 Last& LastFault() {
-    static Last last;
+    static ProgramState<Last> last{"FaultReport.last"};
     return last;
 }
 }  // namespace
@@ -41,11 +42,6 @@ uint64_t FaultReport::Count() {
 
 std::string FaultReport::LastText() {
     return LastFault().text;
-}
-
-void FaultReport::ResetForTests() {
-    SetSink({});
-    LastFault() = Last{};
 }
 
 void FaultReport::Exception(std::string_view where, const std::exception_ptr& error) {

@@ -38,7 +38,6 @@ class FaultReport {
     // the frames can tell that it stopped on a fault, and which.
     static uint64_t Count();
     static std::string LastText();
-    static void ResetForTests();
 };
 
 }  // namespace tez::platform

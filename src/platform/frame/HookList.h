@@ -5,7 +5,8 @@
 // - A removed callback is never called again, also later in the same pass; its storage is
 //   freed once the outermost pass is over, so a callback may remove itself safely.
 // - Each call is guarded: an exception is reported (FaultReport) and the pass goes on.
-// Main thread only.
+// A list with rules of its own (its order, an identity test) hands out the same Hook through
+// HookIds below. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -58,10 +59,35 @@ class [[nodiscard]] Hook {
         auto list = list_.lock();
         return id_ != 0 && list && list->Contains(id_);
     }
+    // Leaves the callback in its list for good: only for a callback that holds no object.
+    void Release() {
+        id_ = 0;
+        list_.reset();
+    }
 
   private:
     std::weak_ptr<internal::HookListCore> list_;
     uint64_t id_ = 0;
+};
+
+// The Hooks of a list that keeps its entries itself: the list numbers each entry with NextId and
+// answers for it by that number; `remove` runs as each of its Hooks goes (a list whose entries a
+// second add shares counts them). Numbers are never reused, so a Hook never reaches a later entry.
+class HookIds final : public internal::HookListCore {
+  public:
+    using RemoveFn = void (*)(uint64_t id);
+    using ContainsFn = bool (*)(uint64_t id);
+    HookIds(RemoveFn remove, ContainsFn contains) : remove_(remove), contains_(contains) {}
+
+    uint64_t NextId() { return ++lastId_; }
+
+    void Remove(uint64_t id) override { remove_(id); }
+    bool Contains(uint64_t id) const override { return contains_(id); }
+
+  private:
+    RemoveFn remove_;
+    ContainsFn contains_;
+    uint64_t lastId_ = 0;
 };
 
 template <class... Args>

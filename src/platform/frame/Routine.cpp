@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Clock.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
@@ -44,7 +45,9 @@ struct Lists {
 };
 
 Lists& L() {
-    static Lists lists;
+    static ProgramState<Lists> lists{"Routine.lists"};
+    // Made after the lists, so it runs first: the routines end in order, their destructors run.
+    static StateReset end{"RoutineRunner.ResetForTests", [] { RoutineRunner::ResetForTests(); }};
     return lists;
 }
 

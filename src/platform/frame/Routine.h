@@ -223,6 +223,7 @@ class RoutineRunner {
     static void Sweep();
     // Routines started and not yet ended.
     static size_t RunningCount();
+    // Ends every routine; also after each test.
     static void ResetForTests();
 };
 

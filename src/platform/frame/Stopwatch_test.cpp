@@ -31,7 +31,6 @@ TEST(Stopwatch, ReadsTheEngineClockInWholeMilliseconds) {
     watch.Reset();
     EXPECT_FALSE(watch.IsRunning());
     EXPECT_EQ(watch.ElapsedMilliseconds(), 0);
-    Engine::ResetForTests();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Clock.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
@@ -36,7 +37,7 @@ struct Calls {
 };
 
 Calls& C() {
-    static Calls calls;
+    static ProgramState<Calls> calls{"TimedCalls.calls"};
     return calls;
 }
 
@@ -131,13 +132,12 @@ void TimedCalls::RunPass() {
     }
 }
 
-std::size_t TimedCalls::Count() {
-    return C().entries.size();
+void TimedCalls::ResetForTests() {
+    C() = Calls{};
 }
 
-void TimedCalls::ResetForTests() {
-    C().entries.clear();
-    C().lastOrder = 0;
+std::size_t TimedCalls::Count() {
+    return C().entries.size();
 }
 
 }  // namespace tez::platform

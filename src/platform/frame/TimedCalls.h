@@ -62,6 +62,7 @@ class TimedCalls {
     static void RunPass();
     // Calls waiting, dropped ones that the last pass has not swept included.
     static std::size_t Count();
+    // A fresh start in the middle of a test; after each test the states reset themselves.
     static void ResetForTests();
 
   private:

@@ -11,7 +11,6 @@ namespace {
 
 struct GameShadersTest : testing::Test {
     GameShadersTest() { GameShaders::Register(); }
-    ~GameShadersTest() override { Shader::ResetForTests(); }
 };
 
 TEST_F(GameShadersTest, EveryShaderMakesAMaterialWithItsDefaults) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "core/state/ProgramState.h"
 #include "platform/graphics/Texture.h"
 #include "platform/graphics/internal/PictureCodecs.h"
 
@@ -11,7 +12,9 @@ namespace tez::platform {
 
 namespace {
 
-std::atomic<int64_t> pixelLimit{ImageCodec::kDefaultPixelLimit};
+// Atomic for the decoding threads, so the reset below puts it back.
+std::atomic<int64_t> pixelLimit{ImageCodec::kDefaultPixelLimit};  // kept: reset below
+StateReset pixelLimitReset{"ImageCodec.pixelLimit", [] { pixelLimit = ImageCodec::kDefaultPixelLimit; }};
 
 void SetError(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
@@ -63,10 +66,6 @@ void ImageCodec::SetPixelLimit(int64_t pixels) {
 
 int64_t ImageCodec::PixelLimit() {
     return pixelLimit;
-}
-
-void ImageCodec::ResetForTests() {
-    pixelLimit = kDefaultPixelLimit;
 }
 
 PictureKind ImageCodec::Sniff(std::span<const uint8_t> bytes) {

@@ -37,8 +37,6 @@ class ImageCodec {
     // RGB, alpha dropped; `quality` limited to 1 to 100. Empty on failure.
     static std::vector<uint8_t> EncodeJpg(const PixelBuffer& pixels, int quality,
                                           std::string* error = nullptr);
-
-    static void ResetForTests();
 };
 
 }  // namespace tez::platform

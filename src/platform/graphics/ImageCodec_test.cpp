@@ -19,7 +19,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 struct CodecTest : testing::Test {
-    ~CodecTest() override { ImageCodec::ResetForTests(); }
     test::LogCapture log;
 };
 

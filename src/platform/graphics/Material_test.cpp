@@ -17,7 +17,6 @@ struct MaterialTest : testing::Test {
                                              {"_Progress", ShaderPropertyType::Float},
                                              {"_TransitionTex", ShaderPropertyType::Texture}});
     }
-    ~MaterialTest() override { Shader::ResetForTests(); }
 };
 
 TEST_F(MaterialTest, TheShaderRegistryIsStrict) {

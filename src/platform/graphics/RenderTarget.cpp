@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/graphics/Material.h"
 
@@ -15,12 +16,12 @@ namespace {
 
 // Every temporary target made, in use or free.
 std::vector<std::shared_ptr<RenderTarget>>& Pool() {
-    static std::vector<std::shared_ptr<RenderTarget>> pool;
+    static ProgramState<std::vector<std::shared_ptr<RenderTarget>>> pool{"RenderTarget.pool"};
     return pool;
 }
 
 std::set<TextureFormat>& Unsupported() {
-    static std::set<TextureFormat> formats;
+    static ProgramState<std::set<TextureFormat>> formats{"RenderTarget.unsupported"};
     return formats;
 }
 
@@ -160,9 +161,9 @@ void RenderTarget::SetFormatSupportedForTests(TextureFormat format, bool support
 void RenderTarget::ResetForTests() {
     Pool().clear();
     Unsupported().clear();
-    active_ = nullptr;
-    lastScreenDraw_.reset();
-    screenDrawCount_ = 0;
+    active_.ResetForTests();
+    lastScreenDraw_.ResetForTests();
+    screenDrawCount_.ResetForTests();
 }
 
 }  // namespace tez::platform

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Texture.h"
 
@@ -78,6 +79,7 @@ class RenderTarget : public Texture {
     static bool SupportsFormat(TextureFormat format);
     static void SetFormatSupportedForTests(TextureFormat format, bool supported);
 
+    // A fresh start in the middle of a test; after each test the states reset themselves.
     static void ResetForTests();
 
   private:
@@ -90,9 +92,9 @@ class RenderTarget : public Texture {
     bool inUse_ = false;
     std::vector<Draw> draws_;
 
-    static inline std::shared_ptr<RenderTarget> active_;
-    static inline std::optional<Draw> lastScreenDraw_;
-    static inline int64_t screenDrawCount_ = 0;
+    static inline ProgramState<std::shared_ptr<RenderTarget>> active_{"RenderTarget.active_"};
+    static inline ProgramState<std::optional<Draw>> lastScreenDraw_{"RenderTarget.lastScreenDraw_"};
+    static inline ProgramState<int64_t> screenDrawCount_{"RenderTarget.screenDrawCount_", 0};
 };
 
 }  // namespace tez::platform

@@ -14,10 +14,6 @@ namespace tez::platform {
 namespace {
 
 struct RenderTargetTest : testing::Test {
-    ~RenderTargetTest() override {
-        RenderTarget::ResetForTests();
-        Shader::ResetForTests();
-    }
     test::LogCapture log;
 };
 

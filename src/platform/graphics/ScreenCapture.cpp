@@ -1,5 +1,6 @@
 #include "platform/graphics/ScreenCapture.h"
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/FaultReport.h"
 #include "platform/graphics/RenderTarget.h"
@@ -10,7 +11,7 @@ namespace tez::platform {
 namespace {
 
 ScreenCapture::Backend& InstalledBackend() {
-    static ScreenCapture::Backend backend;
+    static ProgramState<ScreenCapture::Backend> backend{"ScreenCapture.backend"};
     return backend;
 }
 
@@ -49,10 +50,6 @@ std::shared_ptr<Texture2D> ScreenCapture::Capture(TextureFormat format, bool mip
     RenderTarget::SetActive(wasActive);
     texture->Apply(false);
     return texture;
-}
-
-void ScreenCapture::ResetForTests() {
-    InstalledBackend() = nullptr;
 }
 
 }  // namespace tez::platform

@@ -32,8 +32,6 @@ class ScreenCapture {
     // window manager keeps of the screen before a transition.
     static std::shared_ptr<Texture2D> Capture(TextureFormat format = TextureFormat::RGBA32,
                                               bool mipChain = false);
-
-    static void ResetForTests();
 };
 
 }  // namespace tez::platform

@@ -14,12 +14,6 @@ namespace {
 
 struct ScreenCaptureTest : testing::Test {
     ScreenCaptureTest() { Screen::SetSize(8, 6); }
-    ~ScreenCaptureTest() override {
-        ScreenCapture::ResetForTests();
-        RenderTarget::ResetForTests();
-        Screen::ResetForTests();
-        FaultReport::ResetForTests();
-    }
     test::LogCapture log;
 };
 

@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 namespace {
 
 std::vector<std::shared_ptr<const Shader>>& Registry() {
-    static std::vector<std::shared_ptr<const Shader>> shaders;
+    static ProgramState<std::vector<std::shared_ptr<const Shader>>> shaders{"Shader.registry"};
     return shaders;
 }
 
@@ -101,10 +103,6 @@ std::shared_ptr<const Shader> Shader::Require(std::string_view name) {
 
 const std::vector<std::shared_ptr<const Shader>>& Shader::All() {
     return Registry();
-}
-
-void Shader::ResetForTests() {
-    Registry().clear();
 }
 
 }  // namespace tez::platform

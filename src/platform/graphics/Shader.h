@@ -53,7 +53,6 @@ class Shader {
     static std::shared_ptr<const Shader> Require(std::string_view name);
     // In the order they were registered.
     static const std::vector<std::shared_ptr<const Shader>>& All();
-    static void ResetForTests();
 
   private:
     std::string name_;

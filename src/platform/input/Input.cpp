@@ -7,10 +7,10 @@
 
 namespace tez::platform {
 
-Input::State Input::raw_;
-Input::Edges Input::pending_;
-Input::State Input::frame_;
-Input::Edges Input::edges_;
+ProgramState<Input::State> Input::raw_{"Input.raw_"};
+ProgramState<Input::Edges> Input::pending_{"Input.pending_"};
+ProgramState<Input::State> Input::frame_{"Input.frame_"};
+ProgramState<Input::Edges> Input::edges_{"Input.edges_"};
 
 int Input::Slot(KeyCode key) {
     const int slot = static_cast<int>(key);
@@ -97,11 +97,11 @@ void Input::TouchUp(int fingerId) {
 }
 
 void Input::NewFrame() {
-    frame_ = raw_;
-    edges_ = pending_;
+    frame_ = raw_.Get();
+    edges_ = pending_.Get();
     pending_ = {};
     raw_.wheel = {};
-    typed_ = std::move(rawTyped_);
+    typed_ = std::move(rawTyped_.Get());
     rawTyped_.clear();
 
     std::vector<Touch> next;
@@ -131,17 +131,17 @@ bool Input::BackButtonQuits() {
 }
 
 void Input::ResetForTests() {
-    backButtonLeavesApp = true;
-    raw_ = {};
-    pending_ = {};
-    frame_ = {};
-    edges_ = {};
-    rawTouches_.clear();
-    touches_.clear();
-    rawTyped_.clear();
-    typed_.clear();
-    keyboardVisible_ = false;
-    keyboardArea_ = {};
+    backButtonLeavesApp.ResetForTests();
+    raw_.ResetForTests();
+    pending_.ResetForTests();
+    frame_.ResetForTests();
+    edges_.ResetForTests();
+    rawTouches_.ResetForTests();
+    touches_.ResetForTests();
+    rawTyped_.ResetForTests();
+    typed_.ResetForTests();
+    keyboardVisible_.ResetForTests();
+    keyboardArea_.ResetForTests();
 }
 
 }  // namespace tez::platform

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/input/KeyCode.h"
 #include "platform/scene/Rect.h"
 #include "platform/scene/Vector.h"
@@ -46,7 +47,7 @@ class Input {
     static bool BackKeyDown() { return GetKeyDown(KeyCode::Escape); }
     // The engine's rule that the Android back button leaves the application; on until turned
     // off (the game turns it off to handle the key itself).
-    static inline bool backButtonLeavesApp = true;
+    static inline ProgramState<bool> backButtonLeavesApp{"Input.backButtonLeavesApp", true};
     // This frame's back key leaves the application under that rule (Android only).
     static bool BackButtonQuits();
     // Buttons outside 0 to 2 are never held.
@@ -85,6 +86,7 @@ class Input {
 
     // For the frame driver: takes the injected state as this frame's.
     static void NewFrame();
+    // A fresh start in the middle of a test; after each test the states reset themselves.
     static void ResetForTests();
 
   private:
@@ -111,16 +113,17 @@ class Input {
     };
     static int Slot(KeyCode key);
 
-    static State raw_;
-    static Edges pending_;
-    static State frame_;
-    static Edges edges_;
-    static inline std::vector<RawTouch> rawTouches_;
-    static inline std::vector<Touch> touches_;
-    static inline std::string rawTyped_;
-    static inline std::string typed_;
-    static inline bool keyboardVisible_ = false;
-    static inline Rect keyboardArea_;
+    // Defined in the source: the structs' member initializers are not usable inside the class.
+    static ProgramState<State> raw_;
+    static ProgramState<Edges> pending_;
+    static ProgramState<State> frame_;
+    static ProgramState<Edges> edges_;
+    static inline ProgramState<std::vector<RawTouch>> rawTouches_{"Input.rawTouches_"};
+    static inline ProgramState<std::vector<Touch>> touches_{"Input.touches_"};
+    static inline ProgramState<std::string> rawTyped_{"Input.rawTyped_"};
+    static inline ProgramState<std::string> typed_{"Input.typed_"};
+    static inline ProgramState<bool> keyboardVisible_{"Input.keyboardVisible_", false};
+    static inline ProgramState<Rect> keyboardArea_{"Input.keyboardArea_"};
 };
 
 }  // namespace tez::platform

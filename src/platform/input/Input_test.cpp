@@ -106,7 +106,7 @@ TEST(Input, MouseButtonsWheelAndTypingPerFrame) {
 std::string Phases() {
     std::string out;
     for (const Touch& t : Input::Touches()) {
-        static const char* names[] = {"B", "M", "S", "E", "C"};
+        static const char* const names[] = {"B", "M", "S", "E", "C"};
         out += std::to_string(t.fingerId) + names[static_cast<int>(t.phase)] + " ";
     }
     return out;
@@ -168,7 +168,6 @@ TEST(Input, BackButtonLeavesOnlyOnAndroidWhileTheRuleIsOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::FreshEngine engine;
-        Device::ResetForTests();
         Device::SetOs(c.os);
         Input::backButtonLeavesApp = c.rule;
         Engine::Step();
@@ -176,7 +175,6 @@ TEST(Input, BackButtonLeavesOnlyOnAndroidWhileTheRuleIsOn) {
         Input::SetKey(KeyCode::Escape, true);
         Engine::Step();
         EXPECT_EQ(Engine::IsQuitting(), c.quits);
-        Device::ResetForTests();
     }
     Input::ResetForTests();
     EXPECT_TRUE(Input::backButtonLeavesApp) << "on after a reset";

@@ -3,15 +3,17 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 namespace {
 std::optional<std::string>& DataPath() {
-    static std::optional<std::string> path;
+    static ProgramState<std::optional<std::string>> path{"AppPaths.dataPath"};
     return path;
 }
 std::optional<std::string>& AssetPath() {
-    static std::optional<std::string> path;
+    static ProgramState<std::optional<std::string>> path{"AppPaths.assetPath"};
     return path;
 }
 std::string WithoutTrailingSlash(std::string p) {

@@ -12,13 +12,17 @@
 #include <system_error>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 namespace {
 
+// At namespace scope, so that a first write on another thread does not make it there.
+ProgramState<AtomicFile::RenameHook> renameHook{"AtomicFile.renameHook"};
+
 AtomicFile::RenameHook& Hook() {
-    static AtomicFile::RenameHook hook;
-    return hook;
+    return renameHook;
 }
 
 [[noreturn]] void Fail(const char* what, const std::string& path, int err) {
@@ -75,7 +79,7 @@ struct Gathered {
     std::vector<Pending> files;
 };
 
-thread_local Gathered* gathered = nullptr;
+thread_local Gathered* gathered = nullptr;  // kept: the group under way on this thread, null outside one
 
 // Past this many waiting files a group commits what it holds, to stay far from the limit on
 // open files.
@@ -251,10 +255,6 @@ void AtomicFile::Group::Commit() {
 
 void AtomicFile::SetBeforeRenameHookForTests(RenameHook hook) {
     Hook() = std::move(hook);
-}
-
-void AtomicFile::ResetForTests() {
-    Hook() = nullptr;
 }
 
 bool AtomicFile::CanWrite(const std::string& path, std::string& why) {

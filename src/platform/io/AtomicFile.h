@@ -50,7 +50,6 @@ class AtomicFile {
     // for the process dying at that moment.
     using RenameHook = std::function<void(const std::string& tmpPath, const std::string& path)>;
     static void SetBeforeRenameHookForTests(RenameHook hook);
-    static void ResetForTests();
 };
 
 }  // namespace tez::platform

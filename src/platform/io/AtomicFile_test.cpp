@@ -18,13 +18,7 @@ size_t FilesIn(const std::string& dir) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
 }
 
-// Clears the rename hook when a test ends.
-struct HookReset {
-    ~HookReset() { AtomicFile::ResetForTests(); }
-};
-
 TEST(AtomicFile, WriteReplacesWholeFileWithMode) {
-    HookReset reset;
     test::TempDir dir;
     std::string path = dir / "f";
     AtomicFile::Write(path, "a much longer old text");
@@ -37,7 +31,6 @@ TEST(AtomicFile, WriteReplacesWholeFileWithMode) {
 }
 
 TEST(AtomicFile, InterruptedBeforeRenameKeepsOldFile) {
-    HookReset reset;
     test::TempDir dir;
     std::string path = dir / "f";
     AtomicFile::Write(path, "old");
@@ -60,7 +53,6 @@ class AtomicFileGroup : public ::testing::Test {
         AtomicFile::Write(dir / "a", "old a");
         AtomicFile::Write(dir / "b", "old b");
     }
-    HookReset reset;
     test::TempDir dir;
 };
 
@@ -106,7 +98,6 @@ TEST_F(AtomicFileGroup, EndedOrKilledBeforeCommitKeepsTheOldFiles) {
 }
 
 TEST(AtomicFile, GroupOfMoreFilesThanItKeepsOpen) {
-    HookReset reset;
     test::TempDir dir;
     const auto openFiles = [] { return FilesIn("/proc/self/fd"); };
     const size_t before = openFiles();
@@ -120,7 +111,6 @@ TEST(AtomicFile, GroupOfMoreFilesThanItKeepsOpen) {
 }
 
 TEST(AtomicFile, ErrorsAreThrown) {
-    HookReset reset;
     test::TempDir dir;
     EXPECT_THROW(AtomicFile::Write(dir / "missing/f", "x"), std::filesystem::filesystem_error);
     EXPECT_THROW(AtomicFile::Copy(dir / "nope", dir / "to"), std::filesystem::filesystem_error);
@@ -128,7 +118,6 @@ TEST(AtomicFile, ErrorsAreThrown) {
 }
 
 TEST(AtomicFile, CopyReplacesDestination) {
-    HookReset reset;
     test::TempDir dir;
     std::string big(200000, 'x');
     big[123456] = 'y';
@@ -141,7 +130,6 @@ TEST(AtomicFile, CopyReplacesDestination) {
 // What a write killed before its rename leaves is removed; a write still running (its file
 // locked, here inside the rename hook), other files and other targets' leftovers are kept.
 TEST(AtomicFile, RemoveLeftoversTakesOnlyTheTemporaryFilesOfKilledWrites) {
-    HookReset reset;
     test::TempDir dir;
     std::filesystem::create_directories(dir / "sub");
     struct Case {

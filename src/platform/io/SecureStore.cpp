@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
@@ -30,7 +31,7 @@ constexpr size_t kTagLen = 16;
 constexpr char kMagic[5] = {'T', 'Z', 'S', 'S', 1};
 
 std::shared_ptr<SecureStore>& CurrentStore() {
-    static std::shared_ptr<SecureStore> store;
+    static ProgramState<std::shared_ptr<SecureStore>> store{"SecureStore.current"};
     return store;
 }
 
@@ -151,10 +152,6 @@ SecureStore& SecureStore::Current() {
 
 void SecureStore::SetCurrent(std::shared_ptr<SecureStore> store) {
     CurrentStore() = std::move(store);
-}
-
-void SecureStore::ResetForTests() {
-    CurrentStore().reset();
 }
 
 bool MemorySecureStore::Put(const std::string& name, const std::string& secret) {

@@ -23,7 +23,6 @@ class SecureStore {
     // persistent data folder unless another one was set.
     static SecureStore& Current();
     static void SetCurrent(std::shared_ptr<SecureStore> store);
-    static void ResetForTests();
 };
 
 class MemorySecureStore final : public SecureStore {

@@ -81,7 +81,6 @@ TEST(SecureStore, CurrentCanBeReplaced) {
     SecureStore::SetCurrent(mem);
     SecureStore::Current().Put("a", "b");
     EXPECT_EQ(mem->Get("a"), "b");
-    SecureStore::ResetForTests();
 }
 
 }  // namespace

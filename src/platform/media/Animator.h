@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/HookList.h"
 #include "platform/media/AnimatorController.h"
 #include "platform/media/HumanBone.h"
@@ -129,8 +130,9 @@ class Animator : public Component {
     // The controller of a key, or null; installed by the asset catalogue's registration. An
     // animator without a controller takes the one of its key as it wakes, as the engine loads a
     // template's controller with the template.
-    static inline std::function<std::shared_ptr<const AnimatorController>(const std::string& key)>
-        controllerOfKey;
+    static inline ProgramState<
+        std::function<std::shared_ptr<const AnimatorController>(const std::string& key)>>
+        controllerOfKey{"Animator.controllerOfKey"};
     const std::string& ControllerKey() const { return controllerKey_; }
     template <class Table>
     static void BindJsonFields(Table& t) {

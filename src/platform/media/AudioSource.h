@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez::platform {
@@ -29,14 +30,10 @@ class AudioListener {
     static float volume() { return volume_; }
     // Kept within [0, 1].
     static void SetVolume(float volume) { volume_ = volume > 1 ? 1 : (volume > 0 ? volume : 0); }
-    static void ResetForTests() {
-        pause_ = false;
-        volume_ = 1;
-    }
 
   private:
-    static inline bool pause_ = false;
-    static inline float volume_ = 1;
+    static inline ProgramState<bool> pause_{"AudioListener.pause_", false};
+    static inline ProgramState<float> volume_{"AudioListener.volume_", 1};
 };
 
 class AudioSource : public Component {
@@ -50,7 +47,8 @@ class AudioSource : public Component {
         bool oneShot = false;
     };
     static const std::vector<PlayRecord>& Plays() { return plays_; }
-    static void ResetForTests() { plays_.clear(); }
+    // A fresh start in the middle of a test; after each test the states reset themselves.
+    static void ResetForTests() { plays_.ResetForTests(); }
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     // Another clip stops the source.
@@ -116,7 +114,7 @@ class AudioSource : public Component {
     bool playing_ = false;
     float time_ = 0;
 
-    static inline std::vector<PlayRecord> plays_;
+    static inline ProgramState<std::vector<PlayRecord>> plays_{"AudioSource.plays_"};
 };
 
 }  // namespace tez::platform

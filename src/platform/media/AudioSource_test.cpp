@@ -9,10 +9,6 @@ namespace {
 
 class AudioSourceTest : public ::testing::Test {
   protected:
-    ~AudioSourceTest() override {
-        AudioSource::ResetForTests();
-        AudioListener::ResetForTests();
-    }
     test::FreshEngine engine_;
 };
 

@@ -113,7 +113,6 @@ TEST(SkeletonGraphic, BuildsFromItsDataAndRefusesWhatItLacks) {
     EXPECT_FALSE(graphic->IsValid());
     EXPECT_EQ(graphic->GetCurrent(0), nullptr);
     EXPECT_NE(graphic->skeletonDataAsset(), nullptr);
-    Shader::ResetForTests();
 }
 
 TEST(SkeletonGraphic, FramesMoveItByTheScaledTime) {

@@ -12,10 +12,6 @@ void VideoPlayer::SetVideoFacts(const std::string& url, VideoFacts facts) {
     files_[url] = facts;
 }
 
-void VideoPlayer::ResetForTests() {
-    files_.clear();
-}
-
 void VideoPlayer::Awake() {
     if (playOnAwake_ && !url_.empty()) Play();
 }

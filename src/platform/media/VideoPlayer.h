@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/HookList.h"
 #include "platform/scene/SceneObject.h"
 
@@ -45,7 +46,6 @@ class VideoPlayer : public Component {
 
     // --- the files, set by tests; a URL without facts never gets prepared
     static void SetVideoFacts(const std::string& url, VideoFacts facts);
-    static void ResetForTests();
 
     const std::string& url() const { return url_; }
     // Another URL stops the player and drops what was prepared.
@@ -119,7 +119,7 @@ class VideoPlayer : public Component {
     HookList<VideoPlayer&> preparedHooks_{"video prepared listener"};
     HookList<VideoPlayer&> endHooks_{"video end listener"};
 
-    static inline std::map<std::string, VideoFacts> files_;
+    static inline ProgramState<std::map<std::string, VideoFacts>> files_{"VideoPlayer.files_"};
 };
 
 }  // namespace tez::platform

@@ -10,8 +10,6 @@ namespace {
 
 class VideoPlayerTest : public ::testing::Test {
   protected:
-    ~VideoPlayerTest() override { VideoPlayer::ResetForTests(); }
-
     // A player of "file.mp4" that counts its events.
     VideoPlayer& Player(bool loop = false) {
         auto* player = SceneObject::Create("video")->AddComponent<VideoPlayer>();

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 class AppInstaller {
@@ -23,10 +25,11 @@ class AppInstaller {
 
     // The class cannot be got: RequireClass throws with the message.
     static void SetClassMissing(std::string message) { classMissing_ = std::move(message); }
-    static void ResetForTests() { classMissing_.reset(); }
+    // A fresh start in the middle of a test; after each test the states reset themselves.
+    static void ResetForTests() { classMissing_.ResetForTests(); }
 
   private:
-    static inline std::optional<std::string> classMissing_;
+    static inline ProgramState<std::optional<std::string>> classMissing_{"AppInstaller.classMissing_"};
 };
 
 }  // namespace tez::platform

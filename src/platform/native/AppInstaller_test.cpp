@@ -8,8 +8,6 @@ namespace tez::platform {
 namespace {
 
 TEST(AppInstaller, HandsThePathToTheNativeSideAndReadsItsAnswer) {
-    NativeBridge::ResetForTests();
-    AppInstaller::ResetForTests();
     EXPECT_NO_THROW(AppInstaller::RequireClass());
     // Nothing scripted: the call fails as a missing method would.
     EXPECT_THROW(AppInstaller::Install("/p/a.apk"), NativeBridgeException);
@@ -34,8 +32,6 @@ TEST(AppInstaller, HandsThePathToTheNativeSideAndReadsItsAnswer) {
 
     AppInstaller::SetClassMissing("ClassNotFoundException");
     EXPECT_THROW(AppInstaller::RequireClass(), NativeBridgeException);
-    AppInstaller::ResetForTests();
-    NativeBridge::ResetForTests();
 }
 
 }  // namespace

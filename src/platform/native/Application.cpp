@@ -26,12 +26,12 @@ bool Application::OpenURL(std::string_view url) {
 }
 
 void Application::ResetForTests() {
-    quitRequests_ = 0;
-    quitCodes_.clear();
-    openedUrls_.clear();
-    neverSleep_ = false;
-    version.clear();
-    identifier = "com.tez.client";
+    version.ResetForTests();
+    identifier.ResetForTests();
+    quitRequests_.ResetForTests();
+    quitCodes_.ResetForTests();
+    openedUrls_.ResetForTests();
+    neverSleep_.ResetForTests();
 }
 
 }  // namespace tez::platform

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 class Application {
@@ -26,20 +28,21 @@ class Application {
 
     // The installed application's version and identifier, as the package states them; the
     // headless program is no installed package and has no version.
-    static inline std::string version;
-    static inline std::string identifier = "com.tez.client";
+    static inline ProgramState<std::string> version{"Application.version"};
+    static inline ProgramState<std::string> identifier{"Application.identifier", "com.tez.client"};
 
     // The screen never dims or sleeps while set.
     static void SetNeverSleep(bool never) { neverSleep_ = never; }
     static bool NeverSleep() { return neverSleep_; }
 
+    // A fresh start in the middle of a test; after each test the states reset themselves.
     static void ResetForTests();
 
   private:
-    static inline int quitRequests_ = 0;
-    static inline std::vector<int> quitCodes_;
-    static inline std::vector<std::string> openedUrls_;
-    static inline bool neverSleep_ = false;
+    static inline ProgramState<int> quitRequests_{"Application.quitRequests_", 0};
+    static inline ProgramState<std::vector<int>> quitCodes_{"Application.quitCodes_"};
+    static inline ProgramState<std::vector<std::string>> openedUrls_{"Application.openedUrls_"};
+    static inline ProgramState<bool> neverSleep_{"Application.neverSleep_", false};
 };
 
 }  // namespace tez::platform

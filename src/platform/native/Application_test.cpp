@@ -9,20 +9,15 @@ namespace tez::platform {
 namespace {
 
 TEST(Application, QuitIsRecordedAndEndsTheRun) {
-    Engine::ResetForTests();
-    Application::ResetForTests();
     int quitListeners = 0;
     Hook listener = Engine::AddQuitListener([&] { ++quitListeners; });
     Application::Quit();
     EXPECT_EQ(Application::QuitRequests(), 1);
     EXPECT_TRUE(Engine::IsQuitting());
     EXPECT_EQ(quitListeners, 1);
-    Engine::ResetForTests();
-    Application::ResetForTests();
 }
 
 TEST(Application, OpensOnlySecureOrLoopbackAddresses) {
-    Application::ResetForTests();
     test::LogCapture log;
     EXPECT_TRUE(Application::OpenURL("https://example.com/agreement.html"));
     EXPECT_TRUE(Application::OpenURL("http://127.0.0.1:8080/x"));
@@ -30,7 +25,6 @@ TEST(Application, OpensOnlySecureOrLoopbackAddresses) {
     EXPECT_FALSE(Application::OpenURL("intent://scan/#Intent;end"));
     EXPECT_EQ(Application::OpenedUrls().size(), 2u);
     EXPECT_EQ(log.Count(LogType::Warning, "OpenURL refused"), 2);
-    Application::ResetForTests();
 }
 
 }  // namespace

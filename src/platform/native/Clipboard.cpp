@@ -7,9 +7,4 @@ void Clipboard::SetText(std::string_view text) {
     written_.push_back(text_);
 }
 
-void Clipboard::ResetForTests() {
-    text_.clear();
-    written_.clear();
-}
-
 }  // namespace tez::platform

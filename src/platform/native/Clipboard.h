@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 class Clipboard {
@@ -15,11 +17,9 @@ class Clipboard {
     static const std::string& GetText() { return text_; }
     static const std::vector<std::string>& Written() { return written_; }
 
-    static void ResetForTests();
-
   private:
-    static inline std::string text_;
-    static inline std::vector<std::string> written_;
+    static inline ProgramState<std::string> text_{"Clipboard.text_"};
+    static inline ProgramState<std::vector<std::string>> written_{"Clipboard.written_"};
 };
 
 }  // namespace tez::platform

@@ -107,13 +107,13 @@ std::optional<std::string> NativeBridge::MetaData(std::string_view key) {
 }
 
 void NativeBridge::ResetForTests() {
-    answers_.clear();
-    calls_.clear();
-    messages_.clear();
-    delivery_.Reset();
-    metaData_.clear();
-    splashShown_ = true;
-    hasContext_ = false;
+    answers_.ResetForTests();
+    calls_.ResetForTests();
+    messages_.ResetForTests();
+    delivery_.ResetForTests();
+    metaData_.ResetForTests();
+    splashShown_.ResetForTests();
+    hasContext_.ResetForTests();
 }
 
 }  // namespace tez::platform

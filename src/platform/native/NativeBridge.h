@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/HookList.h"
 
 namespace tez::platform {
@@ -87,6 +88,7 @@ class NativeBridge {
     static void HideSplash() { splashShown_ = false; }
     static bool SplashShown() { return splashShown_; }
 
+    // A fresh start in the middle of a test; after each test the states reset themselves.
     static void ResetForTests();
 
   private:
@@ -99,13 +101,15 @@ class NativeBridge {
     static std::string Answered(std::string_view className, std::string_view method,
                                 const std::vector<std::string>& args);
 
-    static inline std::map<std::pair<std::string, std::string>, Answer, std::less<>> answers_;
-    static inline std::vector<NativeCall> calls_;
-    static inline std::vector<Message> messages_;
-    static inline Hook delivery_;
-    static inline std::map<std::string, std::string, std::less<>> metaData_;
-    static inline bool splashShown_ = true;
-    static inline bool hasContext_ = false;
+    static inline ProgramState<std::map<std::pair<std::string, std::string>, Answer, std::less<>>> answers_{
+        "NativeBridge.answers_"};
+    static inline ProgramState<std::vector<NativeCall>> calls_{"NativeBridge.calls_"};
+    static inline ProgramState<std::vector<Message>> messages_{"NativeBridge.messages_"};
+    static inline ProgramState<Hook> delivery_{"NativeBridge.delivery_"};
+    static inline ProgramState<std::map<std::string, std::string, std::less<>>> metaData_{
+        "NativeBridge.metaData_"};
+    static inline ProgramState<bool> splashShown_{"NativeBridge.splashShown_", true};
+    static inline ProgramState<bool> hasContext_{"NativeBridge.hasContext_", false};
 };
 
 }  // namespace tez::platform

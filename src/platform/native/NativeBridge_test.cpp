@@ -14,14 +14,8 @@ namespace {
 
 class Bridge : public ::testing::Test {
   protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        NativeBridge::ResetForTests();
-        SceneObject::ResetForTests();
-        Engine::ResetForTests();
-        Device::ResetForTests();
-    }
+    // Messages are delivered on a frame: on a manual clock, a step does not sleep.
+    void SetUp() override { Engine::ResetForTests(); }
 };
 
 struct Receiver : Component, NativeMessageReceiver {
@@ -106,7 +100,8 @@ TEST_F(Bridge, MessagesReachTheNamedObjectAtTheNextFrame) {
 TEST_F(Bridge, ActivityCallsAndTheApplicationContext) {
     for (const OsKind os : {OsKind::Android, OsKind::IOS}) {
         SCOPED_TRACE(os == OsKind::Android ? "Android" : "iOS");
-        Reset();
+        NativeBridge::ResetForTests();
+        SceneObject::ResetForTests();
         Device::SetOs(os);
         const bool android = os == OsKind::Android;
         NativeBridge::Script(std::string(NativeBridge::kActivity), "CallSDKFunc",
@@ -133,12 +128,10 @@ TEST_F(Bridge, ActivityCallsAndTheApplicationContext) {
 }
 
 TEST_F(Bridge, QuitKeepsItsExitCodeAndThePhoneOsSideAnswersItsObject) {
-    Application::ResetForTests();
     Application::Quit(3);
     Application::Quit();
     EXPECT_EQ(Application::QuitRequests(), 2);
     EXPECT_EQ(Application::QuitCodes(), (std::vector<int>{3, 0}));
-    Application::ResetForTests();
 
     struct Listener : PhoneOsListener {
         std::vector<std::string> got;
@@ -146,7 +139,6 @@ TEST_F(Bridge, QuitKeepsItsExitCodeAndThePhoneOsSideAnswersItsObject) {
         void OnInitError() override { got.push_back("error"); }
         void OnLogin(const std::string& record) override { got.push_back(record); }
     } listener;
-    PhoneOsSide::ResetForTests();
     EXPECT_FALSE(PhoneOsSide::ReportInitDone()) << "no object listens yet";
     PhoneOsSide::Init(&listener);
     EXPECT_TRUE(PhoneOsSide::ReportInitError());
@@ -158,7 +150,6 @@ TEST_F(Bridge, QuitKeepsItsExitCodeAndThePhoneOsSideAnswersItsObject) {
     EXPECT_EQ(listener.got, (std::vector<std::string>{"error", "done", "{}"}));
     ASSERT_EQ(PhoneOsSide::Calls().size(), 2u);
     EXPECT_EQ(PhoneOsSide::Calls()[1].args, (std::vector<std::string>{"u", "n"}));
-    PhoneOsSide::ResetForTests();
 }
 
 TEST_F(Bridge, SplashStaysUntilHidden) {

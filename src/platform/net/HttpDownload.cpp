@@ -14,7 +14,7 @@ namespace tez::platform {
 namespace {
 
 void InitCurlOnce() {
-    static std::once_flag once;
+    static std::once_flag once;  // kept: a once_flag
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
@@ -104,8 +104,8 @@ HttpDownloadResult RunOnce(const std::string& url, int64_t rangeFrom, const Http
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(HttpDownload::connectTimeoutMs));
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, HttpDownload::lowSpeedBytes);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, HttpDownload::lowSpeedSeconds);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, HttpDownload::lowSpeedBytes.Get());
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, HttpDownload::lowSpeedSeconds.Get());
     curl_easy_setopt(e, CURLOPT_BUFFERSIZE, static_cast<long>(HttpDownload::kReadSize));
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);

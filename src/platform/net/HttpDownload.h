@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 struct HttpResponseHead {
@@ -36,9 +38,9 @@ class HttpDownload {
     static constexpr int kMaxRedirects = 5;
     // A server that does not connect in this time, or sends fewer than lowSpeedBytes a second
     // for lowSpeedSeconds, fails the transfer.
-    static inline int64_t connectTimeoutMs = 15000;
-    static inline long lowSpeedBytes = 1;
-    static inline long lowSpeedSeconds = 30;
+    static inline ProgramState<int64_t> connectTimeoutMs{"HttpDownload.connectTimeoutMs", 15000};
+    static inline ProgramState<long> lowSpeedBytes{"HttpDownload.lowSpeedBytes", 1};
+    static inline ProgramState<long> lowSpeedSeconds{"HttpDownload.lowSpeedSeconds", 30};
 
     // Headers of a plain GET of the address; the body is not read.
     static HttpDownloadResult Probe(const std::string& url);

@@ -18,7 +18,7 @@ namespace tez::platform {
 class HttpWorker {
   public:
     static HttpWorker& Get() {
-        static HttpWorker worker;
+        static HttpWorker worker;  // kept: the process's one transfer thread; requests keep their state
         return worker;
     }
 
@@ -179,7 +179,7 @@ class HttpWorker {
 };
 
 std::string HttpRequest::UrlEncode(std::string_view text) {
-    static const char* kHex = "0123456789ABCDEF";
+    static const char* const kHex = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3 / 2);
     for (unsigned char c : text) {

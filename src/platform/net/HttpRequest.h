@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
@@ -24,8 +26,8 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
     static std::shared_ptr<HttpRequest> Get(std::string url);
 
     // Defaults for new requests; a server that never answers fails after the total time-out.
-    static inline int64_t defaultConnectTimeoutMs = 10000;
-    static inline int64_t defaultTotalTimeoutMs = 30000;
+    static inline ProgramState<int64_t> defaultConnectTimeoutMs{"HttpRequest.defaultConnectTimeoutMs", 10000};
+    static inline ProgramState<int64_t> defaultTotalTimeoutMs{"HttpRequest.defaultTotalTimeoutMs", 30000};
     void SetTimeouts(int64_t connectMs, int64_t totalMs) {
         connectTimeoutMs_ = connectMs;
         totalTimeoutMs_ = totalMs;

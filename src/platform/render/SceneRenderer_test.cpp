@@ -35,10 +35,6 @@ constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
 struct SceneRendererTest : testing::UiGraphicsTest {
     test::FreshEngine engine;
     SceneRendererTest() { Screen::SetSize(100, 80); }
-    ~SceneRendererTest() override {
-        ScreenCapture::ResetForTests();
-        Screen::ResetForTests();
-    }
 
     static SceneObject* Overlay(int order) {
         SceneObject* o = SceneObject::Create("canvas");

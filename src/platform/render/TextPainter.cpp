@@ -42,9 +42,9 @@ std::string FontconfigMatch() {
 
 // Font faces live as long as the process: cairo keeps them in its caches anyway.
 std::shared_ptr<cairo_font_face_t> LoadFace(const std::string& path) {
-    static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<cairo_font_face_t>> faces;
-    static FT_Library library = nullptr;
+    static std::mutex mutex;                                                 // kept: a mutex
+    static std::map<std::string, std::shared_ptr<cairo_font_face_t>> faces;  // kept: a cache of font files
+    static FT_Library library = nullptr;  // kept: FreeType, started once for the process
     std::lock_guard lock(mutex);
     if (auto it = faces.find(path); it != faces.end()) return it->second;
     if (library == nullptr && FT_Init_FreeType(&library) != 0)

@@ -24,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/HookList.h"
 #include "platform/graphics/Color.h"
 #include "platform/scene/Matrix4x4.h"
@@ -172,7 +173,7 @@ class Camera : public Component {
     int64_t renderedFrames_ = 0;
 
     // The late-pass hook that renders every camera, added by the first camera enabled.
-    static inline Hook renderPass_;
+    static inline ProgramState<Hook> renderPass_{"Camera.renderPass_"};
 };
 
 }  // namespace tez::platform

@@ -28,7 +28,6 @@ float DistanceFromRay(const Ray& ray, Vector3 point) {
 struct CameraProjectionTest : ::testing::Test {
     test::FreshEngine engine;
     CameraProjectionTest() { Screen::SetSize(800, 600); }
-    ~CameraProjectionTest() override { Screen::ResetForTests(); }
 
     static Camera& Make(Vector3 position) {
         SceneObject* object = SceneObject::Create("camera");

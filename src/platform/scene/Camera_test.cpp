@@ -21,11 +21,6 @@ bool Finite(Vector3 v) {
 
 class CameraTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        SceneObject::ResetForTests();
-        Screen::ResetForTests();
-    }
-
     // Perspective, a right angle from top to bottom (tan 45 = 1), 10 behind the origin.
     static Camera& Perspective(Vector3 position = {0, 0, -10}, Vector3 euler = {}) {
         SceneObject* object = SceneObject::Create("camera");
@@ -124,12 +119,6 @@ namespace {
 class CameraRenderTest : public ::testing::Test {
   protected:
     CameraRenderTest() { Engine::ResetForTests(); }
-    ~CameraRenderTest() override {
-        SceneObject::ResetForTests();
-        Screen::ResetForTests();
-        RenderTarget::ResetForTests();
-        Engine::ResetForTests();
-    }
 };
 
 // World to screen and back through every kind of camera and placement returns the point.

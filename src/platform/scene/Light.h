@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/state/ProgramState.h"
 #include "platform/graphics/Color.h"
 #include "platform/scene/SceneObject.h"
 
@@ -65,15 +66,11 @@ class RenderSettings {
     static void SetAmbientIntensity(float intensity) { ambientIntensity_ = intensity; }
     static Color ambientLight() { return ambientLight_; }
     static void SetAmbientLight(Color color) { ambientLight_ = color; }
-    static void ResetForTests() {
-        ambientIntensity_ = 1;
-        ambientLight_ = kDefaultAmbient;
-    }
 
   private:
     static constexpr Color kDefaultAmbient{0.212f, 0.227f, 0.259f, 1};
-    static inline float ambientIntensity_ = 1;
-    static inline Color ambientLight_ = kDefaultAmbient;
+    static inline ProgramState<float> ambientIntensity_{"RenderSettings.ambientIntensity_", 1};
+    static inline ProgramState<Color> ambientLight_{"RenderSettings.ambientLight_", kDefaultAmbient};
 };
 
 }  // namespace tez::platform

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
 
@@ -80,7 +81,6 @@ class Physics {
     // vector that is not finite is ignored.
     static Vector3 gravity() { return gravity_; }
     static void SetGravity(Vector3 gravity);
-    static void ResetForTests() { gravity_ = kDefaultGravity; }
 
     // Every collider hit within `maxDistance` on a layer in `layerMask`, nearest first (equal
     // distances in scene order). A direction of length 0 or a negative distance hits nothing.
@@ -94,7 +94,7 @@ class Physics {
     static std::optional<RaycastHit> GroundBelow(Vector3 point, float maxDistance, const SceneObject* ignore);
 
   private:
-    static inline Vector3 gravity_ = kDefaultGravity;
+    static inline ProgramState<Vector3> gravity_{"Physics.gravity_", kDefaultGravity};
 };
 
 }  // namespace tez::platform

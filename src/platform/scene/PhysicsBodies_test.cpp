@@ -15,7 +15,6 @@ namespace {
 
 struct PhysicsBodiesTest : ::testing::Test {
     test::FreshEngine engine{30};
-    ~PhysicsBodiesTest() override { Physics::ResetForTests(); }
 
     static PlaneCollider* Ground(float size = 100) {
         auto* plane = SceneObject::Create("Ground")->AddComponent<PlaneCollider>();

@@ -21,11 +21,4 @@ void QualitySettings::SetDefaultRenderingPath(RenderingPath path) {
     if (path != RenderingPath::UsePlayerSettings) defaultPath_ = path;
 }
 
-void QualitySettings::ResetForTests() {
-    antiAliasing_ = 0;
-    shadowDistance_ = 150.0f;
-    shadowCascades_ = 4;
-    defaultPath_ = RenderingPath::Forward;
-}
-
 }  // namespace tez::platform

@@ -3,6 +3,7 @@
 // tests read them. Main thread only.
 #pragma once
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/Camera.h"
 
 namespace tez::platform {
@@ -22,13 +23,12 @@ class QualitySettings {
     static RenderingPath defaultRenderingPath() { return defaultPath_; }
     static void SetDefaultRenderingPath(RenderingPath path);
 
-    static void ResetForTests();
-
   private:
-    static inline int antiAliasing_ = 0;
-    static inline float shadowDistance_ = 150.0f;
-    static inline int shadowCascades_ = 4;
-    static inline RenderingPath defaultPath_ = RenderingPath::Forward;
+    static inline ProgramState<int> antiAliasing_{"QualitySettings.antiAliasing_", 0};
+    static inline ProgramState<float> shadowDistance_{"QualitySettings.shadowDistance_", 150.0f};
+    static inline ProgramState<int> shadowCascades_{"QualitySettings.shadowCascades_", 4};
+    static inline ProgramState<RenderingPath> defaultPath_{"QualitySettings.defaultPath_",
+                                                           RenderingPath::Forward};
 };
 
 }  // namespace tez::platform

@@ -29,7 +29,6 @@ TEST(QualitySettings, CountsRoundDownToWhatTheEngineOffers) {
     EXPECT_EQ(QualitySettings::shadowDistance(), 0);
     QualitySettings::SetDefaultRenderingPath(RenderingPath::UsePlayerSettings);
     EXPECT_EQ(QualitySettings::defaultRenderingPath(), RenderingPath::Forward);
-    QualitySettings::ResetForTests();
 }
 
 }  // namespace

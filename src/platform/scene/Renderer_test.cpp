@@ -30,7 +30,6 @@ TEST(Renderer, MaterialIsTheRenderersOwnInstanceOfTheSharedOne) {
     a->SetSharedMaterial(shared);
     EXPECT_EQ(a->sharedMaterial(), shared);
     EXPECT_NE(a->material(), shared);
-    Shader::ResetForTests();
 }
 
 TEST(Renderer, LinePointsStayInsideTheirCount) {

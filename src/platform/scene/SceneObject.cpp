@@ -16,7 +16,7 @@ namespace {
 
 // One count for objects and components, so that an id names one thing for the whole run.
 int NextInstanceId() {
-    static int last = 0;
+    static int last = 0;  // kept: an id names one thing for the whole run, across tests too
     return ++last;
 }
 
@@ -95,7 +95,8 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         // first root, after the statics are built, so it runs before any of them goes.
         static const bool keptAtExit =
             std::atexit([] {
-                static const auto* kept = new std::vector<std::shared_ptr<SceneObject>>(std::move(roots_));
+                static const auto* const kept =
+                    new std::vector<std::shared_ptr<SceneObject>>(std::move(roots_));
                 (void)kept;
             }) == 0;
         (void)keptAtExit;
@@ -249,7 +250,7 @@ void SceneObject::RemoveComponent(Component* component) {
 void SceneObject::FreeRemovedComponents() {
     // A destructor may remove further components: free until none is left.
     while (!removed_.empty()) {
-        auto freed = std::move(removed_);
+        std::vector<std::unique_ptr<Component>> freed = std::move(removed_);
         removed_.clear();
     }
 }
@@ -300,7 +301,7 @@ void SceneObject::DontDestroyOnLoad(SceneObject* object) {
 }
 
 void SceneObject::UnloadSceneObjects() {
-    const auto roots = roots_;
+    const std::vector<std::shared_ptr<SceneObject>> roots = roots_;
     for (const auto& root : roots) {
         if (root->scene_ != kKeptScene) Destroy(root.get());
     }
@@ -334,7 +335,7 @@ std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
 }
 
 void SceneObject::ResetForTests() {
-    const auto roots = roots_;
+    const std::vector<std::shared_ptr<SceneObject>> roots = roots_;
     for (const auto& root : roots) Destroy(root.get());
     roots_.clear();
     FreeRemovedComponents();

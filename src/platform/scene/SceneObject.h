@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/Transform.h"
 
 namespace tez::platform {
@@ -117,7 +118,7 @@ class ComponentKinds {
         return dynamic_cast<T*>(component);
     }
     // Per thread, so that a stray call from another thread cannot race on it.
-    static inline thread_local Kind kinds_[kSlots] = {};
+    static inline thread_local Kind kinds_[kSlots] = {};  // kept: a thread_local cache of a pure function
 };
 
 template <class T>
@@ -165,7 +166,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     static const std::vector<std::shared_ptr<SceneObject>>& LoadedRoots() { return roots_; }
     // Frees the components removed since the last call; the frame driver calls it after a frame.
     static void FreeRemovedComponents();
-    // Destroys every object, kept ones included.
+    // Destroys every object, kept ones included; also after each test.
     static void ResetForTests();
 
     const std::string& Name() const { return name_; }
@@ -285,9 +286,11 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 
-    static inline std::vector<std::shared_ptr<SceneObject>> roots_;
-    static inline std::vector<std::unique_ptr<Component>> removed_;
-    static inline int sceneForNewRoots_ = 0;
+    static inline ProgramState<std::vector<std::shared_ptr<SceneObject>>> roots_{"SceneObject.roots_"};
+    static inline ProgramState<std::vector<std::unique_ptr<Component>>> removed_{"SceneObject.removed_"};
+    static inline ProgramState<int> sceneForNewRoots_{"SceneObject.sceneForNewRoots_", 0};
+    // Made after the lists, so it runs first: the objects are destroyed, their hooks called.
+    static inline StateReset destroyAll_{"SceneObject.ResetForTests", [] { ResetForTests(); }};
 };
 
 template <class T, class... Args>

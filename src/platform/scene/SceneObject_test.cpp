@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/Routine.h"
 #include "tests/support/FreshEngine.h"
@@ -17,7 +18,7 @@
 namespace tez::platform {
 namespace {
 
-std::vector<std::string> hooks;
+ProgramState<std::vector<std::string>> hooks{"SceneObject_test.hooks"};
 
 class Probe : public Component {
   public:
@@ -56,7 +57,6 @@ class Numbered : public Base {};
 class SceneObjectTest : public ::testing::Test {
   protected:
     void SetUp() override { hooks.clear(); }
-    void TearDown() override { SceneObject::ResetForTests(); }
     test::LogCapture capture;
 };
 

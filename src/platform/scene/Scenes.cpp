@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/FaultReport.h"
@@ -12,7 +13,7 @@
 namespace tez::platform {
 
 Scenes::State& Scenes::S() {
-    static State state;
+    static ProgramState<State> state{"Scenes.state"};
     return state;
 }
 
@@ -105,16 +106,7 @@ void Scenes::Complete(SceneLoad& load) {
 }
 
 void Scenes::ResetForTests() {
-    State& s = S();
-    s.builders.clear();
-    s.builtIn.clear();
-    s.loaded = {Loaded{0, ""}};
-    s.active = 0;
-    s.lastHandle = 0;
-    s.queue.clear();
-    s.loadFrames = kDefaultLoadFrames;
-    s.loadedListeners.Clear();
-    s.unloadedListeners.Clear();
+    S() = State{};
     SceneObject::SetSceneForNewRoots(0);
 }
 

@@ -83,7 +83,7 @@ class Scenes {
 
     // The engine's pass: the load under way advances by one frame.
     static void RunLoadPass();
-    // No builders, listeners or loads; the start scene alone, active.
+    // A fresh start in the middle of a test; after each test the states reset themselves.
     static void ResetForTests();
 
   private:

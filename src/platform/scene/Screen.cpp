@@ -38,7 +38,7 @@ void Screen::RequestOrientation(ScreenOrientation orientation) {
         orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
     // A turn between the two shapes swaps the sides; one within a shape keeps them.
     if (portrait == (width_ > height_)) {
-        std::swap(width_, height_);
+        std::swap(width_.Get(), height_.Get());
         if (systemWidth_ && systemHeight_) std::swap(*systemWidth_, *systemHeight_);
         safeArea_.reset();
     }
@@ -58,20 +58,6 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
     lastRequest_ = ResolutionRequest{width, height, fullScreen};
     fullScreen_ = fullScreen;
     SetSize(width, height);
-}
-
-void Screen::ResetForTests() {
-    SetSize(kDefaultWidth, kDefaultHeight);
-    safeArea_.reset();
-    orientation_.reset();
-    dpi_ = kDefaultDpi;
-    systemWidth_.reset();
-    systemHeight_.reset();
-    lastRequest_.reset();
-    fullScreen_ = true;
-    fullScreenMode_ = FullScreenMode::FullScreenWindow;
-    orientationRequests_.clear();
-    autoRotate_.fill(true);
 }
 
 }  // namespace tez::platform

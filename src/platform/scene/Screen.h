@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/Rect.h"
 
 namespace tez::platform {
@@ -83,8 +84,6 @@ class Screen {
     static FullScreenMode fullScreenMode() { return fullScreenMode_; }
     static void SetFullScreenMode(FullScreenMode mode) { fullScreenMode_ = mode; }
 
-    static void ResetForTests();
-
   private:
     static std::size_t Index(ScreenOrientation orientation) { return static_cast<std::size_t>(orientation); }
 
@@ -92,18 +91,21 @@ class Screen {
     static constexpr int kDefaultWidth = 1920;
     static constexpr int kDefaultHeight = 1080;
     static constexpr float kDefaultDpi = 120.0f * 2.54f;
-    static inline int width_ = kDefaultWidth;
-    static inline int height_ = kDefaultHeight;
-    static inline std::optional<Rect> safeArea_;
-    static inline std::optional<ScreenOrientation> orientation_;
-    static inline float dpi_ = kDefaultDpi;
-    static inline std::optional<int> systemWidth_;
-    static inline std::optional<int> systemHeight_;
-    static inline std::optional<ResolutionRequest> lastRequest_;
-    static inline bool fullScreen_ = true;
-    static inline FullScreenMode fullScreenMode_ = FullScreenMode::FullScreenWindow;
-    static inline std::vector<ScreenOrientation> orientationRequests_;
-    static inline std::array<bool, 4> autoRotate_{true, true, true, true};
+    static inline ProgramState<int> width_{"Screen.width_", kDefaultWidth};
+    static inline ProgramState<int> height_{"Screen.height_", kDefaultHeight};
+    static inline ProgramState<std::optional<Rect>> safeArea_{"Screen.safeArea_"};
+    static inline ProgramState<std::optional<ScreenOrientation>> orientation_{"Screen.orientation_"};
+    static inline ProgramState<float> dpi_{"Screen.dpi_", kDefaultDpi};
+    static inline ProgramState<std::optional<int>> systemWidth_{"Screen.systemWidth_"};
+    static inline ProgramState<std::optional<int>> systemHeight_{"Screen.systemHeight_"};
+    static inline ProgramState<std::optional<ResolutionRequest>> lastRequest_{"Screen.lastRequest_"};
+    static inline ProgramState<bool> fullScreen_{"Screen.fullScreen_", true};
+    static inline ProgramState<FullScreenMode> fullScreenMode_{"Screen.fullScreenMode_",
+                                                               FullScreenMode::FullScreenWindow};
+    static inline ProgramState<std::vector<ScreenOrientation>> orientationRequests_{
+        "Screen.orientationRequests_"};
+    static inline ProgramState<std::array<bool, 4>> autoRotate_{"Screen.autoRotate_",
+                                                                {true, true, true, true}};
 };
 
 }  // namespace tez::platform

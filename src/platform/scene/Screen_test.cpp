@@ -5,18 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/PlatformRegistration.h"
+#include "core/state/ProgramState.h"
 #include "platform/device/Device.h"
 
 namespace tez::platform {
 namespace {
 
-class ScreenTest : public ::testing::Test {
-  protected:
-    void TearDown() override { ResetPlatformForTests(); }
-};
-
-TEST_F(ScreenTest, SafeAreaStaysInsideTheScreen) {
+TEST(ScreenTest, SafeAreaStaysInsideTheScreen) {
     struct Case {
         const char* name;
         int width, height;
@@ -44,7 +39,7 @@ TEST_F(ScreenTest, SafeAreaStaysInsideTheScreen) {
     EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1280, 720}));
 }
 
-TEST_F(ScreenTest, FactsFollowTheSizeUntilSet) {
+TEST(ScreenTest, FactsFollowTheSizeUntilSet) {
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
     EXPECT_EQ(Screen::SystemWidth(), 1920);
     EXPECT_FLOAT_EQ(Screen::Dpi() / 2.54f, 120.0f) << "120 dots per centimetre";
@@ -67,7 +62,7 @@ TEST_F(ScreenTest, FactsFollowTheSizeUntilSet) {
     }
 }
 
-TEST_F(ScreenTest, SetResolutionRendersAtTheSizeAndKeepsTheRequest) {
+TEST(ScreenTest, SetResolutionRendersAtTheSizeAndKeepsTheRequest) {
     EXPECT_FALSE(Screen::LastResolutionRequest().has_value());
     Screen::SetSystemSize(2400, 1080);
     Screen::SetResolution(1536, 691, false);
@@ -78,7 +73,7 @@ TEST_F(ScreenTest, SetResolutionRendersAtTheSizeAndKeepsTheRequest) {
     EXPECT_EQ(Screen::SystemWidth(), 2400) << "the display keeps its own size";
 }
 
-TEST_F(ScreenTest, AnOrientationRequestTurnsTheScreen) {
+TEST(ScreenTest, AnOrientationRequestTurnsTheScreen) {
     using O = ScreenOrientation;
     struct Case {
         const char* name;
@@ -95,7 +90,7 @@ TEST_F(ScreenTest, AnOrientationRequestTurnsTheScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetPlatformForTests();
+        ProgramStateBase::ResetAllForTests();  // each case on a fresh screen
         Screen::SetSize(c.width, c.height);
         Screen::SetSystemSize(c.width, c.height);
         Screen::SetSafeArea({0, 80, 100, 100});
@@ -110,7 +105,7 @@ TEST_F(ScreenTest, AnOrientationRequestTurnsTheScreen) {
     }
 }
 
-TEST_F(ScreenTest, AutoRotationIsKeptPerOrientation) {
+TEST(ScreenTest, AutoRotationIsKeptPerOrientation) {
     const ScreenOrientation all[] = {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
                                      ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight};
     for (ScreenOrientation o : all) EXPECT_TRUE(Screen::AutoRotateTo(o));
@@ -120,7 +115,7 @@ TEST_F(ScreenTest, AutoRotationIsKeptPerOrientation) {
     EXPECT_TRUE(Screen::AutoRotateTo(ScreenOrientation::LandscapeRight));
 }
 
-TEST_F(ScreenTest, DeviceFactsAndBattery) {
+TEST(ScreenTest, DeviceFactsAndBattery) {
     EXPECT_EQ(Device::OperatingSystem(), "");
     EXPECT_EQ(Device::Kind(), DeviceKind::Handheld);
     EXPECT_EQ(Device::BatteryLevel(), -1.0f) << "unknown until the device tells";
@@ -143,7 +138,7 @@ TEST_F(ScreenTest, DeviceFactsAndBattery) {
     EXPECT_EQ(Device::BatteryLevel(), 0.25f);
 }
 
-TEST_F(ScreenTest, PlatformResetRestoresScreenAndDeviceFacts) {
+TEST(ScreenTest, AResetOfProgramStateRestoresScreenAndDeviceFacts) {
     Screen::SetResolution(100, 200, false);
     Screen::SetSafeArea({0, 10, 100, 100});
     Screen::SetOrientation(ScreenOrientation::LandscapeRight);
@@ -163,7 +158,7 @@ TEST_F(ScreenTest, PlatformResetRestoresScreenAndDeviceFacts) {
     Device::SetBatteryLevel(0.5f);
     Device::SetBattery(BatteryStatus::Charging);
 
-    ResetPlatformForTests();
+    ProgramStateBase::ResetAllForTests();
     EXPECT_EQ(Screen::width(), 1920);
     EXPECT_EQ(Screen::height(), 1080);
     EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1920, 1080}));

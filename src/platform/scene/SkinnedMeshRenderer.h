@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/Renderer.h"
 
@@ -42,7 +43,8 @@ class SkinnedMeshRenderer : public Renderer {
     // ---- what a template gives it
     // The material of a key, or null (with an error); installed by the asset catalogue's
     // registration.
-    static inline std::function<std::shared_ptr<Material>(const std::string& key)> materialOfKey;
+    static inline ProgramState<std::function<std::shared_ptr<Material>(const std::string& key)>>
+        materialOfKey{"SkinnedMeshRenderer.materialOfKey"};
     // Builds the written mesh (named after the object), takes as bones and root bone the first
     // objects of those names under `root` (inactive ones too), bound in their present pose, and
     // the materials of the keys. Nothing for a renderer that a template did not describe. A bone

@@ -35,7 +35,6 @@ void Place(SceneObject* object, const Placement& p) {
 
 class TransformTest : public ::testing::Test {
   protected:
-    void TearDown() override { SceneObject::ResetForTests(); }
 };
 
 // A child at local (1, 0, 0) under a grandparent and a parent; the expected world point is

@@ -1,9 +1,11 @@
 #include "platform/sdk/ChannelLoginSdk.h"
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 ChannelLoginSdk& ChannelLoginSdk::Instance() {
-    static ChannelLoginSdk instance;
+    static ProgramState<ChannelLoginSdk> instance{"ChannelLoginSdk.instance"};
     return instance;
 }
 
@@ -62,15 +64,6 @@ void ChannelLoginSdk::enterGame(const ChannelRoleInfo& info) {
 void ChannelLoginSdk::updateRole(const ChannelRoleInfo& info) {
     calls.push_back("updateRole");
     reportedRoles.push_back(info);
-}
-
-void ChannelLoginSdk::ResetForTests() {
-    ChannelLoginSdk& sdk = Instance();
-    sdk.implementation_ = Implementation{};
-    sdk.calls.clear();
-    sdk.reportedRoles.clear();
-    sdk.hasExitDialog = false;
-    sdk.toolBarPlace = -1;
 }
 
 }  // namespace tez::platform

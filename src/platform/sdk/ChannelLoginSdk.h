@@ -97,8 +97,6 @@ class ChannelLoginSdk {
     // -1 while hidden.
     int toolBarPlace = -1;
 
-    static void ResetForTests();
-
   private:
     Implementation implementation_;
 };

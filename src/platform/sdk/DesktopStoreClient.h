@@ -5,21 +5,16 @@
 
 #include <string>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 class DesktopStoreClient {
   public:
-    static inline std::string storeUserId;
-    static inline std::string storeUserName;
-    static inline std::string language;
-    static inline bool initialized = false;
-
-    static void ResetForTests() {
-        storeUserId.clear();
-        storeUserName.clear();
-        language.clear();
-        initialized = false;
-    }
+    static inline ProgramState<std::string> storeUserId{"DesktopStoreClient.storeUserId"};
+    static inline ProgramState<std::string> storeUserName{"DesktopStoreClient.storeUserName"};
+    static inline ProgramState<std::string> language{"DesktopStoreClient.language"};
+    static inline ProgramState<bool> initialized{"DesktopStoreClient.initialized", false};
 };
 
 }  // namespace tez::platform

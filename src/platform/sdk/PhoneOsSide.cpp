@@ -50,10 +50,4 @@ bool PhoneOsSide::ReportLogin(const std::string& recordJson) {
     return true;
 }
 
-void PhoneOsSide::ResetForTests() {
-    listener_ = nullptr;
-    calls_.clear();
-    lastRole_.clear();
-}
-
 }  // namespace tez::platform

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 // The client's SDK object as the phone-OS side drives it.
@@ -45,12 +47,11 @@ class PhoneOsSide {
     static bool ReportInitError();
     static bool ReportLogin(const std::string& recordJson);
 
-    static void ResetForTests();
-
   private:
-    static inline PhoneOsListener* listener_ = nullptr;
-    static inline std::vector<PhoneOsCall> calls_;
-    static inline std::vector<std::pair<std::string, std::string>> lastRole_;
+    static inline ProgramState<PhoneOsListener*> listener_{"PhoneOsSide.listener_", nullptr};
+    static inline ProgramState<std::vector<PhoneOsCall>> calls_{"PhoneOsSide.calls_"};
+    static inline ProgramState<std::vector<std::pair<std::string, std::string>>> lastRole_{
+        "PhoneOsSide.lastRole_"};
 };
 
 }  // namespace tez::platform

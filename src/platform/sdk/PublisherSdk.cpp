@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Engine.h"
 
 namespace tez::platform {
@@ -25,7 +26,7 @@ std::string PublisherProfile::ToJson() const {
 }
 
 PublisherSdk& PublisherSdk::Instance() {
-    static PublisherSdk instance;
+    static ProgramState<PublisherSdk> instance{"PublisherSdk.instance"};
     return instance;
 }
 
@@ -224,9 +225,7 @@ bool PublisherSdk::RaiseCommunityCallback(int32_t code, const std::string& messa
 }
 
 void PublisherSdk::ResetForTests() {
-    PublisherSdk& self = Instance();
-    self.frameHook_.Reset();
-    self = PublisherSdk{};
+    Instance() = PublisherSdk{};
 }
 
 }  // namespace tez::platform

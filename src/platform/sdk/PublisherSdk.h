@@ -174,6 +174,7 @@ class PublisherSdk {
     bool communityClosed = false;
     std::pair<std::string, std::string> communityCloseTips;
 
+    // A fresh start in the middle of a test; after each test the states reset themselves.
     static void ResetForTests();
 
   private:

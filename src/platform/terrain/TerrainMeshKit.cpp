@@ -190,13 +190,8 @@ SceneObject* TerrainMeshKit::ConvertToMesh(Terrain& terrain) {
         material->SetTexture("_MainTex", ExportDiffuseBasemap(*data, {}, kConvertBasemapResolution, false));
         renderer->SetSharedMaterial(std::move(material));
     }
-    meshReady_.Call(kMeshReadyEvent, meshObject);
+    hooks_.meshReady.Call(kMeshReadyEvent, meshObject);
     return meshObject;
-}
-
-void TerrainMeshKit::ResetForTests() {
-    pipeline_ = RenderPipeline::None;
-    meshReady_.Clear();
 }
 
 }  // namespace tez::platform

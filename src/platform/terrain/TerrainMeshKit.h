@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/HookList.h"
 #include "platform/graphics/Texture.h"
 #include "platform/scene/Mesh.h"
@@ -61,7 +62,7 @@ class TerrainMeshKit {
     static SceneObject* ConvertToMesh(Terrain& terrain);
     // Called with kMeshReadyEvent and the mesh object after each conversion.
     using MeshReady = std::function<void(std::string_view event, SceneObject* meshObject)>;
-    static Hook AddMeshReadyHook(MeshReady hook) { return meshReady_.Add(std::move(hook)); }
+    static Hook AddMeshReadyHook(MeshReady hook) { return hooks_.meshReady.Add(std::move(hook)); }
 
     // The cell's mesh: `vertexCountHorizontal` x `vertexCountVertical` vertices over the cell's
     // part of the terrain, placed relative to the cell's corner at the terrain's origin.
@@ -76,11 +77,13 @@ class TerrainMeshKit {
     static std::shared_ptr<Texture2D> ExportMaskBasemap(const TerrainData& data, const TerrainChunkCell& cell,
                                                         int resolution);
 
-    static void ResetForTests();
-
   private:
-    static inline RenderPipeline pipeline_ = RenderPipeline::None;
-    static inline HookList<std::string_view, SceneObject*> meshReady_{"terrain mesh ready hook"};
+    static inline ProgramState<RenderPipeline> pipeline_{"TerrainMeshKit.pipeline_", RenderPipeline::None};
+    // A state of its own: a reset gives a new, empty list, and the hooks still held remove nothing.
+    struct Hooks {
+        HookList<std::string_view, SceneObject*> meshReady{"terrain mesh ready hook"};
+    };
+    static inline ProgramState<Hooks> hooks_{"TerrainMeshKit.hooks_"};
 };
 
 }  // namespace tez::platform

@@ -17,10 +17,6 @@ namespace {
 struct TerrainMeshKitTest : ::testing::Test {
     test::FreshEngine engine;
     TerrainMeshKitTest() { TerrainMeshKit::RegisterShaders(); }
-    ~TerrainMeshKitTest() override {
-        TerrainMeshKit::ResetForTests();
-        Shader::ResetForTests();
-    }
 };
 
 TEST_F(TerrainMeshKitTest, TerrainDataKeepsItsSizeHeightsAndHoles) {

@@ -18,7 +18,6 @@ struct Group {
 
 class CanvasGroupTest : public ::testing::Test {
   protected:
-    void TearDown() override { SceneObject::ResetForTests(); }
 };
 
 // The chain runs from the root (first) down to the element (last); an object may carry no group.

@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "platform/PlatformRegistration.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoints.h"
@@ -18,8 +17,6 @@ namespace {
 
 class CanvasTest : public ::testing::Test {
   protected:
-    void TearDown() override { ResetPlatformForTests(); }
-
     static Canvas& MakeCanvas(const char* name, SceneObject* parent = nullptr) {
         return *SceneObject::Create(name, parent)->AddComponent<Canvas>();
     }

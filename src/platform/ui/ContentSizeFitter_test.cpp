@@ -35,7 +35,6 @@ class FixedSize : public Component, public ILayoutElement {
 
 class ContentSizeFitterTest : public ::testing::Test {
   protected:
-    void TearDown() override { SceneObject::ResetForTests(); }
 };
 
 TEST_F(ContentSizeFitterTest, FitsFixedPreferredSizes) {

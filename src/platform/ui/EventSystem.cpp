@@ -123,9 +123,9 @@ void EventSystem::SetSelectedGameObject(SceneObject* object) {
 
 void EventSystem::SetSelectedGameObject(SceneObject* object, BaseEventData& eventData) {
     // A handler that selects again would recurse without end.
-    if (selecting_ || selected_.Get() == object) return;
+    if (selecting_ || selected_.Get().Get() == object) return;
     selecting_ = true;
-    ExecuteEvents::Execute(selected_.Get(), eventData, EventKind::Deselect);
+    ExecuteEvents::Execute(selected_.Get().Get(), eventData, EventKind::Deselect);
     selected_ = object;
     ExecuteEvents::Execute(object, eventData, EventKind::Select);
     selecting_ = false;
@@ -217,7 +217,7 @@ void EventSystem::ProcessPress(PointerEventData& data, SceneObject* over) {
 
     // Pressing elsewhere drops the selection unless the new press selects something itself.
     SceneObject* selects = ExecuteEvents::GetEventHandler(over, EventKind::Select);
-    if (selects != selected_.Get()) SetSelectedGameObject(nullptr, data);
+    if (selects != selected_.Get().Get()) SetSelectedGameObject(nullptr, data);
 
     SceneObject* pressed = ExecuteEvents::ExecuteHierarchy(over, data, EventKind::PointerDown);
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler(over, EventKind::PointerClick);
@@ -274,11 +274,11 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 }
 
 void EventSystem::ResetForTests() {
-    dragThreshold_ = 10;
-    selected_ = nullptr;
-    selecting_ = false;
-    pointers_.clear();
-    hits_.clear();
+    dragThreshold_.ResetForTests();
+    selected_.ResetForTests();
+    selecting_.ResetForTests();
+    pointers_.ResetForTests();
+    hits_.ResetForTests();
 }
 
 }  // namespace tez::platform

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/ExecuteEvents.h"
@@ -36,7 +37,7 @@ class EventSystem {
     static int PixelDragThreshold() { return dragThreshold_; }
     static void SetPixelDragThreshold(int pixels) { dragThreshold_ = pixels; }
 
-    static SceneObject* CurrentSelectedGameObject() { return selected_.Get(); }
+    static SceneObject* CurrentSelectedGameObject() { return selected_.Get().Get(); }
     // Sends Deselect to the object selected until now and Select to the new one; nothing when
     // it is the same. A change asked for from inside a Select or Deselect handler is refused.
     static void SetSelectedGameObject(SceneObject* object);
@@ -49,6 +50,7 @@ class EventSystem {
 
     // For the frame driver.
     static void Process();
+    // A fresh start in the middle of a test; after each test the states reset themselves.
     static void ResetForTests();
 
   private:
@@ -58,11 +60,11 @@ class EventSystem {
     static void ProcessDrag(PointerEventData& data);
     static PointerEventData& Pointer(int pointerId, Vector2 position, bool& created);
 
-    static inline int dragThreshold_ = 10;
-    static inline ObjectRef selected_;
-    static inline bool selecting_ = false;
-    static inline std::vector<PointerEventData> pointers_;
-    static inline std::vector<RaycastResult> hits_;
+    static inline ProgramState<int> dragThreshold_{"EventSystem.dragThreshold_", 10};
+    static inline ProgramState<ObjectRef> selected_{"EventSystem.selected_"};
+    static inline ProgramState<bool> selecting_{"EventSystem.selecting_", false};
+    static inline ProgramState<std::vector<PointerEventData>> pointers_{"EventSystem.pointers_"};
+    static inline ProgramState<std::vector<RaycastResult>> hits_{"EventSystem.hits_"};
 };
 
 }  // namespace tez::platform

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventHandlers.h"
@@ -20,7 +21,6 @@ namespace tez::platform::testing {
 class UiEventTest : public UiGraphicsTest {
   protected:
     UiEventTest() { Screen::SetSize(800, 600); }
-    ~UiEventTest() override { Screen::ResetForTests(); }
 
     static Canvas& OverlayCanvas(const char* name, int order = 0) {
         auto* canvas = SceneObject::Create(name)->AddComponent<Canvas>();
@@ -48,7 +48,7 @@ class UiEventTest : public UiGraphicsTest {
 // Appends "<object>.<handler>" to the shared log for each event; throws from the kinds named.
 class RecorderBase : public Component {
   public:
-    static inline std::vector<std::string> log;
+    static inline ProgramState<std::vector<std::string>> log{"RecorderBase.log"};
     std::vector<EventKind> throwOn;
     PointerEventData last;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/state/ProgramState.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -14,7 +15,7 @@ namespace tez::platform {
 namespace {
 
 std::shared_ptr<Material>& DefaultMaterialSlot() {
-    static std::shared_ptr<Material> material;
+    static ProgramState<std::shared_ptr<Material>> material{"Graphic.defaultMaterial"};
     return material;
 }
 
@@ -27,10 +28,6 @@ const std::shared_ptr<Material>& Graphic::DefaultGraphicMaterial() {
         slot->SetName("Default UI Material");
     }
     return slot;
-}
-
-void Graphic::ResetForTests() {
-    DefaultMaterialSlot().reset();
 }
 
 void Graphic::RebuildDirtyGraphics() {

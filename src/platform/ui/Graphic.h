@@ -46,7 +46,6 @@ class Graphic : public Component, public AlphaTarget {
   public:
     // The shared material of graphics without one of their own.
     static const std::shared_ptr<Material>& DefaultGraphicMaterial();
-    static void ResetForTests();
     // Rebuilds every dirty graphic that is active and enabled, in scene order (CanvasUpdate::Run).
     static void RebuildDirtyGraphics();
 

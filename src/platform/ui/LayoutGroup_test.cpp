@@ -19,7 +19,6 @@ using testing::PlacedIn;
 
 class LayoutGroupTest : public ::testing::Test {
   protected:
-    void TearDown() override { SceneObject::ResetForTests(); }
 };
 
 struct RowSettings {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PlatformRegistration.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -31,8 +30,6 @@ Routine WidenAtTheEnd(RectTransform& element) {
 
 class LayoutRebuilderTest : public ::testing::Test {
   protected:
-    void TearDown() override { ResetPlatformForTests(); }
-
     // A row of 200 x 100 children, spacing 20, along the top of a screen canvas.
     static HorizontalLayoutGroup& RowOnACanvas() {
         SceneObject* canvas = SceneObject::Create("Canvas");

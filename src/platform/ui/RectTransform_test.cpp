@@ -59,7 +59,6 @@ bool Finite(Vector3 v) {
 
 class RectTransformTest : public ::testing::Test {
   protected:
-    void TearDown() override { SceneObject::ResetForTests(); }
 };
 
 // Each element hangs under the 1920 x 1080 canvas, through an optional parent of 400 x 300 at the

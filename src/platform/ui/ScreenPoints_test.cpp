@@ -10,11 +10,6 @@ namespace {
 
 class ScreenPointsTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        SceneObject::ResetForTests();
-        Screen::ResetForTests();
-    }
-
     // A screen-sized canvas at `centre`, with the top-left-pivoted 100 x 40 element at (10, -20)
     // from its top-left corner.
     static RectTransform& CanvasWithElement(Vector3 centre) {

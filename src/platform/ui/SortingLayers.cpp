@@ -16,8 +16,4 @@ std::optional<int> SortingLayers::Value(std::string_view name) {
     return static_cast<int>(it - names_.begin());
 }
 
-void SortingLayers::ResetForTests() {
-    names_ = DefaultNames();
-}
-
 }  // namespace tez::platform

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez::platform {
 
 class SortingLayers {
@@ -20,11 +22,10 @@ class SortingLayers {
     // The layer's place in draw order; none for a name that is not a layer.
     static std::optional<int> Value(std::string_view name);
     static const std::vector<std::string>& Names() { return names_; }
-    static void ResetForTests();
 
   private:
     static std::vector<std::string> DefaultNames() { return {std::string(kDefault), "TopCanvasLayer"}; }
-    static inline std::vector<std::string> names_ = DefaultNames();
+    static inline ProgramState<std::vector<std::string>> names_{"SortingLayers.names_", DefaultNames()};
 };
 
 }  // namespace tez::platform

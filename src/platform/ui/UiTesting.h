@@ -18,16 +18,10 @@
 
 namespace tez::platform::testing {
 
-// The game's shaders registered, as start-up does; what graphics leave behind cleared after.
+// The game's shaders registered, as start-up does.
 class UiGraphicsTest : public ::testing::Test {
   protected:
     UiGraphicsTest() { GameShaders::Register(); }
-    ~UiGraphicsTest() override {
-        SceneObject::ResetForTests();
-        Graphic::ResetForTests();
-        RenderTarget::ResetForTests();
-        Shader::ResetForTests();
-    }
 };
 
 inline void ExpectNearPoint(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {

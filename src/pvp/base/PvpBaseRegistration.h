@@ -4,6 +4,5 @@
 namespace tez {
 
 void RegisterPvpBase();
-void ResetPvpBaseForTests();
 
 }  // namespace tez

@@ -2,15 +2,15 @@
 // active. The window itself comes with the arena. Main thread only.
 #pragma once
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class YanWuTaiMod {
   public:
     static constexpr const char* kModName = "YanWuTaiMod";
     // Set when a fight ends; the arena window refreshes when it becomes active again.
-    static inline bool refreshWhenModActive = false;
-
-    static void ResetForTests() { refreshWhenModActive = false; }
+    static inline ProgramState<bool> refreshWhenModActive{"YanWuTaiMod.refreshWhenModActive", false};
 };
 
 }  // namespace tez

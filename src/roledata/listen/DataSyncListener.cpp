@@ -4,6 +4,7 @@
 
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 #include "roledata/DataBase.h"
 #include "roledata/DataDictionary.h"
@@ -19,7 +20,7 @@ namespace {
 using ClassFuns = std::vector<std::pair<std::string, DataSyncListener::ClassFun>>;
 
 std::map<std::string, ClassFuns, std::less<>>& Classes() {
-    static std::map<std::string, ClassFuns, std::less<>> classes;
+    static ProgramState<std::map<std::string, ClassFuns, std::less<>>> classes{"DataSyncListener.classes"};
     return classes;
 }
 
@@ -222,10 +223,6 @@ void DataSyncListener::RegisterClass(std::string className,
 
 void DataSyncListener::UnregisterClass(std::string_view className) {
     if (const auto it = Classes().find(className); it != Classes().end()) Classes().erase(it);
-}
-
-void DataSyncListener::ResetClassesForTests() {
-    Classes().clear();
 }
 
 }  // namespace tez

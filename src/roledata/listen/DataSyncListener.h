@@ -87,7 +87,6 @@ class DataSyncListener {
     static void RegisterClass(std::string className, std::vector<std::pair<std::string, ClassFun>> funs);
     // Takes the class out (its registration's undo); nothing for a class not registered.
     static void UnregisterClass(std::string_view className);
-    static void ResetClassesForTests();
 
   private:
     platform::Routine PollIE(std::weak_ptr<int> alive);

@@ -10,8 +10,6 @@
 #include "platform/scene/SceneObject.h"
 #include "roledata/DataManage.h"
 #include "roledata/RoleDataClass.h"
-#include "roledata/RoleDataRegistration.h"
-#include "roledata/listen/RoleDataListenRegistration.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/TezControlBase.h"
@@ -57,16 +55,11 @@ void OnClassChange(const DataValue& v) {
 class DataSyncListenerTest : public ::testing::Test {
   protected:
     // 10 frames a second: one step is 0.1 s.
-    DataSyncListenerTest() : engine(10) { Reset(); }
-    ~DataSyncListenerTest() override { Reset(); }
+    DataSyncListenerTest() : engine(10) {}
     void SetUp() override {
         RoleDataClass::Instance().Init();
         DataManage::gameData = RoleDataClass::Instance().shared_from_this();
         ClassCalls().clear();
-    }
-    static void Reset() {
-        ResetRoleDataListenForTests();
-        ResetRoleDataForTests();
     }
     static void Apply(const char* json) {
         RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(json), "");

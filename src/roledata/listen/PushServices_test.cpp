@@ -10,7 +10,6 @@
 #include "platform/frame/Engine.h"
 #include "roledata/listen/RConf.h"
 #include "roledata/listen/RGM.h"
-#include "roledata/listen/RoleDataListenRegistration.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/MessageManager.h"
@@ -30,8 +29,6 @@ class PushServicesTest : public ::testing::Test {
     PushServicesTest() : engine(10) { Reset(); }
     ~PushServicesTest() override { Reset(); }
     static void Reset() {
-        ResetRoleDataListenForTests();
-        Notice::ResetForTests();
         MessageManager::ResetForTests();
         GameCFG::ResetForTests();
     }

@@ -13,13 +13,12 @@ namespace tez {
 
 void RConf::InitEvt() {
     DataExtendSingleton::InitEvt();
-    Notice::AddListener(NAME, CONFIG_FORCE_REFRESH, NoticeCallback::Of<&RConf::OnConfigForceRefresh>(this),
-                        0);
+    forceRefreshSub_ = Notice::AddListener(NAME, CONFIG_FORCE_REFRESH,
+                                           NoticeCallback::Of<&RConf::OnConfigForceRefresh>(this), 0);
 }
 
 void RConf::DisEvt() {
-    Notice::RemoveListener(NAME, CONFIG_FORCE_REFRESH,
-                           NoticeCallback::Of<&RConf::OnConfigForceRefresh>(this));
+    forceRefreshSub_.Reset();
     UIClass::StopRoutine(rfCor);
     DataExtendSingleton::DisEvt();
 }

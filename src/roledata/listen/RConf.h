@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Notice.h"
 #include "platform/frame/Routine.h"
 #include "roledata/DataExtendSingleton.h"
 
@@ -33,6 +34,8 @@ class RConf : public DataExtendSingleton<RConf> {
     friend class DataExtendSingleton<RConf>;
     RConf() = default;
     static platform::Routine IEUpdateLocalConfig(float delay);
+
+    NoticeSubscription forceRefreshSub_;
 };
 
 }  // namespace tez

@@ -46,11 +46,11 @@ void AppendDiffs(std::string& text, const JsonData& versions) {
 
 void RGM::InitEvt() {
     DataExtendSingleton::InitEvt();
-    Notice::AddListener(NAME, GM_PUSH, NoticeCallback::Of<&RGM::OnGm>(this), 0);
+    gmSub_ = Notice::AddListener(NAME, GM_PUSH, NoticeCallback::Of<&RGM::OnGm>(this), 0);
 }
 
 void RGM::DisEvt() {
-    Notice::RemoveListener(NAME, GM_PUSH, NoticeCallback::Of<&RGM::OnGm>(this));
+    gmSub_.Reset();
     DataExtendSingleton::DisEvt();
 }
 

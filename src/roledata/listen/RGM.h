@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
 #include "roledata/DataExtendSingleton.h"
 
@@ -32,6 +33,8 @@ class RGM : public DataExtendSingleton<RGM> {
   private:
     friend class DataExtendSingleton<RGM>;
     RGM() = default;
+
+    NoticeSubscription gmSub_;
 };
 
 }  // namespace tez

@@ -16,13 +16,4 @@ void RegisterRoleDataListen() {
     RDataSystem::startRoutine.Install(&UIClass::StartRoutine);
 }
 
-void ResetRoleDataListenForTests() {
-    RConf::ResetForTests();
-    RGM::ResetForTests();
-    RDataSystem::startRoutine.ResetForTests();
-    RDataSystem::ClearSlotsForTests(RConf::NAME);
-    RDataSystem::ClearSlotsForTests(RGM::NAME);
-    DataSyncListener::ResetClassesForTests();
-}
-
 }  // namespace tez

@@ -1,11 +1,10 @@
-// The role data's listeners and push services: nothing to install; the class registry of the
-// listeners and the two services to reset. Start-up calls RegisterRoleDataListen once, in
-// layer order.
+// The role data's listeners and push services: their data-service slots and the routine host of
+// the role-data system. Start-up calls RegisterRoleDataListen once, in layer order; the states
+// reset themselves.
 #pragma once
 
 namespace tez {
 
 void RegisterRoleDataListen();
-void ResetRoleDataListenForTests();
 
 }  // namespace tez

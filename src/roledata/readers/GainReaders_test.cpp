@@ -11,7 +11,6 @@
 #include "core/json/JsonMapper.h"
 #include "generals/roster/base/RGenerals.h"
 #include "roledata/RoleDataClass.h"
-#include "roledata/RoleDataRegistration.h"
 #include "roledata/readers/RMaterials.h"
 #include "roledata/readers/ROthers.h"
 #include "roledata/readers/RPlayerGain.h"
@@ -89,7 +88,6 @@ TEST_F(GainReadersTest, CapsAndHourlyOutputsOfMaterials) {
         EXPECT_EQ(RPlayerGain::GetMaterialsOut(c.id), c.out);
         EXPECT_EQ(RPlayerGain::GetMaterialsOutBase(c.id), c.outBase);
     }
-    RPlayerGain::getCopperNumLimit.ResetForTests();
 }
 
 TEST_F(GainReadersTest, ConscriptionRateSpeedUpAndABrokenShare) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -33,10 +34,10 @@ class GameLocalData {
 
     static constexpr std::string_view CHANG_TIMES_VALS = "changeTimesVal";
 
-    static inline bool running = false;
-    static inline std::vector<GmLcDt::LcWtWrite> WaitWrVec;
-    static inline int32_t WaitWrLen = 0;
-    static inline platform::RoutineHandle writeCor;
+    static inline ProgramState<bool> running{"GameLocalData.running", false};
+    static inline ProgramState<std::vector<GmLcDt::LcWtWrite>> WaitWrVec{"GameLocalData.WaitWrVec"};
+    static inline ProgramState<int32_t> WaitWrLen{"GameLocalData.WaitWrLen", 0};
+    static inline ProgramState<platform::RoutineHandle> writeCor{"GameLocalData.writeCor"};
 
     static void Init();
     static void Dispose();
@@ -60,14 +61,16 @@ class GameLocalData {
     // the tree does not hold it).
     static JsonData GetJsEncode(std::string_view name);
 
+    // Mid-test, as at the start of the process (the reset after each test does this by itself).
     static void ResetForTests();
 
   private:
     static platform::Routine WriteLoop();
     static void WriteRecord(const GmLcDt::LcWtWrite& record);
     // Keys whose last write failed: the counter file holds -1 for them.
-    static inline std::set<std::string, std::less<>> unwrittenKeys_;
-    static inline std::optional<std::string> refusedRole_;
+    static inline ProgramState<std::set<std::string, std::less<>>> unwrittenKeys_{
+        "GameLocalData.unwrittenKeys_"};
+    static inline ProgramState<std::optional<std::string>> refusedRole_{"GameLocalData.refusedRole_"};
 };
 
 }  // namespace tez

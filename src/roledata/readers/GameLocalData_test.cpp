@@ -168,7 +168,7 @@ TEST_F(SyncTest, KilledDuringCacheWritesTheCacheStillLoads) {
         GameLocalData::ForceWriteLocalFileList();
         // The next start of the process.
         RDataSystem::ResetForTests();
-        AtomicFile::ResetForTests();
+        AtomicFile::SetBeforeRenameHookForTests(nullptr);
         RDataSystem::reqRIDMainDtList.Install([](const std::vector<std::string>&, bool) {});
         Build();
         const int64_t props = RDataSystem::GetMainDtTimeChangeVal("props");

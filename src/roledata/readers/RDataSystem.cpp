@@ -49,25 +49,12 @@ const std::vector<std::string_view> kStartOrder{"RCurMapInfo",
                                                 "RGM",
                                                 "RGenAffairs"};  // services
 // At logout: RGM and RGenAffairs stay started.
-const std::vector<std::string_view> kDisposeOrder{"RShopList",
-                                                  "RYwt",
-                                                  "RFighting",
-                                                  "RTrick",
-                                                  "MissionModRunStory",
-                                                  "RTime",
-                                                  "RAtvMiCai",
-                                                  "RGenComboList",
-                                                  "RConf",
-                                                  "RAtvWorldBoss",
-                                                  "ROthers",  // services
-                                                  "RCurMapInfo",
-                                                  "RSkills",
-                                                  "RProps",
-                                                  "AreaMissions",
-                                                  "RResPoints",
-                                                  "RCityResPoints",
-                                                  "RTeamDataSimple",
-                                                  "RMails"};  // readers
+const std::vector<std::string_view> kDisposeOrder{
+    "RShopList",       "RYwt",          "RFighting", "RTrick",        "MissionModRunStory", "RTime",
+    "RAtvMiCai",       "RGenComboList", "RConf",     "RAtvWorldBoss",
+    "ROthers",  // services
+    "RCurMapInfo",     "RSkills",       "RProps",    "AreaMissions",  "RResPoints",         "RCityResPoints",
+    "RTeamDataSimple", "RMails"};  // readers
 
 const char* StepName(RDataSystem::Step step) {
     switch (step) {
@@ -82,7 +69,8 @@ const char* StepName(RDataSystem::Step step) {
 }
 
 std::array<std::map<std::string, std::function<void()>, std::less<>>, 3>& Slots() {
-    static std::array<std::map<std::string, std::function<void()>, std::less<>>, 3> slots;
+    static ProgramState<std::array<std::map<std::string, std::function<void()>, std::less<>>, 3>> slots{
+        "RDataSystem.slots"};
     return slots;
 }
 
@@ -117,7 +105,8 @@ void ListenAnswers(bool on) {
     for (std::string_view evt :
          {RDataSystem::RID_MAIN_DATA_GET_COMPLETE, RDataSystem::RID_MAIN_DATA_GET_ERROR}) {
         Notice::RemoveListener(evt, cb);
-        if (on) Notice::AddListener(evt, cb, 0);
+        // A static handler, taken away by identity above.
+        if (on) Notice::AddListener(evt, cb, 0).Keep();
     }
 }
 
@@ -485,7 +474,7 @@ void RDataSystem::ResetForTests() {
     reqRIDMainDtList.ResetForTests();
     GameLocalData::ResetForTests();
     RoleDataClass::ResetForTests();
-    DataManage::ResetForTests();
+    DataManage::gameData.reset();
 }
 
 }  // namespace tez

@@ -18,6 +18,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -33,24 +34,25 @@ class RDataSystem {
     static constexpr std::string_view RID_MAIN_DATA_GET_ERROR = "RID_MAIN_DATA_GET_ERROR";
     static constexpr std::string_view LOCAL_DATA_VER = "localDataVer";
 
-    static inline bool running = false;
-    static inline bool done = false;
-    static inline bool initDataPrepareComplete = false;
+    static inline ProgramState<bool> running{"RDataSystem.running", false};
+    static inline ProgramState<bool> done{"RDataSystem.done", false};
+    static inline ProgramState<bool> initDataPrepareComplete{"RDataSystem.initDataPrepareComplete", false};
     // The cache folder's files seed the tree (decided by Init).
-    static inline bool localDataValid = false;
+    static inline ProgramState<bool> localDataValid{"RDataSystem.localDataValid", false};
     // Root key -> counter (-1 = no data held), plus "localDataVer".
-    static inline JsonData RIDValTimeCount;
-    static inline JsonData initTotalUDt;
-    static inline std::vector<std::string> ReqMainDtKeys;
-    static inline std::unordered_map<std::string, int64_t> UpdateValCountDict;
-    static inline std::vector<std::string> reReqChildKeys;
-    static inline std::vector<std::string> keysAfterLogin;
-    static inline std::vector<std::string> keysLogin;
-    static inline std::vector<std::string> keysLoginTotal;
+    static inline ProgramState<JsonData> RIDValTimeCount{"RDataSystem.RIDValTimeCount", nullptr};
+    static inline ProgramState<JsonData> initTotalUDt{"RDataSystem.initTotalUDt", nullptr};
+    static inline ProgramState<std::vector<std::string>> ReqMainDtKeys{"RDataSystem.ReqMainDtKeys"};
+    static inline ProgramState<std::unordered_map<std::string, int64_t>> UpdateValCountDict{
+        "RDataSystem.UpdateValCountDict"};
+    static inline ProgramState<std::vector<std::string>> reReqChildKeys{"RDataSystem.reReqChildKeys"};
+    static inline ProgramState<std::vector<std::string>> keysAfterLogin{"RDataSystem.keysAfterLogin"};
+    static inline ProgramState<std::vector<std::string>> keysLogin{"RDataSystem.keysLogin"};
+    static inline ProgramState<std::vector<std::string>> keysLoginTotal{"RDataSystem.keysLoginTotal"};
     static inline const std::vector<std::string> extraKeysAfterLogin{"equips", "props",     "pays",
                                                                      "skills", "resPoints", "skill_shops"};
-    static inline platform::RoutineHandle corRidFrameEvt;
-    static inline platform::RoutineHandle initUserDataCor;
+    static inline ProgramState<platform::RoutineHandle> corRidFrameEvt{"RDataSystem.corRidFrameEvt"};
+    static inline ProgramState<platform::RoutineHandle> initUserDataCor{"RDataSystem.initUserDataCor"};
 
     // The default of reqRIDMainDtList: {"actType": 0, "dataTimestamps": {key: counter, from the
     // last key to the first}, "loginGetData": 0/1} as "c2s_rid_main_dt_get".
@@ -94,11 +96,16 @@ class RDataSystem {
     // Fills the slot of `service` at `step`. InvalidOperationException for a service the step
     // does not run, a slot filled already, or an empty action.
     static void FillSlot(std::string_view service, Step step, std::function<void()> action);
+    // Empties every slot (the reset after each test does this too).
     static void ClearSlotsForTests();
     // Empties every slot of the service (a registration's reset).
     static void ClearSlotsForTests(std::string_view service);
 
+    // Back to the start of the process, also mid-test: stops listening to the login fetch's
+    // answers, and resets the tree and the cache writer (the reset after each test does this
+    // too).
     static void ResetForTests();
+    static inline StateReset resetForTests{"RDataSystem.ResetForTests", &ResetForTests};
 
   private:
     static platform::Routine InitUserData(bool doDebug);

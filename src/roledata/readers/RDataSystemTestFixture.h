@@ -17,7 +17,6 @@
 #include "login/base/AccountCls.h"
 #include "platform/io/AtomicFile.h"
 #include "roledata/RoleDataClass.h"
-#include "roledata/RoleDataRegistration.h"
 #include "roledata/readers/GameLocalData.h"
 #include "roledata/readers/RDataSystem.h"
 #include "roledata/readers/RoleDataReadersRegistration.h"
@@ -45,16 +44,12 @@ class SyncTest : public ::testing::Test {
         });
         for (std::string_view e :
              {RDataSystem::RID_INIT_MAIN_DATA_COMPLETE, RDataSystem::RID_INIT_MAIN_DATA_ERROR})
-            Notice::AddListener(e, NoticeCallback::Of<&SyncTest::OnEvent>(this), 0);
+            eventSubs.push_back(Notice::AddListener(e, NoticeCallback::Of<&SyncTest::OnEvent>(this), 0));
     }
     ~SyncTest() override { Reset(); }
     static void Reset() {
-        ResetRoleDataReadersForTests();
-        ResetRoleDataForTests();
         GameCFG::ResetForTests();
-        Notice::ResetForTests();
         AccountCls::ResetForTests();
-        platform::AtomicFile::ResetForTests();
         std::filesystem::remove_all(FileDir::PERSISTENT_DATA_PATH_DIR() + "GameData");
     }
     void OnEvent(const std::string& evt, const std::any&) { events.push_back(evt); }
@@ -90,6 +85,7 @@ class SyncTest : public ::testing::Test {
     LogCapture log;
     std::vector<SentRequest> sent;
     std::vector<std::string> events;
+    std::vector<NoticeSubscription> eventSubs;
 };
 
 }  // namespace tez::test

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -21,7 +22,7 @@ class RIms {
     // as an initial value, double).
     using ImsValue = std::variant<int32_t, int64_t, float, double>;
 
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"RIms.running", false};
     static void Init() { running = true; }
     static void Dispose() { running = false; }
 
@@ -38,8 +39,6 @@ class RIms {
 
     // The value as a double, whatever its kind.
     static double AsDouble(const ImsValue& value);
-
-    static void ResetForTests() { running = false; }
 };
 
 }  // namespace tez

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class RMaterials {
   public:
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"RMaterials.running", false};
     static void Init() { running = true; }
     static void Dispose() { running = false; }
 
@@ -31,8 +33,6 @@ class RMaterials {
     // "redifAll" counts every conscription type against the sum of their caps.
     static std::string GetIDNumStr(std::string_view ID, int style);
     static std::string GetNumStrStyle(int64_t curNum, int64_t topNum, int style);
-
-    static void ResetForTests() { running = false; }
 };
 
 }  // namespace tez

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "roledata/DataExtendSingleton.h"
 
 namespace tez {
@@ -15,7 +16,7 @@ class ROthers : public DataExtendSingleton<ROthers> {
 
     // BottomChatUIControl.ClearCacheMSG; installed by the chat subsystem. Default: counts the
     // calls in clearCacheMSGCalls.
-    static inline int clearCacheMSGCalls = 0;
+    static inline ProgramState<int> clearCacheMSGCalls{"ROthers.clearCacheMSGCalls", 0};
     static inline ServiceHook<void()> clearCacheMSG{"ROthers.clearCacheMSG", [] { ++clearCacheMSGCalls; }};
 
   protected:

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -25,7 +26,7 @@ class RPlayerGain {
     // engine. Default 0 (no cap).
     static inline ServiceHook<int32_t()> getCopperNumLimit{"RPlayerGain.getCopperNumLimit", [] { return 0; }};
 
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"RPlayerGain.running", false};
     static void Init() { running = true; }
     static void Dispose() { running = false; }
 
@@ -82,8 +83,6 @@ class RPlayerGain {
     static int32_t GetWenfangOpenLv();
     // Throws ArgumentOutOfRangeException for a position outside 0-5.
     static int32_t GetTroopTopLv(int pos);
-
-    static void ResetForTests() { running = false; }
 };
 
 }  // namespace tez

@@ -47,7 +47,7 @@ std::shared_ptr<PropDicCls> StackAt(std::string_view propKey) {
 }  // namespace
 
 RProps::PropMatchTerm& RProps::PropMatchTerm::instance() {
-    static PropMatchTerm term;
+    static ProgramState<PropMatchTerm> term{"RProps.matchTerm"};
     return term;
 }
 
@@ -169,13 +169,6 @@ RProps::PropList& RProps::GetPropList_MatchTerm(const PropMatchTerm* term, PropL
         }
     }
     return term ? term->Sort(rtnList) : rtnList;
-}
-
-void RProps::ResetForTests() {
-    running = false;
-    propRedDic.clear();
-    errorPropReportDict.clear();
-    PropMatchTerm::instance().Clear();
 }
 
 }  // namespace tez

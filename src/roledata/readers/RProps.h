@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class PropDicCls;
@@ -41,11 +43,12 @@ class RProps {
         PropList& Sort(PropList& rtnList) const;
     };
 
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"RProps.running", false};
     // Stack keys whose red point the player has seen; never cleared.
-    static inline std::map<std::string, int, std::less<>> propRedDic;
+    static inline ProgramState<std::map<std::string, int, std::less<>>> propRedDic{"RProps.propRedDic"};
     // Keys of the illegal stacks met, each once; cleared by Dispose.
-    static inline std::map<std::string, int, std::less<>> errorPropReportDict;
+    static inline ProgramState<std::map<std::string, int, std::less<>>> errorPropReportDict{
+        "RProps.errorPropReportDict"};
 
     static void Init() { running = true; }
     static void Dispose();
@@ -70,8 +73,6 @@ class RProps {
     static bool HasPropRed();
     // rtnList is cleared and filled (a new list when null) with the stacks the term accepts.
     static PropList& GetPropList_MatchTerm(const PropMatchTerm* term, PropList& rtnList);
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

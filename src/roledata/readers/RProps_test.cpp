@@ -11,7 +11,6 @@
 #include "core/json/JsonMapper.h"
 #include "roledata/PropDicCls.h"
 #include "roledata/RoleDataClass.h"
-#include "roledata/RoleDataRegistration.h"
 #include "roledata/readers/ReadersTestFixture.h"
 
 namespace tez::test {

@@ -57,9 +57,4 @@ void RWealthChkOverFlow::CheckOverFlowIfAddID(std::string_view rwdID, const Call
     rolled.Clear();
 }
 
-void RWealthChkOverFlow::ResetForTests() {
-    confirmsAsked.clear();
-    showConfirmMsg.ResetForTests();
-}
-
 }  // namespace tez

@@ -10,6 +10,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -24,7 +25,7 @@ class RWealthChkOverFlow {
         Callback cancelFun;
     };
     // What the default confirmation box saw; a test presses its buttons through these.
-    static inline std::vector<ConfirmAsked> confirmsAsked;
+    static inline ProgramState<std::vector<ConfirmAsked>> confirmsAsked{"RWealthChkOverFlow.confirmsAsked"};
 
     // MessageManager.ShowConfirmMsg(msg, confirm, cancel) with no opener and no title, default
     // button labels, the common window type and centred text; installed by the window framework.
@@ -43,8 +44,6 @@ class RWealthChkOverFlow {
                                    const std::vector<std::string>& relatedRwdIDs);
     // Judged on one roll of the reward id.
     static void CheckOverFlowIfAddID(std::string_view rwdID, const Callback& _callBackFun);
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

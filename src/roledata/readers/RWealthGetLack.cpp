@@ -3,6 +3,7 @@
 #include "config/tables/MissionCFG.h"
 #include "config/tables/MissionCFGRep.h"
 #include "config/tables/StoryCFG.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 namespace {
@@ -11,7 +12,7 @@ using TezJson::JsonData;
 using TezJson::JsonType;
 
 JsonData& DefLackMissCfg() {
-    static JsonData cfg(nullptr);
+    static ProgramState<JsonData> cfg{"RWealthGetLack.defLackMissCfg", nullptr};
     return cfg;
 }
 
@@ -53,13 +54,6 @@ JsonData RWealthGetLack::GetDefLackMissObj(std::string_view storyID) {
     }
     cfg.SetString("actionData", storyID);
     return cfg;
-}
-
-void RWealthGetLack::ResetForTests() {
-    flownUp.clear();
-    missionsRun.clear();
-    addFlyUpText.ResetForTests();
-    tryRunMission.ResetForTests();
 }
 
 }  // namespace tez

@@ -10,6 +10,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -27,8 +28,8 @@ class RWealthGetLack {
         bool forcePlay = false;
     };
     // What the defaults saw, for the subsystems not built yet.
-    static inline std::vector<std::string> flownUp;
-    static inline std::vector<MissionRun> missionsRun;
+    static inline ProgramState<std::vector<std::string>> flownUp{"RWealthGetLack.flownUp"};
+    static inline ProgramState<std::vector<MissionRun>> missionsRun{"RWealthGetLack.missionsRun"};
 
     // FlyUpText.AddFlyUpText(text) with the widget's default look; installed by the controls.
     // Default: records the text in flownUp.
@@ -46,8 +47,6 @@ class RWealthGetLack {
                                     int64_t lackNum, int64_t needNum);
     // The default guide mission (made once and kept) with its "actionData" set to storyID.
     static JsonData GetDefLackMissObj(std::string_view storyID);
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -10,7 +10,6 @@
 #include "config/GameCFG.h"
 #include "core/json/JsonMapper.h"
 #include "roledata/RoleDataClass.h"
-#include "roledata/RoleDataRegistration.h"
 #include "roledata/readers/RoleDataReadersRegistration.h"
 #include "tests/support/FreshEngine.h"
 
@@ -24,8 +23,6 @@ class ReadersTest : public ::testing::Test {
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        ResetRoleDataForTests();
-        ResetRoleDataReadersForTests();
         GameTime::ResetForTests();
         GameCFG::ResetForTests();
     }

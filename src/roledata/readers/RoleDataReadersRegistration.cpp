@@ -62,29 +62,4 @@ void RegisterRoleDataReaders() {
     RDataSystem::FillSlot("RSkills", Step::Dispose, &RSkills::Dispose);
 }
 
-void ResetRoleDataReadersForTests() {
-    ReqRIDMainDt::getMainDtTimeChangeVal.ResetForTests();
-    RDataSystem::reqRIDMainDtList.ResetForTests();
-    RDataSystem::ResetForTests();
-    RDataSystem::ClearSlotsForTests();
-    RResPoints::ResetForTests();
-    RCityResPoints::ResetForTests();
-    RAtvMiCai::ResetForTests();
-    RGenAffairs::ResetForTests();
-    RGenComboList::ResetForTests();
-    RTeamDataSimple::ResetForTests();
-    RSkills::ResetForTests();
-    RGenerals::genLifePlus.ResetForTests();
-    RBuilds::scaleRedifDivBarrackTop.ResetForTests();
-    RIms::ResetForTests();
-    RMaterials::ResetForTests();
-    ROthers::ResetForTests();
-    ROthers::clearCacheMSG.ResetForTests();
-    ROthers::clearCacheMSGCalls = 0;
-    RPlayerGain::ResetForTests();
-    RProps::ResetForTests();
-    RWealthChkOverFlow::ResetForTests();
-    RWealthGetLack::ResetForTests();
-}
-
 }  // namespace tez

@@ -1,10 +1,9 @@
-// The table-reading role readers' registration: nothing to install; their running flags to
-// reset. Start-up calls RegisterRoleDataReaders once, in layer order.
+// The table-reading role readers' registration: the hooks and data-service slots they answer.
+// Start-up calls RegisterRoleDataReaders once, in layer order; the states reset themselves.
 #pragma once
 
 namespace tez {
 
 void RegisterRoleDataReaders();
-void ResetRoleDataReadersForTests();
 
 }  // namespace tez

@@ -9,7 +9,6 @@
 #include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
 #include "roledata/RoleDataClass.h"
-#include "roledata/RoleDataRegistration.h"
 #include "roledata/readers/RBasic.h"
 #include "roledata/readers/RIms.h"
 #include "tests/support/CurrentRole.h"
@@ -29,7 +28,6 @@ class TableReadersTest : public ::testing::Test {
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {
-        ResetRoleDataForTests();
         GameTime::ResetForTests();
         GameCFG::ResetForTests();
         AccountCls::ResetForTests();

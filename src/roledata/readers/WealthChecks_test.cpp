@@ -11,7 +11,6 @@
 #include "config/tables/StoryCFG.h"
 #include "core/json/JsonMapper.h"
 #include "roledata/RoleDataClass.h"
-#include "roledata/RoleDataRegistration.h"
 #include "roledata/RwdPm.h"
 #include "roledata/readers/RWealth.h"
 #include "roledata/readers/RWealthChkOverFlow.h"

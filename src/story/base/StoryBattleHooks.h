@@ -71,12 +71,6 @@ class StoryBattleHooks {
     // StoryPlayer.GetDebugCommonID().
     static inline ServiceHook<std::string()> getDebugCommonID{"StoryPlayer.getDebugCommonID",
                                                               [] { return std::string(); }};
-
-    static void ResetForTests() {
-        tryRunMissionNormal.ResetForTests();
-        tryRunMissionNormalDirect.ResetForTests();
-        getDebugCommonID.ResetForTests();
-    }
 };
 
 }  // namespace tez

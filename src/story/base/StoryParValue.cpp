@@ -4,13 +4,14 @@
 
 #include "config/tables/StoryCFG.h"
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 using TezJson::JsonData;
 using TezJson::JsonType;
 
-StoryParValue StoryParValue::instance;
+ProgramState<StoryParValue> StoryParValue::instance{"StoryParValue.instance"};
 
 namespace {
 

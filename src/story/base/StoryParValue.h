@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -42,13 +43,14 @@ class StoryParValue {
     std::optional<std::string_view> termKey0;
 
     // The shared record of look-ahead reads.
-    static StoryParValue instance;
+    static ProgramState<StoryParValue> instance;
     // The record the pool handed out last.
-    static inline StoryParValue* rtnObj = nullptr;
+    static inline ProgramState<StoryParValue*> rtnObj{"StoryParValue.rtnObj", nullptr};
     // Free records sit in the first objCacheLen slots.
-    static inline std::vector<StoryParValue*> objCache;
-    static inline int objCacheLen = 0;
-    static inline std::unordered_map<int, std::string> Cache_ParKeyDict;
+    static inline ProgramState<std::vector<StoryParValue*>> objCache{"StoryParValue.objCache"};
+    static inline ProgramState<int> objCacheLen{"StoryParValue.objCacheLen", 0};
+    static inline ProgramState<std::unordered_map<int, std::string>> Cache_ParKeyDict{
+        "StoryParValue.Cache_ParKeyDict"};
 
     // "s" + index, the same string object for every call with the index.
     static const std::string& GetParKey(int index);
@@ -84,8 +86,9 @@ class StoryParValue {
                                int parIndex, const JsonData& storyCfg, StoryParValue* into);
 
     bool inPool_ = false;
-    // Every record the pool made, kept for the whole run.
-    static inline std::vector<std::unique_ptr<StoryParValue>> made_;
+    // Every record the pool made, kept for the whole run: a record still held when the pool goes
+    // back to empty stays valid, and its holder gives it to the new pool.
+    static inline std::vector<std::unique_ptr<StoryParValue>> made_;  // kept: records may still be held
 };
 
 }  // namespace tez

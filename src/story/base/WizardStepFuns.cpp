@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 namespace {
@@ -21,12 +23,12 @@ struct StaticEntry {
 };
 
 std::vector<ModEntry>& ModEntries() {
-    static std::vector<ModEntry> entries;
+    static ProgramState<std::vector<ModEntry>> entries{"WizardStepFuns.ModEntries"};
     return entries;
 }
 
 std::vector<StaticEntry>& StaticEntries() {
-    static std::vector<StaticEntry> entries;
+    static ProgramState<std::vector<StaticEntry>> entries{"WizardStepFuns.StaticEntries"};
     return entries;
 }
 
@@ -87,11 +89,6 @@ const WizardStepFuns::StaticWithJson* WizardStepFuns::FindStaticWithJson(std::st
                                                                          std::string_view funName) {
     const StaticEntry* e = FindStatic(className, funName);
     return e != nullptr && e->withJson ? &e->withJson : nullptr;
-}
-
-void WizardStepFuns::ResetForTests() {
-    ModEntries().clear();
-    StaticEntries().clear();
 }
 
 }  // namespace tez

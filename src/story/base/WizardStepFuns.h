@@ -45,8 +45,6 @@ class WizardStepFuns {
     static const StaticPlain* FindStaticPlain(std::string_view className, std::string_view funName);
     static const StaticWithJson* FindStaticWithJson(std::string_view className, std::string_view funName);
 
-    static void ResetForTests();
-
   private:
     using IsAFun = bool (*)(const TezModBase&);
     template <class T>

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class SkeletonResCheck {
@@ -14,7 +16,8 @@ class SkeletonResCheck {
     // The id that stands for the player's own figure.
     static constexpr std::string_view MY_ICON_ID = "myIconID";
 
-    static inline std::unordered_map<std::string, int> cacheSkeletonResStyles;
+    static inline ProgramState<std::unordered_map<std::string, int>> cacheSkeletonResStyles{
+        "SkeletonResCheck.cacheSkeletonResStyles"};
 
     // Not cached; -1 for an empty folder (a refused id gives one).
     static int GetSkeletonResStyle(const std::string& checkSkeletonUrl);
@@ -25,8 +28,6 @@ class SkeletonResCheck {
     // The skeletal folder of an id: the player's body folder for a player id, else the general's;
     // "" for an id the key check refuses.
     static std::string GetSkeletonUrlOfID(const std::string& genID);
-
-    static void ResetForTests() { cacheSkeletonResStyles.clear(); }
 };
 
 }  // namespace tez

@@ -5,17 +5,18 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 class RFightCheckTerm {
   public:
-    static inline int insertFtTeam = 0;
-    static inline int ftTeamInCity = 0;
-    static inline int extraTeam1 = 0;
+    static inline ProgramState<int> insertFtTeam{"RFightCheckTerm.insertFtTeam", 0};
+    static inline ProgramState<int> ftTeamInCity{"RFightCheckTerm.ftTeamInCity", 0};
+    static inline ProgramState<int> extraTeam1{"RFightCheckTerm.extraTeam1", 0};
     // Scales of the battle's action-power cost and of the soldiers a general needs; 0 = unchecked.
-    static inline float decActionPower = 0;
-    static inline float decLife = 0;
+    static inline ProgramState<float> decActionPower{"RFightCheckTerm.decActionPower", 0};
+    static inline ProgramState<float> decLife{"RFightCheckTerm.decLife", 0};
 
     // Every flag from the fight type's entry (missing keys 0); all 0 with an error line for a type
     // the table does not hold.
@@ -23,7 +24,6 @@ class RFightCheckTerm {
     // The fight-other rules of copy fights, {"skip_ftTeamInCity": 1}: passed to the team check,
     // it waives the in-city rule (a copy fight is fought again from wherever the team stands).
     static const TezJson::JsonData& fightOther_FB();
-    static void ResetForTests() { Clear(); }
 
   private:
     static void Clear();

@@ -9,6 +9,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "roledata/FightTeamDicCls.h"
 #include "roledata/FightTeamGenDicCls.h"
 
@@ -124,17 +125,13 @@ class RFightTeams {
     static void CheckFightSateTimeFunc();
     static void ReqFightTeamStateAutoRf(int TIndex);
     // Real seconds since start of the last state check.
-    static inline double lastChkTs = 0;
+    static inline ProgramState<double> lastChkTs{"RFightTeams.lastChkTs", 0};
     // The one payload of the refresh command, reused.
-    static inline TezJson::JsonData autoRfJs{nullptr};
+    static inline ProgramState<TezJson::JsonData> autoRfJs{"RFightTeams.autoRfJs", nullptr};
     // Whether the team's army is still walking on the world map (FightTeam.teamObjDic's
     // remaining moving time), installed by the world map. Default false: no map, no team walks.
     static inline ServiceHook<bool(int teamIndex)> isTeamMoving{"RFightTeams.isTeamMoving",
                                                                 [](int) { return false; }};
-    static void ResetStatesForTests() {
-        lastChkTs = 0;
-        autoRfJs = nullptr;
-    }
 
     // "ft_{tIndex}_state_ext_{name}": a server-written extra of a team's current state (role-data
     // root "strings"); "id" is a garrison's resource-point type, "stateObj" a JSON object text
@@ -144,7 +141,7 @@ class RFightTeams {
     // rpK, as the one shared cacheStateVal (rebuilt by each call); null when none. An extra that
     // is no JSON object counts as missing.
     static const FtTeamStateVal* GetTeamStateVal(std::string_view rpK, int state);
-    static inline FtTeamStateVal cacheStateVal;
+    static inline ProgramState<FtTeamStateVal> cacheStateVal{"RFightTeams.cacheStateVal"};
 
     // Back to the world map; with `force` it is entered again and rebuilt (a chapter change).
     static void BackToMainMapMod(bool force) { backToMainMapMod(force); }

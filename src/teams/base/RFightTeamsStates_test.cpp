@@ -21,7 +21,6 @@ class RFightTeamsStates : public test::RequestLink {
   protected:
     void SetUp() override {
         RequestLink::SetUp();
-        ResetTeamsBaseForTests();
         GameTime::ReTimeSyns(0, kNow * 1000);
         RoleDataClass::ResetForTests();
         // Team 0 garrisons for 100 s more, team 1's timed state has run out, team 2 is
@@ -35,7 +34,6 @@ class RFightTeamsStates : public test::RequestLink {
                                           "");
     }
     void TearDown() override {
-        ResetTeamsBaseForTests();
         RoleDataClass::ResetForTests();
         GameTime::ResetForTests();
         RequestLink::TearDown();

@@ -2,14 +2,15 @@
 // Dispose is an empty operation; the least form counts the calls.
 #pragma once
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class RSkills {
   public:
-    static inline int disposeCalls = 0;
+    static inline ProgramState<int> disposeCalls{"RSkills.disposeCalls", 0};
 
     static void Dispose() { ++disposeCalls; }
-    static void ResetForTests() { disposeCalls = 0; }
 };
 
 }  // namespace tez

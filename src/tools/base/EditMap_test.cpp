@@ -26,7 +26,6 @@ TEST(EditMapTest, SetMapSizesTheBoardPlaneAndTilesItsTexture) {
     // No plane, no root: nothing happens.
     EditMap::SetMap(SceneObject::Create("Empty"), 8, 6, 0.5f);
     EditMap::SetMap(nullptr, 8, 6, 0.5f);
-    platform::Shader::ResetForTests();
 }
 
 TEST(EditMapTest, DefaultsAreTheEditorsLimits) {

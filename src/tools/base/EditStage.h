@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "core/state/ProgramState.h"
+
 namespace tez {
 
 class GenGridFun;
@@ -12,7 +14,7 @@ class GenGridFun;
 class EditStage {
   public:
     // Default injury rates of a team.
-    static inline std::array<float, 2> injuryRateDef = {0.5f, 0.5f};
+    static inline ProgramState<std::array<float, 2>> injuryRateDef{"EditStage.injuryRateDef", {0.5f, 0.5f}};
 
     // Slots 0 and 1 emptied; slot 2 emptied when extSkillNum < 1, else the general's own skill
     // when empty; slot 3 emptied when extSkillNum < 2, else a random active skill of the battle

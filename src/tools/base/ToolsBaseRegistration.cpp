@@ -9,8 +9,4 @@ void RegisterToolsBase() {
     platform::ComponentTypes::RegisterOnce<EditMap>("EditMap");
 }
 
-void ResetToolsBaseForTests() {
-    // Keeps no static state.
-}
-
 }  // namespace tez

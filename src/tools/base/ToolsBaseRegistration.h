@@ -1,13 +1,10 @@
 // The authoring tools' low part: registers the stage map component. Start-up calls
-// RegisterToolsBase once, in layer order (main/Startup.h); a test that needs it calls
-// ResetToolsBaseForTests first.
+// RegisterToolsBase once, in layer order (main/Startup.h); its state goes back after each test on
+// its own.
 #pragma once
 
 namespace tez {
 
 void RegisterToolsBase();
-// The library's static services back to their start, and what RegisterToolsBase installed or
-// registered taken out again.
-void ResetToolsBaseForTests();
 
 }  // namespace tez

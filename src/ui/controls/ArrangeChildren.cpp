@@ -121,13 +121,14 @@ void ArrangeChildren::AdjustInfoDelay(int delayFrame) {
 
 void ArrangeChildren::Start() {
     ArrangeAdjust(true);
-    Notice::AddListener(kResolutionChange, NoticeCallback::Of<&ArrangeChildren::OnResolutionChange>(this), 0);
+    resolutionSub_ = Notice::AddListener(kResolutionChange,
+                                         NoticeCallback::Of<&ArrangeChildren::OnResolutionChange>(this), 0);
     listening_ = true;
 }
 
 void ArrangeChildren::OnDestroy() {
     if (!listening_) return;
-    Notice::RemoveListener(kResolutionChange, NoticeCallback::Of<&ArrangeChildren::OnResolutionChange>(this));
+    resolutionSub_.Reset();
     listening_ = false;
 }
 

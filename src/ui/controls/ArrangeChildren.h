@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Notice.h"
 #include "core/ServiceHook.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
@@ -47,6 +48,7 @@ class ArrangeChildren : public platform::Component {
   private:
     void OnResolutionChange(const std::string& eventType, const std::any& data);
     bool listening_ = false;
+    NoticeSubscription resolutionSub_;
 };
 
 }  // namespace tez

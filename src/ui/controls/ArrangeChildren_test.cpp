@@ -24,13 +24,11 @@ struct ArrangeChildrenTest : UiTestFixture {
 
     void SetUp() override {
         UiTestFixture::SetUp();
-        Notice::ResetForTests();
         root = Box("root", nullptr, 1200, 800);
         container = Element("container", root, 350, 300);
     }
     void TearDown() override {
         ArrangeChildren::containerAutoSize.ResetForTests();
-        Notice::ResetForTests();
         UiTestFixture::TearDown();
     }
     static TezUIBase* Element(const char* name, SceneObject* parent, float w, float h) {

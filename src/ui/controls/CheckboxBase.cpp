@@ -22,14 +22,6 @@ T* FirstActive(platform::SceneObject* object) {
 
 }  // namespace
 
-void CheckboxBase::ResetForTests() {
-    checkboxDic.clear();
-    maxSelectionsDic.clear();
-    dontCancelDic.clear();
-    selAllCount = 0;
-    setSelBol = false;
-}
-
 void CheckboxBase::OnPointerClick(platform::PointerEventData& eventData) {
     if (GroupDontCancel && Value && !GroupID.empty()) return;
     if (checkBoxClick(*this, eventData)) SetValue(!Value);

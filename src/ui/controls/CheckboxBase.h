@@ -2,7 +2,7 @@
 // optional label. A click toggles only when the window's handler agrees. Boxes with one group id
 // form a group with a maximum of checked boxes (the oldest checks go first) and an optional rule
 // that a click cannot uncheck a checked box. The groups are shared by all boxes and live for the
-// run (ResetForTests empties them). Main thread only.
+// run. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/ui/EventHandlers.h"
 #include "ui/framework/CanvasControl.h"
 
@@ -35,11 +36,14 @@ class CheckboxBase : public CanvasControl {
     bool GroupDontCancel = false;
 
     // Members of each group, in the order they joined.
-    static inline std::unordered_map<std::string, std::vector<CheckboxBase*>> checkboxDic;
-    static inline std::unordered_map<std::string, int> maxSelectionsDic;
-    static inline std::unordered_map<std::string, bool> dontCancelDic;
-    static inline uint32_t selAllCount = 0;
-    static inline bool setSelBol = false;
+    static inline ProgramState<std::unordered_map<std::string, std::vector<CheckboxBase*>>> checkboxDic{
+        "CheckboxBase.checkboxDic"};
+    static inline ProgramState<std::unordered_map<std::string, int>> maxSelectionsDic{
+        "CheckboxBase.maxSelectionsDic"};
+    static inline ProgramState<std::unordered_map<std::string, bool>> dontCancelDic{
+        "CheckboxBase.dontCancelDic"};
+    static inline ProgramState<uint32_t> selAllCount{"CheckboxBase.selAllCount", 0};
+    static inline ProgramState<bool> setSelBol{"CheckboxBase.setSelBol", false};
 
     // Sets the value (no handler) and holds the group to its maximum.
     void SetValue(bool value);
@@ -52,7 +56,6 @@ class CheckboxBase : public CanvasControl {
     // Unchecks the oldest checked members above the maximum, without handlers or new stamps.
     static void CheckListMaxSelections(const std::string& groupID, int maxSelections);
     static void CreatCheckboxList(const std::string& groupID);
-    static void ResetForTests();
 
     // No down handler and no long press for a checkbox.
     void OnPointerDown(platform::PointerEventData& /*eventData*/) override {}

@@ -45,7 +45,6 @@ class BoxMod : public TezModBase {
 struct CheckboxBaseTest : test::UiTestFixture {
     void SetUp() override {
         test::UiTestFixture::SetUp();
-        CheckboxBase::ResetForTests();
         // A box's click asks its window through the controls' registration and the router.
         RegisterUiControls();
         auto* mod = Box("Win", nullptr, 800, 600)->AddComponent<BoxMod>("BoxMod");
@@ -56,9 +55,6 @@ struct CheckboxBaseTest : test::UiTestFixture {
     }
     void TearDown() override {
         platform::SceneObject::ResetForTests();
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
-        CheckboxBase::ResetForTests();
         test::UiTestFixture::TearDown();
     }
 
@@ -109,7 +105,6 @@ TEST_F(CheckboxBaseTest, TheGroupKeepsTheNewestChecks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CheckboxBase::ResetForTests();
         const std::string group = std::string("g") + c.name;
         std::vector<CheckboxBase*> boxes{Make("A", group, c.max), Make("B", group, c.max),
                                          Make("C", group, c.max)};

@@ -46,19 +46,12 @@ struct ControlClickRoutingTest : test::ModTestFixture {
     void SetUp() override {
         test::ModTestFixture::SetUp();
         platform::GameShaders::Register();
-        CheckboxBase::ResetForTests();
         RegisterUiControls();
         mod = NewMod<FormMod>("Form");
         platform::RectTransform::Of(*mod->Object()).SetSizeDelta({1920, 1080});
         mod->Activation();
     }
-    void TearDown() override {
-        ResetUiControlsForTests();
-        test::ModTestFixture::TearDown();
-        ImageBase::ResetForTests();
-        platform::Graphic::ResetForTests();
-        platform::Shader::ResetForTests();
-    }
+    void TearDown() override { test::ModTestFixture::TearDown(); }
     // A 200 x 100 px element of kind T at (x, -300) in the window.
     template <class T>
     T* Element(const std::string& name, float x) {

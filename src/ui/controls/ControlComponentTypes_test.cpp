@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/TemplateComponentsTestFixture.h"
@@ -28,11 +29,7 @@ using platform::ComponentTypes;
 class ControlComponentTypesTest : public test::ControlsTest {
   protected:
     ControlComponentTypesTest() { RegisterAll(); }
-    ~ControlComponentTypesTest() override {
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
-        platform::ResetPlatformAssetsForTests();
-    }
+    ~ControlComponentTypesTest() override {}
     static void RegisterAll() {
         platform::RegisterPlatformAssets();
         RegisterUiFramework();
@@ -89,11 +86,7 @@ class StandInButton final : public TezUIBase {
 
 TEST_F(ControlComponentTypesTest, RegistrationRunsOncePerResetAndKeepsAStandIn) {
     const size_t count = ComponentTypes::All().size();
-    const auto resetAll = [] {
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
-        platform::ResetPlatformAssetsForTests();
-    };
+    const auto resetAll = [] { ProgramStateBase::ResetAllForTests(); };
     resetAll();
     EXPECT_NO_THROW(RegisterAll());
     EXPECT_EQ(ComponentTypes::All().size(), count);

@@ -42,7 +42,6 @@ class SampleColon : public platform::CanvasGroup {
 class ControlTemplatesTest : public test::ControlsTest {
   protected:
     ControlTemplatesTest() {
-        platform::ResetPlatformAssetsForTests();
         platform::ComponentTypes::Register<InputFieldControl>("InputFieldControl");
         platform::ComponentTypes::Register<RichInputFieldControl>("RichInputFieldControl");
         platform::ComponentTypes::Register<RichDropdownControl>("RichDropdownControl");
@@ -55,7 +54,7 @@ class ControlTemplatesTest : public test::ControlsTest {
         AssetCatalogue::SetRoot(TEZ_CONTROLS_FIXTURES);
         SetTable("language", R"({"cd_rep": "[time]后结束", "cd_end": "已结束"})");
     }
-    ~ControlTemplatesTest() override { platform::ResetPlatformAssetsForTests(); }
+    ~ControlTemplatesTest() override {}
 
     static platform::SceneObject* Make(const std::string& name) {
         platform::AssetLoadHandle load = AssetCatalogue::LoadAsync(

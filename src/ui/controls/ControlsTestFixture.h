@@ -33,15 +33,7 @@ class ControlsTest : public TextsTest {
     }
     ~ControlsTest() override { ResetControls(); }
 
-    static void ResetControls() {
-        FreshEngine::Reset();
-        platform::Graphic::ResetForTests();
-        platform::Shader::ResetForTests();
-        platform::Screen::ResetForTests();
-        UIClass::ResetForTests();
-        TextStyleFormat::ResetForTests();
-        platform::RichTextSettings::ResetForTests();
-    }
+    static void ResetControls() { FreshEngine::Reset(); }
 
     // An object with a rectangle of that size anchored at its parent's top-left corner.
     static platform::SceneObject* Box(const char* name, platform::SceneObject* parent, float w, float h) {

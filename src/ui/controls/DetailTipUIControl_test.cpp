@@ -33,7 +33,6 @@ class DetailTipTest : public RwdListTest {
     SceneObject* anchor = nullptr;
 
     DetailTipTest() {
-        TezTipUIControl::ResetForTests();
         if (platform::ComponentTypes::Find("RichText") == nullptr)
             platform::ComponentTypes::Register<SampleRichText>("RichText");
         platform::ComponentTypes::Register<PropDetailUIControl>(PropDetailUIControl::NAME);
@@ -51,7 +50,6 @@ class DetailTipTest : public RwdListTest {
         UIClass::SetTopCanvas(top);
         anchor = Box("Btn_Item", top, 100, 100);
     }
-    ~DetailTipTest() override { TezTipUIControl::ResetForTests(); }
 
     // Steps until the tip of that kind shows (the first request loads its template).
     template <class Tip>

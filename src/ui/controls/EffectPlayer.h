@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez {
@@ -17,9 +18,9 @@ struct EffectPlayPm {
 
 class EffectPlayer {
   public:
-    static inline bool running = false;
+    static inline ProgramState<bool> running{"EffectPlayer.running", false};
     // The next number handed out.
-    static inline int effectIndex = 100;
+    static inline ProgramState<int> effectIndex{"EffectPlayer.effectIndex", 100};
 
     static int PlayEffect(const std::string& effectId, platform::SceneObject* parent);
     static int PlayEffect(const EffectPlayPm& pm);
@@ -27,11 +28,6 @@ class EffectPlayer {
     static int AddEffect(const EffectPlayPm& pm);
     static void ClearEffect(int /*effectNum*/) {}
     static void DisposePlayer() { running = false; }
-
-    static void ResetForTests() {
-        running = false;
-        effectIndex = 100;
-    }
 };
 
 }  // namespace tez

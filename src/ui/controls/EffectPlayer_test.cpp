@@ -5,10 +5,7 @@
 namespace tez::test {
 namespace {
 
-struct EffectPlayerTest : ::testing::Test {
-    void SetUp() override { EffectPlayer::ResetForTests(); }
-    void TearDown() override { EffectPlayer::ResetForTests(); }
-};
+struct EffectPlayerTest : ::testing::Test {};
 
 TEST_F(EffectPlayerTest, HandsOutNumbersAndTracksRunning) {
     EXPECT_EQ(EffectPlayer::PlayEffect("fx", nullptr), 100);

@@ -15,7 +15,6 @@ using platform::SceneObject;
 // The three images of the button follow the filter; without a button nothing happens.
 TEST(FilterButStateComponent, ButtonImagesFollowTheFilter) {
     FreshEngine engine;
-    UIClass::ResetForTests();
     SceneObject* object = SceneObject::Create("Btn_filter");
     auto* button = object->AddComponent<SimpleButton>();
     auto* state = object->AddComponent<FilterButStateComponent>();
@@ -33,7 +32,6 @@ TEST(FilterButStateComponent, ButtonImagesFollowTheFilter) {
         EXPECT_EQ(button->DownImageNmae, c.image);
     }
     SceneObject::Create("plain")->AddComponent<FilterButStateComponent>()->SetFilterValueEmpty(true);
-    UIClass::ResetForTests();
 }
 
 }  // namespace

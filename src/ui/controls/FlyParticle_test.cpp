@@ -47,7 +47,6 @@ struct FlyParticleTest : UiTestFixture {
     void TearDown() override {
         TezModBase::getUIComp_Buff.ResetForTests();
         TezModBase::disUIComp_Buff.ResetForTests();
-        platform::EngineRandom::ResetForTests();
         UiTestFixture::TearDown();
     }
     static void Run(double seconds) {

@@ -196,11 +196,4 @@ Vector2 FlyUpGameObject::QuadraticBezier(Vector2 p0, Vector2 p1, Vector2 p2, flo
     return p0 * (u * u) + p1 * (2 * t * u) + p2 * (t * t);
 }
 
-void FlyUpGameObject::ResetForTests() {
-    flyRoutine_.Stop();
-    flyRoutine_ = {};
-    flyUpList.clear();
-    groupLastTime.clear();
-}
-
 }  // namespace tez

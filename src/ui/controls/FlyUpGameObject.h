@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
@@ -27,10 +28,10 @@ struct FlyItem {
 
 class FlyUpGameObject {
   public:
-    static inline float defFlyUpTime = 1.5f;
-    static inline float defAlphaTime = 0.5f;
-    static inline std::vector<FlyItem> flyUpList;
-    static inline std::map<std::string, float> groupLastTime;
+    static inline ProgramState<float> defFlyUpTime{"FlyUpGameObject.defFlyUpTime", 1.5f};
+    static inline ProgramState<float> defAlphaTime{"FlyUpGameObject.defAlphaTime", 0.5f};
+    static inline ProgramState<std::vector<FlyItem>> flyUpList{"FlyUpGameObject.flyUpList"};
+    static inline ProgramState<std::map<std::string, float>> groupLastTime{"FlyUpGameObject.groupLastTime"};
 
     // To another object: the destination is its place on screen, through the "UICamera".
     // Logs an error and does nothing when either object is missing. parent null: the top canvas.
@@ -50,7 +51,6 @@ class FlyUpGameObject {
                                              float t);
 
     static bool IsFlying() { return flyRoutine_.IsRunning(); }
-    static void ResetForTests();
 
   private:
     // The item flies from now on, or after delay seconds when delay > 0.
@@ -58,7 +58,7 @@ class FlyUpGameObject {
     static void StartFlying();
     static platform::Routine DelayedJoinIE(FlyItem item, float delay);
     static platform::Routine FlyRoutineIE();
-    static inline platform::RoutineHandle flyRoutine_;
+    static inline ProgramState<platform::RoutineHandle> flyRoutine_{"FlyUpGameObject.flyRoutine_"};
 };
 
 }  // namespace tez

@@ -25,7 +25,6 @@ struct FlyUpGameObjectTest : UiTestFixture {
 
     void SetUp() override {
         UiTestFixture::SetUp();
-        FlyUpGameObject::ResetForTests();
         canvas = Box("canvas", nullptr, 800, 600);
         UIClass::SetTopCanvas(canvas);
         TezSceneBase::screenHeight = 600;
@@ -33,7 +32,6 @@ struct FlyUpGameObjectTest : UiTestFixture {
         Engine::StepSeconds(10);
     }
     void TearDown() override {
-        FlyUpGameObject::ResetForTests();
         TezModBase::disUIComp_Buff.ResetForTests();
         UiTestFixture::TearDown();
     }

@@ -81,7 +81,8 @@ void FlyUpText::Init() {
     if (isInit) return;
     isInit = true;
     ResolutionChange();
-    Notice::AddListener(kResolutionChange, NoticeCallback::Of<&FlyUpText::OnResolutionChange>(), 0);
+    // A static handler, taken away by identity in ResetForTests.
+    Notice::AddListener(kResolutionChange, NoticeCallback::Of<&FlyUpText::OnResolutionChange>(), 0).Keep();
 }
 
 void FlyUpText::ResolutionChange() {
@@ -265,10 +266,13 @@ void FlyUpText::ResetForTests() {
     if (isInit)
         Notice::RemoveListener(kResolutionChange, NoticeCallback::Of<&FlyUpText::OnResolutionChange>());
     isInit = false;
-    startY = speed = textHeight = 0;
+    startY = 0;
+    speed = 0;
+    textHeight = 0;
     flyUpRt.clear();
     flyUpInfoList.clear();
-    nearFlyTime = nearCreatTime = 0;
+    nearFlyTime = 0;
+    nearCreatTime = 0;
     retryPending_ = false;
     ContainsKey_iconURL.ResetForTests();
     Get_iconUrl.ResetForTests();

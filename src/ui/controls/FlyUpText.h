@@ -11,6 +11,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Texture.h"
 #include "platform/scene/SceneObject.h"
@@ -42,21 +43,25 @@ struct FlyUpShown {
 
 class FlyUpText {
   public:
-    static inline float creatTime = 0.48f;
-    static inline std::string flyUpTextPath = "Prefab/Control/Component/FlyUpText.prefab";
-    static inline std::string flyUpTextUserPath = "Prefab/Control/Component/FlyUpText1.prefab";
-    static inline int maxNum = 4;
-    static inline float showAlphaTime = 0.4f;
-    static inline float disAlphaTime = 0.2f;
-    static inline float startAlpha = 0.1f;
-    static inline float stopTime = 3.2f;
-    static inline float startY = 0, speed = 0, textHeight = 0;
-    static inline bool isInit = false;
+    static inline ProgramState<float> creatTime{"FlyUpText.creatTime", 0.48f};
+    static inline ProgramState<std::string> flyUpTextPath{"FlyUpText.flyUpTextPath",
+                                                          "Prefab/Control/Component/FlyUpText.prefab"};
+    static inline ProgramState<std::string> flyUpTextUserPath{"FlyUpText.flyUpTextUserPath",
+                                                              "Prefab/Control/Component/FlyUpText1.prefab"};
+    static inline ProgramState<int> maxNum{"FlyUpText.maxNum", 4};
+    static inline ProgramState<float> showAlphaTime{"FlyUpText.showAlphaTime", 0.4f};
+    static inline ProgramState<float> disAlphaTime{"FlyUpText.disAlphaTime", 0.2f};
+    static inline ProgramState<float> startAlpha{"FlyUpText.startAlpha", 0.1f};
+    static inline ProgramState<float> stopTime{"FlyUpText.stopTime", 3.2f};
+    static inline ProgramState<float> startY{"FlyUpText.startY", 0};
+    static inline ProgramState<float> speed{"FlyUpText.speed", 0};
+    static inline ProgramState<float> textHeight{"FlyUpText.textHeight", 0};
+    static inline ProgramState<bool> isInit{"FlyUpText.isInit", false};
     // Oldest first.
-    static inline std::vector<std::shared_ptr<FlyUpShown>> flyUpRt;
-    static inline std::vector<FlyUpInfo> flyUpInfoList;
-    static inline float nearFlyTime = 0;
-    static inline float nearCreatTime = 0;
+    static inline ProgramState<std::vector<std::shared_ptr<FlyUpShown>>> flyUpRt{"FlyUpText.flyUpRt"};
+    static inline ProgramState<std::vector<FlyUpInfo>> flyUpInfoList{"FlyUpText.flyUpInfoList"};
+    static inline ProgramState<float> nearFlyTime{"FlyUpText.nearFlyTime", 0};
+    static inline ProgramState<float> nearCreatTime{"FlyUpText.nearCreatTime", 0};
 
     // Whether the picture cache holds the icon URL, and its texture. Nothing in the game installs
     // them yet: until then a notice with an icon URL is dropped.
@@ -77,7 +82,9 @@ class FlyUpText {
     static void Init();
     static void ResolutionChange();
 
+    // Ends the shown texts and stops listening (the reset after each test does this too).
     static void ResetForTests();
+    static inline StateReset resetForTests{"FlyUpText.ResetForTests", &ResetForTests};
 
   private:
     static void CreatCheck();
@@ -89,9 +96,9 @@ class FlyUpText {
     static platform::Routine FlyUpShowIE(std::shared_ptr<FlyUpShown> shown, int generation, bool fastDis,
                                          int epoch);
 
-    static inline bool retryPending_ = false;
+    static inline ProgramState<bool> retryPending_{"FlyUpText.retryPending_", false};
     // Bumped by a reset, so routines of an earlier test end without touching the new state.
-    static inline int epoch_ = 0;
+    static inline int epoch_ = 0;  // kept: counts the resets, and must never go back
 };
 
 }  // namespace tez

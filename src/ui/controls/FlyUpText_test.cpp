@@ -39,8 +39,6 @@ struct FlyUpTextTest : UiTestFixture {
 
     void SetUp() override {
         UiTestFixture::SetUp();
-        Notice::ResetForTests();
-        FlyUpText::ResetForTests();
         canvas = Box("canvas", nullptr, 800, 1000);
         UIClass::SetTopCanvas(canvas);
         TezSceneBase::screenHeight = 1000;
@@ -64,9 +62,7 @@ struct FlyUpTextTest : UiTestFixture {
         Engine::StepSeconds(10);
     }
     void TearDown() override {
-        FlyUpText::ResetForTests();
         TezModBase::getUIComp_Buff.ResetForTests();
-        Notice::ResetForTests();
         UiTestFixture::TearDown();
     }
     static float Now() { return static_cast<float>(Engine::RealtimeSinceStartup()); }

@@ -36,15 +36,11 @@ constexpr int64_t kDay = 86400;
 
 class GridBaseControlTest : public test::GridCellsTest {
   protected:
-    GridBaseControlTest() {
-        RoleDataClass::ResetForTests();
-        GameTime::ReTimeSyns(0, kServerMs);
-    }
+    GridBaseControlTest() { GameTime::ReTimeSyns(0, kServerMs); }
     ~GridBaseControlTest() override {
         GridPropStyle0Control::setRedPointAutoRef.ResetForTests();
         GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
         GridEquipBaseControl::setGenCircleIcon.ResetForTests();
-        RoleDataClass::ResetForTests();
     }
 };
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/controls/GridItemExtraParam.h"
@@ -43,8 +44,6 @@ class GridItemExtraUIStyle0Control : public platform::Component {
     // The number of entries (marks shown or waiting for their template).
     int EntryCount() const { return static_cast<int>(items_.size()); }
 
-    static void ResetForTests() { preloaded_.clear(); }
-
     template <class Table>
     static void BindJsonFields(Table& t) {
         t.Field("itemParent", &GridItemExtraUIStyle0Control::itemParent);
@@ -70,7 +69,8 @@ class GridItemExtraUIStyle0Control : public platform::Component {
     std::unordered_map<std::string, Entry> items_;
     platform::RoutineHandle checkCor_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
-    static inline std::unordered_set<std::string> preloaded_;
+    static inline ProgramState<std::unordered_set<std::string>> preloaded_{
+        "GridItemExtraUIStyle0Control.preloaded_"};
 };
 
 }  // namespace tez::grid_display

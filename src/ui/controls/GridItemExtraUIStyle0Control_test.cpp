@@ -20,9 +20,6 @@ using platform::SceneObject;
 
 class GridItemExtraTest : public test::GridCellsTest {
   protected:
-    GridItemExtraTest() { GridItemExtraUIStyle0Control::ResetForTests(); }
-    ~GridItemExtraTest() override { GridItemExtraUIStyle0Control::ResetForTests(); }
-
     // A card cell with the marks' component, every mark template loaded unless told otherwise.
     GridItemExtraUIStyle0Control* Marks(bool preload = true) {
         if (preload) Preload(GridItemKey::GetItemPathArray());

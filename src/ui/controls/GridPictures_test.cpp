@@ -60,7 +60,6 @@ constexpr Part kParts[] = {
 class GridPictures : public test::GridCellsTest {
   protected:
     GridPictures() {
-        RoleDataClass::ResetForTests();
         SetTable("textStyle", R"({"Default": [{"fontSize": 10}]})");
         TextStyleFormat::InitFont(
             {Font(platform::AssetType::Font, "Kai"), Font(platform::AssetType::FontAsset, "Kai SDF")});
@@ -69,7 +68,6 @@ class GridPictures : public test::GridCellsTest {
         canvas->AddComponent<platform::Canvas>();
         platform::RectTransform::Of(*canvas).SetSizeDelta({kWidth, kHeight});
     }
-    ~GridPictures() override { RoleDataClass::ResetForTests(); }
 
     // Every element of the cell at its part's place (an element no part names is folded away),
     // the cell at (x, y) of the canvas.

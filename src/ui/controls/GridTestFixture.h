@@ -136,7 +136,6 @@ class GridCellsTest : public GridTest {
   protected:
     GridCellsTest() {
         ResManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
         using platform::ComponentTypes;
         ComponentTypes::Register<GridSample<TezUIBase>>("TezUIBase");
         ComponentTypes::Register<GridSampleImageGroup>("ImageGroupControl");
@@ -164,12 +163,7 @@ class GridCellsTest : public GridTest {
         BridgingClass::Install(bridge);
         window = Box("window", nullptr, 800, 600);
     }
-    ~GridCellsTest() override {
-        UIClass::ResetForTests();
-        BridgingClass::ResetForTests();
-        ResManager::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
-    }
+    ~GridCellsTest() override { ResManager::ResetForTests(); }
 
     // Loads the templates through the window manager and steps until they are in.
     static void Preload(const std::vector<std::string>& paths) {

@@ -45,8 +45,6 @@ class HelpInfoTest : public ControlsTest {
     platform::SceneObject* cache = nullptr;
 
     HelpInfoTest() {
-        ResetUiFrameworkForTests();
-        InfoScrollViewControl::ResetForTests();
         SetTable("helpInfo", kHelpInfoTable);
         topCanvas = Box("TopCanvas", nullptr, 1000, 600);
         UIClass::SetTopCanvas(topCanvas);
@@ -58,8 +56,6 @@ class HelpInfoTest : public ControlsTest {
         InfoScrollViewTextControl::showBase64WarDataPreview.ResetForTests();
         InfoScrollViewTextControl::getMailWarData.ResetForTests();
         InfoScrollViewControl::resetObjListRwd.ResetForTests();
-        InfoScrollViewControl::ResetForTests();
-        ResetUiFrameworkForTests();
         platform::SceneObject::ResetForTests();
     }
 

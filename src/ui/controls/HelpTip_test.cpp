@@ -36,7 +36,6 @@ class HelpTipTest : public HelpInfoTest {
         window = Box("HelpWin", topCanvas, 1000, 600)->AddComponent<TezModBase>("HelpWin");
         window->Activation();
     }
-    ~HelpTipTest() override { ResetUiControlsForTests(); }
     // A help button named `name` that has started.
     ShowHelpBaseUIControl* Button(const std::string& name) {
         SceneObject* o = Box("button", window->Object(), 60, 30);

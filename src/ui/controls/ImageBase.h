@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Material.h"
 #include "platform/ui/Graphic.h"
@@ -24,7 +25,8 @@ class ImageBase : public TezUIBase {
     float graySaturation = 0;
     float grayBrightness = 1;
     // Saturation "|" brightness (default float texts) to material; kept for the whole run.
-    static inline std::unordered_map<std::string, std::shared_ptr<platform::Material>> dicMaterial;
+    static inline ProgramState<std::unordered_map<std::string, std::shared_ptr<platform::Material>>>
+        dicMaterial{"ImageBase.dicMaterial"};
 
     // The graphic on the element's own object that the gray look and fades act on; may be null.
     platform::MaskableGraphic* maskableGraphic() const;
@@ -51,8 +53,6 @@ class ImageBase : public TezUIBase {
     virtual void SetImageName(const std::string& /*name*/) {}
     virtual void SelfAdaption() = 0;
     void ClearUI() override;
-
-    static void ResetForTests() { dicMaterial.clear(); }
 
   protected:
     // Fades the graphic in on the element's object (ending the element's earlier fade); nothing

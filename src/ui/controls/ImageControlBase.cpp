@@ -209,9 +209,4 @@ void ImageControlBase::OnDestroy() {
     ImageBase::OnDestroy();
 }
 
-void ImageControlBase::ResetForTests() {
-    cacheSprDic.clear();
-    waiting_.clear();
-}
-
 }  // namespace tez

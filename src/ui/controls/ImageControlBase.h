@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
@@ -55,7 +56,8 @@ class ImageControlBase : public ImageBase {
 
     // Image name to sprite; an entry without a sprite is a load under way. Entries stay for the
     // run, but a failed load's goes so that a later request tries again.
-    static inline std::unordered_map<std::string, std::optional<CacheSprite>> cacheSprDic;
+    static inline ProgramState<std::unordered_map<std::string, std::optional<CacheSprite>>> cacheSprDic{
+        "ImageControlBase.cacheSprDic"};
 
     // The first image graphic on the element or below it; may be null.
     platform::Image* image() const;
@@ -80,7 +82,8 @@ class ImageControlBase : public ImageBase {
 
     // --- remote and decoded pictures (ImageControlBaseRemote.cpp)
     // A download longer than this fails.
-    static inline int64_t maxDownloadBytes = int64_t{8} * 1024 * 1024;
+    static inline ProgramState<int64_t> maxDownloadBytes{"ImageControlBase.maxDownloadBytes",
+                                                         int64_t{8} * 1024 * 1024};
     // An http or https picture, from the file cache when it holds the URL, else downloaded
     // and kept there. `done(ok, element)` when given; `readable` keeps the pixels readable.
     void SetImageURL(const std::string& url, LoadDone done, bool readable);
@@ -122,8 +125,6 @@ class ImageControlBase : public ImageBase {
     std::string GetTextureBase64String(int targetWidth, int targetHeight, int quality,
                                        std::optional<platform::Color> backColor) const;
 
-    static void ResetForTests();
-
   protected:
     void Awake() override;
     void OnDestroy() override;
@@ -134,7 +135,8 @@ class ImageControlBase : public ImageBase {
 
   private:
     // Requests for names whose load is under way, answered when it ends.
-    static inline std::unordered_map<std::string, std::vector<SpriteCallback>> waiting_;
+    static inline ProgramState<std::unordered_map<std::string, std::vector<SpriteCallback>>> waiting_{
+        "ImageControlBase.waiting_"};
     // What a pending name change needs once the element may be gone.
     struct PendingName {
         ImageControlBase* self;

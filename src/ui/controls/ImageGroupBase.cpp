@@ -1,6 +1,7 @@
 #include "ui/controls/ImageGroupBase.h"
 
 #include "core/StringUtils.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/BuiltinResources.h"
 #include "ui/framework/UIClass.h"
 
@@ -13,7 +14,7 @@ std::vector<std::string> SplitNames(const std::string& text) {
 }
 
 const std::shared_ptr<platform::Material>& GrapMaterial() {
-    static std::shared_ptr<platform::Material> fallback;
+    static ProgramState<std::shared_ptr<platform::Material>> fallback{"ImageGroupBase.grapMaterialFallback"};
     const auto builtin = platform::BuiltinResources::Load<platform::MaterialAsset>(
         ImageGroupBase::kGrapMaterial, platform::AssetType::Material);
     if (builtin != nullptr && builtin->material != nullptr) return builtin->material;

@@ -54,17 +54,12 @@ struct ImageTestFixture : UiTestFixture {
     void TearDown() override {
         platform::SceneObject::ResetForTests();
         ResetPictures();
-        platform::Graphic::ResetForTests();
         platform::RenderTarget::ResetForTests();
-        platform::Shader::ResetForTests();
         UiTestFixture::TearDown();
     }
     static void ResetPictures() {
-        ImageControlBase::ResetForTests();
-        ImageBase::ResetForTests();
         ResManager::ResetForTests();
         LaunchManagerVal::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
     }
 
     void Write(const std::string& key, const std::string& bytes) const {

@@ -11,6 +11,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/controls/InfoScrollViewMarkup.h"
@@ -26,7 +27,7 @@ class InfoScrollViewControl : public CanvasControl {
         "Prefab/Control/Component/Info_ScrollView_Text.prefab";
     static constexpr const char* infoScrollViewRwdPath =
         "Prefab/Control/Component/Info_ScrollView_Rwd.prefab";
-    static inline bool isLoadPrefab = false;
+    static inline ProgramState<bool> isLoadPrefab{"InfoScrollViewControl.isLoadPrefab", false};
 
     // Shows the rewards in the reward list on that object (RwdCompBaseControl.ResetObjListRwd
     // with style 1, no sort, new list). Default, while the reward lists are not there: nothing.
@@ -48,8 +49,6 @@ class InfoScrollViewControl : public CanvasControl {
 
     // The blocks shown, first to last.
     std::vector<platform::SceneObject*> Blocks() const;
-
-    static void ResetForTests() { isLoadPrefab = false; }
 
   protected:
     void OnDestroy() override;

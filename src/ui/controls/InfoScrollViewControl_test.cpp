@@ -218,7 +218,6 @@ TEST_F(InfoScrollViewControlTest, TheHelpWindowsTextReachesTheInfoViewThroughThe
     platform::Engine::Step();
     platform::Engine::Step();
     EXPECT_EQ(Blocks(), Names{"Text:help <b>text</b>\n"});
-    ResetUiControlsForTests();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
 #include "platform/scene/SceneObject.h"
@@ -26,7 +27,8 @@ class InfoScrollViewImageControl : public TezControlBase {
     static inline const platform::Color zeroColor{1, 1, 1, 0};
     // The picture download prefix (a setting of the client): an address under it whose file the
     // catalogue ships as "Image/SinglePic/<stem>.png" is shown without a download.
-    static inline std::string caseLocalUrl = "https://download.tez-client.invalid/img/";
+    static inline ProgramState<std::string> caseLocalUrl{"InfoScrollViewImageControl.caseLocalUrl",
+                                                         "https://download.tez-client.invalid/img/"};
 
     std::string nearUrl;
     std::string openUrl;

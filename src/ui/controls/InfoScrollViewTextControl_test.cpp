@@ -44,7 +44,6 @@ class InfoScrollViewTextControlTest : public HelpInfoTest {
         });
     }
     ~InfoScrollViewTextControlTest() override {
-        ResetUiControlsForTests();
         WarData::rePlayInfoDic.clear();
         platform::Application::ResetForTests();
         LongConnection::ResetForTests();

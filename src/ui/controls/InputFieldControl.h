@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/ui/InputField.h"
 #include "ui/framework/TezUIBase.h"
 
@@ -21,7 +22,7 @@ class InputFieldServices {
     static inline ServiceHook<TezUIBase*()> gameCanvas{"UIClass.gameCanvas",
                                                        [] { return static_cast<TezUIBase*>(nullptr); }};
     // The canvas's resting Y in pixels (TezSceneBase.gameCanvasY).
-    static inline ServiceHook<float()> gameCanvasY{"TezSceneBase.gameCanvasY", [] { return 0.0f; }};
+    static inline ServiceHook<float()> gameCanvasY{"InputFieldServices.gameCanvasY", [] { return 0.0f; }};
     // The soft keyboard's on-screen height in pixels; 0 while it is down.
     static inline ServiceHook<float()> softKeyboardHeight{"TouchScreenKeyboard.area", [] { return 0.0f; }};
 
@@ -55,7 +56,7 @@ class InputFieldControl : public TezUIBase {
     static constexpr std::string_view INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE =
         "INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE";
     // Extra lift over the keyboard, in pixels.
-    static inline float moveKeyboardDiff = 0;
+    static inline ProgramState<float> moveKeyboardDiff{"InputFieldControl.moveKeyboardDiff", 0};
 
     bool softKeyboardUpMod = false;
     bool adjustHeight = false;

@@ -71,7 +71,8 @@ class InputFieldControlTest : public test::ControlsTest {
         BridgingClass::Install(std::make_shared<KeyboardBridge>(nativeKeyboard));
         for (auto type : {InputFieldControl::INPUT_FIELD_HEIGHT_CHANGE,
                           InputFieldControl::INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE}) {
-            Notice::AddListener(type, NoticeCallback::Of<&EventRecorder::OnEvent>(&recorder), 0);
+            recorded.push_back(
+                Notice::AddListener(type, NoticeCallback::Of<&EventRecorder::OnEvent>(&recorder), 0));
         }
     }
     // An element sized in pixels (a new element wakes with its default size in centimetres).
@@ -85,10 +86,7 @@ class InputFieldControlTest : public test::ControlsTest {
         return element;
     }
     ~InputFieldControlTest() override {
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
         platform::Input::SetSoftKeyboard(false);
-        platform::Device::ResetForTests();
         InputFieldControl::moveKeyboardDiff = 0;
     }
 
@@ -124,6 +122,7 @@ class InputFieldControlTest : public test::ControlsTest {
     TezUIBase* text = nullptr;
     InputField* field = nullptr;
     EventRecorder recorder;
+    std::vector<NoticeSubscription> recorded;
 };
 
 TEST_F(InputFieldControlTest, TheLineLimitRefusesOnlyTheLineBreakPastIt) {

@@ -28,7 +28,6 @@ namespace {
 class MessageBoxControlsTest : public ControlsTest {
   protected:
     MessageBoxControlsTest() { RegisterUiControls(); }
-    ~MessageBoxControlsTest() override { ResetUiControlsForTests(); }
 };
 
 TEST_F(MessageBoxControlsTest, TitleWidgetAndCheckboxAnswerTheBox) {
@@ -63,7 +62,6 @@ class MessageBoxTemplatesTest : public ControlsTest {
   protected:
     MessageBoxTemplatesTest() {
         using platform::ComponentTypes;
-        platform::ResetPlatformAssetsForTests();
         ComponentTypes::Register<CommonWindowMod>("CommonWindowMod");
         ComponentTypes::Register<AgreementMsgBoxMod>("AgreementMsgBoxMod");
         ComponentTypes::Register<MsgBoxTitleStyle1Control>("MsgBoxTitleStyle1Control");
@@ -79,7 +77,7 @@ class MessageBoxTemplatesTest : public ControlsTest {
         platform::RegisterPlatformAssets();
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI_DIR);
     }
-    ~MessageBoxTemplatesTest() override { platform::ResetPlatformAssetsForTests(); }
+    ~MessageBoxTemplatesTest() override {}
 
     static platform::SceneObject* Make(const std::string& key) {
         platform::AssetLoadHandle load =

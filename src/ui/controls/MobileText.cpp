@@ -28,7 +28,7 @@ platform::SceneObject* MobileText::mobileText() {
 
 MarqueeController* MobileText::marqueeController() {
     auto object = marqueeObject_.lock();
-    return object && !object->IsDestroyed() ? marqueeController_ : nullptr;
+    return object && !object->IsDestroyed() ? marqueeController_.Get() : nullptr;
 }
 
 void MobileText::Show() {
@@ -49,7 +49,8 @@ platform::Routine MobileText::ShowIE() {
     platform::SceneObject* banner = mobileText();
     if (banner == nullptr) co_return;
     Place(*banner);
-    Notice::AddListener(kResolutionChange, NoticeCallback::Of<&MobileText::ResolutionChange>(), 0);
+    // A static handler, taken away by identity in ResetForTests.
+    Notice::AddListener(kResolutionChange, NoticeCallback::Of<&MobileText::ResolutionChange>(), 0).Keep();
     ResolutionChange(kResolutionChange, {});
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -21,7 +22,7 @@ class MobileText {
   public:
     static inline const std::string mobileTextPath = "Prefab/Control/Component/MobileText.prefab";
     // The set-up has been started (it runs once per process).
-    static inline bool isInit = false;
+    static inline ProgramState<bool> isInit{"MobileText.isInit", false};
 
     // The banner and its scroller, or null while they do not exist.
     static platform::SceneObject* mobileText();
@@ -33,7 +34,9 @@ class MobileText {
     // The listener of "ResolutionChangeEvent": the speed follows the game canvas' aspect.
     static void ResolutionChange(const std::string& eventName, const std::any& data);
 
+    // Stops the text's routine and listening (the reset after each test does this too).
     static void ResetForTests();
+    static inline StateReset resetForTests{"MobileText.ResetForTests", &ResetForTests};
     // Takes the banner as the set-up would, without its waits or the pool.
     static void AttachForTests(platform::SceneObject& banner);
 
@@ -41,11 +44,13 @@ class MobileText {
     static platform::Routine ShowIE();
     static void Place(platform::SceneObject& banner);
 
-    static inline std::weak_ptr<platform::SceneObject> mobileText_;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> mobileText_{"MobileText.mobileText_"};
     // The object carrying the scroller, so a destroyed banner is never reached through it.
-    static inline std::weak_ptr<platform::SceneObject> marqueeObject_;
-    static inline MarqueeController* marqueeController_ = nullptr;
-    static inline platform::RoutineHandle showCor_;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> marqueeObject_{
+        "MobileText.marqueeObject_"};
+    static inline ProgramState<MarqueeController*> marqueeController_{"MobileText.marqueeController_",
+                                                                      nullptr};
+    static inline ProgramState<platform::RoutineHandle> showCor_{"MobileText.showCor_"};
 };
 
 }  // namespace tez

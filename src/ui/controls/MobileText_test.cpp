@@ -31,8 +31,6 @@ struct MobileTextTest : UiTestFixture {
         UiTestFixture::SetUp();
         if (platform::Shader::Find(platform::GameShaders::kMarqueeText) == nullptr)
             platform::GameShaders::Register();
-        Notice::ResetForTests();
-        MobileText::ResetForTests();
         canvas = Box("canvas", nullptr, 1080, 1920);
         UIClass::SetTopCanvas(canvas);
         TezSceneBase::screenWidth = 1080;
@@ -57,10 +55,7 @@ struct MobileTextTest : UiTestFixture {
         });
     }
     void TearDown() override {
-        MobileText::ResetForTests();
-        platform::RichTextSettings::ResetForTests();
         TezModBase::getUIComp_Buff.ResetForTests();
-        Notice::ResetForTests();
         UiTestFixture::TearDown();
     }
     static void Run(double seconds) {

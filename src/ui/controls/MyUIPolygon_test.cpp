@@ -129,8 +129,6 @@ struct MyUIPolygonPicture : test::UiTestFixture {
     }
     void TearDown() override {
         platform::SceneObject::ResetForTests();
-        platform::Graphic::ResetForTests();
-        platform::Shader::ResetForTests();
         test::UiTestFixture::TearDown();
     }
     // A radar whose 56 x 56 polygon is centred at (x, 32) from the canvas's top-left corner.

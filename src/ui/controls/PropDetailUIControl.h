@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "ui/controls/TezTipUIControl.h"
 
 namespace tez {
@@ -15,7 +16,8 @@ class RichTextControl;
 class PropDetailUIControl : public TezTipUIControl {
   public:
     static constexpr const char* NAME = "PropDetailUIControl";
-    static inline std::string ItemPath = "Prefab/Main/Prop/Comp/PropDetailUI.prefab";
+    static inline ProgramState<std::string> ItemPath{"PropDetailUIControl.ItemPath",
+                                                     "Prefab/Main/Prop/Comp/PropDetailUI.prefab"};
     static constexpr float itemWScale = 0.5f;
 
     std::string propID;

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/RenderTarget.h"
@@ -40,7 +41,8 @@ class RawImageControlBase : public ImageBase {
     platform::Camera* renderCamera = nullptr;
 
     // Address to texture; an entry without one is a load under way (or one that failed).
-    static inline std::unordered_map<std::string, std::shared_ptr<platform::TextureAsset>> textureBuff;
+    static inline ProgramState<std::unordered_map<std::string, std::shared_ptr<platform::TextureAsset>>>
+        textureBuff{"RawImageControlBase.textureBuff"};
 
     // The first raw-texture graphic on the element or below it; may be null.
     platform::RawImage* rawImage() const;
@@ -72,8 +74,6 @@ class RawImageControlBase : public ImageBase {
     void AdjustOtherInfoLast() override;
     void ClearUI() override;
     void ClearModId() override;
-
-    static void ResetForTests() { textureBuff.clear(); }
 
   protected:
     void OnDestroy() override;

@@ -42,9 +42,7 @@ class ListBridge : public BridgingClass {
 // its element, after a resolution change.
 TEST(RedPointTemplate, TheBadgeResizesWithTheScreen) {
     FreshEngine engine;
-    Notice::ResetForTests();
-    UIClass::ResetForTests();
-    platform::ResetPlatformAssetsForTests();
+    Notice::Notices.clear();
     platform::ComponentTypes::Register<RedPointSizeControl>("RedPointSizeControl");
     platform::ComponentTypes::Register<SampleImage>("ImageControl");
     platform::AssetCatalogue::SetRoot(TEZ_CONTROLS_FIXTURES);
@@ -73,11 +71,6 @@ TEST(RedPointTemplate, TheBadgeResizesWithTheScreen) {
     EXPECT_FLOAT_EQ(rect.SizeDelta().x, 30);
     element->ClearRedPoint();
     Notice::DispatchEvent("ResolutionChangeEvent");
-    BridgingClass::ResetForTests();
-    UIClass::ResetForTests();
-    platform::ResetPlatformAssetsForTests();
-    Notice::ResetForTests();
-    TezSceneBase::ResetForTests();
 }
 
 }  // namespace

@@ -23,10 +23,6 @@ using platform::Material;
 using platform::RichText;
 using platform::SpriteSheetAsset;
 
-std::unordered_map<std::string, std::shared_ptr<Material>> RichTextControl::dicMaterial;
-std::shared_ptr<const SpriteSheetAsset> RichTextControl::spriteAssetGray;
-std::shared_ptr<Material> RichTextControl::spriteAssetGrayMaterial;
-
 namespace {
 
 constexpr std::string_view kSpriteTag = "<sprite name=";
@@ -353,7 +349,7 @@ void RichTextControl::RefGray() {
     RichText* text = originText();
     if (text == nullptr) return;
     const bool isGray = gray || grayIndex >= 1;
-    text->SetSpriteAsset(isGray ? spriteAssetGray : nullptr);
+    text->SetSpriteAsset(isGray ? spriteAssetGray.Get() : nullptr);
     const float saturation = isGray ? graySaturation : 1.0f;
     if (!Object()->ActiveInHierarchy()) return;
     const std::shared_ptr<Material> font = text->fontSharedMaterial();
@@ -461,12 +457,6 @@ void RichTextControl::OnPointerClick(platform::PointerEventData& eventData) {
     }
     TezUIBase::OnPointerClick(eventData);
     objName = oldObjName;
-}
-
-void RichTextControl::ResetForTests() {
-    dicMaterial.clear();
-    spriteAssetGray = nullptr;
-    spriteAssetGrayMaterial = nullptr;
 }
 
 }  // namespace tez

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/graphics/Material.h"
 #include "platform/ui/EventHandlers.h"
@@ -24,9 +25,12 @@ class RichTextControl : public TextKeyBase {
     float graySaturation = 0;  // of the font material while gray
 
     // Material key (name + saturation) -> gray copy; kept for the whole run.
-    static std::unordered_map<std::string, std::shared_ptr<platform::Material>> dicMaterial;
-    static std::shared_ptr<const platform::SpriteSheetAsset> spriteAssetGray;
-    static std::shared_ptr<platform::Material> spriteAssetGrayMaterial;
+    static inline ProgramState<std::unordered_map<std::string, std::shared_ptr<platform::Material>>>
+        dicMaterial{"RichTextControl.dicMaterial"};
+    static inline ProgramState<std::shared_ptr<const platform::SpriteSheetAsset>> spriteAssetGray{
+        "RichTextControl.spriteAssetGray"};
+    static inline ProgramState<std::shared_ptr<platform::Material>> spriteAssetGrayMaterial{
+        "RichTextControl.spriteAssetGrayMaterial"};
 
     platform::RichText* originText();
     void SetTextStyle(platform::RichText* text, const std::string& styleId, int typeId);
@@ -77,8 +81,6 @@ class RichTextControl : public TextKeyBase {
     void CorrInfo() override;
     void InitOtherEdit() override {}
     void AdjustOtherInfoLast() override;
-
-    static void ResetForTests();
 
   protected:
     void Start() override;

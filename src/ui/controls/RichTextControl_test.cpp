@@ -83,7 +83,6 @@ class RouteRecordMod : public TezModBase {
 class RichTextControlTest : public test::ControlsTest {
   protected:
     RichTextControlTest() {
-        RichTextControl::ResetForTests();
         SetTable("language", kLanguage);
         SetTable("textStyle", kStyles);
         TextStyleFormat::InitFont({Font(platform::AssetType::FontAsset, "Kai SDF")});
@@ -95,10 +94,7 @@ class RichTextControlTest : public test::ControlsTest {
         window = canvas->Object()->AddComponent<RouteRecordMod>("RouteRecordMod");
         window->Activation();
     }
-    ~RichTextControlTest() override {
-        RichTextControl::ResetForTests();
-        ResetUiFrameworkForTests();
-    }
+    ~RichTextControlTest() override {}
     RichTextControl* MakeRich(const char* name, float w = 300, float h = 40,
                               platform::SceneObject* parent = nullptr) {
         auto* e =
@@ -282,7 +278,7 @@ TEST_F(RichTextControlTest, GrayTakesACachedMaterialCopyAndTheGraySheet) {
     ASSERT_NE(RichTextControl::spriteAssetGray, nullptr);
     EXPECT_EQ(RichTextControl::spriteAssetGray->sprites, sheet->sprites);
     EXPECT_EQ(RichTextControl::spriteAssetGrayMaterial->GetFloat("_Saturation"), 0);
-    const auto made = RichTextControl::spriteAssetGray;
+    const auto made = RichTextControl::spriteAssetGray.Get();
     RichTextControl::InitTextimgeGray();
     EXPECT_EQ(RichTextControl::spriteAssetGray, made);
 

@@ -51,6 +51,7 @@ class RunRwdListWindow {
     // A value without "genArr" counts as no generals (with a warning).
     static void ShowCityGetRwdList(const std::string& opener, const TezJson::JsonData& cityGetRwdObj);
 
+    // Mid-test, the default hooks again (the reset after each test does this by itself).
     static void ResetForTests();
 };
 

@@ -29,7 +29,6 @@ using TezJson::JsonData;
 class RunRwdListWindowTest : public test::RwdListTest {
   protected:
     RunRwdListWindowTest() {
-        FlyUpText::ResetForTests();
         RU3Sou::ResetForTests();
         ApplicationState::ResetForTests();
         SetTable("allMapInfo", R"({"root0": {"cityDict": {
@@ -37,11 +36,7 @@ class RunRwdListWindowTest : public test::RwdListTest {
             "c4": {"cityLv": 4, "cityName": "襄阳"}, "c5": {"cityLv": 5, "cityName": "江陵"},
             "c6": {"cityLv": 6, "cityName": "洛阳"}}}})");
     }
-    ~RunRwdListWindowTest() override {
-        RunRwdListWindow::ResetForTests();
-        FlyUpText::ResetForTests();
-        ApplicationState::ResetForTests();
-    }
+    ~RunRwdListWindowTest() override { ApplicationState::ResetForTests(); }
     static std::vector<std::string> Requests() {
         std::vector<std::string> names;
         for (const auto& request : UIClass::pendingModList)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "ui/controls/RwdCompBaseControl.h"
 #include "ui/controls/ScrollViewControl.h"
@@ -46,7 +47,8 @@ class RwdCompIconListControl : public RwdCompBaseControl {
     std::shared_ptr<ScrollItemList> uiParList;
 
     // Fly destinations of the current fly, by "dest_<type>_<id>".
-    static inline std::map<std::string, platform::SceneObject*> flyDestList;
+    static inline ProgramState<std::map<std::string, platform::SceneObject*>> flyDestList{
+        "RwdCompIconListControl.flyDestList"};
 
     void RefreshUi() override;
     static std::string GetItemObjName(int index) { return "ObjIcon|" + std::to_string(index); }

@@ -73,7 +73,6 @@ TEST_F(RwdCompListTest, TheInfoViewsRewardBlockShowsACopy) {
     EXPECT_FALSE(list.rwdArr == given);
     list.DoClearUICtrl();
     EXPECT_EQ(given.Count(), 1) << "the info view keeps its own";
-    ResetUiControlsForTests();
 }
 
 TEST_F(RwdCompListTest, DefaultsComeFromTheTemplateTextFirst) {

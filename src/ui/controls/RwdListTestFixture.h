@@ -24,14 +24,10 @@ using TezJson::JsonData;
 class RwdListTest : public GridCellsTest {
   protected:
     RwdListTest() {
-        RoleDataClass::ResetForTests();
         Preload({GridPath("GridPropStyle0"), GridPath("GridGenStyle0"), GridPath("GridMoneyFoodEtcStyle0"),
                  GridBaseControl::kTipStyle0Path, GridBaseControl::kTipStyle1Path});
     }
-    ~RwdListTest() override {
-        RunObjDetail::genDetailShowUI.ResetForTests();
-        RoleDataClass::ResetForTests();
-    }
+    ~RwdListTest() override { RunObjDetail::genDetailShowUI.ResetForTests(); }
 
     // A reward icon list on a scroll list of view size w x h under the window.
     RwdCompIconListControl& IconList(float w, float h, int style) {

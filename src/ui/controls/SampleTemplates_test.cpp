@@ -58,15 +58,10 @@ struct SampleTemplatesTest : UiTestFixture {
 
     void SetUp() override {
         UiTestFixture::SetUp();
-        platform::ResetPlatformAssetsForTests();
         platform::RegisterPlatformAssets();
         RegisterUiFramework();
         RegisterUiControls();
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
-        Notice::ResetForTests();
-        MobileText::ResetForTests();
-        FlyUpText::ResetForTests();
-        TextTips::ResetForTests();
         canvas = Box("canvas", nullptr, 1080, 1920);
         UIClass::SetTopCanvas(canvas);
         TezSceneBase::screenWidth = 1080;
@@ -82,11 +77,6 @@ struct SampleTemplatesTest : UiTestFixture {
     void TearDown() override {
         MobileText::ResetForTests();
         FlyUpText::ResetForTests();
-        TextTips::ResetForTests();
-        Notice::ResetForTests();
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
-        platform::ResetPlatformAssetsForTests();
         UiTestFixture::TearDown();
     }
     const std::shared_ptr<TemplateAsset>& Template(const std::string& path) {
@@ -384,7 +374,8 @@ struct SampleTemplatePictures : SampleTemplatesTest {
         if (platform::Shader::Find(platform::GameShaders::kMarqueeText) == nullptr)
             platform::GameShaders::Register();
         platform::Screen::SetSize(kWidth, kHeight);
-        TezSceneBase::screenWidth = TezSceneBase::gameCanvasWidth = kWidth;
+        TezSceneBase::screenWidth = kWidth;
+        TezSceneBase::gameCanvasWidth = kWidth;
         TezSceneBase::screenHeight = kHeight;
         AppDevice::_canvasHeight = kHeight;
         canvas->AddComponent<platform::Canvas>();

@@ -59,8 +59,6 @@ class ScrollListTest : public platform::testing::UiEventTest {
     static constexpr const char* kItem = "Prefab/Control/ListItem.prefab";
 
     ScrollListTest() {
-        platform::ResetPlatformAssetsForTests();
-        UIClass::ResetForTests();
         platform::EngineRandom::InitState(55);
         platform::ComponentTypes::Register<ListItem>("ListItem");
         BridgingClass::Install(bridge);
@@ -70,13 +68,7 @@ class ScrollListTest : public platform::testing::UiEventTest {
         canvas = &OverlayCanvas("Canvas");
         root = &AddBox(*canvas->Object(), "Root", {0, 0, 800, 600});
     }
-    ~ScrollListTest() override {
-        platform::SceneObject::ResetForTests();
-        UIClass::ResetForTests();
-        BridgingClass::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
-        platform::EngineRandom::ResetForTests();
-    }
+    ~ScrollListTest() override { platform::SceneObject::ResetForTests(); }
 
     static void AddTemplate(const std::string& path) {
         UIClass::uiPrefabList[path] = platform::TemplateAsset::Parse(

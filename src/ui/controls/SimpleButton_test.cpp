@@ -57,13 +57,7 @@ struct SimpleButtonTest : test::ModTestFixture {
         // The button's pointer steps reach the element base and the router through it.
         RegisterUiControls();
     }
-    void TearDown() override {
-        ResetUiControlsForTests();
-        test::ModTestFixture::TearDown();
-        ImageBase::ResetForTests();
-        platform::Graphic::ResetForTests();
-        platform::Shader::ResetForTests();
-    }
+    void TearDown() override { test::ModTestFixture::TearDown(); }
 
     // A window "Win" holding a 100 x 40 button "Btn_Ok" at (200, -200) with an image and an
     // element child "Icon".

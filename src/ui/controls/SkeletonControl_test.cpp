@@ -51,7 +51,6 @@ struct SkeletonControlTest : test::UiTestFixture {
     static void ResetAssets() {
         ResManager::ResetForTests();
         GameInfoBase::ResetForTests();
-        platform::ResetPlatformAssetsForTests();
     }
     void Write(const std::string& key, const std::string& text) const {
         const std::filesystem::path path = std::filesystem::path(root.Path()) / key;

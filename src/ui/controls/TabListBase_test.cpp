@@ -93,12 +93,7 @@ struct TabListBaseTest : test::UiTestFixture {
     void TearDown() override {
         platform::SceneObject::ResetForTests();
         TezModBase::getUIComp_Buff.ResetForTests();
-        ResetUiControlsForTests();
-        ResetUiFrameworkForTests();
         test::UiTestFixture::TearDown();
-        ImageBase::ResetForTests();
-        platform::Graphic::ResetForTests();
-        platform::Shader::ResetForTests();
     }
     struct Geometry {
         float x, y, w, h;
@@ -143,12 +138,15 @@ TEST_F(TabListBaseTest, TabsInARowWithTheirGapLabelsAndPictures) {
 
     // The same template keeps the tab objects; another rebuilds them all.
     SceneObject* first = strip->GetTabGameObject(0);
+    const std::weak_ptr<SceneObject> firstHandle = first->Handle();
     strip->AdjustInfo(true);
     EXPECT_EQ(strip->GetTabGameObject(0), first);
     strip->PrefabName = "TabTextGroup1";
     strip->AdjustInfo(true);
     platform::Engine::Step();
-    EXPECT_NE(strip->GetTabGameObject(0), first);
+    // By handle: a new tab may take the address the old one left.
+    const std::shared_ptr<SceneObject> old = firstHandle.lock();
+    EXPECT_TRUE(old == nullptr || old->IsDestroyed()) << "the first template's tabs go";
     EXPECT_EQ(strip->Object()->FindChild("Scroll/Content")->ChildCount(), 3);
     EXPECT_EQ(Tab(0)->GroupIndex, 1);
 }

@@ -364,7 +364,6 @@ TEST_F(TextControlTest, TheWindowBaseSetsTextsThroughTheControlsOnceRegistered) 
     RegisterUiControls();
     TezModBase::SetText(direct->Object(), "one");
     TezModBase::SetText(holder, "two");
-    ResetUiControlsForTests();
     EXPECT_EQ(TextOf(direct).text(), "one");
     EXPECT_EQ(below->GetTextKey(), "two");
     EXPECT_FALSE(log.Contains("设置失败，没有找到文本类型设置。"));

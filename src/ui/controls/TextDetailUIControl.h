@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "ui/controls/TezTipUIControl.h"
 
 namespace tez {
@@ -13,7 +14,8 @@ class RichTextControl;
 class TextDetailUIControl : public TezTipUIControl {
   public:
     static constexpr const char* NAME = "TextDetailUIControl";
-    static inline std::string ItemPath = "Prefab/Main/Prop/Comp/TextDetailUI.prefab";
+    static inline ProgramState<std::string> ItemPath{"TextDetailUIControl.ItemPath",
+                                                     "Prefab/Main/Prop/Comp/TextDetailUI.prefab"};
 
     RichTextControl* Text_Intro = nullptr;
 

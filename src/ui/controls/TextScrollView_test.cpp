@@ -23,7 +23,6 @@ class TextScrollViewTest : public test::ControlsTest {
         TextStyleFormat::InitFont({Font(platform::AssetType::Font, "stliti")});
         root = Box("Root", nullptr, 1000, 1000);
     }
-    ~TextScrollViewTest() override { RichTextControl::ResetForTests(); }
 
     // A view 200 x 100 whose scroll area's content holds the text.
     template <class View, class Element, class Comp>

@@ -10,9 +10,7 @@ namespace tez {
 using platform::AssetType;
 using platform::FontData;
 
-TextStyleFormat TextStyleFormat::Instance;
-std::unordered_map<std::string, std::shared_ptr<const FontData>> TextStyleFormat::fontCache;
-std::unordered_map<std::string, std::shared_ptr<const FontData>> TextStyleFormat::fontAssetCache;
+ProgramState<TextStyleFormat> TextStyleFormat::Instance{"TextStyleFormat.Instance"};
 
 namespace {
 

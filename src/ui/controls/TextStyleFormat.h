@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/graphics/Color.h"
 #include "platform/ui/text/Text.h"
@@ -37,10 +38,12 @@ class TextStyleFormat {
 
     static constexpr int kKeepLineSpacing = 10000;
 
-    static TextStyleFormat Instance;
+    static ProgramState<TextStyleFormat> Instance;
     // Lower-case name -> plain font / rich-text font asset.
-    static std::unordered_map<std::string, std::shared_ptr<const platform::FontData>> fontCache;
-    static std::unordered_map<std::string, std::shared_ptr<const platform::FontData>> fontAssetCache;
+    static inline ProgramState<std::unordered_map<std::string, std::shared_ptr<const platform::FontData>>>
+        fontCache{"TextStyleFormat.fontCache"};
+    static inline ProgramState<std::unordered_map<std::string, std::shared_ptr<const platform::FontData>>>
+        fontAssetCache{"TextStyleFormat.fontAssetCache"};
 
     // ResortFormat into Instance.
     static TextStyleFormat& GetStyleFormat(const TextStyleCFGTuple& tuple, bool fontAsset);
@@ -61,6 +64,7 @@ class TextStyleFormat {
     static void InitFontAsset(const std::vector<std::shared_ptr<const platform::FontData>>& assets);
 
     static std::string LowerName(std::string_view name);
+    // Mid-test, back to the start (the reset after each test does this by itself).
     static void ResetForTests();
 };
 

@@ -55,10 +55,4 @@ void TextTips::Hide() {
     tip->SetActive(false);
 }
 
-void TextTips::ResetForTests() {
-    tips_.reset();
-    rectTran = nullptr;
-    textCtrl = nullptr;
-}
-
 }  // namespace tez

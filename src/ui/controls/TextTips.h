@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
@@ -15,18 +16,18 @@ class PreText;
 
 class TextTips {
   public:
-    static inline std::string prefabPath = "Prefab/Main/PopupMsgBox/PropNameTips.prefab";
+    static inline ProgramState<std::string> prefabPath{"TextTips.prefabPath",
+                                                       "Prefab/Main/PopupMsgBox/PropNameTips.prefab"};
 
     static void Show(const std::string& text, platform::RectTransform& anchor);
     static void Hide();
 
     static platform::SceneObject* tips() { return tips_.lock().get(); }
-    static void ResetForTests();
 
   private:
-    static inline std::weak_ptr<platform::SceneObject> tips_;
-    static inline platform::RectTransform* rectTran = nullptr;
-    static inline PreText* textCtrl = nullptr;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> tips_{"TextTips.tips_"};
+    static inline ProgramState<platform::RectTransform*> rectTran{"TextTips.rectTran", nullptr};
+    static inline ProgramState<PreText*> textCtrl{"TextTips.textCtrl", nullptr};
 };
 
 }  // namespace tez

@@ -20,7 +20,6 @@ struct TextTipsTest : ControlsTest {
     int taken = 0;
 
     TextTipsTest() {
-        TextTips::ResetForTests();
         canvas = Box("canvas", nullptr, 1200, 800);
         UIClass::SetTopCanvas(canvas);
         anchor = Box("anchor", canvas, 40, 20);
@@ -38,10 +37,7 @@ struct TextTipsTest : ControlsTest {
             return tip;
         });
     }
-    ~TextTipsTest() override {
-        TezModBase::getUIComp_Buff.ResetForTests();
-        TextTips::ResetForTests();
-    }
+    ~TextTipsTest() override { TezModBase::getUIComp_Buff.ResetForTests(); }
 };
 
 TEST_F(TextTipsTest, ShowsUnderTheAnchorOnceMadeAndHides) {

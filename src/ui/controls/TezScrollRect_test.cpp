@@ -34,10 +34,7 @@ class TezScrollRectTest : public platform::testing::UiEventTest {
         inner->dragEndAction = [this] { Record("end"); };
         platform::Engine::Step();
     }
-    ~TezScrollRectTest() override {
-        ResetUiControlsForTests();
-        InputManager::disModClick = false;
-    }
+    ~TezScrollRectTest() override { InputManager::disModClick = false; }
 
     static TezScrollRect* MakeScroll(SceneObject& view, platform::Vector2 size, bool horizontal,
                                      bool vertical) {

@@ -90,7 +90,7 @@ platform::Routine TezTipUIControl::ShowIE(Request request) {
         if (group == nullptr) group = tip->AddComponent<platform::CanvasGroup>();
         group->SetAlpha(0);
         ctrl->chkGo = anchor->Handle();
-        ApplicationEvent::AddEscFunc(ctrl->HideCallback());
+        ctrl->escHook_ = ApplicationEvent::AddEscFunc(ctrl->HideCallback());
     }
     if (request.compFunc) request.compFunc(tip);
 }
@@ -141,11 +141,11 @@ platform::Routine TezTipUIControl::PlaceIE(std::weak_ptr<SceneObject> life, TezT
 }
 
 void TezTipUIControl::IntEvtFunc() {
-    Notice::AddListener(kModChange, HideCallback(), 0);
+    modChangeSub_ = Notice::AddListener(kModChange, HideCallback(), 0);
 }
 
 void TezTipUIControl::DisEvtFunc() {
-    Notice::RemoveListener(kModChange, HideCallback());
+    modChangeSub_.Reset();
 }
 
 void TezTipUIControl::ClearUICtrl() {

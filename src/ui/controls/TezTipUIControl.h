@@ -12,6 +12,8 @@
 #include <unordered_map>
 
 #include "core/Notice.h"
+#include "core/state/ProgramState.h"
+#include "platform/frame/HookList.h"
 #include "platform/frame/Routine.h"
 #include "ui/controls/TezCtrlExtend.h"
 
@@ -36,6 +38,7 @@ class TezTipUIControl : public TezCtrlExtend {
     // The shown tip of that kind; null when none.
     static platform::SceneObject* ShownTip(const std::string& typeItemPath);
     platform::SceneObject* Anchor() const;
+    // Mid-test, empties the cache (the reset after each test does this by itself).
     static void ResetForTests() { cache_.clear(); }
 
     void ClearUICtrl() override;
@@ -66,9 +69,11 @@ class TezTipUIControl : public TezCtrlExtend {
     void OnHide(const std::string&, const std::any&) { HideUI(); }
     NoticeCallback HideCallback() { return NoticeCallback::Of<&TezTipUIControl::OnHide>(this); }
 
-    static inline std::unordered_map<std::string, Entry> cache_;
+    static inline ProgramState<std::unordered_map<std::string, Entry>> cache_{"TezTipUIControl.cache_"};
     std::weak_ptr<platform::SceneObject> chkGo;
     platform::RoutineHandle placeCor_;
+    platform::Hook escHook_;
+    NoticeSubscription modChangeSub_;
 };
 
 }  // namespace tez

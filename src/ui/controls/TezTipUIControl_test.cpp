@@ -51,7 +51,6 @@ class TezTipUIControlTest : public ManagerTestFixture {
 
     void SetUp() override {
         ManagerTestFixture::SetUp();
-        TezTipUIControl::ResetForTests();
         Input::ResetForTests();
         SampleTipElement::width = 300;
         platform::ComponentTypes::Register<SampleTipElement>("SampleTipElement");
@@ -64,7 +63,6 @@ class TezTipUIControlTest : public ManagerTestFixture {
         anchor = Box("Btn_Item", Window("BagMod")->Object(), 100, 100);
     }
     void TearDown() override {
-        TezTipUIControl::ResetForTests();
         Input::ResetForTests();
         ManagerTestFixture::TearDown();
     }

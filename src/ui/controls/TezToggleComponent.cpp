@@ -16,16 +16,15 @@ void TezToggleComponent::AddEvt() {
     if (evtAdded) return;
     evtAdded = true;
     const NoticeCallback hide = NoticeCallback::Of<&TezToggleComponent::OnHide>(this);
-    ApplicationEvent::AddEscFunc(hide);
-    Notice::AddListener(kModChange, hide, 0);
+    escHook_ = ApplicationEvent::AddEscFunc(hide);
+    modChangeSub_ = Notice::AddListener(kModChange, hide, 0);
 }
 
 void TezToggleComponent::DisEvt() {
     if (!evtAdded) return;
     evtAdded = false;
-    const NoticeCallback hide = NoticeCallback::Of<&TezToggleComponent::OnHide>(this);
-    ApplicationEvent::RemoveEscFunc(hide);
-    Notice::RemoveListener(kModChange, hide);
+    escHook_.Reset();
+    modChangeSub_.Reset();
 }
 
 void TezToggleComponent::HideUI() {

@@ -6,6 +6,8 @@
 #include <any>
 #include <string>
 
+#include "core/Notice.h"
+#include "platform/frame/HookList.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez {
@@ -30,6 +32,8 @@ class TezToggleComponent : public platform::Component {
     void OnHide(const std::string&, const std::any&) { HideUI(); }
 
     bool evtAdded = false;
+    platform::Hook escHook_;
+    NoticeSubscription modChangeSub_;
 };
 
 }  // namespace tez

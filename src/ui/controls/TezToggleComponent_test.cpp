@@ -25,7 +25,7 @@ struct TezToggleComponentTest : ::testing::Test {
     ~TezToggleComponentTest() override { Reset(); }
     static void Reset() {
         ApplicationEvent::ResetForTests();
-        Notice::ResetForTests();
+        Notice::Notices.clear();
         Input::ResetForTests();
         UIClass::ResetForTests();
         TezSceneBase::screenWidth = 1000;

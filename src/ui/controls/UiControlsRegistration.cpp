@@ -1,8 +1,6 @@
 #include "ui/controls/UiControlsRegistration.h"
 #include "ui/controls/CommonProgressControl.h"
 
-#include <initializer_list>
-
 // Some headers are here only so that start-up lists the hooks they declare.
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/ClientToServer.h"
@@ -202,7 +200,7 @@ void RegisterUiControls() {
     });
     // the input manager: scroll rects stand still while the back gesture drags a window; the
     // long-press effect's particles
-    TezScrollRect::disModClick.Install([] { return InputManager::disModClick; });
+    TezScrollRect::disModClick.Install([] { return InputManager::disModClick.Get(); });
     InputManager::playParticles.Install([](platform::SceneObject& effect, float timeScale) {
         if (auto* particles = effect.GetComponentInChildren<ParticleContainerControl>(true))
             particles->PlayAllParticle(timeScale);
@@ -308,63 +306,6 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<ClockTimeTextControl>("ClockTimeTextControl");
     ComponentTypes::RegisterOnce<TitleArrowControl>("TitleArrowControl");
     ComponentTypes::RegisterOnce<FilterButStateComponent>("FilterButStateComponent");
-}
-
-void ResetUiControlsForTests() {
-    RWealthGetLack::addFlyUpText.ResetForTests();
-    RWealthChkOverFlow::showConfirmMsg.ResetForTests();
-    BattleServices::showMsg.ResetForTests();
-    ClientToServer::scenePaused.ResetForTests();
-    BattleServices::addFlyUpText.ResetForTests();
-    TezModBase::setTextBase.ResetForTests();
-    TezModBase::setTextBaseBelow.ResetForTests();
-    InputFieldServices::gameCanvas.ResetForTests();
-    InputFieldServices::softKeyboardHeight.ResetForTests();
-    RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
-    TezModBase::setSimpleButtonKey.ResetForTests();
-    TezModBase::setInputFieldText.ResetForTests();
-    TezModBase::setPreTextMeshProBelow.ResetForTests();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &CommonWindowMod::setBoxTitle, &CommonWindowMod::setCheckbox, &CommonWindowMod::checkboxValue,
-             &CommonWindowMod::richTextLink, &CommonWindowMod::arrangeChildren})
-        hook->ResetForTests();
-    CheckboxBase::ResetForTests();
-    RichTextControl::ResetForTests();
-    TextStyleFormat::ResetForTests();
-    ArrangeChildren::containerAutoSize.ResetForTests();
-    InputFieldServices::gameCanvasY.ResetForTests();
-    EffectPlayer::ResetForTests();
-    FlyUpGameObject::ResetForTests();
-    FlyUpText::ResetForTests();
-    TextTips::ResetForTests();
-    // help tips, the simple top bar and the info view
-    HelpMod::showInfo.ResetForTests();
-    InfoScrollViewControl::ResetForTests();
-    ShowHelpBaseUIControl::switchLongPress.ResetForTests();
-    // the scroll list
-    TezModBase::hasScrollView.ResetForTests();
-    TopBarUISimpleControl::refSize.ResetForTests();
-    SimpleButton::elementEvent.ResetForTests();
-    SimpleButton::clickOvertime.ResetForTests();
-    CheckboxBase::checkBoxClick.ResetForTests();
-    TabListBase::tabClick.ResetForTests();
-    TezUIBase::refSaturationBrightness.ResetForTests();
-    // item cells
-    GridEquipBaseControl::setGenCircleIcon.ResetForTests();
-    grid_display::GridItemExtraUIStyle0Control::ResetForTests();
-    // the input manager
-    TezScrollRect::disModClick.ResetForTests();
-    InputManager::playParticles.ResetForTests();
-    InputManager::stopParticles.ResetForTests();
-    // the item cells' red points
-    GridPropStyle0Control::setRedPointAutoRef.ResetForTests();
-    GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
-    // the tips' cache
-    TezTipUIControl::ResetForTests();
-    // reward lists and the detail pop-up
-    RunObjDetail::genDetailShowUI.ResetForTests();
-    InfoScrollViewControl::resetObjListRwd.ResetForTests();
-    RunRwdListWindow::ResetForTests();
 }
 
 }  // namespace tez

@@ -4,6 +4,5 @@
 namespace tez {
 
 void RegisterUiControls();
-void ResetUiControlsForTests();
 
 }  // namespace tez

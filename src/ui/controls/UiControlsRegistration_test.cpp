@@ -13,7 +13,7 @@ namespace {
 class UiControlsRegistrationTest : public test::ControlsTest {
   protected:
     UiControlsRegistrationTest() { RegisterUiControls(); }
-    ~UiControlsRegistrationTest() override { ResetUiControlsForTests(); }
+    ~UiControlsRegistrationTest() override {}
 };
 
 TEST_F(UiControlsRegistrationTest, TheBattlesOrdersWaitWhileTheCurrentSceneIsPaused) {

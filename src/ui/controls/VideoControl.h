@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
 #include "platform/media/VideoPlayer.h"
@@ -60,14 +61,17 @@ class VideoControl : public RawImageControl {
     float aniTime = 0.2f;
 
     // One spare target shared by every video element.
-    static inline std::shared_ptr<platform::RenderTarget> renderTextureBuff;
+    static inline ProgramState<std::shared_ptr<platform::RenderTarget>> renderTextureBuff{
+        "VideoControl.renderTextureBuff"};
     // The shipped list "video", one file name a line; loaded once.
-    static inline std::string videoList;
-    static inline bool videoListLoaded = false;
+    static inline ProgramState<std::string> videoList{"VideoControl.videoList"};
+    static inline ProgramState<bool> videoListLoaded{"VideoControl.videoListLoaded", false};
     // The download server's video prefix (a setting of the client).
-    static inline std::string caseLocalUrl = "https://download.tez-client.invalid/video/";
+    static inline ProgramState<std::string> caseLocalUrl{"VideoControl.caseLocalUrl",
+                                                         "https://download.tez-client.invalid/video/"};
     // A download longer than this is stopped and the video plays from its URL.
-    static inline int64_t maxDownloadBytes = 512LL * 1024 * 1024;
+    static inline ProgramState<int64_t> maxDownloadBytes{"VideoControl.maxDownloadBytes",
+                                                         512LL * 1024 * 1024};
 
     void PlayVideo(const std::string& url);
     void Stop();
@@ -95,6 +99,7 @@ class VideoControl : public RawImageControl {
     void CaseVideoSizeByMem();
     platform::RawImage* rawImage() const { return raw_; }
 
+    // Mid-test, back to the start (the reset after each test does this by itself).
     static void ResetForTests();
 
   protected:

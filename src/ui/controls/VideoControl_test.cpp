@@ -49,11 +49,7 @@ struct VideoControlTest : test::UiTestFixture {
 
     void SetUp() override {
         UiTestFixture::SetUp();
-        VideoControl::ResetForTests();
-        VideoPlayer::ResetForTests();
         platform::RenderTarget::ResetForTests();
-        platform::Device::ResetForTests();
-        platform::AtomicFile::ResetForTests();
         fs::remove_all(VideoControl::GetVideoDir_P());
         fs::remove_all(fs::path(platform::AppPaths::StreamingAssetsPath()) / "Video");
         fs::remove_all(builtin);
@@ -61,11 +57,7 @@ struct VideoControlTest : test::UiTestFixture {
         platform::BuiltinResources::SetRoot(builtin.string());
     }
     void TearDown() override {
-        VideoControl::ResetForTests();
-        VideoPlayer::ResetForTests();
         platform::RenderTarget::ResetForTests();
-        platform::Device::ResetForTests();
-        platform::AtomicFile::ResetForTests();
         platform::BuiltinResources::ResetForTests();
         UiTestFixture::TearDown();
     }
@@ -333,7 +325,7 @@ TEST_F(VideoControlTest, FailedDownloadsLeaveNoFileAndPlayFromTheSource) {
         SCOPED_TRACE(c.name);
         test::LogCapture log;
         VideoControl::maxDownloadBytes = c.limit;
-        platform::AtomicFile::ResetForTests();
+        platform::AtomicFile::SetBeforeRenameHookForTests(nullptr);
         if (c.failRename)
             platform::AtomicFile::SetBeforeRenameHookForTests(
                 [](const std::string&, const std::string&) { throw std::runtime_error("killed"); });

@@ -23,7 +23,8 @@ float Axis(platform::Vector2 v, int axis) {
 
 void AdjustSize::Awake() {
     RefSize();
-    Notice::AddListener(kResolutionChange, NoticeCallback::Of<&AdjustSize::OnResolutionChange>(this), 0);
+    resolutionSub_ =
+        Notice::AddListener(kResolutionChange, NoticeCallback::Of<&AdjustSize::OnResolutionChange>(this), 0);
 }
 
 void AdjustSize::Start() {
@@ -31,7 +32,7 @@ void AdjustSize::Start() {
 }
 
 void AdjustSize::OnDestroy() {
-    Notice::RemoveListener(kResolutionChange, NoticeCallback::Of<&AdjustSize::OnResolutionChange>(this));
+    resolutionSub_.Reset();
 }
 
 void AdjustSize::OnResolutionChange(const std::string& /*eventType*/, const std::any& /*data*/) {

@@ -6,6 +6,7 @@
 #include <any>
 #include <string>
 
+#include "core/Notice.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/framework/base/ValType.h"
 
@@ -33,6 +34,8 @@ class AdjustSize : public platform::Component {
     void OnResolutionChange(const std::string& eventType, const std::any& data);
     // What the entries of the list take off on that axis, in pixels.
     float Decrease(const TezUIBase& self, const std::string& list, int axis) const;
+
+    NoticeSubscription resolutionSub_;
 };
 
 }  // namespace tez

@@ -61,7 +61,8 @@ void AgreementMsgBoxMod::BuildButtons() {
     const bool none = !list.has_value() || list->empty();
     if (defaultBtn != nullptr) defaultBtn->SetActive(none);
     if (none) {
-        Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&AgreementMsgBoxMod::BoxModChange>(this), 0);
+        modChangeSub_ =
+            Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&AgreementMsgBoxMod::BoxModChange>(this), 0);
         listening_ = true;
         return;
     }
@@ -166,7 +167,7 @@ int AgreementMsgBoxMod::CanOpenOther(const std::string& name, const std::string&
 void AgreementMsgBoxMod::Dispose() {
     DoDefaultFunc();
     if (listening_) {
-        Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&AgreementMsgBoxMod::BoxModChange>(this));
+        modChangeSub_.Reset();
         listening_ = false;
     }
     TezModBase::Dispose();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
 #include "ui/framework/ModPar_AgreementMsgBoxMod.h"
 #include "ui/framework/TezModBase.h"
 
@@ -72,6 +73,7 @@ class AgreementMsgBoxMod : public TezModBase {
     static void RunOnce(std::function<void()>& action) { ModPar_CommonWindow::RunOnce(action); }
 
     bool listening_ = false;
+    NoticeSubscription modChangeSub_;
 };
 
 }  // namespace tez

@@ -13,7 +13,7 @@ platform::Routine EndsAtOnce() {
 }  // namespace
 
 BridgingClass& BridgingClass::Current() {
-    static BridgingClass bare;
+    static BridgingClass bare;  // kept: the bare bridge holds no data
     return installed_ != nullptr ? *installed_ : bare;
 }
 

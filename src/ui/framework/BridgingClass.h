@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
@@ -37,12 +38,13 @@ class BridgingClass {
     BridgingClass& operator=(const BridgingClass&) = delete;
 
     // The path of the last transition texture asked for.
-    static inline std::string LastTranTexturePath;
+    static inline ProgramState<std::string> LastTranTexturePath{"BridgingClass.LastTranTexturePath"};
 
     // The installed bridge, else a bare one.
     static BridgingClass& Current();
     static void Install(std::shared_ptr<BridgingClass> bridge) { installed_ = std::move(bridge); }
     static bool Installed() { return installed_ != nullptr; }
+    // Mid-test, the bare bridge again (the reset after each test does this by itself).
     static void ResetForTests();
 
     virtual void ReleaseGameStarPreload() {}
@@ -99,7 +101,7 @@ class BridgingClass {
     virtual int32_t GetTouchScreenKeyboardHeight() { return 0; }
 
   private:
-    static inline std::shared_ptr<BridgingClass> installed_;
+    static inline ProgramState<std::shared_ptr<BridgingClass>> installed_{"BridgingClass.installed_"};
 };
 
 }  // namespace tez

@@ -20,13 +20,9 @@ using LockType = TezUIBase::LockType;
 struct CanvasControlTest : UiTestFixture {
     SceneObject* parent = nullptr;
 
-    void TearDown() override {
-        Notice::ResetForTests();
-        UiTestFixture::TearDown();
-    }
+    void TearDown() override { UiTestFixture::TearDown(); }
     void SetUp() override {
         UiTestFixture::SetUp();
-        Notice::ResetForTests();
         parent = Box("parent", Box("root", nullptr, 2000, 2000), 1000, 800);
     }
     // A container of w x h pixels at the parent's top-left corner.

@@ -261,7 +261,6 @@ TEST_F(CenterOnChild, MissingMasksAreLoggedOnceAndStopBeingDriven) {
 }
 
 TEST_F(CenterOnChild, TemplatesSetItsSettings) {
-    platform::ResetPlatformAssetsForTests();
     RegisterUiFramework();
     const auto asset = platform::TemplateAsset::Parse(
         "Prefab/Control/Carousel.prefab",
@@ -276,8 +275,6 @@ TEST_F(CenterOnChild, TemplatesSetItsSettings) {
     EXPECT_FALSE(carousel->NeedAutoStartLayout);
     EXPECT_FLOAT_EQ(carousel->MaskOpacity, 0.5f);
     SceneObject::Destroy(made);
-    ResetUiFrameworkForTests();
-    platform::ResetPlatformAssetsForTests();
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void ClickFunTable::Add(std::string name, ClickFunForm form, Call call, bool inh
 
 namespace {
 std::vector<const ClickFunTable*>& Tables() {
-    static std::vector<const ClickFunTable*> tables;
+    static std::vector<const ClickFunTable*> tables;  // kept: every table, listed once by itself when made
     return tables;
 }
 }  // namespace

@@ -121,7 +121,6 @@ TEST(ClickFunTable, RegistryWalksEveryClassesHandlers) {
     ClickFunTable::Of<ItemControl>();
     ClickFunTable::Of<ScriptControl>();
     ExpectEveryHandlerResolves();
-    WindowClasses::ResetForTests();
 }
 
 }  // namespace

@@ -178,9 +178,9 @@ void CommonWindowMod::ShowCheckbox() {
 }
 
 void CommonWindowMod::ListenModChange() {
-    if (listening_) return;
-    Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&CommonWindowMod::BoxModChange>(this), 0);
-    listening_ = true;
+    if (modChangeSub_) return;
+    modChangeSub_ =
+        Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&CommonWindowMod::BoxModChange>(this), 0);
 }
 
 void CommonWindowMod::BoxModChange(const std::string& /*eventType*/, const std::any& /*data*/) {
@@ -305,10 +305,7 @@ void CommonWindowMod::Dispose() {
     // The base's disposal may destroy the window's object and with it this component.
     const std::shared_ptr<platform::SceneObject> keep = Handle().lock();
     DoDefault();
-    if (listening_) {
-        Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&CommonWindowMod::BoxModChange>(this));
-        listening_ = false;
-    }
+    modChangeSub_.Reset();
     boxLife_.reset();
     TezModBase::Dispose();
     isReleasing = false;

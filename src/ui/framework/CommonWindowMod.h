@@ -114,7 +114,8 @@ class CommonWindowMod : public TezModBase {
     std::shared_ptr<int> boxLife_ = std::make_shared<int>(0);
     platform::RoutineHandle startCor_;
     platform::RoutineHandle fitCor_;
-    bool listening_ = false;
+    // "MOD_CHANGE" from ListenModChange on, while the box is there.
+    NoticeSubscription modChangeSub_;
 };
 
 }  // namespace tez

@@ -187,7 +187,6 @@ TEST_F(CommonWindowTest, AnAnsweredBoxLeavesNoHoldOnItsCallbacksInARun) {
     EXPECT_TRUE(Stack().empty());
     EXPECT_TRUE(MessageManager::shownConfirm.empty());
     EXPECT_EQ(token.use_count(), 1) << "the closed box's callbacks are gone";
-    MessageManager::ResetForTests();
 }
 
 TEST_F(CommonWindowTest, DefaultActionRunsOnceAfterTheConfirmation) {
@@ -219,6 +218,29 @@ TEST_F(CommonWindowTest, OneButtonBoxGivesWayToAWindowOnTop) {
     Settle();
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(Stack(), (Strings{"Other"}));
+}
+
+// A box that goes without its disposal (its object destroyed, as a scene change does) takes its
+// listener with it: the next window change calls nothing of it.
+TEST_F(CommonWindowTest, ADestroyedBoxIsNotCalledByTheNextWindowChange) {
+    int answered = 0;
+    MessageManager::ShowMsg("t", "notice", [&] { ++answered; });
+    Settle();
+    CommonWindowMod* box = Top();
+    ASSERT_NE(box, nullptr);
+    const auto listening = [box] {
+        const auto it = Notice::Notices.find("MOD_CHANGE");
+        if (it == Notice::Notices.end()) return false;
+        for (const NoticeHandler& slot : it->second.handlers)
+            if (slot.active && slot.handler.Target() == box) return true;
+        return false;
+    };
+    ASSERT_TRUE(listening()) << "a one-button box gives way to the next window on top";
+
+    platform::SceneObject::Destroy(box->Object());
+    EXPECT_FALSE(listening());
+    Notice::DispatchEvent("MOD_CHANGE");
+    EXPECT_EQ(answered, 0);
 }
 
 // The box placed last is not the top when it went in below: the top window decides.

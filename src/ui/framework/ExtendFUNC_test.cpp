@@ -76,13 +76,13 @@ class ExtendFUNCTest : public ManagerTestFixture {
 
 // Records, for each window closed, how many requests were queued at that moment.
 struct CloseOrder {
-    CloseOrder() { Notice::AddListener("MOD_CLOSE", NoticeCallback::Of<&CloseOrder::On>(this), 0); }
-    ~CloseOrder() { Notice::RemoveListener("MOD_CLOSE", NoticeCallback::Of<&CloseOrder::On>(this)); }
+    CloseOrder() { sub = Notice::AddListener("MOD_CLOSE", NoticeCallback::Of<&CloseOrder::On>(this), 0); }
     void On(const std::string&, const std::any& data) {
         closed.push_back(std::any_cast<std::string>(data) + " pending " +
                          std::to_string(UIClass::GetPendingModCount()));
     }
     Names closed;
+    NoticeSubscription sub;
 };
 
 TEST_F(ExtendFUNCTest, OpenModQueuesTheWindowAndDoneCloseReleasesAroundTheCall) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/CoreExceptions.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -23,15 +24,15 @@ struct ModFunc {
 };
 
 std::vector<StaticFunc>& StaticFuncs() {
-    static std::vector<StaticFunc> list;
+    static ProgramState<std::vector<StaticFunc>> list{"ExtendStaticFuncs.list"};
     return list;
 }
 std::vector<ModFunc>& ModFuncs() {
-    static std::vector<ModFunc> list;
+    static ProgramState<std::vector<ModFunc>> list{"ExtendModFuncs.list"};
     return list;
 }
 std::vector<ExtendTypes::Type>& Types() {
-    static std::vector<ExtendTypes::Type> list;
+    static ProgramState<std::vector<ExtendTypes::Type>> list{"ExtendTypes.list"};
     return list;
 }
 
@@ -87,10 +88,6 @@ const ExtendStaticFuncs::WithCallBack* ExtendStaticFuncs::FindWithCallBack(std::
     return f != nullptr && f->withCallBack ? &f->withCallBack : nullptr;
 }
 
-void ExtendStaticFuncs::ResetForTests() {
-    StaticFuncs().clear();
-}
-
 void ExtendModFuncs::Add(const std::string& funcName, bool (*isA)(const TezModBase&), Plain plain,
                          WithCallBack withCallBack) {
     for (ModFunc& f : ModFuncs()) {
@@ -116,10 +113,6 @@ const ExtendModFuncs::WithCallBack* ExtendModFuncs::FindWithCallBack(const TezMo
         if (f.funcName == funcName && f.withCallBack && f.isA(mod)) return &f.withCallBack;
     }
     return nullptr;
-}
-
-void ExtendModFuncs::ResetForTests() {
-    ModFuncs().clear();
 }
 
 void ExtendTypes::Add(Type type) {

@@ -37,8 +37,6 @@ class ExtendStaticFuncs {
     // The form asked for, or null.
     static const Plain* FindPlain(std::string_view className, std::string_view funcName);
     static const WithCallBack* FindWithCallBack(std::string_view className, std::string_view funcName);
-
-    static void ResetForTests();
 };
 
 // Window methods callable from data. A window class declares them in its own file and its
@@ -70,8 +68,6 @@ class ExtendModFuncs {
     static const Plain* FindPlain(const TezModBase& mod, std::string_view funcName);
     static const WithCallBack* FindWithCallBack(const TezModBase& mod, std::string_view funcName);
 
-    static void ResetForTests();
-
   private:
     template <class T>
     static bool IsA(const TezModBase& m) {
@@ -98,6 +94,7 @@ class ExtendTypes {
     static const Type* Find(std::string_view assemblyName, std::string_view fullName);
     // The first registered type of that full name, whatever its module.
     static const Type* FindByFullName(std::string_view fullName);
+    // Mid-test, forgets every type (the reset after each test does this by itself).
     static void ResetForTests();
 
   private:

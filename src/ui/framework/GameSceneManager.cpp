@@ -110,7 +110,7 @@ platform::Routine GameSceneManager::CoLoadScene(std::weak_ptr<platform::SceneObj
             co_await platform::NextFrame();
             if (gone()) co_return;
         }
-        oldScene = nowScene;
+        oldScene = nowScene.Get();
         Logger::Warning("t6:" + Seconds());
     } else if (loadSceneType == 0) {
         // A single load unloads the scene it replaces.
@@ -186,7 +186,6 @@ void GameSceneManager::FixedUpdate() {
 }
 
 void GameSceneManager::ResetForTests() {
-    SingletonComponent<GameSceneManager>::ResetForTests();
     loadingModReady = false;
     nowScene.reset();
     oldScene.reset();

@@ -15,6 +15,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/SingletonComponent.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetLoad.h"
 #include "platform/frame/Routine.h"
 #include "ui/framework/ModPar_GameLoadingMod.h"
@@ -58,10 +59,10 @@ class GameSceneManager : public SingletonComponent<GameSceneManager> {
         "GameLoadingMod.SetComplete", [](const std::string&) {}};
 
     // Nothing in this game raises the signal of a request that waits for one.
-    static inline bool loadingModReady = false;
+    static inline ProgramState<bool> loadingModReady{"GameSceneManager.loadingModReady", false};
     // The catalogue handles of the scene being loaded and of the last loaded scene.
-    static inline platform::AssetLoadHandle nowScene;
-    static inline platform::AssetLoadHandle oldScene;
+    static inline ProgramState<platform::AssetLoadHandle> nowScene{"GameSceneManager.nowScene"};
+    static inline ProgramState<platform::AssetLoadHandle> oldScene{"GameSceneManager.oldScene"};
 
     std::string loadingSceneName;
     std::optional<LoadingMod> loadingMod;
@@ -81,7 +82,9 @@ class GameSceneManager : public SingletonComponent<GameSceneManager> {
 
     void FixedUpdate() override;
 
+    // Forgets the manager and the scene loads (the reset after each test does this too).
     static void ResetForTests();
+    static inline StateReset resetForTests{"GameSceneManager.ResetForTests", &ResetForTests};
 
   private:
     platform::Routine CoLoadScene(std::weak_ptr<platform::SceneObject> life, std::string name,

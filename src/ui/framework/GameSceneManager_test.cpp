@@ -29,12 +29,13 @@ struct GameSceneManagerTest : SceneRootTestFixture {
     std::vector<std::string> completed;
     TestSceneRoot* loginRoot = nullptr;
     TestSceneRoot* firstRoot = nullptr;
+    std::vector<NoticeSubscription> heardSubs;
 
     void SetUp() override {
         SceneRootTestFixture::SetUp();
         heard.clear();
-        Notice::AddListener("SceneLoadStart", NoticeCallback::Of<&Hear>(), 0);
-        Notice::AddListener("SceneLoadCompleted", NoticeCallback::Of<&Hear>(), 0);
+        heardSubs.push_back(Notice::AddListener("SceneLoadStart", NoticeCallback::Of<&Hear>(), 0));
+        heardSubs.push_back(Notice::AddListener("SceneLoadCompleted", NoticeCallback::Of<&Hear>(), 0));
         GameSceneManager::setLoadingProgress.Install([this](float v, const std::string& key) {
             EXPECT_EQ(key, "GameSceneManager");
             shown.push_back(v);
@@ -166,12 +167,7 @@ TEST_F(GameSceneManagerTest, WindowsCloseOnlyOnceTheLoadingWindowIsOnTopAndASeco
 namespace tez::test {
 namespace {
 
-struct GameSceneManagerQueue : ManagerTestFixture {
-    void TearDown() override {
-        GameSceneManager::ResetForTests();
-        ManagerTestFixture::TearDown();
-    }
-};
+struct GameSceneManagerQueue : ManagerTestFixture {};
 
 TEST_F(GameSceneManagerQueue, ItsFixedStepRetriesAHeldRequest) {
     using Names = std::vector<std::string>;

@@ -303,7 +303,6 @@ class Marker : public platform::Component {
 };
 
 TEST_F(GameUtilsTest, ACloneCopiesTheTreeWithItsTemplateComponentsUnderTheSameParent) {
-    platform::ResetPlatformAssetsForTests();
     platform::ComponentTypes::Register<Marker>("Marker");
     SceneObject* parent = SceneObject::Create("Parent");
     SceneObject* source = Box("Source", parent, 30, 20);
@@ -321,7 +320,6 @@ TEST_F(GameUtilsTest, ACloneCopiesTheTreeWithItsTemplateComponentsUnderTheSamePa
     EXPECT_FALSE(copy->GetChild(0)->ActiveSelf());
     EXPECT_EQ(copy->GetChild(0)->Tag(), "tip");
     EXPECT_TRUE(copy->ActiveSelf());
-    platform::ResetPlatformAssetsForTests();
 }
 
 TEST_F(GameUtilsTest, CopyDirectoryCopiesNestedFilesAndPassesFailuresOn) {

@@ -240,7 +240,6 @@ InputManager* InputManager::Existing() {
 
 void InputManager::ResetForTests() {
     disModClick = false;
-    SingletonComponent<InputManager>::ResetForTests();
 }
 
 }  // namespace tez

@@ -13,6 +13,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/SingletonComponent.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/Vector.h"
 
@@ -39,7 +40,7 @@ class InputManager : public SingletonComponent<InputManager> {
         "InputManager.stopParticles", [](platform::SceneObject&) {}};
 
     // A back-gesture drag is blocking the window's clicks.
-    static inline bool disModClick = false;
+    static inline ProgramState<bool> disModClick{"InputManager.disModClick", false};
     static void ReDisModClick() { disModClick = false; }
 
     void InitLongPressEffect();
@@ -59,7 +60,9 @@ class InputManager : public SingletonComponent<InputManager> {
     platform::SceneObject* LongPressEffect() const;
     // The manager when it exists; none is made.
     static InputManager* Existing();
+    // Forgets the manager and the click block (the reset after each test does this too).
     static void ResetForTests();
+    static inline StateReset resetForTests{"InputManager.ResetForTests", &ResetForTests};
 
   protected:
     void BaseInit() override;

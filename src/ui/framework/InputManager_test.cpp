@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/support/IsolatedFolders.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ManagerTestFixture.h"
 #include "ui/framework/TezUIBase.h"
@@ -34,7 +36,6 @@ class InputManagerTest : public ManagerTestFixture {
         Input::ResetForTests();
     }
     void TearDown() override {
-        InputManager::ResetForTests();
         Input::ResetForTests();
         ManagerTestFixture::TearDown();
     }
@@ -90,6 +91,9 @@ TEST_F(InputManagerTest, TheGestureStartsOnlyInTheZoneOverAClosableWindowOnPortr
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
+        // Every state as the next test finds it.
+        ProgramStateBase::ResetAllForTests();
+        IsolatedFolders::Apply();
         SetUp();
         InputManager* manager = Manager(c.width, c.height);
         ScriptedMod* mod = Closable();
@@ -234,7 +238,7 @@ TEST_F(InputManagerTest, SwipesAreRaisedOncePerTouch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* mod = NewMod<SwipeMod>(c.name);
-        UIClass::AddMouseMoveEvent(mod);
+        platform::Hook relay = UIClass::AddMouseMoveEvent(mod);
         const Vector2 start{500, 1000};
         Input::TouchDown(0, start);
         Engine::Step();
@@ -249,7 +253,6 @@ TEST_F(InputManagerTest, SwipesAreRaisedOncePerTouch) {
         Engine::Step();
         ASSERT_EQ(mod->swipes.size(), c.raised ? 1u : 0u);
         if (c.raised) EXPECT_EQ(mod->swipes[0].second, start + c.move);
-        UIClass::RemoveMouseMoveEvent(mod);
     }
 }
 

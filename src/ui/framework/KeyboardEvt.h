@@ -3,10 +3,12 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "platform/input/KeyCode.h"
 
 namespace tez {
@@ -24,20 +26,21 @@ class KeyboardEvt {
     bool Shift = false;
     bool Alt = false;
     int active = 1;
+    // The registration the slot holds, for its Hook; never reused.
+    uint64_t hookId = 0;
 
     // From the pool, else new; `active` 1.
     static std::unique_ptr<KeyboardEvt> GetObj();
     // Disposes the registration and keeps it for the next GetObj.
     static void DisObj(std::unique_ptr<KeyboardEvt> evt);
     static int PoolCount() { return static_cast<int>(pool_.size()); }
-    static void ResetForTests() { pool_.clear(); }
 
     void Reset() { active = 1; }
     // Callback, `active` and modifiers cleared.
     void Dispose();
 
   private:
-    static inline std::vector<std::unique_ptr<KeyboardEvt>> pool_;
+    static inline ProgramState<std::vector<std::unique_ptr<KeyboardEvt>>> pool_{"KeyboardEvt.pool_"};
 };
 
 }  // namespace tez

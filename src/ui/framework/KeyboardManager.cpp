@@ -25,19 +25,19 @@ bool KeyHolds(KeyboardType type, platform::KeyCode key) {
 
 }  // namespace
 
-void KeyboardManager::AddKeyDown(const NoticeCallback& callback, platform::KeyCode keyCode, bool ctrl,
-                                 bool shift, bool alt) {
-    AddKeyBoardEvent(KeyboardType::DOWN, callback, keyCode, ctrl, shift, alt);
+platform::Hook KeyboardManager::AddKeyDown(const NoticeCallback& callback, platform::KeyCode keyCode,
+                                           bool ctrl, bool shift, bool alt) {
+    return AddKeyBoardEvent(KeyboardType::DOWN, callback, keyCode, ctrl, shift, alt);
 }
 
-void KeyboardManager::AddKeyUp(const NoticeCallback& callback, platform::KeyCode keyCode, bool ctrl,
-                               bool shift, bool alt) {
-    AddKeyBoardEvent(KeyboardType::UP, callback, keyCode, ctrl, shift, alt);
+platform::Hook KeyboardManager::AddKeyUp(const NoticeCallback& callback, platform::KeyCode keyCode, bool ctrl,
+                                         bool shift, bool alt) {
+    return AddKeyBoardEvent(KeyboardType::UP, callback, keyCode, ctrl, shift, alt);
 }
 
-void KeyboardManager::AddKeyDowning(const NoticeCallback& callback, platform::KeyCode keyCode, bool ctrl,
-                                    bool shift, bool alt) {
-    AddKeyBoardEvent(KeyboardType::KEY_AUTO_REPEAT, callback, keyCode, ctrl, shift, alt);
+platform::Hook KeyboardManager::AddKeyDowning(const NoticeCallback& callback, platform::KeyCode keyCode,
+                                              bool ctrl, bool shift, bool alt) {
+    return AddKeyBoardEvent(KeyboardType::KEY_AUTO_REPEAT, callback, keyCode, ctrl, shift, alt);
 }
 
 void KeyboardManager::DeleteKeyDown(const NoticeCallback& callback) {
@@ -52,10 +52,10 @@ void KeyboardManager::DeleteKeyDowning(const NoticeCallback& callback) {
     DeleteKeyboardEvent(KeyboardType::KEY_AUTO_REPEAT, callback);
 }
 
-void KeyboardManager::AddKeyBoardEvent(KeyboardType type, const NoticeCallback& callback,
-                                       platform::KeyCode keyCode, bool ctrl, bool shift, bool alt) {
+platform::Hook KeyboardManager::AddKeyBoardEvent(KeyboardType type, const NoticeCallback& callback,
+                                                 platform::KeyCode keyCode, bool ctrl, bool shift, bool alt) {
     Init();
-    if (!callback) return;
+    if (!callback) return {};
     auto freeSlot = std::find_if(evts_.begin(), evts_.end(), [](const auto& e) { return e->active == 0; });
     KeyboardEvt* evt = nullptr;
     if (freeSlot != evts_.end()) {
@@ -71,6 +71,19 @@ void KeyboardManager::AddKeyBoardEvent(KeyboardType type, const NoticeCallback& 
     evt->Shift = shift;
     evt->Alt = alt;
     evt->active = 1;
+    evt->hookId = hooks_->NextId();
+    return platform::Hook(hooks_, evt->hookId);
+}
+
+void KeyboardManager::RemoveById(uint64_t id) {
+    for (auto& e : evts_) {
+        if (e->active != 0 && e->hookId == id) e->active = 0;
+    }
+}
+
+bool KeyboardManager::HasId(uint64_t id) {
+    return std::any_of(evts_.begin(), evts_.end(),
+                       [id](const auto& e) { return e->active != 0 && e->hookId == id; });
 }
 
 void KeyboardManager::DeleteKeyboardEvent(KeyboardType type, const NoticeCallback& callback) {
@@ -120,13 +133,6 @@ void KeyboardManager::CheckKeyboardEvt() {
         const NoticeCallback callback = e.callback;  // a copy: the callback may free its own slot
         callback(std::string(), std::any());
     }
-}
-
-void KeyboardManager::ResetForTests() {
-    evts_.clear();
-    running_ = false;
-    frameHook_.Reset();
-    KeyboardEvt::ResetForTests();
 }
 
 }  // namespace tez

@@ -1,15 +1,18 @@
 // The keyboard registry: callbacks per key, each for exactly its modifiers (left or right
 // alike), fired the frame the key goes down, goes up, or every frame it is held. Registrations
-// made later run first. Deleting only frees a registration (it stays in the list and the next
-// add fills it again), so a callback may delete registrations while the registry dispatches.
+// made later run first. A registration lasts until its Hook goes or a delete by callback. Deleting
+// only frees a registration (it stays in the list and the next add fills it again), so a callback
+// may delete registrations while the registry dispatches.
 // Callbacks run with an empty event name and no data. Dispatch runs on a per-frame hook made by
 // Init. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/HookList.h"
 #include "platform/input/KeyCode.h"
 #include "ui/framework/KeyboardEvt.h"
@@ -18,19 +21,19 @@ namespace tez {
 
 class KeyboardManager {
   public:
-    // A null callback is ignored.
-    static void AddKeyDown(const NoticeCallback& callback, platform::KeyCode keyCode, bool ctrl = false,
-                           bool shift = false, bool alt = false);
-    static void AddKeyUp(const NoticeCallback& callback, platform::KeyCode keyCode, bool ctrl = false,
-                         bool shift = false, bool alt = false);
-    static void AddKeyDowning(const NoticeCallback& callback, platform::KeyCode keyCode, bool ctrl = false,
-                              bool shift = false, bool alt = false);
+    // A null callback is ignored (an empty Hook).
+    static platform::Hook AddKeyDown(const NoticeCallback& callback, platform::KeyCode keyCode,
+                                     bool ctrl = false, bool shift = false, bool alt = false);
+    static platform::Hook AddKeyUp(const NoticeCallback& callback, platform::KeyCode keyCode,
+                                   bool ctrl = false, bool shift = false, bool alt = false);
+    static platform::Hook AddKeyDowning(const NoticeCallback& callback, platform::KeyCode keyCode,
+                                        bool ctrl = false, bool shift = false, bool alt = false);
     // Frees every active registration of that kind with that callback.
     static void DeleteKeyDown(const NoticeCallback& callback);
     static void DeleteKeyUp(const NoticeCallback& callback);
     static void DeleteKeyDowning(const NoticeCallback& callback);
-    static void AddKeyBoardEvent(KeyboardType type, const NoticeCallback& callback, platform::KeyCode keyCode,
-                                 bool ctrl, bool shift, bool alt);
+    static platform::Hook AddKeyBoardEvent(KeyboardType type, const NoticeCallback& callback,
+                                           platform::KeyCode keyCode, bool ctrl, bool shift, bool alt);
     static void DeleteKeyboardEvent(KeyboardType type, const NoticeCallback& callback);
 
     static bool HasKeyDown(const NoticeCallback& callback);
@@ -46,13 +49,15 @@ class KeyboardManager {
     // The per-frame dispatch, from the last registration to the first.
     static void CheckKeyboardEvt();
     static void Update() { CheckKeyboardEvt(); }
-    // The registry and the registrations' pool.
-    static void ResetForTests();
 
   private:
-    static inline std::vector<std::unique_ptr<KeyboardEvt>> evts_;
-    static inline bool running_ = false;
-    static inline platform::Hook frameHook_;
+    static inline ProgramState<std::vector<std::unique_ptr<KeyboardEvt>>> evts_{"KeyboardManager.evts_"};
+    static inline ProgramState<bool> running_{"KeyboardManager.running_", false};
+    static inline ProgramState<platform::Hook> frameHook_{"KeyboardManager.frameHook_"};
+    static void RemoveById(uint64_t id);
+    static bool HasId(uint64_t id);
+    static inline const std::shared_ptr<platform::HookIds> hooks_ =
+        std::make_shared<platform::HookIds>(&RemoveById, &HasId);
 };
 
 }  // namespace tez

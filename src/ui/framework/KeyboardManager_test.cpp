@@ -25,8 +25,7 @@ struct Recorder {
 
 struct KeyboardManagerTest : ::testing::Test {
     FreshEngine engine;
-    void SetUp() override { KeyboardManager::ResetForTests(); }
-    void TearDown() override { KeyboardManager::ResetForTests(); }
+    std::vector<platform::Hook> hooks;
     // Holds the keys for one frame, then lets them go.
     static void Press(std::initializer_list<KeyCode> keys) {
         for (KeyCode k : keys) Input::SetKey(k, true);
@@ -42,9 +41,9 @@ TEST_F(KeyboardManagerTest, ModifiersMustMatchExactly) {
     Recorder esc{&ran, "esc"};
     Recorder debug{&ran, "debug"};
     Recorder reporter{&ran, "reporter"};
-    KeyboardManager::AddKeyDown(esc.Action(), KeyCode::Escape);
-    KeyboardManager::AddKeyDown(debug.Action(), KeyCode::D, true, true);
-    KeyboardManager::AddKeyDown(reporter.Action(), KeyCode::R, true);
+    hooks.push_back(KeyboardManager::AddKeyDown(esc.Action(), KeyCode::Escape));
+    hooks.push_back(KeyboardManager::AddKeyDown(debug.Action(), KeyCode::D, true, true));
+    hooks.push_back(KeyboardManager::AddKeyDown(reporter.Action(), KeyCode::R, true));
     struct Case {
         const char* name;
         std::initializer_list<KeyCode> keys;
@@ -74,12 +73,12 @@ TEST_F(KeyboardManagerTest, DeletionFreesSlotsThatAddsReuseInOrder) {
     Recorder a{&ran, "a"};
     Recorder b{&ran, "b"};
     Recorder c{&ran, "c"};
-    KeyboardManager::AddKeyDown(NoticeCallback(), KeyCode::A);  // null: ignored
+    EXPECT_FALSE(KeyboardManager::AddKeyDown(NoticeCallback(), KeyCode::A).Active());  // null: ignored
     EXPECT_EQ(KeyboardManager::KeyDownCount(), 0);
-    KeyboardManager::AddKeyDown(a.Action(), KeyCode::A);
-    KeyboardManager::AddKeyDown(b.Action(), KeyCode::A);
-    KeyboardManager::AddKeyDown(a.Action(), KeyCode::B);
-    KeyboardManager::AddKeyUp(a.Action(), KeyCode::B);
+    hooks.push_back(KeyboardManager::AddKeyDown(a.Action(), KeyCode::A));
+    hooks.push_back(KeyboardManager::AddKeyDown(b.Action(), KeyCode::A));
+    hooks.push_back(KeyboardManager::AddKeyDown(a.Action(), KeyCode::B));
+    hooks.push_back(KeyboardManager::AddKeyUp(a.Action(), KeyCode::B));
     EXPECT_EQ(KeyboardManager::KeyDownCount(), 3);
     Press({KeyCode::A});
     EXPECT_EQ(ran, (std::vector<std::string>{"b", "a"}));  // later first
@@ -92,12 +91,35 @@ TEST_F(KeyboardManagerTest, DeletionFreesSlotsThatAddsReuseInOrder) {
     EXPECT_EQ(ran, (std::vector<std::string>{"a"}));  // the key-up only
 
     // Slots 0 and 2 are free: c fills 0, then a fills 2, nothing is appended.
-    KeyboardManager::AddKeyDown(c.Action(), KeyCode::C);
-    KeyboardManager::AddKeyDown(a.Action(), KeyCode::C);
+    hooks.push_back(KeyboardManager::AddKeyDown(c.Action(), KeyCode::C));
+    hooks.push_back(KeyboardManager::AddKeyDown(a.Action(), KeyCode::C));
     EXPECT_EQ(KeyboardManager::SlotCount(), 4);
     ran.clear();
     Press({KeyCode::C});
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "c"}));
+}
+
+// A registration lasts as long as its hook; the hook of a slot freed by a delete leaves the
+// registration that fills the slot again.
+TEST_F(KeyboardManagerTest, AHookFreesItsOwnRegistrationOnly) {
+    std::vector<std::string> ran;
+    Recorder a{&ran, "a"};
+    Recorder b{&ran, "b"};
+    platform::Hook first = KeyboardManager::AddKeyDown(a.Action(), KeyCode::A);
+    platform::Hook second = KeyboardManager::AddKeyDown(a.Action(), KeyCode::B);
+    second.Reset();
+    Press({KeyCode::A});
+    Press({KeyCode::B});
+    EXPECT_EQ(ran, (std::vector<std::string>{"a"}));  // A's only
+
+    KeyboardManager::DeleteKeyDown(a.Action());
+    EXPECT_FALSE(first.Active());
+    platform::Hook filler = KeyboardManager::AddKeyDown(b.Action(), KeyCode::A);  // in first's slot
+    EXPECT_EQ(KeyboardManager::SlotCount(), 2);
+    first.Reset();
+    ran.clear();
+    Press({KeyCode::A});
+    EXPECT_EQ(ran, (std::vector<std::string>{"b"}));
 }
 
 // The bindings survive an engine reset in between: the frame hook is made again.
@@ -105,9 +127,9 @@ TEST_F(KeyboardManagerTest, BindingAfterAnEngineResetStillRuns) {
     std::vector<std::string> ran;
     Recorder a{&ran, "a"};
     Recorder b{&ran, "b"};
-    KeyboardManager::AddKeyDown(a.Action(), KeyCode::A);
+    hooks.push_back(KeyboardManager::AddKeyDown(a.Action(), KeyCode::A));
     FreshEngine::Reset();
-    KeyboardManager::AddKeyDown(b.Action(), KeyCode::A);
+    hooks.push_back(KeyboardManager::AddKeyDown(b.Action(), KeyCode::A));
     Press({KeyCode::A});
     EXPECT_EQ(ran, (std::vector<std::string>{"b", "a"}));
 }
@@ -119,9 +141,9 @@ TEST_F(KeyboardManagerTest, EachKindFiresOnItsEdge) {
     Recorder down{&ran, "down"};
     Recorder up{&ran, "up"};
     Recorder held{&ran, "held"};
-    KeyboardManager::AddKeyDown(down.Action(), KeyCode::R, true);
-    KeyboardManager::AddKeyUp(up.Action(), KeyCode::R, true);
-    KeyboardManager::AddKeyDowning(held.Action(), KeyCode::H, false, false, true);
+    hooks.push_back(KeyboardManager::AddKeyDown(down.Action(), KeyCode::R, true));
+    hooks.push_back(KeyboardManager::AddKeyUp(up.Action(), KeyCode::R, true));
+    hooks.push_back(KeyboardManager::AddKeyDowning(held.Action(), KeyCode::H, false, false, true));
     Input::SetKey(KeyCode::LeftControl, true);
     Input::SetKey(KeyCode::R, true);
     for (int i = 0; i < 3; ++i) platform::Engine::Step();
@@ -156,8 +178,8 @@ TEST_F(KeyboardManagerTest, DeleteDuringDispatchAndDispose) {
             KeyboardManager::DeleteKeyDown(victim);
         }
     } deleter{&ran, first.Action()};
-    KeyboardManager::AddKeyDown(first.Action(), KeyCode::A);
-    KeyboardManager::AddKeyDown(NoticeCallback::Of<&Deleter::On>(&deleter), KeyCode::A);
+    hooks.push_back(KeyboardManager::AddKeyDown(first.Action(), KeyCode::A));
+    hooks.push_back(KeyboardManager::AddKeyDown(NoticeCallback::Of<&Deleter::On>(&deleter), KeyCode::A));
     Press({KeyCode::A});
     EXPECT_EQ(ran, (std::vector<std::string>{"deleter"}));
 
@@ -166,7 +188,7 @@ TEST_F(KeyboardManagerTest, DeleteDuringDispatchAndDispose) {
     EXPECT_FALSE(KeyboardManager::Running());
     EXPECT_EQ(KeyboardManager::SlotCount(), 0);
     EXPECT_EQ(KeyboardEvt::PoolCount(), 2);
-    KeyboardManager::AddKeyDown(first.Action(), KeyCode::A);
+    hooks.push_back(KeyboardManager::AddKeyDown(first.Action(), KeyCode::A));
     EXPECT_TRUE(KeyboardManager::Running());
     EXPECT_EQ(KeyboardEvt::PoolCount(), 1);
     ran.clear();

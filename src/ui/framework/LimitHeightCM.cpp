@@ -22,7 +22,8 @@ constexpr auto kOnResolutionChange =
 
 void LimitHeightCM::Awake() {
     if (multipleAdjust) ResolutionChange();
-    Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<kOnResolutionChange>(this), 0);
+    resolutionSub_ =
+        Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<kOnResolutionChange>(this), 0);
     listening_ = true;
 }
 
@@ -33,8 +34,7 @@ void LimitHeightCM::OnEnable() {
 }
 
 void LimitHeightCM::OnDestroy() {
-    if (listening_)
-        Notice::RemoveListener("ResolutionChangeEvent", NoticeCallback::Of<kOnResolutionChange>(this));
+    if (listening_) resolutionSub_.Reset();
     listening_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Notice.h"
 #include "core/ServiceHook.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/framework/TezUIBase.h"
@@ -57,6 +58,7 @@ class LimitHeightCM : public platform::Component {
     float startPx = 0;
     bool isFirstEnable = true;
     bool listening_ = false;
+    NoticeSubscription resolutionSub_;
 };
 
 }  // namespace tez

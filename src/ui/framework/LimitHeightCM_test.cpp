@@ -18,7 +18,6 @@ class LimitHeightCMTest : public UiTestFixture {
 
     void SetUp() override {
         UiTestFixture::SetUp();
-        Notice::ResetForTests();
         parent = Box("Parent", nullptr, 1000, 1000);
         platform::SceneObject* o = Box("Element", parent, 100, 100);
         element = o->AddComponent<TezUIBase>();
@@ -28,7 +27,6 @@ class LimitHeightCMTest : public UiTestFixture {
     }
     void TearDown() override {
         platform::SceneObject::ResetForTests();
-        Notice::ResetForTests();
         UiTestFixture::TearDown();
     }
     void Design(ValType height) {

@@ -96,7 +96,6 @@ struct ManagerTestFixture : ModTestFixture {
 
     void SetUp() override {
         ModTestFixture::SetUp();
-        platform::ResetPlatformAssetsForTests();
         platform::ComponentTypes::Register<ScriptedMod>("ScriptedMod");
         RegisterUiFramework();
         BridgingClass::Install(bridge);
@@ -110,7 +109,6 @@ struct ManagerTestFixture : ModTestFixture {
                  &UIClass::startCloseAni, &UIClass::startSpecialCloseAni, &UIClass::takeCachedMod})
             hook->ResetForTests();
         ModTestFixture::TearDown();
-        platform::ResetPlatformAssetsForTests();
         ScriptedMod::openAnswers.clear();
         ScriptedMod::rootWindows.clear();
         ScriptedMod::blockingWindows.clear();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "ui/framework/ModPar_CommonWindow.h"
 
 namespace tez {
@@ -55,12 +56,13 @@ class MessageManager {
     };
 
     // While true, server-driven reward windows and lack reports are not shown.
-    static inline bool silent = false;
+    static inline ProgramState<bool> silent{"MessageManager.silent", false};
     // The call log is kept (tests only).
-    static inline bool recordShown = false;
-    static inline std::vector<ShownMsg> shown;
-    static inline std::vector<CommonWindowCall> showCommonWindowCalls;
-    static inline std::vector<ShownConfirmMsg> shownConfirm;
+    static inline bool recordShown = false;  // kept: turned on, not back to false, by the reset below
+    static inline ProgramState<std::vector<ShownMsg>> shown{"MessageManager.shown"};
+    static inline ProgramState<std::vector<CommonWindowCall>> showCommonWindowCalls{
+        "MessageManager.showCommonWindowCalls"};
+    static inline ProgramState<std::vector<ShownConfirmMsg>> shownConfirm{"MessageManager.shownConfirm"};
 
     // A one-button box; "" as the button name is the default name. A strong box cannot be closed
     // by the player.
@@ -93,7 +95,9 @@ class MessageManager {
                                  const std::vector<TezJson::JsonData>& btnList,
                                  const TezJson::JsonData& actionData);
 
+    // Empties the call logs and turns recording on (the reset after each test does this too).
     static void ResetForTests();
+    static inline StateReset resetForTests{"MessageManager.ResetForTests", &ResetForTests};
 
   private:
     static void Open(const std::string& opener, std::shared_ptr<ModPar_CommonWindow> par);

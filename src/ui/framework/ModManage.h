@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 #include "story/base/WizardType.h"
 #include "ui/framework/ClickFunTable.h"
@@ -70,6 +71,7 @@ class ModManage {
     static void ClearObjList(const std::string& modId) { GetObjListByID(modId).clear(); }
     static void CaseMod(const std::string& modId) { GetObjListByID(modId); }
 
+    // Mid-test, back to the start (the reset after each test does this by itself).
     static void ResetForTests();
 
     // The element of the first window, in registry order, whose id contains modName and that
@@ -146,8 +148,9 @@ class ModManage {
     template <class Match>
     static platform::SceneObject* FirstObj(const std::string& modId, bool needActive, Match match);
 
-    static inline std::vector<std::pair<std::string, std::weak_ptr<platform::SceneObject>>> modList_;
-    static inline std::unordered_map<std::string, ObjList> modObjList_;
+    static inline ProgramState<std::vector<std::pair<std::string, std::weak_ptr<platform::SceneObject>>>>
+        modList_{"ModManage.modList_"};
+    static inline ProgramState<std::unordered_map<std::string, ObjList>> modObjList_{"ModManage.modObjList_"};
 };
 
 }  // namespace tez

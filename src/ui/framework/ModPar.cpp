@@ -2,19 +2,25 @@
 
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 namespace {
 
 std::vector<std::unique_ptr<ModParClass>>& Classes() {
-    static std::vector<std::unique_ptr<ModParClass>> classes;
+    static ProgramState<std::vector<std::unique_ptr<ModParClass>>> classes{"ModPar.classes"};
+    // Made after the list, so it runs first: the classes' JSON fields go with them.
+    static StateReset fields{"ModPar.fields", [] {
+                                 for (const auto& c : classes)
+                                     TezJson::JsonFieldRegistry::RemoveForTests(c->type);
+                             }};
     return classes;
 }
 
 // Window name -> record class or none; a miss is kept like a find.
 std::unordered_map<std::string, const ModParClass*>& KeyTypeDict() {
-    static std::unordered_map<std::string, const ModParClass*> dict;
+    static ProgramState<std::unordered_map<std::string, const ModParClass*>> dict{"ModPar.keyTypeDict"};
     return dict;
 }
 
@@ -44,12 +50,6 @@ std::vector<const ModParClass*> ModPar::AllClasses() {
     std::vector<const ModParClass*> out;
     for (const auto& c : Classes()) out.push_back(c.get());
     return out;
-}
-
-void ModPar::ResetForTests() {
-    KeyTypeDict().clear();
-    for (const auto& c : Classes()) TezJson::JsonFieldRegistry::RemoveForTests(c->type);
-    Classes().clear();
 }
 
 std::any ModPar::Get_Item(const std::string& key) const {

@@ -109,8 +109,6 @@ class ModPar {
     static const ModParClass* FindClass(std::type_index type);
     // Every registered class, in the order of registration.
     static std::vector<const ModParClass*> AllClasses();
-    // Forgets the classes (also in the JSON field registry) and the cached look-ups.
-    static void ResetForTests();
 
   private:
     template <class T>

@@ -90,7 +90,7 @@ TEST(ModPar_GameLoadingMod, BackImageAndTextChoice) {
     EXPECT_EQ(par.GetBackImageUrl(), "Image/SinglePic/LoadingPic/Loading_1.png");
     EXPECT_EQ(par.GetBackImageUrl(), "Image/SinglePic/LoadingPic/Loading_2.png");
     EXPECT_EQ(par.GetBackImageUrl(), "Image/SinglePic/LoadingPic/Loading_2.png");
-    MathUtils::ResetForTests();
+    MathUtils::random.ResetForTests();
     par.backImageUrl = "Image/SinglePic/Other.png";
     EXPECT_EQ(par.GetBackImageUrl(), "Image/SinglePic/Other.png");
 

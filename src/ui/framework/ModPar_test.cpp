@@ -55,12 +55,11 @@ using platform::LogType;
 
 struct ModParTest : ::testing::Test {
     void SetUp() override {
-        ResetUiFrameworkForTests();
         RegisterUiFramework();
         ModPar::Register<ModPar_RwdListWindowMod>("ModPar_RwdListWindowMod");
         ModPar::Register<ModPar_GenInfoMod>("ModPar_GenInfoMod");
     }
-    void TearDown() override { ResetUiFrameworkForTests(); }
+    void TearDown() override {}
 };
 
 TEST_F(ModParTest, EmptyTextGivesTheWindowsRecordAtItsDefaults) {

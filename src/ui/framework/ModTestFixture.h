@@ -12,7 +12,9 @@
 #include "platform/frame/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/TezModBase.h"
+#include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/UiTestFixture.h"
 
@@ -31,15 +33,17 @@ class SampleMod : public TezModBase {
 
 // Records the names that an event carries.
 struct EventNames {
-    explicit EventNames(const char* event) : event(event) {
-        Notice::AddListener(event, NoticeCallback::Of<&EventNames::On>(this), 0);
-    }
-    ~EventNames() { Notice::RemoveListener(event, NoticeCallback::Of<&EventNames::On>(this)); }
+    explicit EventNames(const char* event)
+        : event(event), sub(Notice::AddListener(event, NoticeCallback::Of<&EventNames::On>(this), 0)) {}
+    // The bus holds this object's address.
+    EventNames(const EventNames&) = delete;
+    EventNames& operator=(const EventNames&) = delete;
     void On(const std::string&, const std::any& data) {
         const std::string* name = std::any_cast<std::string>(&data);
         names.push_back(name != nullptr ? *name : std::string());
     }
     const char* event;
+    NoticeSubscription sub;
     std::vector<std::string> names;
 };
 
@@ -63,10 +67,12 @@ struct ModTestFixture : UiTestFixture {
         ResetMods();
         UiTestFixture::TearDown();
     }
+    // Also mid-test: no window known, listed or stacked, and an empty event bus.
     static void ResetMods() {
-        ResetUiFrameworkForTests();
+        UIClass::ResetForTests();
+        ModManage::ResetForTests();
         ApplicationEvent::ResetForTests();
-        Notice::ResetForTests();
+        Notice::Notices.clear();
     }
 
     // A window of class T named `name` on a new object of the game canvas.

@@ -52,7 +52,8 @@ void MsgBoxMod::Start() {
     show("YesBut", par->type == 1);
     show("NoBut", par->type == 1);
     if (one) {
-        Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&MsgBoxMod::KeepOpenOnChange>(this), 0);
+        keepOpenSub_ =
+            Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&MsgBoxMod::KeepOpenOnChange>(this), 0);
         listening_ = true;
     }
     SetText("TitleTxtPre", par->title);
@@ -101,7 +102,7 @@ void MsgBoxMod::SetTranAniInfoCloseMod() {
 
 void MsgBoxMod::Dispose() {
     if (listening_) {
-        Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&MsgBoxMod::KeepOpenOnChange>(this));
+        keepOpenSub_.Reset();
         listening_ = false;
     }
     TezModBase::Dispose();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Notice.h"
 #include "ui/framework/ModPar_MsgBox.h"
 #include "ui/framework/TezModBase.h"
 
@@ -46,6 +47,7 @@ class MsgBoxMod : public TezModBase {
   private:
     void KeepOpenOnChange(const std::string& /*eventType*/, const std::any& /*data*/) {}
     bool listening_ = false;
+    NoticeSubscription keepOpenSub_;
 };
 
 }  // namespace tez

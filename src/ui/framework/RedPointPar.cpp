@@ -18,7 +18,8 @@ NoticeCallback ClearCallback() {
 void ListenForLogout() {
     if (RedPointPar::isInit) return;
     RedPointPar::isInit = true;
-    Notice::AddListener(ApplicationEvent::LOGOUT, ClearCallback(), 0);
+    // A static handler, taken away by identity in Clear.
+    Notice::AddListener(ApplicationEvent::LOGOUT, ClearCallback(), 0).Keep();
 }
 
 }  // namespace
@@ -62,13 +63,6 @@ void RedPointPar::Clear(const std::string&, const std::any&) {
     hideRP.clear();
     isInit = false;
     Notice::RemoveListener(ApplicationEvent::LOGOUT, ClearCallback());
-}
-
-void RedPointPar::ResetForTests() {
-    hideRP.clear();
-    isInit = false;
-    caseIDLegal.ResetForTests();
-    canMissionCompleteRep.ResetForTests();
 }
 
 }  // namespace tez

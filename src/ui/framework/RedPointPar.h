@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
 
@@ -28,8 +29,8 @@ class RedPointPar : public platform::Component {
             "RedPointPar.canMissionCompleteRep",
             [](const std::string&, const std::string&, bool, bool defaultResult) { return defaultResult; }};
 
-    static inline std::vector<std::string> hideRP;
-    static inline bool isInit = false;
+    static inline ProgramState<std::vector<std::string>> hideRP{"RedPointPar.hideRP"};
+    static inline ProgramState<bool> isInit{"RedPointPar.isInit", false};
 
     std::string caseAreaK = "open";
     std::string caseId;
@@ -47,7 +48,6 @@ class RedPointPar : public platform::Component {
     static bool Hidden(const std::string& key);
     // Hides the key until logout, listening for the logout when nothing does yet.
     static void Hide(const std::string& key);
-    static void ResetForTests();
 
   protected:
     void Awake() override;

@@ -10,11 +10,12 @@ constexpr const char* kResolutionChange = "ResolutionChangeEvent";
 }
 
 void RedPointSizeControl::Start() {
-    Notice::AddListener(kResolutionChange, NoticeCallback::Of<&RedPointSizeControl::ReSize>(this), 0);
+    resolutionSub_ =
+        Notice::AddListener(kResolutionChange, NoticeCallback::Of<&RedPointSizeControl::ReSize>(this), 0);
 }
 
 void RedPointSizeControl::OnDestroy() {
-    Notice::RemoveListener(kResolutionChange, NoticeCallback::Of<&RedPointSizeControl::ReSize>(this));
+    resolutionSub_.Reset();
 }
 
 void RedPointSizeControl::ReSize(const std::string&, const std::any&) {

@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 
+#include "core/Notice.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez {
@@ -20,6 +21,9 @@ class RedPointSizeControl : public platform::Component {
   protected:
     void Start() override;
     void OnDestroy() override;
+
+  private:
+    NoticeSubscription resolutionSub_;
 };
 
 }  // namespace tez

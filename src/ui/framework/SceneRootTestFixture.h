@@ -65,11 +65,8 @@ struct SceneRootTestFixture : UiTestFixture {
     static void ResetScene() {
         GameInfoBase::ResetForTests();
         TimeTaskManager::ResetForTests();
-        Notice::ResetForTests();
         BridgingClass::ResetForTests();
         GameSceneManager::ResetForTests();
-        platform::Scenes::ResetForTests();
-        platform::AudioListener::ResetForTests();
         TezSceneBase::onlineUpdatesCancel.ResetForTests();
         GameSceneManager::showLoadingMod.ResetForTests();
         GameSceneManager::setLoadingProgress.ResetForTests();

@@ -9,6 +9,7 @@
 #include "app/ApplicationEvent.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Engine.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -27,7 +28,8 @@ using platform::SceneObject;
 namespace {
 
 std::unordered_map<std::string, TezModBase::ScriptMember>& ScriptMembers() {
-    static std::unordered_map<std::string, TezModBase::ScriptMember> members;
+    static ProgramState<std::unordered_map<std::string, TezModBase::ScriptMember>> members{
+        "TezModBase.scriptMembers"};
     return members;
 }
 
@@ -105,11 +107,7 @@ Routine ReturnOverlayIE(std::weak_ptr<SceneObject> overlay) {
 
 }  // namespace
 
-TezModBase::~TezModBase() {
-    if (modChangeSubscribed_)
-        Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&TezModBase::ModChangeEvent>(this));
-    UIClass::RemoveMouseMoveEvent(this);
-}
+TezModBase::~TezModBase() = default;
 
 // ---- creation, parameters, showing
 
@@ -128,7 +126,7 @@ void TezModBase::Awake() {
 
 void TezModBase::OnDestroy() {
     UnLockLoading();
-    UIClass::RemoveMouseMoveEvent(this);
+    mouseMoveHook_.Reset();
     EndRoutines();
 }
 
@@ -256,8 +254,8 @@ Routine TezModBase::ApplyBackColorLater(std::weak_ptr<int> life, TezModBase* sel
 }
 
 void TezModBase::SubscribeMouseMove(bool on) {
-    UIClass::RemoveMouseMoveEvent(this);
-    if (on) UIClass::AddMouseMoveEvent(this);
+    mouseMoveHook_.Reset();
+    if (on) mouseMoveHook_ = UIClass::AddMouseMoveEvent(this);
 }
 
 platform::CanvasGroup* TezModBase::SetCanvasGroup(bool blocksRaycasts) {
@@ -308,9 +306,9 @@ void TezModBase::ReleaseMeDelay(bool setTopMod) {
 }
 
 void TezModBase::ReleaseMeWaitingOtherModOpen() {
-    if (modChangeSubscribed_) return;
-    Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&TezModBase::ModChangeEvent>(this), 0);
-    modChangeSubscribed_ = true;
+    if (modChangeSub_) return;
+    modChangeSub_ =
+        Notice::AddListener("MOD_CHANGE", NoticeCallback::Of<&TezModBase::ModChangeEvent>(this), 0);
 }
 
 void TezModBase::ModChangeEvent(const std::string& /*eventType*/, const std::any& /*data*/) {
@@ -319,10 +317,7 @@ void TezModBase::ModChangeEvent(const std::string& /*eventType*/, const std::any
 }
 
 void TezModBase::StopReleaseMe() {
-    if (modChangeSubscribed_) {
-        Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&TezModBase::ModChangeEvent>(this));
-        modChangeSubscribed_ = false;
-    }
+    modChangeSub_.Reset();
     delayCoroutine.Stop();
 }
 
@@ -598,22 +593,6 @@ void TezModBase::EndRoutines() {
 
 ListenerFun TezModBase::FindListenerFun(std::string_view) {
     return {};
-}
-
-void TezModBase::ResetForTests() {
-    modIdIndex = 0;
-    renderQualityNow = 2;
-    DefaultTranTexture.reset();
-    tranMaterial.reset();
-    ScriptMembers().clear();
-    ResetAniForTests();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &closeUIModByObj,    &openUIMod,         &nearModBase,       &isSecondTopUIMod,
-             &getUIComp_Buff,     &disUIComp_Buff,    &setMotionInitStop, &shakeUI,
-             &closeToPosRun,      &clearTranPicture,  &canModOpen,        &reDisModClick,
-             &hasScrollView,      &setTextBase,       &setPreTextMeshPro, &setPreText,
-             &setSimpleButtonKey, &setInputFieldText, &setTextBaseBelow,  &setPreTextMeshProBelow})
-        hook->ResetForTests();
 }
 
 }  // namespace tez

@@ -21,6 +21,8 @@
 #include "core/Notice.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
+#include "platform/frame/HookList.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Shader.h"
@@ -112,16 +114,18 @@ class TezModBase : public TezModAndControlBase {
         "TezModBase.hasScrollView", [](const platform::SceneObject&) { return false; }};
     // The text kinds of the static SetText, in the order they are tried; each answers whether
     // the object carries that kind (and then has set the text). Default: false.
-    using TextSetter = ServiceHook<bool(platform::SceneObject& object, const std::string& text)>;
-    static inline TextSetter setTextBase{"TezModBase.setTextBase", &NoText};
-    static inline TextSetter setPreTextMeshPro{"TezModBase.setPreTextMeshPro", &NoText};
-    static inline TextSetter setPreText{"TezModBase.setPreText", &NoText};
-    static inline TextSetter setSimpleButtonKey{"TezModBase.setSimpleButtonKey", &NoText};
-    static inline TextSetter setInputFieldText{"TezModBase.setInputFieldText", &NoText};
+    using TextSetterCall = bool(platform::SceneObject& object, const std::string& text);
+    using TextSetter = ServiceHook<TextSetterCall>;
+    static inline ServiceHook<TextSetterCall> setTextBase{"TezModBase.setTextBase", &NoText};
+    static inline ServiceHook<TextSetterCall> setPreTextMeshPro{"TezModBase.setPreTextMeshPro", &NoText};
+    static inline ServiceHook<TextSetterCall> setPreText{"TezModBase.setPreText", &NoText};
+    static inline ServiceHook<TextSetterCall> setSimpleButtonKey{"TezModBase.setSimpleButtonKey", &NoText};
+    static inline ServiceHook<TextSetterCall> setInputFieldText{"TezModBase.setInputFieldText", &NoText};
     // The first TextBase below the object, inactive ones included.
-    static inline TextSetter setTextBaseBelow{"TezModBase.setTextBaseBelow", &NoText};
+    static inline ServiceHook<TextSetterCall> setTextBaseBelow{"TezModBase.setTextBaseBelow", &NoText};
     // The first PreTextMeshPro below the object.
-    static inline TextSetter setPreTextMeshProBelow{"TezModBase.setPreTextMeshProBelow", &NoText};
+    static inline ServiceHook<TextSetterCall> setPreTextMeshProBelow{"TezModBase.setPreTextMeshProBelow",
+                                                                     &NoText};
 
     // The fields a window template sets.
     template <class Table>
@@ -132,8 +136,8 @@ class TezModBase : public TezModAndControlBase {
     // ---- life-cycle fields
     std::string MODNAME = "noname";
     std::string MODID = "noname0";
-    // Counter of created windows, shared by all; never reset (ResetForTests aside).
-    static inline int modIdIndex = 0;
+    // Counter of created windows, shared by all; never reset (tests aside).
+    static inline ProgramState<int> modIdIndex{"TezModBase.modIdIndex", 0};
     std::shared_ptr<ModPar> modPar;
     std::shared_ptr<UIClass::PendingMod> pendingMod;
     bool isAwake = false;
@@ -165,10 +169,11 @@ class TezModBase : public TezModAndControlBase {
     float alphaBackgroundAlpha = 0;
     int textNum = 0;
     // Written by the game settings; read by the frame-rate rule.
-    static inline int renderQualityNow = 2;
+    static inline ProgramState<int> renderQualityNow{"TezModBase.renderQualityNow", 2};
     // The screen transitions' texture and material (the window animations use them).
-    static inline std::shared_ptr<platform::TextureAsset> DefaultTranTexture;
-    static inline std::shared_ptr<platform::Material> tranMaterial;
+    static inline ProgramState<std::shared_ptr<platform::TextureAsset>> DefaultTranTexture{
+        "TezModBase.DefaultTranTexture"};
+    static inline ProgramState<std::shared_ptr<platform::Material>> tranMaterial{"TezModBase.tranMaterial"};
 
     // ---- virtual operations, in order
     void Refresh() override { waitRefresh = false; }
@@ -317,8 +322,6 @@ class TezModBase : public TezModAndControlBase {
     // The window's object while it exists, for routines that wait across frames.
     std::weak_ptr<platform::SceneObject> Handle() const { return handle_; }
 
-    static void ResetForTests();
-
     // ---- show and close animations, screen transitions, slide-out and shrink closes
     // (TezModBaseAni.cpp). Animator shows and closes and the slide-out run on the window;
     // transitions run on the manager's host and survive the window.
@@ -342,9 +345,10 @@ class TezModBase : public TezModAndControlBase {
     platform::Vector3 nearSize;
     platform::Vector2 closeToPos;
     // The shared transition object; built once by InitTranAniGameObject.
-    static inline std::weak_ptr<platform::SceneObject> tranGameObject;
-    static inline platform::RawImage* tranRawImage = nullptr;
-    static inline platform::RectTransform* tranRT = nullptr;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> tranGameObject{
+        "TezModBase.tranGameObject"};
+    static inline ProgramState<platform::RawImage*> tranRawImage{"TezModBase.tranRawImage", nullptr};
+    static inline ProgramState<platform::RectTransform*> tranRT{"TezModBase.tranRT", nullptr};
     static void InitTranAniGameObject();
     // Sizes the transition object to the scene root's screen ("ResolutionChangeEvent").
     static void ResolutionChange(const std::string& eventType, const std::any& data);
@@ -370,7 +374,6 @@ class TezModBase : public TezModAndControlBase {
                               float a);
     void ScriptSetTranAniInfoCloseMod(const std::string& path, float speed, int type, float r, float g,
                                       float b, float a);
-    static void ResetAniForTests();
     // ---- click handlers by name, and operations that controls call by name
     // The handlers of the window base (OpenMod, Back, ButBack); a window class takes them with
     // Inherit<TezModBase>() and answers its own table from ClickFuns.
@@ -414,7 +417,8 @@ class TezModBase : public TezModAndControlBase {
     bool parked_ = false;
     std::weak_ptr<platform::SceneObject> handle_;
     std::weak_ptr<platform::SceneObject> lockLoading_;
-    bool modChangeSubscribed_ = false;
+    NoticeSubscription modChangeSub_;
+    platform::Hook mouseMoveHook_;
     platform::RoutineHandle backColorCor_;
 
     // ---- the animations' state (TezModBaseAni.cpp)

@@ -156,7 +156,9 @@ void TezModBase::InitTranAniGameObject() {
     tranGameObject = object->Handle();
     tranRawImage = raw;
     tranRT = &rect;
-    Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<&TezModBase::ResolutionChange>(), 0);
+    // A static handler for the shared transition object, which stays for the run.
+    Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<&TezModBase::ResolutionChange>(), 0)
+        .Keep();
     ResolutionChange("ResolutionChangeEvent", std::any());
 }
 
@@ -406,12 +408,6 @@ bool TezModBase::GetCloseToPosSecondMod(const SceneObject* target) {
     closeToPos = {p.x - static_cast<float>(TezSceneBase::gameCanvasX),
                   p.y - static_cast<float>(TezSceneBase::screenHeight) + static_cast<float>(AppDevice::TOP_)};
     return true;
-}
-
-void TezModBase::ResetAniForTests() {
-    tranGameObject.reset();
-    tranRawImage = nullptr;
-    tranRT = nullptr;
 }
 
 }  // namespace tez

@@ -284,7 +284,7 @@ struct Tip {
 TEST_F(ModLife, CloseLevelsWithAnOpenTip) {
     SampleMod* mod = NewMod("BagMod");
     Tip tip;
-    ApplicationEvent::AddEscFunc(NoticeCallback::Of<&Tip::Close>(&tip));
+    platform::Hook tipHook = ApplicationEvent::AddEscFunc(NoticeCallback::Of<&Tip::Close>(&tip));
     struct Case {
         int level;
         bool expected;
@@ -317,6 +317,7 @@ TEST_F(ModLife, OpenModElementsOpenAndActOnTheCloseMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.info);
         ResetMods();
+        TezModBase::openUIMod.ResetForTests();
         LogCapture log;
         std::vector<OpenCall> opened;
         TezModBase::openUIMod.Install([&](const std::string& name, std::shared_ptr<ModPar>,

@@ -40,8 +40,9 @@ struct TezSceneBaseTest : SceneRootTestFixture {
         SceneRootTestFixture::SetUp();
         ticks = 0;
         heard.clear();
-        TimeTaskManager::AddFrameEvent(&CountTick);
+        tickHook = TimeTaskManager::AddFrameEvent(&CountTick);
     }
+    platform::Hook tickHook;
     // The first scene and its root, started.
     TestSceneRoot* Started(int width = 1080, int height = 1920) {
         FirstScene(width, height);
@@ -241,7 +242,8 @@ TEST_F(TezSceneBaseTest, TheScreenWatchLaysOutTwoFixedStepsAfterTheLastChange) {
     // One fixed step per frame.
     Engine::SetTargetFrameRate(50);
     Started();
-    Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<&Hear>(), 0);
+    NoticeSubscription heardSub =
+        Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<&Hear>(), 0);
     const int64_t steps0 = Engine::FixedStepCount();
     const int ticks0 = ticks;
     platform::Screen::SetSize(1200, 1920);
@@ -266,7 +268,8 @@ TEST_F(TezSceneBaseTest, TheScreenWatchLaysOutTwoFixedStepsAfterTheLastChange) {
 TEST_F(TezSceneBaseTest, WithTheWatchOffChangesGoUnseenAndTheTimersStillTick) {
     info->needCaseResolutionChange = false;
     Started();
-    Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<&Hear>(), 0);
+    NoticeSubscription heardSub =
+        Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<&Hear>(), 0);
     const int64_t steps0 = Engine::FixedStepCount();
     const int ticks0 = ticks;
     platform::Screen::SetSize(1300, 1920);
@@ -294,7 +297,7 @@ TEST_F(TezSceneBaseTest, TheFirstDisplayMeasurementOnlyStores) {
 
 TEST_F(TezSceneBaseTest, PauseAndResume) {
     Started();
-    Notice::AddListener("ApplicationPause", NoticeCallback::Of<&Hear>(), 0);
+    NoticeSubscription heardSub = Notice::AddListener("ApplicationPause", NoticeCallback::Of<&Hear>(), 0);
     Engine::NotifyApplicationPause(true);
     EXPECT_EQ(Engine::TargetFrameRate(), 5);
     EXPECT_FLOAT_EQ(Engine::TimeScale(), 0);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventHandlers.h"
@@ -138,9 +139,9 @@ class TezUIBase : public platform::Component,
     static constexpr int kPassEventMax = 9;
     // Some element is being pressed; cleared by the releases that the scene root and some
     // controls watch.
-    static inline bool isDown = false;
+    static inline ProgramState<bool> isDown{"TezUIBase.isDown", false};
     // Real time in seconds of the last release on an element.
-    static inline double nearUIUpTime = 0;
+    static inline ProgramState<double> nearUIUpTime{"TezUIBase.nearUIUpTime", 0};
     // The input manager's long-press effect (InputManager.ShowLongPressEffect,
     // HideLongPoressEffect). Default: none shown.
     static inline ServiceHook<void(float seconds)> showLongPressEffect{"TezUIBase.showLongPressEffect",
@@ -195,7 +196,6 @@ class TezUIBase : public platform::Component,
     // Turns off the ray-cast target of every engine image below, active or not.
     void DisAllEvent();
     void ShowGetGrayTmp() const;
-    static void ResetPointerForTests();
 
   protected:
     void Awake() override;
@@ -214,8 +214,8 @@ class TezUIBase : public platform::Component,
     float longPressBeginTime_ = 0;
     platform::RoutineHandle longPressCor_;
     std::weak_ptr<platform::SceneObject> controlGameObject_;
-    static inline int PassEventNum = 0;
-    static inline double PassEventTime = -1;
+    static inline ProgramState<int> PassEventNum{"TezUIBase.PassEventNum", 0};
+    static inline ProgramState<double> PassEventTime{"TezUIBase.PassEventTime", -1};
 
   private:
     // The parent size of the pass, after the ByScreen rules; false when the parent has no

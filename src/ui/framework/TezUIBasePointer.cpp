@@ -191,11 +191,4 @@ void TezUIBase::ClearPointer() {
     controlGameObject_.reset();
 }
 
-void TezUIBase::ResetPointerForTests() {
-    isDown = false;
-    nearUIUpTime = 0;
-    PassEventNum = 0;
-    PassEventTime = -1;
-}
-
 }  // namespace tez

@@ -37,7 +37,6 @@ struct TezUIBasePointerTest : ModTestFixture {
     void SetUp() override {
         ModTestFixture::SetUp();
         RouteLog().clear();
-        TezUIBase::ResetPointerForTests();
         TezUIBase::showLongPressEffect.Install([this](float s) { effectShown.push_back(s); });
         TezUIBase::hideLongPressEffect.Install([this] { ++effectHidden; });
         mod = NewMod<RouteMod>("Win");
@@ -47,7 +46,6 @@ struct TezUIBasePointerTest : ModTestFixture {
     void TearDown() override {
         TezUIBase::showLongPressEffect.ResetForTests();
         TezUIBase::hideLongPressEffect.ResetForTests();
-        TezUIBase::ResetPointerForTests();
         ModTestFixture::TearDown();
     }
     // A 200 x 200 px element with an image at (x, -y) in the window.

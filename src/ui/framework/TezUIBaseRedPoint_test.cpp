@@ -30,17 +30,12 @@ class RedPointTest : public ManagerTestFixture {
 
     void SetUp() override {
         ManagerTestFixture::SetUp();
-        RedPointPar::ResetForTests();
         TezSceneBase::screenWidth = 1080;
         TezSceneBase::screenHeight = 1920;
         UIClass::LoadPrefabAsync(TezUIBase::kRedPointPrefab, std::nullopt);
         bridge->Arrive(TezUIBase::kRedPointPrefab, R"({"name": "redPoint", "rect": {}})");
         OpenNow("BagMod");
         mod = Window("BagMod");
-    }
-    void TearDown() override {
-        RedPointPar::ResetForTests();
-        ManagerTestFixture::TearDown();
     }
     // A 200 x 100 element in the window, or in `parent`.
     TezUIBase* Element(const char* name, SceneObject* parent = nullptr) {

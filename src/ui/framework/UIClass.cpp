@@ -267,23 +267,42 @@ void UIClass::ResetForTests() {
     ResetAuxiliaryForTests();
 }
 
-void UIClass::AddMouseMoveEvent(TezModBase* mod) {
-    if (mod != nullptr && !HasMouseMoveEvent(mod)) mouseMoveMods_.push_back(mod);
+platform::Hook UIClass::AddMouseMoveEvent(TezModBase* mod) {
+    if (mod == nullptr) return {};
+    for (MouseMoveEntry& entry : mouseMoveMods_) {
+        if (entry.mod != mod) continue;
+        ++entry.hooks;
+        return platform::Hook(mouseMoveHooks_, entry.id);
+    }
+    mouseMoveMods_.push_back({mouseMoveHooks_->NextId(), mod, 1});
+    return platform::Hook(mouseMoveHooks_, mouseMoveMods_.back().id);
 }
 
-void UIClass::RemoveMouseMoveEvent(TezModBase* mod) {
-    std::erase(mouseMoveMods_, mod);
+void UIClass::RemoveMouseMove(uint64_t id) {
+    const auto it = std::find_if(mouseMoveMods_.begin(), mouseMoveMods_.end(),
+                                 [id](const MouseMoveEntry& e) { return e.id == id; });
+    if (it != mouseMoveMods_.end() && --it->hooks <= 0) mouseMoveMods_.erase(it);
+}
+
+bool UIClass::HasMouseMove(uint64_t id) {
+    return std::any_of(mouseMoveMods_.begin(), mouseMoveMods_.end(),
+                       [id](const MouseMoveEntry& e) { return e.id == id; });
 }
 
 bool UIClass::HasMouseMoveEvent(const TezModBase* mod) {
-    return std::find(mouseMoveMods_.begin(), mouseMoveMods_.end(), mod) != mouseMoveMods_.end();
+    return std::any_of(mouseMoveMods_.begin(), mouseMoveMods_.end(),
+                       [mod](const MouseMoveEntry& e) { return e.mod == mod; });
 }
 
 void UIClass::MouseMoveEvent(platform::Vector3 start, platform::Vector3 end) {
-    // A window may leave the list from its own handler.
-    const std::vector<TezModBase*> mods = mouseMoveMods_;
-    for (TezModBase* mod : mods)
-        if (HasMouseMoveEvent(mod)) mod->OnMouseMoveEvent(start, end);
+    // A window may leave the list from its own handler: each is looked up again before its call.
+    std::vector<uint64_t> ids;
+    for (const MouseMoveEntry& entry : mouseMoveMods_) ids.push_back(entry.id);
+    for (uint64_t id : ids) {
+        const auto it = std::find_if(mouseMoveMods_.begin(), mouseMoveMods_.end(),
+                                     [id](const MouseMoveEntry& e) { return e.id == id; });
+        if (it != mouseMoveMods_.end()) it->mod->OnMouseMoveEvent(start, end);
+    }
 }
 
 }  // namespace tez

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetObject.h"
 
+#include "platform/frame/HookList.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
 #include "platform/media/ParticleSystem.h"
@@ -87,15 +89,17 @@ class UIClass {
         "UIClass.takeCachedMod", [](const std::string&) -> platform::SceneObject* { return nullptr; }};
 
     // --- the queue and the stack (bottom first, the top window last)
-    static inline float nearOpenModTime = 0;
-    static inline std::vector<std::weak_ptr<platform::SceneObject>> uiModList;
-    static inline std::vector<std::shared_ptr<PendingMod>> pendingModList;
-    static inline uint32_t pendingIndex = 0;
-    static inline uint32_t pendingIndexNow = 0;
-    static inline const TezSceneBase* nowScene = nullptr;
-    static inline double startOpenTime = 0;
+    static inline ProgramState<float> nearOpenModTime{"UIClass.nearOpenModTime", 0};
+    static inline ProgramState<std::vector<std::weak_ptr<platform::SceneObject>>> uiModList{
+        "UIClass.uiModList"};
+    static inline ProgramState<std::vector<std::shared_ptr<PendingMod>>> pendingModList{
+        "UIClass.pendingModList"};
+    static inline ProgramState<uint32_t> pendingIndex{"UIClass.pendingIndex", 0};
+    static inline ProgramState<uint32_t> pendingIndexNow{"UIClass.pendingIndexNow", 0};
+    static inline ProgramState<const TezSceneBase*> nowScene{"UIClass.nowScene", nullptr};
+    static inline ProgramState<double> startOpenTime{"UIClass.startOpenTime", 0};
     // The running open or transition close; while it runs no request starts.
-    static inline platform::RoutineHandle openModCor;
+    static inline ProgramState<platform::RoutineHandle> openModCor{"UIClass.openModCor"};
 
     static void OpenUIMod(const std::string& modName, std::shared_ptr<ModPar> par, const std::string& opener,
                           bool single = true, bool isTopCanvasMod = false, int layerIndex = -1,
@@ -139,9 +143,9 @@ class UIClass {
     static void HorizontalR2L(platform::Vector3 start, platform::Vector3 end);
 
     // --- the swipe relay: the active windows' OnMouseMoveEvent, in subscription order
-    // Adds the window unless it is there.
-    static void AddMouseMoveEvent(TezModBase* mod);
-    static void RemoveMouseMoveEvent(TezModBase* mod);
+    // Adds the window unless it is there (the Hook then shares its place); it leaves with its
+    // last Hook, which the window keeps.
+    static platform::Hook AddMouseMoveEvent(TezModBase* mod);
     static bool HasMouseMoveEvent(const TezModBase* mod);
     // Forwards the swipe to every subscribed window.
     static void MouseMoveEvent(platform::Vector3 start, platform::Vector3 end);
@@ -162,9 +166,9 @@ class UIClass {
     static void SetTopCanvas(platform::SceneObject* canvas);
 
     // --- orders
-    static inline int sortIndex = 0;
-    static inline std::vector<platform::ParticleSystemRenderer*> renderers;
-    static inline bool sortDeactiveParticle = false;
+    static inline ProgramState<int> sortIndex{"UIClass.sortIndex", 0};
+    static inline ProgramState<std::vector<platform::ParticleSystemRenderer*>> renderers{"UIClass.renderers"};
+    static inline ProgramState<bool> sortDeactiveParticle{"UIClass.sortDeactiveParticle", false};
     static constexpr float CMScaleDef = 96;
     // Pixels per centimetre (UiConfig.dpc).
     static float CMScale();
@@ -210,25 +214,28 @@ class UIClass {
     // name + "_" + the length of their path; every loaded template in uiPrefabList by path.
     using Template = std::shared_ptr<platform::TemplateAsset>;
     using Asset = std::shared_ptr<platform::AssetObject>;
-    static inline std::unordered_map<std::string, Template> modList;
-    static inline std::unordered_map<std::string, Template> comList;
-    static inline std::unordered_map<std::string, Template> uiPrefabList;
-    static inline std::unordered_map<std::string, Asset> textureList;
+    static inline ProgramState<std::unordered_map<std::string, Template>> modList{"UIClass.modList"};
+    static inline ProgramState<std::unordered_map<std::string, Template>> comList{"UIClass.comList"};
+    static inline ProgramState<std::unordered_map<std::string, Template>> uiPrefabList{
+        "UIClass.uiPrefabList"};
+    static inline ProgramState<std::unordered_map<std::string, Asset>> textureList{"UIClass.textureList"};
     // Per window template: the extra paths its class declared; none when it declared none.
-    static inline std::unordered_map<std::string, std::optional<std::vector<std::string>>> modResPathDic;
+    static inline ProgramState<std::unordered_map<std::string, std::optional<std::vector<std::string>>>>
+        modResPathDic{"UIClass.modResPathDic"};
     // Every path requested and not released, loading or loaded.
-    static inline std::vector<std::string> resLoading;
-    static inline int loadPrefabNum = 0;
+    static inline ProgramState<std::vector<std::string>> resLoading{"UIClass.resLoading"};
+    static inline ProgramState<int> loadPrefabNum{"UIClass.loadPrefabNum", 0};
     // Idle instances per template path, oldest returned first. Held weakly: one destroyed while
     // idle (with its parking place at a scene change) is skipped, never handed out.
-    static inline std::unordered_map<std::string, std::deque<std::weak_ptr<platform::SceneObject>>>
-        UiComBuffDic;
+    static inline ProgramState<
+        std::unordered_map<std::string, std::deque<std::weak_ptr<platform::SceneObject>>>>
+        UiComBuffDic{"UIClass.UiComBuffDic"};
     // Set by the start-up preload once its templates are in.
-    static inline bool preloadResDone = false;
+    static inline ProgramState<bool> preloadResDone{"UIClass.preloadResDone", false};
     // Set when the start-up preload gave up, so start-up can say so instead of waiting; with
     // preloadResError, why (the last load's error).
-    static inline bool preloadResFailed = false;
-    static inline std::string preloadResError;
+    static inline ProgramState<bool> preloadResFailed{"UIClass.preloadResFailed", false};
+    static inline ProgramState<std::string> preloadResError{"UIClass.preloadResError"};
 
     // Where pooled components wait; null while there is none.
     static platform::SceneObject* uiCacheRoot();
@@ -266,15 +273,17 @@ class UIClass {
     // Destroys every idle instance; the pool keys stay.
     static void ClearUiComBuffDic();
 
+    // Mid-test, back to the start (the reset after each test does this by itself).
     static void ResetForTests();
 
     // --- screen captures, the screen freeze and the shake (UIClassTransitions.cpp)
     static constexpr const char* keepScreenPath = "Prefab/Control/CommonComp/KeepScreen.prefab";
     // The last capture; a transition shows it.
-    static inline std::shared_ptr<platform::Texture2D> screenTexture2D;
+    static inline ProgramState<std::shared_ptr<platform::Texture2D>> screenTexture2D{
+        "UIClass.screenTexture2D"};
     // A capture routine is between its start and its end-of-frame step.
-    static inline bool saveScreenIng = false;
-    static inline platform::RoutineHandle openModShake;
+    static inline ProgramState<bool> saveScreenIng{"UIClass.saveScreenIng", false};
+    static inline ProgramState<platform::RoutineHandle> openModShake{"UIClass.openModShake"};
     // The whole screen in RGB 5-6-5, applied. Call at the end of a frame.
     static std::shared_ptr<platform::Texture2D> GetScreenTex();
     static void DisScreenTexture2D();
@@ -307,15 +316,18 @@ class UIClass {
         "UIClass.setPointerChecks", [](TezUIBase&, bool, bool) {}};
 
     // Filled and never opened.
-    static inline std::vector<std::shared_ptr<PendingMod>> pendingModListSecond;
+    static inline ProgramState<std::vector<std::shared_ptr<PendingMod>>> pendingModListSecond{
+        "UIClass.pendingModListSecond"};
     // Closed windows parked for reuse, by window name.
-    static inline std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>> cacheModDic;
-    static inline bool nowUIHide = false;
+    static inline ProgramState<std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>>>
+        cacheModDic{"UIClass.cacheModDic"};
+    static inline ProgramState<bool> nowUIHide{"UIClass.nowUIHide", false};
     // The request records of the stack, top first; none while nothing is saved.
-    static inline std::optional<std::vector<std::shared_ptr<PendingMod>>> saveModList;
+    static inline ProgramState<std::optional<std::vector<std::shared_ptr<PendingMod>>>> saveModList{
+        "UIClass.saveModList"};
     // Windows instantiated in advance under the cache root, by window name.
-    static inline std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>>
-        cacheInstantiateModDic;
+    static inline ProgramState<std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>>>
+        cacheInstantiateModDic{"UIClass.cacheInstantiateModDic"};
 
     static void OpenUIMod_Second(const std::string& modName, std::shared_ptr<ModPar> par,
                                  const std::string& opener, bool single = true, bool isTopCanvasMod = false,
@@ -361,7 +373,8 @@ class UIClass {
     // one inactive reference instance per path under the cache root, made on first use; null
     // when the template is not loaded or has no element.
     static TezUIBase* GetUICompTezUIBase(const std::string& path);
-    static inline std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>> uiCompReferenceDic;
+    static inline ProgramState<std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>>>
+        uiCompReferenceDic{"UIClass.uiCompReferenceDic"};
     // Loads the configured "LazyLoad" templates one by one, 5 s after its start and 0.5 s apart.
     static platform::Routine LazyLoadList();
 
@@ -398,11 +411,20 @@ class UIClass {
     // Windows on the game canvas below the transition order at any count; the warning once.
     static int ModOrderGap(int sortable);
     static void SortModPass(bool force, bool again);
-    static inline std::weak_ptr<platform::SceneObject> gameCanvas_;
-    static inline std::weak_ptr<platform::SceneObject> topCanvas_;
-    static inline bool crowdLogged_ = false;
-    static inline std::vector<TezModBase*> mouseMoveMods_;
-    static inline std::weak_ptr<platform::SceneObject> uiCacheRoot_;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> gameCanvas_{"UIClass.gameCanvas_"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> topCanvas_{"UIClass.topCanvas_"};
+    static inline ProgramState<bool> crowdLogged_{"UIClass.crowdLogged_", false};
+    struct MouseMoveEntry {
+        uint64_t id;
+        TezModBase* mod;
+        int hooks;
+    };
+    static inline ProgramState<std::vector<MouseMoveEntry>> mouseMoveMods_{"UIClass.mouseMoveMods_"};
+    static void RemoveMouseMove(uint64_t id);
+    static bool HasMouseMove(uint64_t id);
+    static inline const std::shared_ptr<platform::HookIds> mouseMoveHooks_ =
+        std::make_shared<platform::HookIds>(&RemoveMouseMove, &HasMouseMove);
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> uiCacheRoot_{"UIClass.uiCacheRoot_"};
     static void ResetPoolForTests();
     static void ResetQueueForTests();
     static std::shared_ptr<PendingMod> SelectRequest();
@@ -421,10 +443,10 @@ class UIClass {
     // The window at the index when the close check lets it close; null otherwise (logged).
     static TezModBase* CloseCheck(int index, int level);
     static std::vector<TezModBase*> ModsFromTop(int stopAt);
-    static inline std::weak_ptr<platform::SceneObject> nearModBase_;
-    static inline std::weak_ptr<platform::SceneObject> object3DRoot_;
-    static inline std::weak_ptr<platform::SceneObject> cameraObject_;
-    static inline platform::Image* gameCanvasImage_ = nullptr;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> nearModBase_{"UIClass.nearModBase_"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> object3DRoot_{"UIClass.object3DRoot_"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> cameraObject_{"UIClass.cameraObject_"};
+    static inline ProgramState<platform::Image*> gameCanvasImage_{"UIClass.gameCanvasImage_", nullptr};
     static std::string ModKey(const std::string& modName, const std::string& path);
     // The oldest idle instance of the path, moved under the parent and active; null when none.
     static platform::SceneObject* TakeIdle(const std::string& path, platform::SceneObject* parent);

@@ -164,7 +164,7 @@ void UIClass::CacheMod(SceneObject* object) {
 }
 
 void UIClass::ClearCacheMod() {
-    const auto parked = std::move(cacheModDic);
+    const auto parked = std::move(cacheModDic.Get());
     cacheModDic.clear();
     for (const auto& [name, handle] : parked) {
         SceneObject* object = Alive(handle);

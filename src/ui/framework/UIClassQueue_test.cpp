@@ -479,7 +479,7 @@ TEST_F(BackKey, AQueuedBackActionOrATutorialKeepsTheWindowOutOfIt) {
         int ran = 0;
         void On(const std::string&, const std::any&) { ++ran; }
     } tip;
-    ApplicationEvent::AddEscFunc(NoticeCallback::Of<&Tip::On>(&tip));
+    platform::Hook tipHook = ApplicationEvent::AddEscFunc(NoticeCallback::Of<&Tip::On>(&tip));
     ApplicationEvent::DoEscape();
     Engine::Step();
     EXPECT_EQ(tip.ran, 1);

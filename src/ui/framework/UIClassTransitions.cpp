@@ -131,7 +131,7 @@ void UIClass::ShakeUI(SceneObject* object, const TezJson::JsonData& json,
 void UIClass::InstallTransitions() {
     captureOpen.Install(&SaveScreen);
     captureClose.Install(&SaveScreenCloseMod);
-    isCapturing.Install([] { return saveScreenIng; });
+    isCapturing.Install([] { return saveScreenIng.Get(); });
     startShowAni.Install([](TezModBase& mod, int type) { mod.StartShowAni(type); });
     startCloseAni.Install([](TezModBase& mod, int type) { mod.StartCloseAni(type); });
     startSpecialCloseAni.Install([](TezModBase& mod) { mod.StartSpecialCloseAni(mod.specialCloseType); });

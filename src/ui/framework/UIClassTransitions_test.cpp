@@ -30,10 +30,7 @@ using platform::Vector2;
 
 class UIClassTransitions : public AniTestFixture {
   protected:
-    void TearDown() override {
-        platform::ScreenCapture::ResetForTests();
-        AniTestFixture::TearDown();
-    }
+    void TearDown() override { AniTestFixture::TearDown(); }
     int FrozenPictures() const {
         int count = 0;
         // Pooled instances are named after their template path.

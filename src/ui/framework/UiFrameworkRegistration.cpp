@@ -1,7 +1,5 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 
-#include <initializer_list>
-
 #include "app/ApplicationEvent.h"
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
@@ -28,6 +26,7 @@
 #include "ui/framework/ModPar_CommonWindow.h"
 #include "ui/framework/ModPar_ExtandJsonObj.h"
 #include "ui/framework/ModPar_GameLoadingMod.h"
+#include "ui/framework/ModPar_MsgBox.h"
 #include "ui/framework/MsgBoxMod.h"
 #include "ui/framework/NormalMotion.h"
 #include "ui/framework/RedPointPar.h"
@@ -115,7 +114,11 @@ void RegisterUiFramework() {
                                             &canvas->sizeLockType};
     });
     // the application's key bindings and debug windows
-    ApplicationEvent::addKeyDown.Install(&KeyboardManager::AddKeyDown);
+    // The application binds static functions for the run and deletes them by callback.
+    ApplicationEvent::addKeyDown.Install(
+        [](const NoticeCallback& action, platform::KeyCode key, bool ctrl, bool shift, bool alt) {
+            KeyboardManager::AddKeyDown(action, key, ctrl, shift, alt).Release();
+        });
     ApplicationEvent::deleteKeyDown.Install(&KeyboardManager::DeleteKeyDown);
     ApplicationEvent::openMod.Install([](const std::string& modName, const std::string& opener) {
         UIClass::OpenUIMod(modName, nullptr, opener);
@@ -155,66 +158,6 @@ void RegisterUiFramework() {
     platform::ComponentTypes::RegisterOnce<CanvasControl>("CanvasControl");
     platform::ComponentTypes::RegisterOnce<EasyMotion>("EasyMotion");
     platform::ComponentTypes::RegisterOnce<NormalMotion>("NormalMotion");
-}
-
-void ResetUiFrameworkForTests() {
-    MessageManager::ResetForTests();
-    UIClass::ResetForTests();
-    ItemSizeAndNum::ResetForTests();
-    ModManage::ResetForTests();
-    ModPar::ResetForTests();
-    TezModBase::ResetForTests();
-    WindowClasses::ResetForTests();
-    ZRGameSetting::setFPS.ResetForTests();
-    ZRGameSetting::setRenderQualityNow.ResetForTests();
-    RU3BG::isModOpen.ResetForTests();
-    TezModBase::closeUIModByObj.ResetForTests();
-    TezModBase::openUIMod.ResetForTests();
-    TezModBase::nearModBase.ResetForTests();
-    TezModBase::isSecondTopUIMod.ResetForTests();
-    TezModBase::getUIComp_Buff.ResetForTests();
-    TezModBase::disUIComp_Buff.ResetForTests();
-    BridgingClass::ResetForTests();
-    ApplicationEvent::topModEscape.ResetForTests();
-    ApplicationEvent::closeTopModLater.ResetForTests();
-    // Window animations, screen transitions and element motions.
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &UIClass::captureOpen, &UIClass::captureClose, &UIClass::isCapturing, &UIClass::startShowAni,
-             &UIClass::startCloseAni, &UIClass::startSpecialCloseAni})
-        hook->ResetForTests();
-    // extended calls from data
-    ExtendStaticFuncs::ResetForTests();
-    ExtendModFuncs::ResetForTests();
-    ExtendTypes::ResetForTests();
-    // The cache of closed windows.
-    UIClass::takeCachedMod.ResetForTests();
-    ModManage::isCachedMod.ResetForTests();
-    UIClass::stopShake.ResetForTests();
-    UIClass::setPointerChecks.ResetForTests();
-    // the element base's pointer side
-    TezUIBase::ResetPointerForTests();
-    SDKManager::resetDeviceCutout.ResetForTests();
-    UIClass::clearWaitingLoadingModSignal.ResetForTests();
-    LimitHeightCM::containerOf.ResetForTests();
-    GameSceneManager::ResetForTests();
-    // the application's key bindings and debug windows
-    ApplicationEvent::addKeyDown.ResetForTests();
-    ApplicationEvent::deleteKeyDown.ResetForTests();
-    ApplicationEvent::openMod.ResetForTests();
-    KeyboardManager::ResetForTests();
-    // message boxes
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &CommonWindowMod::setBoxTitle, &CommonWindowMod::setCheckbox, &CommonWindowMod::checkboxValue,
-             &CommonWindowMod::richTextLink, &CommonWindowMod::arrangeChildren})
-        hook->ResetForTests();
-    MessageMgr::ResetForTests();
-    // the input manager
-    TezModBase::reDisModClick.ResetForTests();
-    TezUIBase::showLongPressEffect.ResetForTests();
-    TezUIBase::hideLongPressEffect.ResetForTests();
-    InputManager::ResetForTests();
-    // red points
-    RedPointPar::ResetForTests();
 }
 
 }  // namespace tez

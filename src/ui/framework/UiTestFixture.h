@@ -26,7 +26,6 @@ struct UiTestFixture : ::testing::Test {
         TezSceneBase::ResetForTests();
         AppDevice::ResetForTests();
         BangsInfo::ResetForTests();
-        platform::Screen::ResetForTests();
     }
 
     // An object with a rectangle anchored at its parent's top-left corner.

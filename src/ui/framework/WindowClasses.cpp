@@ -1,13 +1,14 @@
 #include "ui/framework/WindowClasses.h"
 
 #include "core/CoreExceptions.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
 namespace {
 
 std::vector<std::unique_ptr<WindowClass>>& Classes() {
-    static std::vector<std::unique_ptr<WindowClass>> classes;
+    static ProgramState<std::vector<std::unique_ptr<WindowClass>>> classes{"WindowClasses.classes"};
     return classes;
 }
 
@@ -37,10 +38,6 @@ std::vector<const WindowClass*> WindowClasses::All() {
     std::vector<const WindowClass*> out;
     for (const auto& c : Classes()) out.push_back(c.get());
     return out;
-}
-
-void WindowClasses::ResetForTests() {
-    Classes().clear();
 }
 
 }  // namespace tez

@@ -44,7 +44,6 @@ class WindowClasses {
     // The class of that window name, else the base's statics (which add no component).
     static const WindowClass& ClassOrBase(std::string_view name);
     static std::vector<const WindowClass*> All();
-    static void ResetForTests();
 
   private:
     static void Add(WindowClass cls);

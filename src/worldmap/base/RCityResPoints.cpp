@@ -66,17 +66,15 @@ struct CountedFields {
 
 void RCityResPoints::InitEvt() {
     DataExtendSingleton::InitEvt();
-    Notice::AddListener(NAME, S2C_RF_INFO, NoticeCallback::Of<&RCityResPoints::s2c_resPoint_rf_info>(this),
-                        0);
-    Notice::AddListener(NAME, S2C_GET_INFO, NoticeCallback::Of<&RCityResPoints::s2c_resPoint_get_info>(this),
-                        0);
+    rfInfoSub_ = Notice::AddListener(NAME, S2C_RF_INFO,
+                                     NoticeCallback::Of<&RCityResPoints::s2c_resPoint_rf_info>(this), 0);
+    getInfoSub_ = Notice::AddListener(NAME, S2C_GET_INFO,
+                                      NoticeCallback::Of<&RCityResPoints::s2c_resPoint_get_info>(this), 0);
 }
 
 void RCityResPoints::DisEvt() {
-    Notice::RemoveListener(NAME, S2C_RF_INFO,
-                           NoticeCallback::Of<&RCityResPoints::s2c_resPoint_rf_info>(this));
-    Notice::RemoveListener(NAME, S2C_GET_INFO,
-                           NoticeCallback::Of<&RCityResPoints::s2c_resPoint_get_info>(this));
+    rfInfoSub_.Reset();
+    getInfoSub_.Reset();
     ClearRpDict();
     DataExtendSingleton::DisEvt();
 }
@@ -147,7 +145,7 @@ void RCityResPoints::RfCacheCityRps(const JsonData& rps) {
 
 void RCityResPoints::ClearRpDict() {
     // Taken out first: a record's holder may react by reading the cache.
-    auto records = std::exchange(cacheCityRpDict, {});
+    auto records = std::exchange(cacheCityRpDict.Get(), {});
     for (auto& [key, record] : records)
         if (record) record.Clear();
 }
@@ -238,15 +236,13 @@ int RCityResPoints::GetResPointNum() const {
 }
 
 const RCityResPoints::CacheOutputValue& RCityResPoints::GetOutputPerHour() const {
-    CacheOutputValue& value = CacheOutputValue::instance;
+    CacheOutputValue& value = CacheOutputValue::instance();
     FillResPointOutput(value.len, value.outpuList);
     return value;
 }
 
 void RCityResPoints::ResetForTests() {
     DataExtendSingleton<RCityResPoints>::ResetForTests();
-    cacheCityRpDict.clear();
-    CacheOutputValue::instance = CacheOutputValue();
 }
 
 }  // namespace tez

@@ -16,7 +16,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/Notice.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "roledata/DataExtendSingleton.h"
 #include "worldmap/base/ResPointOutput.h"
 
@@ -26,6 +28,7 @@ class RCityResPoints : public DataExtendSingleton<RCityResPoints> {
   public:
     using JsonData = TezJson::JsonData;
     using CacheOutputValue = ResPointOutputValue<RCityResPoints>;
+    static constexpr std::string_view kOutputStateName = "RCityResPoints.CacheOutputValue";
 
     static constexpr std::string_view NAME = "RCityResPoints";
     static constexpr std::string_view EVT_GetCityRpObjs = "EVT_GetCityRpObjs";
@@ -34,7 +37,8 @@ class RCityResPoints : public DataExtendSingleton<RCityResPoints> {
     static constexpr std::string_view S2C_RF_INFO = "s2c_resPoint_rf_info";
 
     // Point key to city point record; an entry being removed holds no record while its event runs.
-    static inline std::unordered_map<std::string, JsonData> cacheCityRpDict;
+    static inline ProgramState<std::unordered_map<std::string, JsonData>> cacheCityRpDict{
+        "RCityResPoints.cacheCityRpDict"};
     // Reused by the info, attack and release commands (each is serialised when sent).
     JsonData atkJs{nullptr};
 
@@ -89,15 +93,19 @@ class RCityResPoints : public DataExtendSingleton<RCityResPoints> {
     int GetResPointNum() const;
     const CacheOutputValue& GetOutputPerHour() const;
 
-    static void ResetForTests();
-
   protected:
     void InitEvt() override;
     void DisEvt() override;
 
   private:
     friend class DataExtendSingleton<RCityResPoints>;
+    // The service made again at its next use, the old one stopped and disposed.
+    static void ResetForTests();
+    static inline StateReset resetForTests{"RCityResPoints.ResetForTests", [] { ResetForTests(); }};
     RCityResPoints() = default;
+
+    NoticeSubscription rfInfoSub_;
+    NoticeSubscription getInfoSub_;
 };
 
 }  // namespace tez

@@ -12,6 +12,7 @@
 #include "core/Notice.h"
 #include "core/json/JsonKeyHash.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "net/LongCmdDispatchValue.h"
 #include "roledata/CityRecordDicCls.h"
 #include "roledata/DataDictionary.h"
@@ -30,7 +31,7 @@ namespace {
 // Ids already reported as missing from the configuration, so a list that asks every frame
 // writes one line.
 std::set<std::string, std::less<>>& LoggedIds() {
-    static std::set<std::string, std::less<>> ids;
+    static ProgramState<std::set<std::string, std::less<>>> ids{"RCurMapInfo.LoggedIds"};
     return ids;
 }
 
@@ -77,8 +78,8 @@ MapView ViewOf(const std::string& mapID, const JsonData& mapCfg) {
     view.strings = root.strings;
     if (MapInfoDtCls* node = MapNode()) view.cityValues = node->cityValues;
     // The head depends on the map alone: made again only when the map changes.
-    static std::string headMapID;
-    static std::string head = DicValues::city_kingID(headMapID, "");
+    static ProgramState<std::string> headMapID{"RCurMapInfo.headMapID"};
+    static ProgramState<std::string> head{"RCurMapInfo.head", DicValues::city_kingID(headMapID, "")};
     if (mapID != headMapID) {
         headMapID = mapID;
         head = DicValues::city_kingID(mapID, "");
@@ -99,7 +100,7 @@ JsonData SmallMember(const JsonData& obj, std::string_view key) {
 std::optional<std::string> DictKing(const MapView& view, std::string_view city) {
     if (!view.strings) return std::nullopt;
     // One buffer for the keys of a walk: most are longer than a short string holds.
-    static std::string key;
+    static ProgramState<std::string> key{"RCurMapInfo.kingKey"};
     key.assign(view.kingKey).append(city);
     const auto entry = view.strings->Get<StringDicCls>(key);
     // A king the general table does not know is ignored.
@@ -234,7 +235,7 @@ struct CityIndex {
 // The last few tables indexed, the latest first: the current map's, and a few others the world
 // map may ask about.
 std::array<std::unique_ptr<CityIndex>, 4>& CityIndexes() {
-    static std::array<std::unique_ptr<CityIndex>, 4> indexes;
+    static ProgramState<std::array<std::unique_ptr<CityIndex>, 4>> indexes{"RCurMapInfo.CityIndexes"};
     return indexes;
 }
 
@@ -327,7 +328,7 @@ void RCurMapInfo::CalcCityNum(int& curNum, int& topNum) {
     topNum = index.countedNum;
     // A set king comes first, so only a city held by the capital rule, a "self" king or a record
     // needs the king's look-up; each is looked at once.
-    static std::vector<char> seen;
+    static ProgramState<std::vector<char>> seen{"RCurMapInfo.seen"};
     seen.assign(index.size, 0);
     const auto consider = [&](int city) {
         if (city < 0 || !index.counted[city] || seen[city]) return;
@@ -536,8 +537,8 @@ int RCurMapInfo::GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_
     // stands for it in the queue (the first one queued is the first one taken). The buffers are
     // kept between calls.
     constexpr int kUnknown = -1;
-    static std::vector<int> counts;
-    static std::vector<int> queue;
+    static ProgramState<std::vector<int>> counts{"RCurMapInfo.counts"};
+    static ProgramState<std::vector<int>> queue{"RCurMapInfo.queue"};
     counts.assign(index.size, -1);
     // Each city enters the queue once, and the unknown one once.
     if (queue.size() < static_cast<size_t>(index.size) + 1) queue.resize(index.size + 1);
@@ -578,8 +579,10 @@ int RCurMapInfo::GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_
 void RCurMapInfo::InitEvent() {
     if (evtExist) return;
     evtExist = true;
+    // A static handler, taken away by identity in DisposeEvent.
     Notice::AddListener(NAME, PVE_MAP_TO_NEXT_COMPLETE,
-                        NoticeCallback::Of<&RCurMapInfo::OnPveMapToNextComplete>(), 0);
+                        NoticeCallback::Of<&RCurMapInfo::OnPveMapToNextComplete>(), 0)
+        .Keep();
     ls_citys = newDataSyncListener("map_info.cityValues", "CurMapCityValueChangeEvt", 0.5f);
     ls_any_set_king = newDataSyncListener("any.set_city_king_times", "SetCityKingEvt", 0.5f);
 }
@@ -614,23 +617,6 @@ void RCurMapInfo::OnPveMapToNextComplete(const std::string&, const std::any& dat
     }
     backToMainMapMod(true);
     statSetLevel();
-}
-
-void RCurMapInfo::ResetForTests() {
-    DisposeEvent();
-    evtExist = false;
-    _cacheMapIndex = 0;
-    areaBK.clear();
-    missIDBK.clear();
-    disFromCapitals.clear();
-    for (auto& index : CityIndexes()) index.reset();
-    LoggedIds().clear();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &mapIndexChanged, &mapCFG, &indexMapCFG, &customCityDefGenID, &rebelKingID0, &genKnown, &genName,
-             &getText, &addIndexColor, &missCFG, &canMissionCompleteRep, &statSetLevel, &backToMainMapMod,
-             &newDataSyncListener}) {
-        hook->ResetForTests();
-    }
 }
 
 }  // namespace tez

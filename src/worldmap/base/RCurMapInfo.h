@@ -22,6 +22,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -120,8 +121,8 @@ class RCurMapInfo {
     static constexpr std::string_view MISS_REBEL_TEMPLATE = "rep_fanwai_atk_def";
     static constexpr std::string_view ACT_CAN_ATTACK_CITY = "rep_pve_can_attack_city";
     // The guided mission item of the city tip (empty: none).
-    static inline std::string areaBK;
-    static inline std::string missIDBK;
+    static inline ProgramState<std::string> areaBK{"RCurMapInfo.areaBK"};
+    static inline ProgramState<std::string> missIDBK{"RCurMapInfo.missIDBK"};
 
     static bool CanAttackCity(const std::string& cityID, bool checkCityType, bool msgIfNot);
     // True when a story mission was started, the preview opened or the attack sent.
@@ -205,14 +206,15 @@ class RCurMapInfo {
         newDataSyncListener{"RCurMapInfo.newDataSyncListener", [](const std::string&, const std::string&,
                                                                   float) { return std::shared_ptr<void>(); }};
 
-    static void ResetForTests();
-
   private:
-    static inline std::shared_ptr<void> ls_citys;
-    static inline std::shared_ptr<void> ls_any_set_king;
-    static inline bool evtExist = false;
-    static inline int _cacheMapIndex = 0;
-    static inline std::unordered_map<std::string, std::unordered_map<std::string, int>> disFromCapitals;
+    static inline ProgramState<std::shared_ptr<void>> ls_citys{"RCurMapInfo.ls_citys"};
+    static inline ProgramState<std::shared_ptr<void>> ls_any_set_king{"RCurMapInfo.ls_any_set_king"};
+    static inline ProgramState<bool> evtExist{"RCurMapInfo.evtExist", false};
+    static inline ProgramState<int> _cacheMapIndex{"RCurMapInfo._cacheMapIndex", 0};
+    static inline ProgramState<std::unordered_map<std::string, std::unordered_map<std::string, int>>>
+        disFromCapitals{"RCurMapInfo.disFromCapitals"};
+    // Made after the states above, so it runs before they go back: the chapter listener comes off.
+    static inline StateReset disposeEvent{"RCurMapInfo.DisposeEvent", [] { DisposeEvent(); }};
 };
 
 }  // namespace tez

@@ -48,7 +48,7 @@ int RResPoints::GetResPointNum() const {
 }
 
 const RResPoints::CacheOutputValue& RResPoints::GetOutputPerHour() const {
-    CacheOutputValue& value = CacheOutputValue::instance;
+    CacheOutputValue& value = CacheOutputValue::instance();
     FillResPointOutput(value.len, value.outpuList);
     return value;
 }
@@ -69,8 +69,6 @@ bool RResPoints::CaseTopBarRpRedPoint() const {
 
 void RResPoints::ResetForTests() {
     DataExtendSingleton<RResPoints>::ResetForTests();
-    ttJs = TezJson::JsonData(nullptr);
-    CacheOutputValue::instance = CacheOutputValue();
 }
 
 }  // namespace tez

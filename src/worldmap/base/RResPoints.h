@@ -16,6 +16,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "roledata/DataExtendSingleton.h"
 #include "roledata/ResPointDicCls.h"
 #include "worldmap/base/ResPointOutput.h"
@@ -25,10 +26,11 @@ namespace tez {
 class RResPoints : public DataExtendSingleton<RResPoints> {
   public:
     using CacheOutputValue = ResPointOutputValue<RResPoints>;
+    static constexpr std::string_view kOutputStateName = "RResPoints.CacheOutputValue";
 
     static constexpr std::string_view NAME = "RResPoints";
     // Reused by the two garrison commands (each is serialised when sent).
-    static inline TezJson::JsonData ttJs{nullptr};
+    static inline ProgramState<TezJson::JsonData> ttJs{"RResPoints.ttJs", nullptr};
 
     bool CaseMyResPoint(std::string_view key) const;
     bool CaseMyResPoint(std::string_view city, std::string_view id, int lv, int index) const;
@@ -67,10 +69,11 @@ class RResPoints : public DataExtendSingleton<RResPoints> {
     static inline ServiceHook<int(const std::string& id, int lv)> cfgRpOutputNum{
         "RResPoints.cfgRpOutputNum", [](const std::string&, int) { return 0; }};
 
-    static void ResetForTests();
-
   private:
     friend class DataExtendSingleton<RResPoints>;
+    // The service made again at its next use, the old one stopped and disposed.
+    static void ResetForTests();
+    static inline StateReset resetForTests{"RResPoints.ResetForTests", [] { ResetForTests(); }};
     RResPoints() = default;
 };
 

@@ -1,11 +1,14 @@
 // The hourly output of the player's resource points by type, as the two resource-point services
 // hand it out: one shared value per service (Owner), rebuilt by each query and read by the caller
-// before the next one. The list only grows; entries from `len` on are stale.
+// before the next one. The list only grows; entries from `len` on are stale. Owner names the
+// value's state in kOutputStateName.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -18,7 +21,11 @@ struct PerOutputValue {
 
 template <class Owner>
 struct ResPointOutputValue {
-    static inline ResPointOutputValue instance;
+    // A function-local state, since the value's own type is complete only in a body.
+    static ResPointOutputValue& instance() {
+        static ProgramState<ResPointOutputValue> value{Owner::kOutputStateName};
+        return value;
+    }
     int len = 0;
     std::vector<PerOutputValue> outpuList;
 };

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/state/ProgramState.h"
 #include "platform/frame/HookList.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/RenderTarget.h"
@@ -17,7 +18,7 @@ namespace tez {
 class AdvancedRenderScaler : public platform::Component {
   public:
     // Resolution factor of the 3D view.
-    static inline float renderScale = 1.0f;
+    static inline ProgramState<float> renderScale{"AdvancedRenderScaler.renderScale", 1.0f};
 
     const std::shared_ptr<platform::RenderTarget>& renderTarget() const { return _rt; }
     const std::shared_ptr<platform::Material>& blitMaterial() const { return _blitMaterial; }

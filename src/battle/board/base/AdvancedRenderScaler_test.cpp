@@ -11,6 +11,7 @@
 #include "platform/scene/Screen.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/StatesReset.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {
@@ -26,7 +27,6 @@ using platform::Screen;
 // 1920 x 1080 screen with the game's shaders.
 struct ScalerFixture {
     ScalerFixture() {
-        platform::Shader::ResetForTests();
         platform::GameShaders::Register();
         RenderTarget::ResetForTests();
         Screen::SetSize(1920, 1080);
@@ -41,10 +41,8 @@ struct ScalerFixture {
     ~ScalerFixture() {
         AdvancedRenderScaler::renderScale = 1;
         UIClass::SetCamera(nullptr);
-        Screen::ResetForTests();
         RenderTarget::ResetForTests();
         SceneObject::ResetForTests();
-        platform::Shader::ResetForTests();
     }
 
     AdvancedRenderScaler* Add() { return mainObject->AddComponent<AdvancedRenderScaler>(); }
@@ -65,6 +63,8 @@ TEST(AdvancedRenderScalerTest, TargetIsTheScaledScreenAndNeverOfNoPixels) {
     for (const Case& c : {Case{0.5f, 1920, 1080, 960, 540}, Case{1, 1920, 1080, 1920, 1080},
                           Case{0.5f, 0, 0, 1, 1}, Case{0.001f, 800, 600, 1, 1}}) {
         SCOPED_TRACE(std::to_string(c.scale) + " " + std::to_string(c.screenW));
+        // Each case starts where a test starts, not where the last case left the shaders.
+        test::ResetStatesKeepingFolders();
         ScalerFixture f;
         AdvancedRenderScaler::renderScale = c.scale;
         Screen::SetSize(c.screenW, c.screenH);
@@ -157,11 +157,8 @@ TEST(AdvancedRenderScalerTest, WithoutAUiCameraOrOnAnObjectWithoutCameraNothingB
 
 TEST(AdvancedRenderScalerTest, IsATemplateComponentType) {
     test::FreshEngine engine;
-    platform::ResetPlatformAssetsForTests();
     RegisterBattleScene3d();
     EXPECT_NE(platform::ComponentTypes::Find("AdvancedRenderScaler"), nullptr);
-    ResetBattleScene3dForTests();
-    platform::ResetPlatformAssetsForTests();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace tez::board::internal {
 
 // The play-speed step, kept inside the speed table.
 inline int PlaySpeedIndex() {
-    return std::clamp(MapLogic::playSpeedScaleIndex, 0,
+    return std::clamp(MapLogic::playSpeedScaleIndex.Get(), 0,
                       static_cast<int>(WarBasicCfg::fightPlaySpeed.size()) - 1);
 }
 

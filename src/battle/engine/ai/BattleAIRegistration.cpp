@@ -2,7 +2,6 @@
 
 #include "battle/board/MapLogic.h"
 #include "battle/engine/ai/WarChessAI.h"
-#include "battle/engine/ai/WarChessCombatEvaluation.h"
 
 namespace tez {
 
@@ -11,15 +10,6 @@ void RegisterBattleAI() {
     MapLogic::aiTryRun.Install(&WarChessAI::TryRun);
     MapLogic::aiCaseAtTheEndSkill.Install(&WarChessAI::CaseAtTheEndSkillList);
     MapLogic::aiCaseAI.Install(&WarChessAI::CaseAI);
-}
-
-void ResetBattleAIForTests() {
-    WarChessAI::ResetForTests();
-    WarChessCombatEvaluation::ResetForTests();
-    MapLogic::aiInit.ResetForTests();
-    MapLogic::aiTryRun.ResetForTests();
-    MapLogic::aiCaseAtTheEndSkill.ResetForTests();
-    MapLogic::aiCaseAI.ResetForTests();
 }
 
 }  // namespace tez

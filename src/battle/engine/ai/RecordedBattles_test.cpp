@@ -224,13 +224,18 @@ TEST_F(RecordedBattles, TheSampleBattlePlayedThroughTheBoardLogsWhatTheEngineLog
     MapLogic::Init();
     MapLogic::SetWarData(engineBattle->Clone(true));
 
-    bool over = false;
-    BoardWindow::exists.Install([] { return true; });
-    BoardWindow::defSelectGen.Install([] { MapLogic::DefSelectGen(); });
-    BoardWindow::gameOver.Install([&over](JsonData) -> platform::Routine {
-        over = true;
-        co_return;
-    });
+    // A window that selects the next general as the board does and notes the end.
+    struct Window : BoardWindow {
+        bool over = false;
+        bool exists() override { return true; }
+        void defSelectGen() override { MapLogic::DefSelectGen(); }
+        platform::Routine gameOver(JsonData) override {
+            over = true;
+            co_return;
+        }
+    } window;
+    const BoardWindow::Slot slot = BoardWindow::Fill(window);
+    const bool& over = window.over;
     MapLogic::DefSelectGen();
     for (int i = 0; i < 200000 && !(over && !ServerToClient::IsTaking()); ++i)
         platform::Engine::StepSeconds(0.05);

@@ -21,6 +21,7 @@
 #include "core/Logger.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -600,11 +601,11 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
         return true;
     }
     // The reach grid, as the board left it for g (the tries below never touch the board).
-    static WorkGrid reach;
-    reach = MapLogic::tmpGrid;
+    static ProgramState<WorkGrid> reach{"WarChessAI.reach"};
+    reach = MapLogic::tmpGrid.Get();
 
     const size_t moveCount = WarChessAI::aiRunInfoList.size();
-    WarChessAI::warDataServer = ServerLogic::warData;
+    WarChessAI::warDataServer = ServerLogic::warData.Get();
     const GenData* aim = nullptr;
     if (!enemy->genList.empty())
         aim = enemy->genList[MathUtils::Range(0, static_cast<int>(enemy->genList.size()))].get();
@@ -615,7 +616,7 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
         // The tries, up to the choice (which may play on the board).
         const BasicDataLogic::SteadyTables steady;
         SkillPlan plan;
-        static Holders holders;
+        static ProgramState<Holders> holders{"WarChessAI.holders"};
         holders.Fill(war, gIndex, team, *enemy);
         TryBattles battles(warData);
         KnowBuffsOf(&war);
@@ -676,7 +677,7 @@ BuffSums SumBuffs(const GenData& g) {
 // row was not written since it was copied (or put back) from the general in its place has that
 // general's. Every try is scored over both sides; few of their generals' buffs change.
 using PlacedBuffs = std::vector<std::pair<const GenData*, BuffSums>>;
-std::vector<PlacedBuffs> knownBuffs;
+ProgramState<std::vector<PlacedBuffs>> knownBuffs{"WarChessAI.knownBuffs"};
 
 SideSums SumSide(const TeamData& team, const PlacedBuffs* known) {
     SideSums sums;
@@ -893,7 +894,7 @@ bool WarChessAI::CaseAI(const WarDataPtr& warData, int genIndex, bool wizardRun)
     lastWarChessAIDecision.reset();
     if (IsAIRun()) return true;
     if (!warData) return true;
-    warDataBackup = MapLogic::warData;
+    warDataBackup = MapLogic::warData.Get();
     MapLogic::SetWarData(warData);
     startWarDataScoreInfo = AIWarDataScoreInfo::Creat(*warData);
 
@@ -1001,7 +1002,7 @@ void WakeTeam(const GenData& acting) {
 }
 
 int SpeedIndex() {
-    return std::clamp(MapLogic::playSpeedScaleIndex, 0, 2);
+    return std::clamp(MapLogic::playSpeedScaleIndex.Get(), 0, 2);
 }
 
 }  // namespace
@@ -1030,24 +1031,6 @@ platform::Routine WarChessAI::AutoMoveIE(AIRunInfo aiRunInfo) {
     // This routine's own handle: let go of it without stopping the routine.
     autoMoveCor.Detach();
     autoMoveCor = platform::RoutineHandle();
-}
-
-void WarChessAI::ResetForTests() {
-    playWizardScript.ResetForTests();
-    autoMoveCor.Stop();
-    autoMoveCor = platform::RoutineHandle();
-    isOnlyDataRun = false;
-    lastWarChessAIDecision.reset();
-    warDataBackup = nullptr;
-    warDataServer = nullptr;
-    startWarDataScoreInfo = AIWarDataScoreInfo();
-    aiRunInfoList.clear();
-    aiRunInfoBuff.clear();
-    aiRunInfoBuffLen = 0;
-    genIndexListLen = 0;
-    canRunGridListX.clear();
-    canRunGridListY.clear();
-    attXY = GridCell{0, 0};
 }
 
 }  // namespace tez

@@ -22,6 +22,7 @@
 #include "core/Logger.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -65,12 +66,12 @@ class WarChessAI {
 
     // ---- state of a decision
     // The board's battle, saved while a decision runs.
-    static inline WarDataPtr warDataBackup;
+    static inline ProgramState<WarDataPtr> warDataBackup{"WarChessAI.warDataBackup"};
     // The engine's battle, saved while actions are tried.
-    static inline WarDataPtr warDataServer;
-    static inline AIWarDataScoreInfo startWarDataScoreInfo;
+    static inline ProgramState<WarDataPtr> warDataServer{"WarChessAI.warDataServer"};
+    static inline ProgramState<AIWarDataScoreInfo> startWarDataScoreInfo{"WarChessAI.startWarDataScoreInfo"};
     // Apply decisions to the engine's battle instead of playing them on the board.
-    static inline bool isOnlyDataRun = false;
+    static inline ProgramState<bool> isOnlyDataRun{"WarChessAI.isOnlyDataRun", false};
     // Generals holding one of these skills act last.
     static inline const std::vector<std::string> atTheEndSkillList{"QiXingDeng"};
     // Skills that generals of AI type 2, 3 and 4 never use.
@@ -80,19 +81,20 @@ class WarChessAI {
                                                                              {"HuWeiJun", 1000}};
     // Scratch general indices (a team of more than 100 generals is cut there).
     static constexpr int genIndexListMax = 100;
-    static inline std::vector<int> genIndexList = std::vector<int>(genIndexListMax);
-    static inline int genIndexListLen = 0;
+    static inline ProgramState<std::vector<int>> genIndexList{"WarChessAI.genIndexList",
+                                                              std::vector<int>(genIndexListMax)};
+    static inline ProgramState<int> genIndexListLen{"WarChessAI.genIndexListLen", 0};
     // Candidate pool: the first aiRunInfoBuffLen entries are free.
-    static inline std::vector<AIRunInfoPtr> aiRunInfoBuff;
-    static inline int aiRunInfoBuffLen = 0;
+    static inline ProgramState<std::vector<AIRunInfoPtr>> aiRunInfoBuff{"WarChessAI.aiRunInfoBuff"};
+    static inline ProgramState<int> aiRunInfoBuffLen{"WarChessAI.aiRunInfoBuffLen", 0};
     // Candidates of the current decision; kept (with their tried battles) until the next search.
-    static inline std::vector<AIRunInfoPtr> aiRunInfoList;
+    static inline ProgramState<std::vector<AIRunInfoPtr>> aiRunInfoList{"WarChessAI.aiRunInfoList"};
     // Reachable cells of the current decision, in grid order.
-    static inline std::vector<int> canRunGridListX;
-    static inline std::vector<int> canRunGridListY;
-    static inline GridCell attXY{0, 0};
+    static inline ProgramState<std::vector<int>> canRunGridListX{"WarChessAI.canRunGridListX"};
+    static inline ProgramState<std::vector<int>> canRunGridListY{"WarChessAI.canRunGridListY"};
+    static inline ProgramState<GridCell> attXY{"WarChessAI.attXY", {0, 0}};
     // The running animated move, or none.
-    static inline platform::RoutineHandle autoMoveCor;
+    static inline ProgramState<platform::RoutineHandle> autoMoveCor{"WarChessAI.autoMoveCor"};
     // Waits before a stay-in-place action and before a move, by the board's play-speed index.
     static const std::array<float, 3> fightAIStayStopWFS;
     static const std::array<float, 3> fightAIMoveStopWFS;
@@ -152,8 +154,6 @@ class WarChessAI {
         "WarChessAI.playWizardScript", [](std::string script) {
             Logger::Warning("[WarChessAI] no tutorial player for the guide: {0}", script);
         }};
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "battle/engine/GridCell.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -16,6 +17,7 @@ struct WarChessAIDecision {
 };
 
 // Cleared when a decision starts; set when a data-only decision is applied.
-inline std::optional<WarChessAIDecision> lastWarChessAIDecision;
+inline ProgramState<std::optional<WarChessAIDecision>> lastWarChessAIDecision{
+    "WarChessAIDecision.lastWarChessAIDecision"};
 
 }  // namespace tez

@@ -12,7 +12,6 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/SkillLogic.h"
 #include "battle/engine/TeamData.h"
@@ -73,27 +72,23 @@ class WarChessAITest : public BattleTest {
         BattleTest::SetUp();
         GameCFG::SetConfigForTests("warChessSkill", Parse(kSkills));
         BasicDataLogic::InitCFG(true);
-        Restart();
-    }
-    void TearDown() override {
-        Reset();
-        BattleTest::TearDown();
-    }
-    // A fresh start inside a test that loops over cases.
-    static void Restart(uint64_t seed = 7) {
-        Reset();
         RegisterBattleBoard();
         RegisterBattleAI();
         RegisterStory();
-        MathUtils::random.Seed(seed);
+        MathUtils::random.Seed(7);
     }
-    static void Reset() {
-        ResetStoryForTests();
-        ResetBattleAIForTests();
-        ResetBattleBoardForTests();
-        ClientToServer::ResetForTests();
-        ServerLogic::ResetForTests();
+    void TearDown() override {
         FreshEngine::Reset();
+        BattleTest::TearDown();
+    }
+    // A fresh start inside a test that loops over cases: the battle, the AI and the guide back
+    // to their start, the hooks of the board, the AI and the story kept as installed.
+    static void Restart(uint64_t seed = 7) {
+        ResetStatesForTests({"WarChessAI", "WarChessCombatEvaluation", "MapLogic", "MapLogicLight",
+                             "ServerToClient", "SkillShowGrid", "SkillShowGridFunction", "WarGenCon",
+                             "ServerLogic", "WizardPlayClass"});
+        FreshEngine::Reset();
+        MathUtils::random.Seed(seed);
     }
     using Skills = std::array<std::string, 4>;
     struct G {

@@ -17,6 +17,7 @@
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
+#include "core/state/ProgramState.h"
 #include "net/ByteArray.h"
 #include "platform/frame/Engine.h"
 #include "worldmap/base/WorldMapPVEModBase.h"
@@ -56,7 +57,7 @@ bool EntranceCell(const JsonData& grid, int index, GridCell& cell) {
 // Generals of the running team step that a decision left unmoved on their cell (the engine
 // refused what the AI chose): not handed to the AI again in this step, which would never end.
 std::vector<int>& StuckGenHashes() {
-    static std::vector<int> hashes;
+    static ProgramState<std::vector<int>> hashes{"WarChessCombatEvaluation.hashes"};
     return hashes;
 }
 
@@ -72,7 +73,7 @@ struct LastPick {
     // A skill used in place (one that lets the general act again) shows here.
     std::array<int, 4> skillRunRound{};
 };
-LastPick lastPick;
+ProgramState<LastPick> lastPick{"WarChessCombatEvaluation.lastPick"};
 
 }  // namespace
 

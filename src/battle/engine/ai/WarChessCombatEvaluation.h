@@ -17,6 +17,7 @@
 
 #include "battle/engine/ServerLogic.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -31,27 +32,29 @@ class WarChessCombatEvaluation {
     using CaseAIFun = std::function<bool(const WarDataPtr&, int, bool)>;
 
     // The simulated battle now running, or none.
-    static inline platform::RoutineHandle combatEvaluationCor;
+    static inline ProgramState<platform::RoutineHandle> combatEvaluationCor{
+        "WarChessCombatEvaluation.combatEvaluationCor"};
     // Receives the averaged grade.
-    static inline std::function<void(int)> callBackFun;
+    static inline ProgramState<std::function<void(int)>> callBackFun{"WarChessCombatEvaluation.callBackFun"};
     // Grade of every finished simulated battle, in order.
-    static inline std::vector<int> resultArr;
+    static inline ProgramState<std::vector<int>> resultArr{"WarChessCombatEvaluation.resultArr"};
     // When the evaluation started: the platform clock's monotonic reading, nanoseconds.
-    static inline int64_t startTime = 0;
+    static inline ProgramState<int64_t> startTime{"WarChessCombatEvaluation.startTime", 0};
     // Play one battle and keep its replay; the automatic battle window clears it.
-    static inline bool& creatReviewData = ServerLogic::creatReviewData;
-    static inline std::string reviewData;
-    static inline TezJson::JsonData reviewJsonData{nullptr};
+    static inline bool& creatReviewData = ServerLogic::creatReviewData;  // kept: another name, reset there
+    static inline ProgramState<std::string> reviewData{"WarChessCombatEvaluation.reviewData"};
+    static inline ProgramState<TezJson::JsonData> reviewJsonData{"WarChessCombatEvaluation.reviewJsonData",
+                                                                 nullptr};
     // Outcome of the current battle: 0 undecided, 1 the user's team won, -1 lost.
-    static inline int endIndex = 0;
+    static inline ProgramState<int> endIndex{"WarChessCombatEvaluation.endIndex", 0};
     // EndJudgment::endType at the decision.
-    static inline int endType = 0;
+    static inline ProgramState<int> endType{"WarChessCombatEvaluation.endType", 0};
     // The generals of each group a pick chooses from (a group of more than 50 is cut there).
     static constexpr int tmpGenIndexArrLen = 50;
 
     // Test seam: when set, called in place of WarChessAI::CaseAI for every decision, so tests
     // can drive whole battles with a decision of their own. Empty in the program.
-    static inline CaseAIFun caseAIForTests;
+    static inline ProgramState<CaseAIFun> caseAIForTests{"WarChessCombatEvaluation.caseAIForTests"};
 
     // Stops a running evaluation, keeps the callback, empties the grades, notes the start time
     // and starts the first battle. A replay battle is refused (InvalidOperationException) before
@@ -82,19 +85,6 @@ class WarChessCombatEvaluation {
     static int GetAverageGrade(const std::vector<int>& grades);
     // The sum of life over the team's generals; 0 for a team the battle does not have.
     static float GetTeamLife(const WarData& warData, int teamIndex);
-
-    static void ResetForTests() {
-        combatEvaluationCor.Stop();
-        callBackFun = nullptr;
-        resultArr.clear();
-        startTime = 0;
-        creatReviewData = false;
-        reviewData.clear();
-        reviewJsonData = nullptr;
-        endIndex = 0;
-        endType = 0;
-        caseAIForTests = nullptr;
-    }
 
   private:
     // One simulated battle.

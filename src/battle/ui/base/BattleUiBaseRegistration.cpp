@@ -6,6 +6,4 @@ void RegisterBattleUiBase() {
     // No services of its own now: the fight watcher is registered with the battle windows.
 }
 
-void ResetBattleUiBaseForTests() {}
-
 }  // namespace tez

@@ -4,6 +4,5 @@
 namespace tez {
 
 void RegisterBattleUiBase();
-void ResetBattleUiBaseForTests();
 
 }  // namespace tez

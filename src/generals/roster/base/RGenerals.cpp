@@ -212,8 +212,4 @@ std::vector<RGenerals::SkillSlot> RGenerals::GetSkillExtListFull(std::string_vie
     return SlotList(genId, false);
 }
 
-void RGenerals::ResetForTests() {
-    viceAddMap.clear();
-}
-
 }  // namespace tez

@@ -13,6 +13,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "core/state/ProgramState.h"
 #include "roledata/GenDicCls.h"
 
 namespace tez {
@@ -35,7 +36,7 @@ class RGenerals {
                                                                           [](std::string_view) { return 0; }};
 
     // The shared vice addition map: every GetViceAdd call clears and refills it.
-    static inline ViceAddMap viceAddMap;
+    static inline ProgramState<ViceAddMap> viceAddMap{"RGenerals.viceAddMap"};
 
     // The general's present action power; 0 without a record.
     static int GetGenPower(std::string_view genId);
@@ -64,7 +65,7 @@ class RGenerals {
         int minAwakeTimes = -1, minBreakTimes = -1, minLv = -1, officialLv = -1, minQlt = -1;
         void Clear() { minAwakeTimes = minBreakTimes = minLv = officialLv = minQlt = -1; }
         static GenMatchTerm& instance() {
-            static GenMatchTerm one;
+            static ProgramState<GenMatchTerm> one{"RGenerals.GenMatchTerm.instance"};
             return one;
         }
     };
@@ -100,8 +101,6 @@ class RGenerals {
     static std::vector<SkillSlot> GetSkillListFull(std::string_view genId);
     // The same over the extra slots, each with its stored id.
     static std::vector<SkillSlot> GetSkillExtListFull(std::string_view genId);
-
-    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -28,7 +28,6 @@ class RGeneralsTest : public ::testing::Test {
         GameCFG::ResetForTests();
         GenCFG::ResetForTests();
         RoleDataClass::ResetForTests();
-        RGenerals::ResetForTests();
     }
     static std::shared_ptr<GenDicCls> AddGen(const std::string& id, int exp, int lv) {
         auto gen = std::make_shared<GenDicCls>();

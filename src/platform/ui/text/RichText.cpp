@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/state/ProgramState.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/ui/ScreenPoints.h"
 
@@ -11,7 +12,7 @@ namespace tez::platform {
 namespace {
 
 std::shared_ptr<const SpriteSheetAsset>& DefaultSprites() {
-    static std::shared_ptr<const SpriteSheetAsset> asset;
+    static ProgramState<std::shared_ptr<const SpriteSheetAsset>> asset{"RichTextSettings.defaultSpriteAsset"};
     return asset;
 }
 
@@ -30,9 +31,6 @@ const std::shared_ptr<const SpriteSheetAsset>& RichTextSettings::defaultSpriteAs
 }
 void RichTextSettings::SetDefaultSpriteAsset(std::shared_ptr<const SpriteSheetAsset> asset) {
     DefaultSprites() = std::move(asset);
-}
-void RichTextSettings::ResetForTests() {
-    DefaultSprites().reset();
 }
 
 void TextSubMesh::Show(std::shared_ptr<const SpriteSheetAsset> asset, int spriteCount) {

@@ -22,7 +22,6 @@ class RichTextSettings {
   public:
     static const std::shared_ptr<const SpriteSheetAsset>& defaultSpriteAsset();
     static void SetDefaultSpriteAsset(std::shared_ptr<const SpriteSheetAsset> asset);
-    static void ResetForTests();
 };
 
 struct VertexGradient {

@@ -10,8 +10,6 @@ namespace {
 
 class RichTextTest : public testing::UiGraphicsTest {
   protected:
-    ~RichTextTest() override { RichTextSettings::ResetForTests(); }
-
     // A rich text of size 10 (10 per character, 12 per line) in a 200 x 60 rectangle centred on
     // the world's origin, from (-100, -30) to (100, 30).
     static RichText& MakeText(const std::string& content) {

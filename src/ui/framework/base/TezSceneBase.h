@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/ServiceHook.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/HookList.h"
 #include "platform/frame/Routine.h"
 #include "platform/input/Input.h"
@@ -32,39 +33,42 @@ namespace tez {
 
 class TezSceneBase : public platform::Component {
   public:
-    static inline std::string SCENE_ON_LEAVE = "SCENE_ON_LEAVE";
+    static inline ProgramState<std::string> SCENE_ON_LEAVE{"TezSceneBase.SCENE_ON_LEAVE", "SCENE_ON_LEAVE"};
     static constexpr const char* RESOLUTION_CHANGE = "ResolutionChangeEvent";
     static constexpr const char* APP_PAUSE = "ApplicationPause";
 
-    static inline int screenWidth = 0;
-    static inline int screenHeight = 0;
+    static inline ProgramState<int> screenWidth{"TezSceneBase.screenWidth", 0};
+    static inline ProgramState<int> screenHeight{"TezSceneBase.screenHeight", 0};
     // Until the first layout: a portrait phone's canvas, full width.
-    static inline int gameCanvasWidth = 1080;
-    static inline int gameCanvasX = 0;
+    static inline ProgramState<int> gameCanvasWidth{"TezSceneBase.gameCanvasWidth", 1080};
+    static inline ProgramState<int> gameCanvasX{"TezSceneBase.gameCanvasX", 0};
     // Minus the top inset.
-    static inline int gameCanvasY = 0;
-    static inline int screenLeft = 0;
-    static inline int screenRight = 0;
-    static inline int topVal = 0;
-    static inline int bottomVal = 0;
-    static inline int leftVal = 0;
-    static inline int rightVal = 0;
+    static inline ProgramState<int> gameCanvasY{"TezSceneBase.gameCanvasY", 0};
+    static inline ProgramState<int> screenLeft{"TezSceneBase.screenLeft", 0};
+    static inline ProgramState<int> screenRight{"TezSceneBase.screenRight", 0};
+    static inline ProgramState<int> topVal{"TezSceneBase.topVal", 0};
+    static inline ProgramState<int> bottomVal{"TezSceneBase.bottomVal", 0};
+    static inline ProgramState<int> leftVal{"TezSceneBase.leftVal", 0};
+    static inline ProgramState<int> rightVal{"TezSceneBase.rightVal", 0};
     // The display's longer and shorter side in pixels; 0 until measured.
-    static inline int screenSizeMax = 0;
-    static inline int screenSizeMin = 0;
+    static inline ProgramState<int> screenSizeMax{"TezSceneBase.screenSizeMax", 0};
+    static inline ProgramState<int> screenSizeMin{"TezSceneBase.screenSizeMin", 0};
     // The game canvas spans the whole screen width; every layout leaves it true, as the game
     // does (its readers act on both values).
-    static inline bool isFullWidth = true;
-    static inline platform::ScreenOrientation nowOrientation = platform::ScreenOrientation::LandscapeLeft;
+    static inline ProgramState<bool> isFullWidth{"TezSceneBase.isFullWidth", true};
+    static inline ProgramState<platform::ScreenOrientation> nowOrientation{
+        "TezSceneBase.nowOrientation", platform::ScreenOrientation::LandscapeLeft};
     // The UI roots have been built in this process.
-    static inline bool isInitUI = false;
+    static inline ProgramState<bool> isInitUI{"TezSceneBase.isInitUI", false};
     // Never cleared once quitting has begun.
-    static inline bool isQuit = false;
+    static inline ProgramState<bool> isQuit{"TezSceneBase.isQuit", false};
     // Safe-area corners at the last check: (xMin, yMin) and (xMin + width, yMin + height).
-    static inline std::pair<int, int> safeAreaMin{0, 0};
-    static inline std::pair<int, int> safeAreaMax{0, 0};
+    static inline ProgramState<std::pair<int, int>> safeAreaMin{"TezSceneBase.safeAreaMin",
+                                                                std::pair<int, int>{0, 0}};
+    static inline ProgramState<std::pair<int, int>> safeAreaMax{"TezSceneBase.safeAreaMax",
+                                                                std::pair<int, int>{0, 0}};
     // Real seconds since start-up at the last low-memory clean.
-    static inline float clearMemoryTime = 0;
+    static inline ProgramState<float> clearMemoryTime{"TezSceneBase.clearMemoryTime", 0};
 
     // The dimming image on the main canvas, and the top mask's raw image; null while none.
     static platform::Image* BackImage();
@@ -118,6 +122,7 @@ class TezSceneBase : public platform::Component {
     void ResumeRenderingAndLogic();
     void OnLowMemory();
 
+    // Mid-test, back to the start (the reset after each test does this by itself).
     static void ResetForTests() {
         screenWidth = 0;
         screenHeight = 0;
@@ -158,8 +163,8 @@ class TezSceneBase : public platform::Component {
     void Update() override;
 
   private:
-    static inline std::weak_ptr<platform::SceneObject> backImage_;
-    static inline std::weak_ptr<platform::SceneObject> topMask_;
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> backImage_{"TezSceneBase.backImage_"};
+    static inline ProgramState<std::weak_ptr<platform::SceneObject>> topMask_{"TezSceneBase.topMask_"};
     platform::Hook pauseHook_;
     platform::Hook focusHook_;
     platform::Hook quitHook_;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/state/ProgramState.h"
 #include "platform/scene/Rect.h"
 #include "platform/scene/Vector.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -25,19 +26,19 @@ class UiConfig {
     // Centimetres per inch.
     static constexpr float CPI = 2.54f;
 
-    static inline bool running = false;
-    static inline std::string deviceModel;
-    static inline float _dpi = 0.0f;
+    static inline ProgramState<bool> running{"UiConfig.running", false};
+    static inline ProgramState<std::string> deviceModel{"UiConfig.deviceModel"};
+    static inline ProgramState<float> _dpi{"UiConfig._dpi", 0.0f};
     // Pixels per centimetre as measured from the device (its dots per inch ÷ 2.54); 0 until then.
-    static inline float measuredDpc = 0.0f;
-    static inline float _lastStageWidth = -1.0f;
-    static inline float _lastStageHeight = -1.0f;
-    static inline int _StageWidth = 0;
-    static inline int _StageHeight = 0;
-    static inline platform::Rect StandardCanvasRect;
-    static inline platform::Vector2 StandardCanvasPos;
-    static inline platform::Vector2 StandardCanvasSizeDelta;
-    static inline float nearDpiScale = 1.0f;
+    static inline ProgramState<float> measuredDpc{"UiConfig.measuredDpc", 0.0f};
+    static inline ProgramState<float> _lastStageWidth{"UiConfig._lastStageWidth", -1.0f};
+    static inline ProgramState<float> _lastStageHeight{"UiConfig._lastStageHeight", -1.0f};
+    static inline ProgramState<int> _StageWidth{"UiConfig._StageWidth", 0};
+    static inline ProgramState<int> _StageHeight{"UiConfig._StageHeight", 0};
+    static inline ProgramState<platform::Rect> StandardCanvasRect{"UiConfig.StandardCanvasRect"};
+    static inline ProgramState<platform::Vector2> StandardCanvasPos{"UiConfig.StandardCanvasPos"};
+    static inline ProgramState<platform::Vector2> StandardCanvasSizeDelta{"UiConfig.StandardCanvasSizeDelta"};
+    static inline ProgramState<float> nearDpiScale{"UiConfig.nearDpiScale", 1.0f};
 
     // Pixels per centimetre of the screen.
     static float dpc() {
@@ -77,6 +78,7 @@ class UiConfig {
     // Cards of width w with gaps of w / 16 across CenterW; a count of 1 below two columns.
     static ColNumAndGap GetColNumAndGap(float CenterW, float cardInitW, int InitRealColNum, int maxRow);
 
+    // Mid-test, back to the start (the reset after each test does this by itself).
     static void ResetForTests();
 };
 

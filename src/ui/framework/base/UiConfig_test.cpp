@@ -15,7 +15,6 @@ struct UiConfigFixture : ::testing::Test {
         UiConfig::ResetForTests();
         TezSceneBase::ResetForTests();
         AppDevice::ResetForTests();
-        platform::Screen::ResetForTests();
     }
 };
 

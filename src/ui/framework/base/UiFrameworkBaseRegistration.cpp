@@ -9,9 +9,4 @@ void RegisterUiFrameworkBase() {
     // Answers no hook of a lower library and registers no names yet.
 }
 
-void ResetUiFrameworkBaseForTests() {
-    TezSceneBase::ResetForTests();
-    UiConfig::ResetForTests();
-}
-
 }  // namespace tez
