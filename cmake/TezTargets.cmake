@@ -145,4 +145,35 @@ function(tez_test name)
   endif()
   tez_test_speed(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Beside one process per test: the whole executable in one process, in its own order and
+  # shuffled, so that state one test leaves to the next fails here as it would in the program.
+  # The seed is fixed and GoogleTest prints it, so a failure can be run again as it was.
+  # Not under the sanitizers: the plain build's runs catch the same leaks at a fraction of the time.
+  set(runs Whole Shuffled)
+  if(TEZ_SANITIZE)
+    set(runs)
+  endif()
+  foreach(run IN LISTS runs)
+    if("${name}.${run}" IN_LIST TEZ_NOT_YET_IN_ONE_PROCESS)
+      continue()
+    endif()
+    set(args)
+    if(run STREQUAL "Shuffled")
+      set(args --gtest_shuffle --gtest_random_seed=${TEZ_TEST_SEED})
+    endif()
+    add_test(NAME ${name}.${run} COMMAND ${name} ${args})
+    # Longest first: each holds one core for the sum of the executable's tests.
+    set_tests_properties(${name}.${run} PROPERTIES TIMEOUT 1800 COST 1000)
+  endforeach()
 endfunction()
+
+# The runs in one process that CI leaves out, each with its reason. Nothing is added to it.
+set(TEZ_NOT_YET_IN_ONE_PROCESS_REASONS
+  "tez_main_tests.Whole|passes, but runs about 16 minutes in one process (its end-to-end runs wait on game-time bounds), which would take CI past its 40 minutes on eight cores; CTest runs its tests one per process, side by side"
+  "tez_main_tests.Shuffled|as its whole run"
+)
+set(TEZ_NOT_YET_IN_ONE_PROCESS)
+foreach(entry IN LISTS TEZ_NOT_YET_IN_ONE_PROCESS_REASONS)
+  string(REGEX REPLACE "\\|.*" "" run "${entry}")
+  list(APPEND TEZ_NOT_YET_IN_ONE_PROCESS ${run})
+endforeach()
