@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or build-asan/ with --sanitize). `--target NAME` (repeatable)
+# Configures and builds into build/ (or build-asan/ with --sanitize, build-programs/ with
+# --programs: the programs alone, configured without tests and benchmarks). `--target NAME` (repeatable)
 # builds only that target and what it needs; other arguments go to CMake's configure.
 # Debug information is line tables only (-g1): enough for the sanitizers' and a debugger's
 # file:line, and it compiles the heaviest files about a third faster than -g; add
@@ -18,6 +19,11 @@ if [ "${1:-}" = "--sanitize" ]; then
   # the same folder (scripts/fuzz.sh), so CI compiles the libraries twice, not three times.
   args=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTEZ_SANITIZE=ON -DTEZ_BUILD_FUZZ=ON
         -DTEZ_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-O1 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
+fi
+if [ "${1:-}" = "--programs" ]; then
+  shift
+  dir=build-programs
+  args+=(-DTEZ_BUILD_TESTS=OFF -DTEZ_BUILD_BENCH=OFF)
 fi
 targets=()
 while [ $# -gt 0 ]; do

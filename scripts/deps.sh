@@ -8,6 +8,7 @@ packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-d
 packages+=(libicu-dev)  # text elements of the UI texts
 packages+=(libcairo2-dev pkg-config fonts-wqy-microhei)  # the picture backend: cairo (found by pkg-config), the CJK font it draws with
 packages+=(ccache lld)  # the compiler cache and the faster linker (used when installed)
+packages+=(clang-format python3)  # the format check and the statics check
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
