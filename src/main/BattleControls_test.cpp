@@ -30,6 +30,7 @@
 #include "battle/ui/WarChessMod.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
+#include "main/ClientTestState.h"
 #include "main/ConfigStart.h"
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
@@ -50,6 +51,7 @@
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -131,7 +133,8 @@ class BattleControls : public ::testing::Test {
         LongConnectionManager::isConnecting = false;
         ApplicationState::ResetForTests();
         LaunchManager::config.reset();
-        ResetSubsystemsForTests();
+        // The automatic round sets the window up again within its test.
+        test::ResetSubsystemsAndStatesForTests();
         TezSceneBase::ResetForTests();
     }
 
@@ -196,6 +199,15 @@ class BattleControls : public ::testing::Test {
     // pointer for 0.03 s of real time after a release on an element.
     void Press(const std::string& name) {
         SceneObject* o = Element(name);
+        ASSERT_NE(o, nullptr) << name;
+        test::ClickAt(test::ScreenCentre(*o));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    // The same on an element of another open window.
+    static void PressIn(const std::string& modName, const std::string& name) {
+        TezModBase* window = ModManage::GetModBaseByName(modName);
+        ASSERT_NE(window, nullptr) << modName;
+        SceneObject* o = window->GetObjByName(name);
         ASSERT_NE(o, nullptr) << name;
         test::ClickAt(test::ScreenCentre(*o));
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
@@ -498,6 +510,18 @@ TEST_F(BattleControls, DangerAdvisorAndInformationButtons) {
     Press("InfoBut");
     Run(0.5);
     EXPECT_TRUE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
+    // its buttons by tap: the close button closes it; the settings button opens the settings in
+    // its place
+    PressIn(WarChessDetailMod::kModName, "Btn_Close");
+    Run(0.5);
+    EXPECT_FALSE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
+    Press("InfoBut");
+    Run(0.5);
+    ASSERT_TRUE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
+    PressIn(WarChessDetailMod::kModName, "SettingBut");
+    Run(0.5);
+    EXPECT_FALSE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
+    EXPECT_TRUE(UIClass::CaseModOpen(WarChessDetailMod::kSettingMod));
     EXPECT_EQ(Errors(), 0);
 }
 

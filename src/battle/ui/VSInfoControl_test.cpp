@@ -14,6 +14,7 @@
 #include "battle/ui/VSTeamInfoUIControl.h"
 #include "core/Notice.h"
 #include "platform/ui/CanvasGroup.h"
+#include "tests/support/UiInput.h"
 #include "ui/controls/ImageControlBase.h"
 #include "ui/controls/RawImageControl.h"
 
@@ -201,15 +202,18 @@ TEST_F(VSInfoControlTest, TheSignsClicksRaiseTheirGeneralsOnlyWhenThereIsOne) {
         void On(const std::string& evt, const std::any&) { out->push_back(evt); }
     } recorder{&raised};
     const NoticeCallback cb = NoticeCallback::Of<&Recorder::On>(&recorder);
-    Notice::AddListener(VSGenInfoUIEvent::ShowGenInfo_King, cb, 0);
-    Notice::AddListener(VSGenInfoUIEvent::ShowGenInfo_Doctor, cb, 0);
-    ClickByName(*info->TeamInfo0, "DoctorSign_ClickFun");
+    NoticeSubscription kingSub = Notice::AddListener(VSGenInfoUIEvent::ShowGenInfo_King, cb, 0);
+    NoticeSubscription doctorSub = Notice::AddListener(VSGenInfoUIEvent::ShowGenInfo_Doctor, cb, 0);
+    // By taps on the signs, as the player's finger reaches them.
+    const auto tap = [](VSGenSignUIControl* sign) {
+        platform::Engine::Step();
+        ClickAt(ScreenCentre(*sign->Object()));
+    };
+    tap(info->TeamInfo0->DoctorSign);
     EXPECT_TRUE(raised.empty()) << "no doctor in the first sub-team";
-    ClickByName(*info->TeamInfo0, "KingSign_ClickFun");
-    ClickByName(*info->TeamInfo1, "KingSign_ClickFun");
+    tap(info->TeamInfo0->KingSign);
+    tap(info->TeamInfo1->KingSign);
     EXPECT_EQ(raised, std::vector<std::string>{VSGenInfoUIEvent::ShowGenInfo_King});
-    Notice::RemoveListener(VSGenInfoUIEvent::ShowGenInfo_King, cb);
-    Notice::RemoveListener(VSGenInfoUIEvent::ShowGenInfo_Doctor, cb);
 }
 
 }  // namespace
