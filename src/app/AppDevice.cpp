@@ -1,6 +1,7 @@
 #include "app/AppDevice.h"
 
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 #include "platform/device/Device.h"
 #include "platform/native/Application.h"
 #include "platform/net/HostAddress.h"
@@ -154,5 +155,10 @@ void AppDevice::ResetForTests() {
     systemOSType = SystemOSType::Windows;
     screenOrientationType = ScreenOrientationType::HorizontalScreen;
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"AppDevice.ResetForTests", [] { AppDevice::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -146,45 +146,4 @@ void RegisterApp() {
     TezJson::JsonFieldRegistry::Register<LaunchSwitchConfig>("LaunchSwitchConfig");
 }
 
-void ResetAppForTests() {
-    LoginConfig::loginSrvHost.ResetForTests();
-    LoginConfig::roleLoginUrl.ResetForTests();
-    LoginConfig::appPaths.ResetForTests();
-    SDKLoginCheck::verifyFacts.ResetForTests();
-    ChannelSdkManager::setFirst1.ResetForTests();
-    SDKLoginCheck::postJson.ResetForTests();
-    SDKManager::launchFacts.ResetForTests();
-    PublisherSdkInfo::launchSettings.ResetForTests();
-    SrvCls::daysSinceOpen.ResetForTests();
-    PrivacyAgreement::readXieyi.ResetForTests();
-    PrivacyAgreement::writeXieyi.ResetForTests();
-    SDKManager::refreshDevice.ResetForTests();
-    SDKManager::rawDeviceFacts.ResetForTests();
-    SDKManager::clientResCopy.ResetForTests();
-    SDKManager::setClientResCopy.ResetForTests();
-    GameInfoBase::currentOrientation.ResetForTests();
-    GameInfoBase::requestOrientation.ResetForTests();
-    GameInfoBase::stopAutoRotation.ResetForTests();
-    LongConnection::reTimeSyns.ResetForTests();
-    LongConnection::addFrameEvent.ResetForTests();
-    TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchBaseConfig));
-    TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchSwitchConfig));
-    AppDevice::ResetForTests();
-    ApplicationEvent::ResetForTests();
-    ApplicationConfigure::ResetForTests();
-    BangsInfo::ResetForTests();
-    ConfigPack::ResetForTests();
-    CookieUtils::ResetForTests();
-    CookieValueKey::ResetForTests();
-    FileDir::ResetForTests();
-    FileManager::ResetForTests();
-    FileReader::ResetForTests();
-    GameInfoBase::ResetForTests();
-    GameTime::ResetForTests();
-    LaunchManager::ResetForTests();
-    ResManager::ResetForTests();
-    TimeTaskManager::ResetForTests();
-    SaveDataFields::ResetForTests();
-}
-
 }  // namespace tez

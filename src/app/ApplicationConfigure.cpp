@@ -11,6 +11,7 @@
 #include "core/Logger.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "net/HttpNetworkManager.h"
 #include "platform/frame/Engine.h"
 #include "platform/native/Application.h"
@@ -349,5 +350,10 @@ void ApplicationConfigure::ResetForTests() {
     appInfoGetComplete = false;
     initInfoPm.reset();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"ApplicationConfigure.ResetForTests", [] { ApplicationConfigure::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -8,6 +8,7 @@
 
 #include "app/ApplicationState.h"
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 
@@ -160,5 +161,10 @@ void ApplicationEvent::ResetForTests() {
     running = false;
     running_keyboardEvent = false;
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"ApplicationEvent.ResetForTests", [] { ApplicationEvent::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -7,6 +7,7 @@
 #include "app/GameInfoBase.h"
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
+#include "core/state/ProgramState.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Screen.h"
 
@@ -118,5 +119,10 @@ void BangsInfo::ResetForTests() {
     screenOrientationType = ScreenOrientationType::HorizontalScreen;
     caseDesktop = false;
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"BangsInfo.ResetForTests", [] { BangsInfo::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

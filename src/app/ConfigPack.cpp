@@ -501,4 +501,9 @@ void ConfigPack::ResetForTests() {
     SetFailure(Failure::Kind::None);
 }
 
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"ConfigPack.ResetForTests", [] { ConfigPack::ResetForTests(); }};
+}  // namespace
+
 }  // namespace tez

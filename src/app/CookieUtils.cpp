@@ -542,4 +542,9 @@ void CookieUtils::ResetForTests() {
     flush = false;
 }
 
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"CookieUtils.ResetForTests", [] { CookieUtils::ResetForTests(); }};
+}  // namespace
+
 }  // namespace tez

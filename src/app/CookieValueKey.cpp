@@ -2,6 +2,7 @@
 
 #include "app/FileDir.h"
 #include "core/TextFormat.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -59,5 +60,10 @@ void CookieValueKey::ResetForTests() {
     _basicFileFullPathOld.clear();
     accPathDict.clear();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"CookieValueKey.ResetForTests", [] { CookieValueKey::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

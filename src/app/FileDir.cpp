@@ -24,4 +24,9 @@ void FileDir::ResetForTests() {
     Root().reset();
 }
 
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"FileDir.ResetForTests", [] { FileDir::ResetForTests(); }};
+}  // namespace
+
 }  // namespace tez

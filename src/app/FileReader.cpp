@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "app/FileOpUtils.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -134,5 +135,10 @@ void FileReader::ResetForTests() {
     returnBt = std::make_shared<std::vector<uint8_t>>(200000);
     maxLen = 200000;
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"FileReader.ResetForTests", [] { FileReader::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

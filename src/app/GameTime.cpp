@@ -8,6 +8,7 @@
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/NumberUtils.h"
+#include "core/state/ProgramState.h"
 #include "login/base/AccountCls.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/FaultReport.h"
@@ -379,6 +380,11 @@ void GameTime::ResetForTests() {
     stopHeartIE.ResetForTests();
     GameTimeLdDate::ldDateVal = {-1, -1, -1};
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"GameTime.ResetForTests", [] { GameTime::ResetForTests(); }};
+}  // namespace
 
 // ---- lunar date
 

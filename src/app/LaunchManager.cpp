@@ -7,6 +7,7 @@
 #include "app/FileOpUtils.h"
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 #include "login/base/SDKManager.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/PackageFiles.h"
@@ -174,5 +175,10 @@ void LaunchManager::ResetForTests() {
     publisherServerOverride.clear();
     LaunchManagerVal::ResetForTests();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"LaunchManager.ResetForTests", [] { LaunchManager::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -45,8 +45,6 @@ class LaunchTest : public ::testing::Test {
     static void Reset() {
         // The hooks a test installed too.
         for (ServiceHookBase* hook : ServiceHookBase::All()) hook->ResetForTests();
-        ResetNetForTests();
-        ResetAppForTests();
         ResetStatesKeepingFolders();
     }
     // Writes the launch configuration where the package keeps it.

@@ -5,6 +5,7 @@
 #include "app/GameInfoBase.h"
 #include "app/ResCacheManager.h"
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
@@ -267,5 +268,10 @@ void ResManager::ResetForTests() {
     pendingTemplates_.clear();
     heldLoads_.clear();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"ResManager.ResetForTests", [] { ResManager::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

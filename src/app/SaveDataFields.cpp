@@ -74,4 +74,9 @@ void SaveDataFields::ResetForTests() {
     r.types.clear();
 }
 
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"SaveDataFields.ResetForTests", [] { SaveDataFields::ResetForTests(); }};
+}  // namespace
+
 }  // namespace tez

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/FaultReport.h"
 
 namespace tez {
@@ -148,5 +149,10 @@ void TimeTaskManager::ResetForTests() {
     frameCallList.clear();
     frameCallLen = 0;
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"TimeTaskManager.ResetForTests", [] { TimeTaskManager::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -39,29 +39,4 @@ void RegisterConfig() {
     TezJson::JsonFieldRegistry::Register<GenCfgClass>("GenCfgClass");
 }
 
-void ResetConfigForTests() {
-    Configures::ResetForTests();
-    GameCFG::ResetForTests();
-    GameCFGCalcMerged::ResetForTests();
-    LanguageCFG::ResetForTests();
-    ModName::ResetForTests();
-    RU3ConfigPrepare::ResetForTests();
-    Rep::ResetForTests();
-    TextStyleCFG::ResetForTests();
-    BarrierCFG::ResetForTests();
-    BuildInfoCFG::ResetForTests();
-    GenCFG::ResetForTests();
-    MissionCFGInfo::ResetForTests();
-    MissionCFGRep::ResetForTests();
-    MissionCFGTerm::ResetForTests();
-    RwdListCFG::ResetForTests();
-    ShopListCFG::ResetForTests();
-    StoryCFGRep::ResetForTests();
-    TimeFormatUtils::ResetForTests();
-    RwdList::configTable.ResetForTests();
-    GenGridFun::configTable.ResetForTests();
-    RCurMapInfo::mapIndexChanged.ResetForTests();
-    TezJson::JsonFieldRegistry::RemoveForTests(typeid(GenCfgClass));
-}
-
 }  // namespace tez

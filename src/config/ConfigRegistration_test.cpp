@@ -4,6 +4,7 @@
 
 #include <typeindex>
 
+#include "config/GameCFG.h"
 #include "config/tables/GenCfgClass.h"
 #include "config/tables/RwdListCFG.h"
 #include "config/tables/TableAccessorTestFixture.h"
@@ -11,6 +12,7 @@
 #include "core/json/JsonFieldRegistry.h"
 #include "core/json/JsonMapper.h"
 #include "roledata/RwdList.h"
+#include "tests/support/StatesReset.h"
 
 namespace tez {
 namespace {
@@ -20,7 +22,7 @@ namespace {
 class ConfigRegistrationTest : public test::TableAccessorTest {
   protected:
     ConfigRegistrationTest() {
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         Load("items.json");
     }
 };
@@ -57,7 +59,7 @@ TEST_F(ConfigRegistrationTest, GeneralRecordsWriteTheirFieldsOnlyOnceRegistered)
 
 TEST_F(ConfigRegistrationTest, ResetTakesTheRegistrationOutSoItCanRunAgain) {
     RegisterConfig();
-    ResetConfigForTests();
+    test::ResetStatesKeepingFolders();
     EXPECT_FALSE(RwdList::configTable.Installed());
     EXPECT_FALSE(RCurMapInfo::mapIndexChanged.Installed());
     EXPECT_NO_THROW(RegisterConfig());

@@ -413,4 +413,9 @@ void Configures::ResetForTests() {
     Flushing() = false;
 }
 
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"Configures.ResetForTests", [] { Configures::ResetForTests(); }};
+}  // namespace
+
 }  // namespace tez

@@ -9,6 +9,7 @@
 #include "config/tables/GenCFG.h"
 #include "config/tables/MissionCFG.h"
 #include "core/Notice.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -107,6 +108,11 @@ void GameCFG::ResetForTests() {
     Configures::ResetForTests();
     PrepareForTests();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"GameCFG.ResetForTests", [] { GameCFG::ResetForTests(); }};
+}  // namespace
 
 void GameCFG::PrepareForTests() {
     Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");

@@ -5,6 +5,7 @@
 #include "config/Configures.h"
 #include "config/internal/JsonKinds.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 #include "login/base/AccountCls.h"
 
 namespace tez {
@@ -113,5 +114,10 @@ void GameCFGCalcMerged::ResetForTests() {
     mergedCFGObjs = JsonData::NewObject();
     mergeRuleObj_ = JsonData::NewObject();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"GameCFGCalcMerged.ResetForTests", [] { GameCFGCalcMerged::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -9,6 +9,7 @@
 #include "core/Logger.h"
 #include "core/StringUtils.h"
 #include "core/Utf16.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 namespace {
@@ -136,5 +137,10 @@ void LanguageCFG::ResetForTests() {
     // The lookup's one input from the shell: a test of texts starts without it.
     GameInfoBase::gameInfo.reset();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"LanguageCFG.ResetForTests", [] { LanguageCFG::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -1,4 +1,5 @@
 #include "config/Rep.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -45,5 +46,10 @@ void Rep::ResetForTests() {
     cacheKeyList.fill(std::nullopt);
     cacheObjList.fill(RepVal());
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"Rep.ResetForTests", [] { Rep::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -3,6 +3,7 @@
 #include "config/GameCFG.h"
 #include "config/internal/JsonKinds.h"
 #include "core/NumberUtils.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 namespace {
@@ -102,5 +103,10 @@ void TextStyleCFG::ResetForTests() {
     forget(grayColorList);
     forget(yellowColorList);
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"TextStyleCFG.ResetForTests", [] { TextStyleCFG::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -51,7 +51,6 @@ class LoginUiTest : public LaunchTest {
         platform::RegisterPlatformAssets();
         RegisterUiFramework();
         RegisterUiControls();
-        ResetAppLaunchForTests();
         RegisterAppLaunch();
         RegisterLogin();
         BridgingClass::Install(std::make_shared<BridgingActual>());
@@ -73,7 +72,6 @@ class LoginUiTest : public LaunchTest {
             for (const auto& m : log->Messages())
                 std::cerr << "LOG " << static_cast<int>(m.type) << " " << m.message << "\n";
         UIClass::PositiveCloseAllPendingUIMode();
-        ResetAppLaunchForTests();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         // The window paths it read from this test's window table, a missing one included.

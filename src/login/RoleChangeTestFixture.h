@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/ConfigRegistration.h"
+#include "config/GameCFG.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
 #include "login/LoginWindowTestFixture.h"
@@ -50,7 +51,7 @@ class RoleChangeTest : public LoginWindowTest {
         LongConnectionManager::ResetForTests();
         LongConnection::ResetForTests();
         // the reward reader and the other hooks of the configuration's registration
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         LoginWindowTest::TearDown();
     }
     static void Apply(const std::string& json) {

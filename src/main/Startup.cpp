@@ -83,15 +83,7 @@ void RegisterSubsystems() {
 }
 
 void ResetSubsystemsForTests() {
-    ResetNetHandlersForTests();
-    ResetBattleScene3dForTests();
-    ResetAppLaunchForTests();
-    ResetAppAudioForTests();
-    ResetConfigForTests();
-    ResetNetRequestsForTests();
-    ResetNetForTests();
-    ResetAppForTests();
-    // What lists itself: every program state and hook, including those the lists above miss.
+    // Every program state and hook: each lists itself.
     ProgramStateBase::ResetAllForTests();
     // The configuration store as the subsystems' tests expect it.
     GameCFG::PrepareForTests();

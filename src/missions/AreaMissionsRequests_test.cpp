@@ -48,7 +48,7 @@ class AreaMissionsRequests : public test::RequestLink {
         RequestLink::TearDown();
     }
     static void ResetAll() {
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();
         RoleDataClass::ResetForTests();

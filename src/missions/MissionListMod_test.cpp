@@ -165,8 +165,7 @@ class MissionListTest : public test::ManagerTestFixture {
         ManagerTestFixture::TearDown();
     }
     static void ResetAll() {
-        ResetNetHandlersForTests();
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();
         MissionCFGTerm::ResetForTests();

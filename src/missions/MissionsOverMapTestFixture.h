@@ -45,7 +45,7 @@ class MissionsOverMapTest : public ::testing::Test {
         RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(R"({"any": )" + counters + "}"), "");
     }
     static void Reset() {
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();
         MissionCFGTerm::ResetForTests();

@@ -1,6 +1,7 @@
 #include "net/HttpNetworkManager.h"
 
 #include "core/Logger.h"
+#include "core/state/ProgramState.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
@@ -53,5 +54,10 @@ void HttpNetworkManager::ResetForTests() {
     connectTimeoutMs = 10000;
     totalTimeoutMs = 30000;
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"HttpNetworkManager.ResetForTests", [] { HttpNetworkManager::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

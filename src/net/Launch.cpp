@@ -140,4 +140,9 @@ void Launch::ResetForTests() {
     isInGame = false;
 }
 
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"Launch.ResetForTests", [] { Launch::ResetForTests(); }};
+}  // namespace
+
 }  // namespace tez

@@ -233,4 +233,9 @@ void LongConnection::ResetForTests() {
     addFrameEvent.ResetForTests();
 }
 
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"LongConnection.ResetForTests", [] { LongConnection::ResetForTests(); }};
+}  // namespace
+
 }  // namespace tez

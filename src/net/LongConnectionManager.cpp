@@ -4,6 +4,7 @@
 
 #include "core/Logger.h"
 #include "core/Notice.h"
+#include "core/state/ProgramState.h"
 #include "login/base/LoginManager.h"
 #include "net/Launch.h"
 #include "net/LongConnection.h"
@@ -151,5 +152,11 @@ void LongConnectionManager::ResetForTests() {
     socketOptions = DefaultOptions();
     frameHook_ = platform::Hook();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"LongConnectionManager.ResetForTests",
+                         [] { LongConnectionManager::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -15,15 +15,4 @@ void RegisterNet() {
     sockets::SocketEngine::networkDisconnection.Install([] { Launch::Instance().NetworkDisconnection(); });
 }
 
-void ResetNetForTests() {
-    ByteArray::ResetForTests();
-    HttpNetworkManager::ResetForTests();
-    ShortConnection::ResetForTests();
-    sockets::IOHandler::ResetForTests();
-    LongConnectionManager::ResetForTests();
-    LongConnection::ResetForTests();
-    Launch::ResetForTests();
-    sockets::SocketEngine::networkDisconnection.ResetForTests();
-}
-
 }  // namespace tez

@@ -5,6 +5,7 @@
 
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -84,5 +85,10 @@ void ShortConnection::ResetForTests() {
     m_net_taskId = 0;
     PostDict.clear();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"ShortConnection.ResetForTests", [] { ShortConnection::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

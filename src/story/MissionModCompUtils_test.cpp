@@ -35,7 +35,7 @@ struct KeyLabel : TextControl {
 struct MissionModCompUtilsTest : test::UiTestFixture {
     void SetUp() override {
         test::UiTestFixture::SetUp();
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         RegisterConfig();
@@ -43,7 +43,7 @@ struct MissionModCompUtilsTest : test::UiTestFixture {
     }
     void TearDown() override {
         SceneObject::ResetForTests();
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         GameInfoBase::gameInfo = nullptr;

@@ -181,7 +181,6 @@ TEST_F(RoleDisplay, ADisplayBelowTheTopGivesItsStudioUpAndTakesItBack) {
     for (int i = 0; i < 6; ++i) platform::Engine::Step();
     EXPECT_FALSE(lower->caseAutoHide);
     EXPECT_TRUE(lower->HasLiveStudio());
-    ResetBattleScene3dForTests();
 }
 
 // A 3D display waits for its two templates; when its window goes first it stops waiting, and the
@@ -208,7 +207,6 @@ TEST_F(RoleDisplay, ADisplayWhoseWindowGoesStopsWaitingForItsTemplates) {
     for (const std::string& path : paths) bridge->Arrive(path, ReadSample(path));
     Run(0.5);
     EXPECT_TRUE(root3D->Children().empty()) << "no studio for a display that is gone";
-    ResetBattleScene3dForTests();
 }
 
 // The head of a player or a general: an id the key check refuses shows the empty picture; the

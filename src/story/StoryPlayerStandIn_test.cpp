@@ -128,7 +128,6 @@ TEST_F(StoryAgainstStandIn, ASampleStoryPlaysToItsEndAndItsEndCallAction) {
 // The game server asks the client to explain a term: the report shows the term's message, with
 // the push's placeholder values filled only for that report.
 TEST_F(StoryAgainstStandIn, AReportPushedByTheServerShowsItsMessageAndLeavesTheConfiguration) {
-    ResetNetHandlersForTests();
     RegisterNetHandlers();
     test::SetCurrentRole(3, "1001", "tok");  // the sample role's pushes are for the role logged in
     for (const char* name : {"missTermMsgReport"}) Install(name, Table(name));
@@ -149,7 +148,6 @@ TEST_F(StoryAgainstStandIn, AReportPushedByTheServerShowsItsMessageAndLeavesTheC
     ASSERT_TRUE(RunUntil([] { return MessageManager::shown.size() == 2; }));
     EXPECT_EQ(MessageManager::shown[1].msg, "条件未达成（P_Nor_Miss nor_taoyuan missing）");
     EXPECT_EQ(MissionCFG::GetMissCFG(A, "nor_taoyuan").ToJson(), before);
-    ResetNetHandlersForTests();
     AccountCls::ResetForTests();
 }
 
@@ -157,7 +155,6 @@ TEST_F(StoryAgainstStandIn, AReportPushedByTheServerShowsItsMessageAndLeavesTheC
 // a mission and starts those it opens, a completion the server refuses explains its term, and a
 // record the tables do not configure is taken away once the registry reports it.
 TEST_F(StoryAgainstStandIn, TheGameServersMissionAnswersReachTheRegistry) {
-    ResetNetHandlersForTests();
     RegisterNetHandlers();
     test::SetCurrentRole(3, "1001", "tok");
     Install("missTermMsgReport", Table("missTermMsgReport"));
@@ -189,7 +186,6 @@ TEST_F(StoryAgainstStandIn, TheGameServersMissionAnswersReachTheRegistry) {
     ASSERT_TRUE(RunUntil([] { return MessageManager::shown.size() == 2; }));
     EXPECT_EQ(Received("c2s_rid_mission").size(), 6u);
     RDataSystem::ResetForTests();
-    ResetNetHandlersForTests();
     AccountCls::ResetForTests();
 }
 
@@ -226,7 +222,6 @@ TEST_F(StoryAgainstStandIn, APressedGuideStepReportsItsActionAndCompletesItsMiss
 // The sample activity and common areas: each story's completing paragraph lands, through the
 // stand-in, in the record of the area's own role-data root.
 TEST_F(StoryAgainstStandIn, TheActivityAndCommonStoriesCompleteTheirMissionsUnderTheirRoots) {
-    ResetNetHandlersForTests();
     RegisterNetHandlers();
     test::SetCurrentRole(3, "1001", "tok");
     for (const char* name :
@@ -255,7 +250,6 @@ TEST_F(StoryAgainstStandIn, TheActivityAndCommonStoriesCompleteTheirMissionsUnde
     }
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);
     RDataSystem::ResetForTests();
-    ResetNetHandlersForTests();
     AccountCls::ResetForTests();
 }
 

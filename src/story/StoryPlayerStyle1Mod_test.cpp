@@ -259,7 +259,7 @@ TEST_F(Style1Window, TheRecordReadsItsParagraph) {
     RoleDataClass::Instance().Init();
     GenCFG::ResetForTests();
     GameCFG::ResetForTests();
-    ResetConfigForTests();
+    GameCFG::ResetForTests();
 }
 
 TEST_F(Style1Window, ARecordOfAnotherTypeIsRefusedAndClosesOnTheNextFrame) {

@@ -84,7 +84,6 @@ class TaskListAgainstStandIn : public test::MissionAndMapTablesTest {
         AccountCls::ResetForTests();
     }
     static void ResetAll() {
-        ResetNetHandlersForTests();
         TimeTaskManager::ResetForTests();
         ApplicationState::ResetForTests();
         MessageManager::ResetForTests();

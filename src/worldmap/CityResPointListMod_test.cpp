@@ -118,7 +118,7 @@ struct CityResPointListModTest : GenModelTest {
         LongConnection::ResetForTests();
         MessageManager::ResetForTests();
         FlyUpText::ResetForTests();
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         DataManage::gameData = nullptr;
         RoleDataClass::ResetForTests();
         GameCFG::ResetForTests();

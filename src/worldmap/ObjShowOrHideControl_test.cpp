@@ -191,7 +191,7 @@ struct ObjShowOrHideLockedTest : ObjShowOrHideTest {
             TezJson::JsonMapper::ToObject(R"({"any": {"k": {"value": )" + std::to_string(k) + "}}}"), "");
     }
     static void Reset() {
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();
         MissionCFGTerm::ResetForTests();

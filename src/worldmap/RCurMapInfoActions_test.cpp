@@ -84,7 +84,7 @@ class MapActionsTest : public ::testing::Test {
         Reset();
     }
     static void Reset() {
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         GenCFG::ResetForTests();
         LanguageCFG::ResetForTests();

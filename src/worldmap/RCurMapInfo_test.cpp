@@ -62,7 +62,7 @@ class RCurMapInfoTest : public ::testing::Test {
     ~RCurMapInfoTest() override { Reset(); }
 
     static void Reset() {
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         GenCFG::ResetForTests();
         LanguageCFG::ResetForTests();

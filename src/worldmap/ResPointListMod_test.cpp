@@ -150,7 +150,7 @@ struct ResPointListModTest : GenModelTest {
         Engine::Step(1);
         MessageManager::ResetForTests();
         RoleDataClass::ResetForTests();
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GameInfoBase::gameInfo.reset();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
@@ -616,7 +616,6 @@ struct ResPointListStandInTest : ResPointListModTest {
         LongConnectionManager::Close();
         LongConnectionManager::ResetForTests();
         LongConnection::ResetForTests();
-        ResetNetHandlersForTests();
         RDataSystem::ResetForTests();
         ApplicationState::ResetForTests();
         FlyUpText::ResetForTests();

@@ -84,7 +84,7 @@ class ResPointsTest : public test::RequestLink {
         RequestLink::TearDown();
     }
     static void Reset() {
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         FlyUpText::ResetForTests();

@@ -10,8 +10,4 @@ namespace tez {
 
 void RegisterAppAudio() {}
 
-void ResetAppAudioForTests() {
-    AudioManager::ResetForTests();
-}
-
 }  // namespace tez

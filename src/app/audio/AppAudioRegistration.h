@@ -1,12 +1,9 @@
-// The audio and game settings' registration: nothing of the libraries below waits on them yet;
-// their static services to reset. Start-up calls RegisterAppAudio once, in layer order
-// (main/Startup.h); a test that needs it calls ResetAppAudioForTests first.
+// The audio and game settings' registration: nothing of the libraries below waits on them yet.
+// Start-up calls RegisterAppAudio once, in layer order (main/Startup.h); the one reset of program
+// state (ProgramStateBase::ResetAllForTests) takes it out again.
 #pragma once
 
 namespace tez {
 
 void RegisterAppAudio();
-// The library's static services back to their start.
-void ResetAppAudioForTests();
-
 }  // namespace tez

@@ -298,4 +298,9 @@ void AudioManager::ResetForTests() {
     repSouCfgs() = JsonData{TezJson::JsonType::Object};
 }
 
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"AudioManager.ResetForTests", [] { AudioManager::ResetForTests(); }};
+}  // namespace
+
 }  // namespace tez

@@ -60,25 +60,4 @@ void RegisterAppLaunch() {
         [](const std::string& modName) { UIClass::OpenUIMod(modName, nullptr, "SDKManager"); });
 }
 
-void ResetAppLaunchForTests() {
-    BangsInfo::translateCmToPx.ResetForTests();
-    ReqGen::chkNetOkReConnect.ResetForTests();
-    TezSceneBase::onlineUpdatesCancel.ResetForTests();
-    GameInfo::ResetForTests();
-    OnlineUpdates::ResetForTests();
-    UpdateManager::ResetForTests();
-    BridgingActual::ResetForTests();
-    RU3CommonFunc::noticeCount = 0;
-    // the application events
-    ApplicationEvent::isGameMaster.ResetForTests();
-    // the shell commands: quitting
-    ApplicationEvent::tryQuitToMini.ResetForTests();
-    SDKManager::tryQuit.ResetForTests();
-    SDKManager::confirmQuit.ResetForTests();
-    SDKManager::showMsg.ResetForTests();
-    SDKManager::logoutToUidLogin.ResetForTests();
-    SDKManager::roleFacts.ResetForTests();
-    SDKManager::openMod.ResetForTests();
-}
-
 }  // namespace tez

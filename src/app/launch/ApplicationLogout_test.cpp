@@ -54,7 +54,6 @@ class ApplicationLogoutTest : public LaunchTest {
     }
     ~ApplicationLogoutTest() override { ResetHere(); }
     static void ResetHere() {
-        ResetAppLaunchForTests();
         ApplicationLogout::ResetForTests();
         ApplicationLogout::clearChatRoom.ResetForTests();
         ApplicationState::ResetForTests();

@@ -4,6 +4,7 @@
 #include "config/CFGUtils.h"
 #include "core/Logger.h"
 #include "core/json/StpKeys.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -72,5 +73,10 @@ void GameInfo::ResetForTests() {
     _langList = nullptr;
     _gameIDLangList = nullptr;
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"GameInfo.ResetForTests", [] { GameInfo::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

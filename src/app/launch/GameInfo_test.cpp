@@ -14,11 +14,7 @@ namespace {
 
 class GameIds : public test::LaunchTest {
   protected:
-    GameIds() {
-        ResetAppLaunchForTests();
-        CookieUtils::ForceInitDataList(nullptr);
-    }
-    ~GameIds() override { ResetAppLaunchForTests(); }
+    GameIds() { CookieUtils::ForceInitDataList(nullptr); }
 };
 
 TEST_F(GameIds, GameIdSetsTheLanguageSuffixAndIsStored) {

@@ -8,6 +8,7 @@
 #include "app/ApplicationEvent.h"
 #include "app/LaunchManager.h"
 #include "config/ConfigRegistration.h"
+#include "config/GameCFG.h"
 #include "core/Notice.h"
 #include "platform/frame/Engine.h"
 #include "ui/framework/MessageManager.h"
@@ -29,7 +30,7 @@ struct GameLogoModTest : ModTestFixture {
     static void ResetHere() {
         GameLogoMod::ResetForTests();
         LaunchManager::ResetForTests();
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         MessageManager::ResetForTests();
     }
     // A logo window whose first window is "LoginStartMod", its sync answered at once.

@@ -79,8 +79,7 @@ class StartUpRun : public LaunchTest {
     }
     static void ResetHere() {
         GameStart::loadScene.ResetForTests();
-        ResetAppLaunchForTests();
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         ApplicationEvent::ResetForTests();
         ApplicationState::ResetForTests();
         MobileText::ResetForTests();

@@ -13,6 +13,7 @@
 #include "core/StringUtils.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "missions/base/MissionCondition.h"
 #include "net/Launch.h"
 #include "platform/native/AppInstaller.h"
@@ -422,5 +423,10 @@ void OnlineUpdates::ResetForTests() {
     netPackageSha256.clear();
     netPackageSize = 0;
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"OnlineUpdates.ResetForTests", [] { OnlineUpdates::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

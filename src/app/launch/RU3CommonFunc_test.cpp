@@ -9,6 +9,7 @@
 #include "net/requests/ReqGen.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ReConnectLog.h"
+#include "tests/support/StatesReset.h"
 
 namespace tez {
 namespace {
@@ -21,7 +22,6 @@ class ChkNetOkReConnect : public ::testing::Test {
     }
     ~ChkNetOkReConnect() override { Reset(); }
     static void Reset() {
-        ResetAppLaunchForTests();
         GameTime::stopHeartIE.ResetForTests();
         LongConnectionManager::ResetForTests();
         LoginManager::ResetForTests();
@@ -51,7 +51,7 @@ TEST_F(ChkNetOkReConnect, AnswersTheRecruitCommandsCheck) {
     LongConnectionManager::isConnecting = false;
     EXPECT_FALSE(ReqGen::chkNetOkReConnect());
     EXPECT_EQ(test::ReConnectCalls(log), std::vector<bool>{true});
-    ResetAppLaunchForTests();
+    test::ResetStatesKeepingFolders();
     EXPECT_FALSE(ReqGen::chkNetOkReConnect.Installed());
 }
 

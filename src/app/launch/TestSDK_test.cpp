@@ -24,7 +24,6 @@ class Scene0 : public test::LaunchTest {
     // Scenes 0 and 1; an SDK that answers every call at once (its privacy prompt accepted) and
     // a native dialog; the settings store loaded.
     static void Prepare() {
-        ResetAppLaunchForTests();
         platform::Scenes::Register("Launch", [] {});
         platform::Scenes::Register("GameStart", [] {});
         NativeBridge::Script(
@@ -37,7 +36,6 @@ class Scene0 : public test::LaunchTest {
                              [](const auto&) { return std::string(); });
         CookieUtils::ForceInitDataList(nullptr);
     }
-    ~Scene0() override { ResetAppLaunchForTests(); }
 
     void StartScene() {
         platform::SceneObject* sdk = platform::SceneObject::Create(std::string(SDK_Object::kObjectName));

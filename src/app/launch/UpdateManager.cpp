@@ -9,6 +9,7 @@
 #include "app/LaunchManager.h"
 #include "core/Logger.h"
 #include "core/StringUtils.h"
+#include "core/state/ProgramState.h"
 #include "platform/assets/AssetKey.h"
 #include "platform/frame/Stopwatch.h"
 
@@ -244,5 +245,10 @@ void UpdateManager::ResetForTests() {
     isRedirectServerPath = false;
     redirectServerPath.clear();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"UpdateManager.ResetForTests", [] { UpdateManager::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

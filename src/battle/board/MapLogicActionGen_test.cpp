@@ -88,7 +88,7 @@ class MapLogicActionGenTest : public BoardTest {
     }
     void TearDown() override {
         MessageManager::ResetForTests();
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         BoardTest::TearDown();
     }
     // The engine takes a copy of its own, as in a live battle, and every general its object.
@@ -616,7 +616,7 @@ class MapLogicActionModelTest : public GenModelTest {
         Preload({std::string(ZRPathData::itemsPath)});
     }
     void TearDown() override {
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GenModelTest::TearDown();
         // The suites that register the shaders themselves run after this one.
     }

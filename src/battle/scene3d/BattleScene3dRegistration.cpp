@@ -57,8 +57,4 @@ void RegisterBattleScene3d() {
     ComponentTypes::RegisterOnce<ObjectMoveControl>("ObjectMoveControl");
 }
 
-void ResetBattleScene3dForTests() {
-    // Every state of this library resets itself.
-}
-
 }  // namespace tez

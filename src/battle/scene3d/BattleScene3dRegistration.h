@@ -1,13 +1,10 @@
 // The 3D scene utilities' registration: the component types templates name, and the engine's
 // sinking clear-up of special objects (SlowDis). Start-up calls RegisterBattleScene3d once, in
-// layer order (main/Startup.h); a test that needs it calls ResetBattleScene3dForTests first.
+// layer order (main/Startup.h); the one reset of program state (ProgramStateBase::ResetAllForTests)
+// takes it out again.
 #pragma once
 
 namespace tez {
 
 void RegisterBattleScene3d();
-// What RegisterBattleScene3d installed taken out again (the component types go with the
-// platform's reset).
-void ResetBattleScene3dForTests();
-
 }  // namespace tez

@@ -16,6 +16,7 @@
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
 #include "core/json/StpKeys.h"
+#include "core/state/ProgramState.h"
 #include "roledata/URLManager.h"
 
 namespace tez {
@@ -426,5 +427,10 @@ void GenCFG::ResetForTests() {
     ClearCache();
     kingSignColorDic.clear();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"GenCFG.ResetForTests", [] { GenCFG::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -6,6 +6,7 @@
 #include "core/Notice.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -125,5 +126,10 @@ void MissionCFGInfo::ResetForTests() {
     KAndAreaDict.clear();
     cachePveBols.clear();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"MissionCFGInfo.ResetForTests", [] { MissionCFGInfo::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -5,6 +5,7 @@
 #include "core/CoreExceptions.h"
 #include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -123,5 +124,10 @@ void MissionCFGRep::ResetForTests() {
     cacheRepAreaMissCFGs = nullptr;
     cacheRepMissValue = CacheRepMissValue();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"MissionCFGRep.ResetForTests", [] { MissionCFGRep::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

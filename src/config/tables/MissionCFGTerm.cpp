@@ -5,6 +5,7 @@
 #include "config/tables/MissionCFG.h"
 #include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -161,5 +162,10 @@ void MissionCFGTerm::ResetForTests() {
     StpPreKeyList.clear();
     StpTermKeyDict.clear();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"MissionCFGTerm.ResetForTests", [] { MissionCFGTerm::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

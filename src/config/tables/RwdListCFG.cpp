@@ -2,6 +2,7 @@
 
 #include "config/GameCFG.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 
@@ -44,5 +45,10 @@ std::string RwdListCFG::GetPackageIcon(std::string_view rwdID) {
 void RwdListCFG::ResetForTests() {
     running = false;
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"RwdListCFG.ResetForTests", [] { RwdListCFG::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -4,6 +4,7 @@
 #include "config/GameCFG.h"
 #include "core/TextFormat.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/state/ProgramState.h"
 #include "roledata/RwdList.h"
 #include "roledata/RwdPm.h"
 
@@ -98,5 +99,10 @@ JsonData ShopListCFG::GetPriceObj(int PriceType) {
 void ShopListCFG::ResetForTests() {
     GoodCFGValue::instance = GoodCFGValue();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"ShopListCFG.ResetForTests", [] { ShopListCFG::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

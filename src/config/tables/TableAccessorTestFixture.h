@@ -45,7 +45,7 @@ class TableAccessorTest : public ::testing::Test {
     ~TableAccessorTest() override { Reset(); }
 
     static void Reset() {
-        ResetConfigForTests();
+        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         GenCFG::ResetForTests();
         RwdListCFG::ResetForTests();

@@ -9,6 +9,7 @@
 #include "config/Rep.h"
 #include "core/TextFormat.h"
 #include "core/Utf16.h"
+#include "core/state/ProgramState.h"
 
 namespace tez {
 namespace {
@@ -178,5 +179,10 @@ void TimeFormatUtils::ResetForTests() {
     valArr = {0, 0, 0, 0};
     timeFormatDict.clear();
 }
+
+namespace {
+// Reset with every other state: before the class's own states, which were made first.
+StateReset resetForTests{"TimeFormatUtils.ResetForTests", [] { TimeFormatUtils::ResetForTests(); }};
+}  // namespace
 
 }  // namespace tez

@@ -85,7 +85,6 @@ class Handlers : public test::LinkTest {
         return out;
     }
     static void ResetAll() {
-        ResetNetHandlersForTests();
         RDataSystem::ResetForTests();
         ApplicationState::ResetForTests();
         ApplicationLogout::ResetForTests();

@@ -49,19 +49,4 @@ void RegisterNetHandlers() {
     GameTime::stopHeartIE.Install([] { RTime::instance().StopHeartIE(); });
 }
 
-void ResetNetHandlersForTests() {
-    LongConnection::UnregisterCmdsForTests();
-    CmdRIDLogin::srvGameDataList.ResetForTests();
-    CmdRIDLogin::overrideSrvMainDt.ResetForTests();
-    CmdMsgBox::showMsg.ResetForTests();
-    CmdMsgBox::addFlyUpText.ResetForTests();
-    CmdMsgBox::worldMapOnTop.ResetForTests();
-    CmdRIDWealth::reportLackJsonObj.ResetForTests();
-    CmdMobile::roleId.ResetForTests();
-    CmdBase::unwiredCalls.clear();
-    GameTime::stopHeartIE.ResetForTests();
-    RTime::ResetAllForTests();
-    RDataSystem::ClearSlotsForTests(RTime::NAME);
-}
-
 }  // namespace tez

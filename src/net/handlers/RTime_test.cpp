@@ -40,7 +40,6 @@ class Heartbeat : public ::testing::Test {
         Reset();
     }
     static void Reset() {
-        ResetNetHandlersForTests();
         RTime::ResetAllForTests();
         TimeTaskManager::ResetForTests();
         GameTime::ResetForTests();

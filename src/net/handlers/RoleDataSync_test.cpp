@@ -63,10 +63,7 @@ class RoleDataOverPeer : public test::LinkTest {
         EXPECT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting.Get(); }));
     }
     ~RoleDataOverPeer() override { ResetAll(); }
-    static void ResetAll() {
-        ResetNetHandlersForTests();
-        std::filesystem::remove_all(FileDir::PERSISTENT_DATA_PATH_DIR() + "GameData");
-    }
+    static void ResetAll() { std::filesystem::remove_all(FileDir::PERSISTENT_DATA_PATH_DIR() + "GameData"); }
     bool Saw(const std::string& event) const {
         for (const auto& e : events)
             if (e.name == event) return true;

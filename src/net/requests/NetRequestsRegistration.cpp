@@ -32,46 +32,4 @@ void RegisterNetRequests() {
     SrvGameDtSystem::putCommand.Install(&ReqInfo::Send);
 }
 
-void ResetNetRequestsForTests() {
-    SrvGameDtSystem::putCommand.ResetForTests();
-    for (TezJson::JsonData* info : {
-             &ReqAny::anyCActJs,
-             &ReqAtv::paramJson,
-             &ReqBasic::param,
-             &ReqBuildDt::param,
-             &ReqChat::param,
-             &ReqDebug::debugPmJs,
-             &ReqDicValue::paramJs,
-             &ReqEquip::param,
-             &ReqFightTeam::paramJson,
-             &ReqGen::Rf_rid_json,
-             &ReqGM::cmdLineJs,
-             &ReqMail::Rf_rid_Mail,
-             &ReqMiniGame::param,
-             &ReqPay::Rf_rid_json,
-             &ReqProp::Rf_rid_json,
-             &ReqRank::paramJson,
-             &ReqRedif::paramJson,
-             &ReqRIDMainDt::ReqDataPm,
-             &ReqRIDMainDt::ReqTimeCountJs,
-             &ReqSkill::Rf_rid_json,
-             &ReqSrvGameMainDt::ReqDataPm,
-             &ReqTrade::param,
-             &ReqTrade::buyJs,
-             &ReqTroopMap::paramJson,
-             &ReqMission::DebugJs,
-             &ReqMission::rfPmJs,
-             &ReqMission::ComJs,
-             &ReqMission::StpComJs,
-             &ReqMission::compMissListJs,
-             &ReqMission::AbortJs,
-             &ReqMission::CheckTermJs,
-             &ReqMission::DelErrMissJs,
-             &ReqMission::deleteNoCompJs,
-             &ReqMission::getExtraRwdJs,
-         }) {
-        *info = nullptr;
-    }
-}
-
 }  // namespace tez

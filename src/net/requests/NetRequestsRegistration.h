@@ -5,8 +5,4 @@
 namespace tez {
 
 void RegisterNetRequests();
-// The hook answered here back on its default, and every info object of the request classes
-// dropped, so a test starts from their first use.
-void ResetNetRequestsForTests();
-
 }  // namespace tez

@@ -49,7 +49,6 @@ class RequestLink : public LinkTest {
     void TearDown() override { ResetRequests(); }
 
     static void ResetRequests() {
-        ResetNetRequestsForTests();
         ReqFightTeam::isLose.ResetForTests();
         ReqGen::chkNetOkReConnect.ResetForTests();
         ReqRIDMainDt::getMainDtTimeChangeVal.ResetForTests();
