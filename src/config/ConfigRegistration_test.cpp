@@ -4,7 +4,6 @@
 
 #include <typeindex>
 
-#include "config/GameCFG.h"
 #include "config/tables/GenCfgClass.h"
 #include "config/tables/RwdListCFG.h"
 #include "config/tables/TableAccessorTestFixture.h"
@@ -17,14 +16,10 @@
 namespace tez {
 namespace {
 
-// The fixture tables of items.json, without the configuration's registration (the fixture's
-// own registration taken out again).
+// The fixture tables of items.json, without the configuration's registration.
 class ConfigRegistrationTest : public test::TableAccessorTest {
   protected:
-    ConfigRegistrationTest() {
-        GameCFG::ResetForTests();
-        Load("items.json");
-    }
+    ConfigRegistrationTest() : TableAccessorTest(false) { Load("items.json"); }
 };
 
 TEST_F(ConfigRegistrationTest, RewardIdsResolveOnlyOnceRegistered) {

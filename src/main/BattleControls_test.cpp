@@ -30,7 +30,7 @@
 #include "battle/ui/WarChessMod.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
-#include "main/ClientTestState.h"
+#include "main/ClientTestFixture.h"
 #include "main/ConfigStart.h"
 #include "main/SampleWindow.h"
 #include "main/Startup.h"

@@ -35,7 +35,7 @@
 #include "login/UserPrivacyControl.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginManager.h"
-#include "main/ClientTestState.h"
+#include "main/ClientTestFixture.h"
 #include "main/StartUpJob.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"

@@ -26,7 +26,7 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
 #include "login/base/AccountCls.h"
-#include "main/ClientTestState.h"
+#include "main/ClientTestFixture.h"
 #include "main/StartUpJob.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"

@@ -56,7 +56,7 @@
 #include "login/base/PublisherSdkInfo.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SdkApi.h"
-#include "main/ClientTestState.h"
+#include "main/ClientTestFixture.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
 #include "net/HttpNetworkManager.h"

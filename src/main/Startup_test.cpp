@@ -9,7 +9,7 @@
 #include "city/base/RGenAffairs.h"
 #include "core/ServiceHook.h"
 #include "login/base/AccountCls.h"
-#include "main/ClientTestState.h"
+#include "main/ClientTestFixture.h"
 #include "missions/AreaMissions.h"
 #include "net/handlers/RTime.h"
 #include "platform/frame/Engine.h"

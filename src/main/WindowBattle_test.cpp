@@ -20,7 +20,7 @@
 #include "core/Notice.h"
 #include "login/base/AccountCls.h"
 #include "main/BattleJob.h"
-#include "main/ClientTestState.h"
+#include "main/ClientTestFixture.h"
 #include "main/ConfigStart.h"
 #include "main/Startup.h"
 #include "main/WindowBattle.h"

@@ -49,7 +49,6 @@ class AreaMissionsRequests : public test::RequestLink {
     }
     static void ResetAll() {
         GameCFG::ResetForTests();
-        GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();
         RoleDataClass::ResetForTests();
     }

@@ -166,7 +166,6 @@ class MissionListTest : public test::ManagerTestFixture {
     }
     static void ResetAll() {
         GameCFG::ResetForTests();
-        GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();
         MissionCFGTerm::ResetForTests();
         MissionCFGRep::ResetForTests();

@@ -46,7 +46,6 @@ class MissionsOverMapTest : public ::testing::Test {
     }
     static void Reset() {
         GameCFG::ResetForTests();
-        GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();
         MissionCFGTerm::ResetForTests();
         MissionCFGRep::ResetForTests();

@@ -35,7 +35,7 @@ class LongConnection {
     static inline ProgramState<std::vector<TezJson::JsonData>> busyList{"LongConnection.busyList"};
     static inline ProgramState<std::vector<std::string>> busyStrList{"LongConnection.busyStrList"};
     static inline ProgramState<int32_t> busyListLen{"LongConnection.busyListLen", 0};
-    static inline ProgramState<TezJson::JsonData> ParamObj{"LongConnection.ParamObj"};
+    static inline ProgramState<TezJson::JsonData> ParamObj{"LongConnection.ParamObj", nullptr};
 
     // GameTime.ReTimeSyns of the shell's clock (which also stops the heartbeat watchdog); the
     // shell installs it. Default: nothing, the clock stays where it is.

@@ -36,14 +36,12 @@ struct MissionModCompUtilsTest : test::UiTestFixture {
     void SetUp() override {
         test::UiTestFixture::SetUp();
         GameCFG::ResetForTests();
-        GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         RegisterConfig();
         GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     }
     void TearDown() override {
         SceneObject::ResetForTests();
-        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         GameInfoBase::gameInfo = nullptr;

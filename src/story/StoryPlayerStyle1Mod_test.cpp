@@ -259,7 +259,6 @@ TEST_F(Style1Window, TheRecordReadsItsParagraph) {
     RoleDataClass::Instance().Init();
     GenCFG::ResetForTests();
     GameCFG::ResetForTests();
-    GameCFG::ResetForTests();
 }
 
 TEST_F(Style1Window, ARecordOfAnotherTypeIsRefusedAndClosesOnTheNextFrame) {

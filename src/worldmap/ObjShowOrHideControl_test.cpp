@@ -192,7 +192,6 @@ struct ObjShowOrHideLockedTest : ObjShowOrHideTest {
     }
     static void Reset() {
         GameCFG::ResetForTests();
-        GameCFG::ResetForTests();
         MissionCFGInfo::ResetForTests();
         MissionCFGTerm::ResetForTests();
         MissionCFGRep::ResetForTests();

@@ -85,7 +85,6 @@ class MapActionsTest : public ::testing::Test {
     }
     static void Reset() {
         GameCFG::ResetForTests();
-        GameCFG::ResetForTests();
         GenCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         MissionCFGRep::ResetForTests();

@@ -63,7 +63,6 @@ class RCurMapInfoTest : public ::testing::Test {
 
     static void Reset() {
         GameCFG::ResetForTests();
-        GameCFG::ResetForTests();
         GenCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         RoleDataClass::ResetForTests();

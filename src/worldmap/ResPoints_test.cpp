@@ -85,7 +85,6 @@ class ResPointsTest : public test::RequestLink {
     }
     static void Reset() {
         GameCFG::ResetForTests();
-        GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         FlyUpText::ResetForTests();
         MessageManager::ResetForTests();

@@ -37,8 +37,8 @@ class GameInfo : public GameInfoBase {
     static void ResetForTests();
 
   private:
-    static inline ProgramState<TezJson::JsonData> _langList{"GameInfo._langList"};
-    static inline ProgramState<TezJson::JsonData> _gameIDLangList{"GameInfo._gameIDLangList"};
+    static inline ProgramState<TezJson::JsonData> _langList{"GameInfo._langList", nullptr};
+    static inline ProgramState<TezJson::JsonData> _gameIDLangList{"GameInfo._gameIDLangList", nullptr};
 };
 
 }  // namespace tez

@@ -13,6 +13,7 @@
 #include "battle/ui/VSRoundUIControl.h"
 #include "battle/ui/VSTeamInfoUIControl.h"
 #include "core/Notice.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/support/UiInput.h"
 #include "ui/controls/ImageControlBase.h"
@@ -195,6 +196,9 @@ TEST_F(VSInfoControlTest, ASignRedrawsOnlyWhenItsGeneralOrKindChangesOrIsForced)
 }
 
 TEST_F(VSInfoControlTest, TheSignsClicksRaiseTheirGeneralsOnlyWhenThereIsOne) {
+    // The HUD's canvas drawn over the screen, as the window's is, so that taps reach the signs.
+    canvas->AddComponent<platform::Canvas>();
+    platform::Canvas::ForceUpdateCanvases();
     info->Init(TwoSides(0));
     std::vector<std::string> raised;
     struct Recorder {

@@ -36,16 +36,16 @@ inline TezJson::JsonData Js(const std::string& text) {
 
 class TableAccessorTest : public ::testing::Test {
   protected:
-    TableAccessorTest() {
+    // `registered`: false for a test of the registration itself.
+    explicit TableAccessorTest(bool registered = true) {
         platform::AppPaths::SetPersistentDataPath(dir.Path());
         Reset();
-        RegisterConfig();
+        if (registered) RegisterConfig();
         GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     }
     ~TableAccessorTest() override { Reset(); }
 
     static void Reset() {
-        GameCFG::ResetForTests();
         GameCFG::ResetForTests();
         GenCFG::ResetForTests();
         RwdListCFG::ResetForTests();

@@ -25,7 +25,7 @@ class RTime : public DataExtendSingleton<RTime> {
 
     // Real time since start-up when the last heartbeat went out; kept across stop and start.
     static inline ProgramState<float> heart_lastTimestamp{"RTime.heart_lastTimestamp", 0};
-    static inline ProgramState<TezJson::JsonData> Rf_rid_heart_pm{"RTime.Rf_rid_heart_pm"};
+    static inline ProgramState<TezJson::JsonData> Rf_rid_heart_pm{"RTime.Rf_rid_heart_pm", nullptr};
 
     uint32_t ls_id = 0;
     float traceTs = 0;

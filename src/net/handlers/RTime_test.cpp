@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "app/GameTime.h"
@@ -25,26 +26,11 @@ using platform::LogType;
 // in every fixed step; a push is the clock's re-anchoring, which stops the watchdog.
 class Heartbeat : public ::testing::Test {
   protected:
-    Heartbeat() : engine(50) {
-        Fresh();
-        tick = Engine::AddFixedStepHook(&TimeTaskManager::Tick);
-    }
     // The handlers' registration wires the clock's re-anchoring to the watchdog.
-    static void Fresh() {
-        Reset();
+    Heartbeat() : engine(50) {
         RegisterNetHandlers();
         LoginManager::needReConnect = true;
-    }
-    ~Heartbeat() override {
-        tick.Reset();
-        Reset();
-    }
-    static void Reset() {
-        RTime::ResetAllForTests();
-        TimeTaskManager::ResetForTests();
-        GameTime::ResetForTests();
-        LoginManager::ResetForTests();
-        LongConnection::ResetForTests();
+        tick = Engine::AddFixedStepHook(&TimeTaskManager::Tick);
     }
     // The dialog's entry passed its check (the dialog itself is the login library's).
     int Dialogs() const { return log.Count(LogType::Warning, "no reconnection dialog in this build"); }
@@ -86,43 +72,43 @@ TEST_F(Heartbeat, FirstOnTheFirstTickThenEveryFifteenSecondsOfRealTime) {
     EXPECT_TRUE(test::ReConnectCalls(log).empty());
 }
 
-TEST_F(Heartbeat, TheWatchdogReconnectsThenTellsThePlayer) {
-    struct Case {
-        const char* name;
-        double pushAt;  // seconds of game time after the heartbeat; < 0: never
-        size_t reconnects;
-        size_t dialogs;
-    };
-    const Case cases[] = {
-        {"a push 2 s later", 2.0, 0, 0},
-        {"a push 5 s later", 5.0, 1, 0},
-        {"silence", -1, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fresh();
-        Advance(20);
-        RTime::instance().Start();
+struct WatchdogCase {
+    const char* name;
+    double pushAt;  // seconds of game time after the heartbeat; < 0: never
+    size_t reconnects;
+    size_t dialogs;
+};
+
+class Watchdog : public Heartbeat, public ::testing::WithParamInterface<WatchdogCase> {};
+
+TEST_P(Watchdog, ReconnectsThenTellsThePlayer) {
+    const WatchdogCase& c = GetParam();
+    Advance(20);
+    RTime::instance().Start();
+    Engine::Step();
+    ASSERT_EQ(Heartbeats(), 1);
+    log.Clear();
+    const double sentAt = Engine::Time();
+    while (Engine::Time() - sentAt < 11.5) {
         Engine::Step();
-        ASSERT_EQ(Heartbeats(), 1);
-        log.Clear();
-        const double sentAt = Engine::Time();
-        while (Engine::Time() - sentAt < 11.5) {
-            Engine::Step();
-            const double t = Engine::Time() - sentAt;
-            if (c.pushAt >= 0 && t >= c.pushAt && t < c.pushAt + 0.02) Push();
-            if (t < 3.58) EXPECT_TRUE(test::ReConnectCalls(log).empty()) << t;
-            if (t < 10.78) EXPECT_TRUE((Dialogs() == 0)) << t;
-        }
-        EXPECT_EQ(test::ReConnectCalls(log).size(), c.reconnects);
-        if (c.reconnects > 0) EXPECT_TRUE(test::ReConnectCalls(log)[0]) << "forced";
-        EXPECT_EQ(static_cast<size_t>(Dialogs()), c.dialogs);
-        EXPECT_EQ(log.Count(LogType::Error, "心跳后3秒没有消息回来，尝试一下重连"),
-                  static_cast<int>(c.reconnects));
-        EXPECT_EQ(log.Count(LogType::Error, "心跳后6秒内没有收到任何消息"), static_cast<int>(c.dialogs));
-        RTime::instance().Dispose();
+        const double t = Engine::Time() - sentAt;
+        if (c.pushAt >= 0 && t >= c.pushAt && t < c.pushAt + 0.02) Push();
+        if (t < 3.58) EXPECT_TRUE(test::ReConnectCalls(log).empty()) << t;
+        if (t < 10.78) EXPECT_TRUE((Dialogs() == 0)) << t;
     }
+    EXPECT_EQ(test::ReConnectCalls(log).size(), c.reconnects);
+    if (c.reconnects > 0) EXPECT_TRUE(test::ReConnectCalls(log)[0]) << "forced";
+    EXPECT_EQ(static_cast<size_t>(Dialogs()), c.dialogs);
+    EXPECT_EQ(log.Count(LogType::Error, "心跳后3秒没有消息回来，尝试一下重连"),
+              static_cast<int>(c.reconnects));
+    EXPECT_EQ(log.Count(LogType::Error, "心跳后6秒内没有收到任何消息"), static_cast<int>(c.dialogs));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pushes, Watchdog,
+                         ::testing::Values(WatchdogCase{"a push 2 s later", 2.0, 0, 0},
+                                           WatchdogCase{"a push 5 s later", 5.0, 1, 0},
+                                           WatchdogCase{"silence", -1, 1, 1}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(Heartbeat, AMinuteInTheBackgroundDoesNotCount) {
     Advance(20);
