@@ -154,9 +154,6 @@ function(tez_test name)
     set(runs)
   endif()
   foreach(run IN LISTS runs)
-    if("${name}.${run}" IN_LIST TEZ_NOT_YET_IN_ONE_PROCESS)
-      continue()
-    endif()
     set(args)
     if(run STREQUAL "Shuffled")
       set(args --gtest_shuffle --gtest_random_seed=${TEZ_TEST_SEED})
@@ -167,13 +164,3 @@ function(tez_test name)
   endforeach()
 endfunction()
 
-# The runs in one process that CI leaves out, each with its reason. Nothing is added to it.
-set(TEZ_NOT_YET_IN_ONE_PROCESS_REASONS
-  "tez_main_tests.Whole|passes, but runs about 16 minutes in one process (its end-to-end runs wait on game-time bounds), which would take CI past its 40 minutes on eight cores; CTest runs its tests one per process, side by side"
-  "tez_main_tests.Shuffled|as its whole run"
-)
-set(TEZ_NOT_YET_IN_ONE_PROCESS)
-foreach(entry IN LISTS TEZ_NOT_YET_IN_ONE_PROCESS_REASONS)
-  string(REGEX REPLACE "\\|.*" "" run "${entry}")
-  list(APPEND TEZ_NOT_YET_IN_ONE_PROCESS ${run})
-endforeach()

@@ -3,7 +3,7 @@
 // and a portrait screen, and the board of a sample battle after its second round (drawn by
 // tez-client) and a board with the board view's markers and route. After a deliberate change of the layout,
 // the sample window or the drawing, rewrite them with
-//     TEZ_UPDATE_GOLDEN=1 ./tez_main_tests --gtest_filter='Pictures.*Golden*'
+//     TEZ_UPDATE_GOLDEN=1 ./tez_pictures_tests --gtest_filter='Pictures.*Golden*'
 // and look at the new pictures before committing them. Also tez-snapshot's exit codes, and its
 // pictures of every sample template.
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 // <stage>_<player>.txt (the printed battle and answer), for the scripted player's taps and the
 // window's automatic play. After a deliberate change of the battle rules, the AI, the battle
 // window or the sample tables, rewrite them with
-//     TEZ_UPDATE_GOLDEN=1 ./tez_main_tests --gtest_filter='TezClient.*Golden*'
+//     TEZ_UPDATE_GOLDEN=1 ./tez_client_runs_tests --gtest_filter='TezClient.*Golden*'
 // and review the difference before committing it.
 #include <gtest/gtest.h>
 #include <cctype>

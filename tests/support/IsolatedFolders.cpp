@@ -57,6 +57,20 @@ void IsolatedFolders::Apply() {
     platform::AppPaths::SetStreamingAssetsPath(AssetPath());
 }
 
+void IsolatedFolders::Empty() {
+    namespace fs = std::filesystem;
+    if (Root().empty()) return;
+    for (const std::string& dir : {DataPath(), AssetPath(), HomePath(), Root() + "/work"}) {
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code gone;
+            fs::remove_all(it->path(), gone);
+            if (gone) Fail("cannot empty " + dir + ": " + gone.message());
+        }
+        if (ec) Fail("cannot read " + dir + ": " + ec.message());
+    }
+}
+
 void IsolatedFolders::TearDown() {
     std::error_code ec;
     // Leave the folder before removing it.

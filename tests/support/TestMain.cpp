@@ -1,5 +1,6 @@
 // The main of every test executable: GoogleTest with the executable's own folders, and every
-// piece of program state put back after each test, so that no test leaves state to the next.
+// piece of program state put back and the folders emptied after each test, so that no test leaves
+// state to the next.
 #include <gtest/gtest.h>
 
 #include "core/state/ProgramState.h"
@@ -10,7 +11,8 @@ namespace {
 class ResetAfterEachTest : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
         tez::ProgramStateBase::ResetAllForTests();
-        // The folders are the executable's, not a test's.
+        // The folders are the executable's, not a test's, and hold nothing of this test's.
+        tez::test::IsolatedFolders::Empty();
         tez::test::IsolatedFolders::Apply();
     }
 };
