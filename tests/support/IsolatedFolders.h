@@ -1,7 +1,8 @@
 // Every test executable runs in folders of its own: a fresh persistent data folder, asset folder,
 // home and working directory under the system's temporary folder, set before the first test,
-// emptied after each test (the test main) and removed after the last. Nothing a test does reaches the user's folders, and nothing the program
-// left there reaches a test. Tests that need the shipped sample pack name its folder explicitly.
+// emptied after each test (the test main) and removed after the last. Nothing a test does reaches
+// the user's folders, and nothing the program left there reaches a test. Tests that need the
+// shipped sample pack name its folder explicitly.
 #pragma once
 
 #include <gtest/gtest.h>
