@@ -293,13 +293,14 @@ void MapLogic::MoveGen_WarChessAction(const JsonData& action, const ActionCallba
     if (dir && twin) twin->toward = *dir;
     if (s != t) {
         Logger::Info("开始移动，不是瞬移");
-        // The walk turns the general at every step; at its end it takes "dir", as the engine's
-        // copy already has.
-        auto done = [gen, dir, callback = imm ? ActionCallback() : callback](bool ok) {
+        // The walk turns the general at every step; at its end it takes "dir" when given, and
+        // the engine's copy takes the facing the board ends with (its directional areas use it).
+        auto done = [gen, twin, dir, callback = imm ? ActionCallback() : callback](bool ok) {
             if (dir) {
                 gen->toward = *dir;
                 gen->SetToward();
             }
+            if (twin) twin->toward = gen->toward;
             Report(callback, ok);
         };
         UIClass::StartRoutine(MoveGenPreviewIE(gen, path, speed, false, done, follow,

@@ -201,6 +201,43 @@ TEST_F(MapLogicActionGenTest, MoveGenPlacesOnItsStartAndADirectionOutlastsTheWal
     ExpectCopiesAgree(*war, *engine);
 }
 
+// Without "dir" the walk leaves the general facing its last step (turned by "back"); the engine's
+// copy, whose directional skill areas read the facing, ends the same, also after an "imm" walk.
+TEST_F(MapLogicActionGenTest, AWalkWithoutADirectionLeavesBothCopiesFacingItsLastStep) {
+    const struct {
+        const char* id;
+        GridCell at;
+        int toward;
+        const char* action;
+        int after;
+    } cases[] = {
+        {"e", {1, 1}, 1, R"({"t": "MoveGen", "teamIndex": 0, "id": "e", "dX": 4, "dY": 1})", 0},
+        {"n",
+         {6, 1},
+         0,
+         R"({"t": "MoveGen", "teamIndex": 0, "id": "n", "dX": 6, "dY": 3, "back": 2, "imm": 1})",
+         1},
+    };
+    std::vector<GenDataPtr> gens;
+    for (const auto& c : cases) {
+        gens.push_back(AddGen(0, c.id, c.at));
+        gens.back()->toward = c.toward;
+    }
+    SplitCopies();
+    std::vector<Answer> answers;
+    for (const auto& c : cases) answers.push_back(Run(c.action));
+    RunSeconds(4);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].id);
+        EXPECT_EQ(answers[i].Count(), 1u);
+        EXPECT_EQ(answers[i].Last(), true);
+        EXPECT_EQ(ModelAt(*gens[i]), MapLogic::GetGridPos(gens[i]->XY.x, gens[i]->XY.y))
+            << "the walk is over";
+        EXPECT_EQ(gens[i]->toward, cases[i].after);
+    }
+    ExpectCopiesAgree(*war, *engine);
+}
+
 TEST_F(MapLogicActionGenTest, MoveGenFindsItsGeneralByIdOrCellOrFailsWithItsError) {
     AddGen(0, "a", {1, 1});
     AddGen(0, "a2", {2, 1});

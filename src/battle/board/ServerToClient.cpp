@@ -55,13 +55,29 @@ void ServerToClient::DispatchOrders(JsonData _jsonDatas) {
         return;
     }
     if (BoardWindow::Current().exists()) BoardWindow::Current().lockLoading(0, "加载中...");
-    dispatchOrdersCor = StartPersistent(DispatchOrdersIE(std::move(_jsonDatas)));
+    // A second array in the same frame waits its turn: replacing the routine would stop the first.
+    waitDispatchOrders.push_back(std::move(_jsonDatas));
+    if (dispatching) return;
+    platform::RoutineHandle handle = StartPersistent(DispatchOrdersIE());
+    // In fast mode the whole queue may have gone through inside Start.
+    if (handle.IsRunning()) dispatchOrdersCor = std::move(handle);
 }
 
-platform::Routine ServerToClient::DispatchOrdersIE(JsonData _jsonDatas) {
-    // Enemy steps with their animations skipped run without the frame's wait.
-    if (!MapLogic::IsFastMode()) co_await platform::NextFrame();
-    co_await ClientToServer::TakeOrders(std::move(_jsonDatas));
+platform::Routine ServerToClient::DispatchOrdersIE() {
+    // Set from the routine's start, before its handle is kept: an array dispatched from inside
+    // the engine's pass joins this queue rather than starting a second routine.
+    struct Running {
+        Running() { dispatching = true; }
+        ~Running() { dispatching = false; }
+    } running;
+    while (!waitDispatchOrders.empty()) {
+        // Enemy steps with their animations skipped run without the frame's wait.
+        if (!MapLogic::IsFastMode()) co_await platform::NextFrame();
+        if (waitDispatchOrders.empty()) break;
+        JsonData next = waitDispatchOrders.front();
+        waitDispatchOrders.pop_front();
+        co_await ClientToServer::TakeOrders(std::move(next));
+    }
     dispatchOrdersCor.Detach();
     dispatchOrdersCor = {};
 }

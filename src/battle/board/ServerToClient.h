@@ -20,7 +20,11 @@ class ServerToClient {
     // True while no scripted pause runs; a battle play sets it false and the battle window sets
     // it true again when the play ends.
     static inline ProgramState<bool> takeOrderPauseBol{"ServerToClient.takeOrderPauseBol", true};
+    // The one dispatch routine: it sends the waiting order arrays to the engine in turn.
     static inline ProgramState<platform::RoutineHandle> dispatchOrdersCor{"ServerToClient.dispatchOrdersCor"};
+    // Order arrays waiting for the engine, oldest first.
+    static inline ProgramState<std::deque<TezJson::JsonData>> waitDispatchOrders{
+        "ServerToClient.waitDispatchOrders"};
     static inline ProgramState<platform::RoutineHandle> takeOrdersCor{"ServerToClient.takeOrdersCor"};
     // Result batches waiting for playback, oldest first.
     static inline ProgramState<std::deque<TezJson::JsonData>> waitRunOrders{"ServerToClient.waitRunOrders"};
@@ -35,7 +39,8 @@ class ServerToClient {
     static inline ProgramState<std::map<int, int>> genXBack{"ServerToClient.genXBack"};
     static inline ProgramState<std::map<int, int>> genYBack{"ServerToClient.genYBack"};
 
-    // Dropped in a replay; at once during the engine's AI test; otherwise locked and dispatched.
+    // Dropped in a replay; at once during the engine's AI test; otherwise the window is locked and
+    // the array queued: arrays reach the engine one pass each, in the order they were dispatched.
     static void DispatchOrders(TezJson::JsonData _jsonDatas);
     // Queues a batch; starts the playback when none runs.
     static void TakeOrders(TezJson::JsonData _jsonDatas);
@@ -47,7 +52,7 @@ class ServerToClient {
     static platform::Routine TakeOrderPause(int _type, int _parInt, std::any _par);
     static platform::Routine TakeOrdersIE(bool _isCreatGen);
     static platform::Routine TakeOrder(TezJson::JsonData result);
-    static platform::Routine DispatchOrdersIE(TezJson::JsonData _jsonDatas);
+    static platform::Routine DispatchOrdersIE();
 
     // The cell key "t<step>_<x>_<y>" and the general key "<id>_t<step>_<x>_<y>".
     static std::string CellKey(int step, int x, int y);
@@ -61,6 +66,8 @@ class ServerToClient {
     static void ClearTakeOrdersCor();
     static void StartTakeOrders(bool _isCreatGen);
     static inline ProgramState<bool> clearedEarly{"ServerToClient.clearedEarly", false};
+    // A dispatch routine runs (also inside its Start, before its handle is kept).
+    static inline ProgramState<bool> dispatching{"ServerToClient.dispatching", false};
 };
 
 }  // namespace tez

@@ -51,6 +51,22 @@ TEST_F(ServerToClientTest, DispatchLocksRunsAPassOnTheNextFrameAndPlaysItsResult
     EXPECT_EQ(calls.back(), "unlock");
 }
 
+// The engine refuses the second step's round-over until it has taken the first's: the new round
+// comes only when both arrays reach it, in the order they were dispatched.
+TEST_F(ServerToClientTest, TwoArraysDispatchedInOneFrameBothReachTheEngineInOrder) {
+    MapLogic::warData = ServerLogic::warData->Clone(true);
+    ServerToClient::DispatchOrders(Parse(R"([{"t":"roundOver","nowRound":0,"teamIndex":0}])"));
+    ServerToClient::DispatchOrders(Parse(R"([{"t":"roundOver","nowRound":0,"teamIndex":1}])"));
+    EXPECT_EQ(ServerLogic::warData->nowRoundStep, 0) << "each array waits for its frame";
+    for (int i = 0; i < 200 && ServerToClient::IsTaking(); ++i) platform::Engine::StepSeconds(0.02);
+    EXPECT_FALSE(ServerToClient::IsTaking());
+    for (const WarData* war : {ServerLogic::warData.get(), MapLogic::warData.get()}) {
+        EXPECT_EQ(war->nowRound, 1);
+        EXPECT_EQ(war->nowRoundStep, 0);
+    }
+    EXPECT_TRUE(ServerToClient::waitDispatchOrders.empty());
+}
+
 TEST_F(ServerToClientTest, AiRunsAtOnceAndReplayIgnoresOrders) {
     ServerLogic::isAITest = true;
     ServerToClient::DispatchOrders(Parse(R"([{"t":"roundOver","nowRound":0,"teamIndex":0}])"));
