@@ -20,6 +20,7 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/ServerLogic.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarDataUtils.h"
 #include "battle/engine/ai/WarChessAI.h"
@@ -28,8 +29,12 @@
 #include "battle/ui/VSSkillBtnControl.h"
 #include "battle/ui/WarChessDialogs.h"
 #include "battle/ui/WarChessMod.h"
+#include "config/GameCFG.h"
+#include "config/tables/MissionCFGInfo.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
+#include "core/json/JsonObjectUtils.h"
+#include "main/BattleReport.h"
 #include "main/ClientTestFixture.h"
 #include "main/ConfigStart.h"
 #include "main/SampleWindow.h"
@@ -634,6 +639,55 @@ TEST_F(BattleControls, TheSampleStagePlaysToItsEndByTapsAndByAutomaticPlay) {
         EXPECT_TRUE(Over());
         EXPECT_EQ(Errors(), 0);
     }
+}
+
+// The lost battle's end list raises the win value and so sends the engine an empty order array,
+// whose pass finds the round limit reached again: the list runs once, the board logs one
+// "gameOver" and the battle's report has one end line. The battle is lost by its round limit of
+// one round, after the player's round-over button and the AI's step.
+TEST_F(BattleControls, TheEndListRunsOnceAndTheBattleEndsWithOneEndLine) {
+    ASSERT_TRUE(ready);
+    const std::string stories = MissionCFGInfo::GetAreaStoryCFGName(WarChessMod::kEndStoryArea).value_or("");
+    JsonData table = TezJson::JsonObjectUtils::Clone(GameCFG::GetConfig(stories));
+    ASSERT_TRUE(table.IsObject()) << stories;
+    const char* endList = R"([{"type": 2006, "normalPar": {"t": "SetWarVal", "key": "win", "val": 1}},
+                              {"type": 2006, "normalPar": {"t": "Delay", "wait": 0.5}}])";
+    table.SetJsonData("fight_Lose118", TezJson::JsonMapper::ToObject(endList));
+    GameCFG::SetConfigForTests(stories, table);
+    JsonData start;
+    ASSERT_TRUE(Open([&start](JsonData& stage) {
+        stage["teamList"][1].SetInt("aiType", 1);
+        stage["endJudgmentInfo"].SetInt("maxRoundNum_Fail", 1);
+        start = stage;
+    }));
+    Press("EntranceBut");
+    ASSERT_TRUE(ToPlayerStep());
+    Press("RoundOverBut");
+    ASSERT_FALSE(MessageManager::shownConfirm.empty());
+    EXPECT_TRUE(RunUntil([] { return UIClass::CaseModOpen("CommonWindow") && !UIClass::ModOpening(); }, 5));
+    if (TezModBase* box = UIClass::GetTopUIModBase(); box != nullptr && box->MODNAME == "CommonWindow")
+        box->ReleaseMe(true, true);
+    MessageManager::shownConfirm.back().confirmFun();
+    ASSERT_TRUE(RunUntil([] { return MapLogic::isGameOver.Get(); }));
+    // the end list's wait, its order's pass and the playback of the engine's answer
+    Run(5);
+    EXPECT_FALSE(ServerToClient::IsTaking());
+    EXPECT_EQ(ServerLogic::warData->winVal, 1) << "the end list ran once";
+    EXPECT_EQ(mod->warData->winVal, 1);
+    int overs = 0;
+    JsonData log = JsonData::NewArray();
+    for (const JsonData& r : mod->warData->actionList) {
+        overs += r["t"].ToText() == "gameOver";
+        log.AddJsonData(r);
+    }
+    EXPECT_EQ(overs, 1);
+    start.SetJsonData("actionList", log);
+    std::vector<std::string> ends;
+    for (const std::string& line : BattleReport::Lines(start))
+        if (line.starts_with("Battle over")) ends.push_back(line);
+    EXPECT_EQ(ends,
+              (std::vector<std::string>{
+                  "Battle over in round 1 (0 rounds played): 曹军前锋 wins (the round limit was reached)"}));
 }
 
 }  // namespace

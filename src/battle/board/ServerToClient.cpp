@@ -331,8 +331,14 @@ platform::Routine ServerToClient::TakeOrder(JsonData result) {
     } else if (t == "skill") {
         co_await SkillIE(result);
     } else if (t == "gameOver") {
-        co_await BoardWindow::Current().gameOver(result);
-        MapLogic::SetActionList(result);
+        // A battle ends once. Orders sent after its end (its end list may send some) get the
+        // engine's verdict again: played or logged, it would end the battle once more.
+        if (MapLogic::isGameOver) {
+            Logger::Info("gameOver after the end of the battle, not played again");
+        } else {
+            co_await BoardWindow::Current().gameOver(result);
+            MapLogic::SetActionList(result);
+        }
         toActList = false;
     } else {
         Logger::Error("未指定节点t，无法执行: {0}", result.ToJson());
