@@ -144,7 +144,12 @@ function(tez_test name)
     target_compile_options(${name} PRIVATE -fno-sanitize=function)
   endif()
   tez_test_speed(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # The sanitizers run the longest end-to-end tests (a whole battle by taps) four to ten times slower.
+  set(timeout 300)
+  if(TEZ_SANITIZE)
+    set(timeout 900)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
   # Beside one process per test: the whole executable in one process, in its own order and
   # shuffled, so that state one test leaves to the next fails here as it would in the program.
   # The seed is fixed and GoogleTest prints it, so a failure can be run again as it was.
