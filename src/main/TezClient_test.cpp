@@ -766,7 +766,8 @@ TEST_F(TezClient, FourStartsTogetherOnOneFreshFolderAllSucceed) {
                 "=$!; ";
         }
         script += "codes=''; for p in $p0 $p1 $p2 $p3; do wait $p; codes=\"$codes$?\"; done; echo $codes";
-        const RunResult r = RunCommand("timeout 120 bash -c " + ShellQuote(script));
+        // Bounded for a hang, not for speed: under the sanitizers four starts take minutes.
+        const RunResult r = RunCommand("timeout 400 bash -c " + ShellQuote(script));
         std::string outs;
         for (int i = 0; i < 4; ++i) outs += ReadFileText(dir / ("out" + std::to_string(i)));
         EXPECT_EQ(r.out, "0000\n") << outs;
@@ -820,7 +821,8 @@ TEST_F(TezClient, AnInterruptLeavesNoTemporaryFile) {
                   CommandLine(TEZ_CLIENT_PATH, args) +
                   " \"$d\" >/dev/null 2>&1 & p=$!; sleep $t; kill -INT $p 2>/dev/null; wait $p; c=$?; "
                   "echo \"$t $c $(find \"$d\" -name '*.tmp-*' 2>/dev/null | wc -l)\" ) & done; wait";
-        const RunResult r = RunCommand("timeout 120 bash -c " + ShellQuote(script));
+        // Bounded for a hang, not for speed: under the sanitizers four starts take minutes.
+        const RunResult r = RunCommand("timeout 400 bash -c " + ShellQuote(script));
         std::istringstream lines(r.out);
         std::string when;
         int code = 0, left = 0;
