@@ -46,6 +46,8 @@ const std::string& Folder() {
 
 void Reset() {
     std::filesystem::remove_all(Folder() + "/GameData");
+    // Each input installs it again.
+    RDataSystem::reqRIDMainDtList.ResetForTests();
     RDataSystem::reqRIDMainDtList.Install([](const std::vector<std::string>&, bool) {});
 }
 
