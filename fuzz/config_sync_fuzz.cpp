@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -70,11 +71,14 @@ struct Events {
 };
 Events events;
 
+// The listener lasts as long as its subscription: kept until the next input's.
+std::optional<tez::NoticeSubscription> subscription;
+
 void Reset() {
     tez::fuzz::ResetConfigStore(Folder());
-    const auto listener = tez::NoticeCallback::Of<&Events::OnRefreshed>(&events);
-    tez::Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED, listener);
-    tez::Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED, listener, 0);
+    subscription.reset();
+    subscription.emplace(tez::Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
+                                                  tez::NoticeCallback::Of<&Events::OnRefreshed>(&events), 0));
 }
 
 void Ready() {
