@@ -265,7 +265,11 @@ void InstallOutside(const SdkLaunchFacts& launch) {
     SDKManager::showMsg.Install([](const std::string&) { ++seen.messages; });
     SDKManager::refreshDevice.Install([] { ++seen.devices; });
     tez::PrivacyAgreement::writeXieyi.Install([](int32_t v) { seen.xieyi.push_back(v); });
-    tez::Notice::AddListener("ACCOUNT_LOGIN_FAILED", tez::NoticeCallback::Of<&OnLoginFailed>(), 0);
+    // Kept until the next input's set-up: a subscription ends its listening when it goes.
+    static std::optional<tez::NoticeSubscription> loginFailed;
+    loginFailed.reset();
+    loginFailed.emplace(
+        tez::Notice::AddListener("ACCOUNT_LOGIN_FAILED", tez::NoticeCallback::Of<&OnLoginFailed>(), 0));
     // The SDK takes every function and answers none by itself.
     NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(tez::SdkApi::kActivityMethod),
                          [](const std::vector<std::string>&) { return std::string(); });
