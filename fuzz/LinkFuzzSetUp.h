@@ -5,6 +5,7 @@
 #include <any>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/LogLevel.h"
 #include "core/Logger.h"
@@ -31,10 +32,12 @@ inline void SetUpLink() {
     platform::Engine::UseManualClock();
     AccountCls::current_role_id = "1001";
     RegisterNetHandlers();
+    // Kept for the process: a subscription ends its listening when it goes.
+    static std::vector<NoticeSubscription> listening;
     for (std::string_view name : CmdType::All()) {
-        Notice::AddListener(name, NoticeCallback::Of<&CountRouted>(), 0);
+        listening.push_back(Notice::AddListener(name, NoticeCallback::Of<&CountRouted>(), 0));
     }
-    Notice::AddListener("s2c_fuzz_check", NoticeCallback::Of<&CountRouted>(), 0);
+    listening.push_back(Notice::AddListener("s2c_fuzz_check", NoticeCallback::Of<&CountRouted>(), 0));
 }
 
 inline void CheckLinkStillRoutes() {
