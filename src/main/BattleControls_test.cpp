@@ -157,11 +157,14 @@ class BattleControls : public ::testing::Test {
         mod = WarChessMod::warChessMod;
         // the loading lock's overlay goes back to its pool a few frames later
         Run(0.5);
-        // The end-rule summary that the start shows holds the window back: the player closes it.
-        RunUntil([] { return UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName); }, 2);
+        // The end-rule summary that the start shows holds the window back: the player closes it
+        // by a tap on its button.
+        RunUntil(
+            [] { return UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName) && !UIClass::ModOpening(); },
+            2);
         if (TezModBase* top = UIClass::GetTopUIModBase();
             top != nullptr && top->MODNAME == WarJudgeInfoSimpleMod::kModName)
-            top->ReleaseMe(true, true);
+            PressIn(WarJudgeInfoSimpleMod::kModName, "ButBack");
         RunUntil(
             [] { return !UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName) && !UIClass::ModOpening(); },
             2);

@@ -848,6 +848,7 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     }
     double playing = 0;
     GameOverMod* over = nullptr;
+    const TezModBase* closedSummary = nullptr;
     // A fault stops the battle's routine, and the battle then never ends: it is told as it happened.
     const uint64_t faults = platform::FaultReport::Count();
     while (playing < kBattleSeconds && platform::FaultReport::Count() == faults) {
@@ -855,11 +856,13 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
         playing += kFrame;
         PrintNewLines(false);
         ConfirmBoxes();
-        if (TezModBase* top = UIClass::GetTopUIModBase();
-            top != nullptr && top->MODNAME == WarJudgeInfoSimpleMod::kModName && !UIClass::ModOpening()) {
-            // The end-rule summary the start shows: the player closes it.
+        if (TezModBase* top = UIClass::GetTopUIModBase(); top != nullptr &&
+                                                          top->MODNAME == WarJudgeInfoSimpleMod::kModName &&
+                                                          !UIClass::ModOpening() && top != closedSummary) {
+            // The end-rule summary the start shows: the player closes it by its button, once (it
+            // may stay on top while it closes).
             player_.Tell("close the end rules");
-            top->ReleaseMe(true, true);
+            if (player_.Press("ButBack", top)) closedSummary = top;
             continue;
         }
         over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
@@ -1016,12 +1019,14 @@ int Road::Replay(const std::string& path) {
         return BattleJob::kExitConfig;
     }
     const auto ended = [] { return ModManage::GetModBaseByName(GameOverMod::kRePlayModName) != nullptr; };
+    const TezModBase* closedSummary = nullptr;
     for (double t = 0; t < kBattleSeconds && !ended(); t += kFrame) {
         Frame();
-        if (TezModBase* top = UIClass::GetTopUIModBase();
-            top != nullptr && top->MODNAME == WarJudgeInfoSimpleMod::kModName && !UIClass::ModOpening()) {
+        if (TezModBase* top = UIClass::GetTopUIModBase(); top != nullptr &&
+                                                          top->MODNAME == WarJudgeInfoSimpleMod::kModName &&
+                                                          !UIClass::ModOpening() && top != closedSummary) {
             player_.Tell("close the end rules");
-            top->ReleaseMe(true, true);
+            if (player_.Press("ButBack", top)) closedSummary = top;
         }
     }
     if (!ended()) {

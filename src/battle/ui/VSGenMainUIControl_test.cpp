@@ -15,6 +15,7 @@
 #include "battle/ui/VSInfoControl.h"
 #include "battle/ui/VSTeamInfoUIControl.h"
 #include "core/Notice.h"
+#include "tests/support/UiInput.h"
 #include "ui/controls/ImageGroupControl.h"
 
 namespace tez::test {
@@ -194,10 +195,15 @@ TEST_F(VSGenMainUIControlTest, AKingSignClickedOnATeamPanelShowsTheKingExpandedW
     EXPECT_FALSE(VSGenInfoUIControl::FirstBloodBar(panel->Object())->Object()->ActiveSelf());
     EXPECT_TRUE(normals.empty()) << "a king sign is no board general";
 
-    // The switch collapses it until the next redraw.
-    ClickByName(*panel, "SwitchBtn_ClickFun");
+    // A tap on the switch collapses it until the next redraw; a tap on the collapsed panel
+    // expands it again.
+    platform::Engine::Step();
+    ClickAt(ScreenCentre(*panel->SwitchBtn));
     EXPECT_EQ(panel->style, 0);
     EXPECT_FALSE(panel->NormalInfoUI->ActiveSelf());
+    ClickAt(ScreenCentre(*panel->Object()->FindChild("ClickSimpleUI")));
+    EXPECT_EQ(panel->style, 1);
+    EXPECT_TRUE(panel->NormalInfoUI->ActiveSelf());
 }
 
 TEST_F(VSGenMainUIControlTest, EveryRedrawRefreshesTheUnitTipsOfTheBoardsGenerals) {

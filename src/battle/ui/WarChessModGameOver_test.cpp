@@ -5,6 +5,7 @@
 // templates, and the two-tap skip button.
 #include "battle/ui/WarChessEndTestFixture.h"
 
+#include "tests/support/UiInput.h"
 namespace tez::test {
 namespace {
 
@@ -192,6 +193,14 @@ TEST_F(WarChessEnd, TheHintAppearsTwoSecondsAfterTheRoundFadesInAndIsGoneBy8AndA
 
 class WarChessDialogs : public WarChessEnd {
   protected:
+    // A tap on the window's element, as the player's finger reaches it.
+    static void Tap(TezModBase* window, const std::string& name) {
+        ASSERT_NE(window, nullptr);
+        SceneObject* o = window->GetObjByName(name);
+        ASSERT_NE(o, nullptr) << name;
+        Engine::Step(1);
+        ClickAt(ScreenCentre(*o));
+    }
     static TezModBase* Open(const char* name) {
         return RunUntil([name] { return UIClass::CaseModOpen(name) && !UIClass::ModOpening(); })
                    ? ModManage::GetModBaseByName(name)
@@ -210,7 +219,7 @@ TEST_F(WarChessDialogs, WhileTheSummaryIsOpenTheDetailDialogWaitsUntilItCloses) 
     EXPECT_TRUE(MapLogic::isPause) << "the board waits while the detail dialog is asked for";
     RunSeconds(0.5);
     EXPECT_FALSE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
-    summary->ReleaseMe(true, true);
+    Tap(summary, "ButBack");
     ASSERT_NE(Open(WarChessDetailMod::kModName), nullptr) << "it opens once the summary is gone";
     EXPECT_FALSE(UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName));
 }
@@ -238,7 +247,7 @@ TEST_F(WarChessDialogs, TheSummaryIsSkippedForAnI1BattleInOneOfThePlayersCitiesA
         RunSeconds(0.3);
         EXPECT_EQ(UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName), row.opens);
         if (TezModBase* summary = ModManage::GetModBaseByName(WarJudgeInfoSimpleMod::kModName))
-            summary->ReleaseMe(true, true);
+            Tap(summary, "ButBack");
         RunSeconds(0.3);
     }
     // forced, even a skipped battle shows it
@@ -266,8 +275,7 @@ TEST_F(WarChessDialogs, SettingsAsksForTheSettingsWindowByNameAndTheDialogCloses
     ASSERT_NE(detail, nullptr);
     RunSeconds(0.3);
     UIClass::pendingModList.clear();
-    ASSERT_NE(detail->GetObjByName("SettingBut"), nullptr);
-    static_cast<WarChessDetailMod*>(detail)->SettingBut_ClickFun({}, "");
+    Tap(detail, "SettingBut");
     ASSERT_FALSE(UIClass::pendingModList.empty());
     EXPECT_EQ(UIClass::pendingModList.front()->modName, "RoleSettingMod");
     EXPECT_EQ(UIClass::pendingModList.front()->opener, "WarChessDetailMod");
@@ -283,11 +291,9 @@ TEST_F(WarChessDialogs, RetreatRunsTheRetreatQuestionOnceAndInTestDemoModeGoesTo
     ASSERT_NE(detail, nullptr);
     RunSeconds(0.3);
     const std::shared_ptr<ModPar_WarChessDetailMod> par = detail->curModPar;
-    ASSERT_NE(detail->GetObjByName("RetreatBut"), nullptr);
-    detail->RetreatBut_ClickFun({}, "");
+    Tap(detail, "RetreatBut");
     EXPECT_EQ(MessageManager::shownConfirm.size(), 1u) << "the retreat question";
     EXPECT_FALSE(par->retreatFunc) << "taken: it runs once";
-    detail->RetreatBut_ClickFun({}, "");
     EXPECT_EQ(MessageManager::shownConfirm.size(), 1u);
     RunSeconds(0.3);
     EXPECT_FALSE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
@@ -300,8 +306,9 @@ TEST_F(WarChessDialogs, RetreatRunsTheRetreatQuestionOnceAndInTestDemoModeGoesTo
     mod->ShowWarChessDetail("");
     detail = static_cast<WarChessDetailMod*>(Open(WarChessDetailMod::kModName));
     ASSERT_NE(detail, nullptr);
+    RunSeconds(0.3);
     UIClass::pendingModList.clear();
-    detail->RetreatBut_ClickFun({}, "");
+    Tap(detail, "RetreatBut");
     ASSERT_FALSE(UIClass::pendingModList.empty());
     EXPECT_EQ(UIClass::pendingModList.back()->modName, "QDSDKClientEditorLoginMod");
     UIClass::pendingModList.clear();
@@ -313,8 +320,7 @@ TEST_F(WarChessDialogs, TheRestraintPageOpensFromTheWindowAndItsCloseButtonClose
     TezModBase* page = Open(WarChessRestraintMod::kModName);
     ASSERT_NE(page, nullptr);
     RunSeconds(0.3);
-    ASSERT_NE(page->GetObjByName("Btn_Close"), nullptr);
-    static_cast<WarChessRestraintMod*>(page)->Btn_Close_ClickFun({}, "");
+    Tap(page, "Btn_Close");
     RunSeconds(0.5);
     EXPECT_FALSE(UIClass::CaseModOpen(WarChessRestraintMod::kModName));
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,55 @@ TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
     EXPECT_GE(count, 8);
 }
 
+// The graphics and engine parts of an element; every other component is one of its controls.
+bool IsEnginePart(const std::string& type) {
+    static const std::set<std::string> parts = {
+        // kept: a constant table
+        "Image", "RawImage",   "Text",       "RichText", "Canvas",      "CanvasGroup",  "Animator",
+        "Mask",  "ScrollRect", "InputField", "Slider",   "BoxCollider", "PlaneCollider"};
+    return parts.contains(type);
+}
+
+bool HasElementName(const TezJson::JsonData& node) {
+    for (const TezJson::JsonData& c : node["components"].Elements())
+        if (c.IsObject() && c.ContainsKey("fields") && c["fields"].ContainsKey("objName") &&
+            !c["fields"]["objName"].ToText().empty())
+            return true;
+    return false;
+}
+
+// An element the template draws as a button: its name says so ("Btn..", "..Btn", "But..",
+// "..But", "..Button", "Click..") and a control of it takes pointer events. Without its element
+// name its tap reaches no handler, whatever kind of control carries it.
+bool DrawnAsAButton(const TezJson::JsonData& node) {
+    if (!node.ContainsKey("name")) return false;
+    const std::string name = node["name"].ToText();
+    const bool looks = name.starts_with("Btn") || name.starts_with("But") || name.starts_with("Click") ||
+                       name.ends_with("Btn") || name.ends_with("But") || name.ends_with("Button");
+    // A row or panel of buttons ("BtnListUI", "Btn_Root", "BtnContainer") is no button.
+    const bool panel = name.ends_with("UI") || name.ends_with("Root") || name.ends_with("Container");
+    if (!looks || panel) return false;
+    for (const TezJson::JsonData& c : node["components"].Elements()) {
+        if (!c.IsObject() || !c.ContainsKey("type") || IsEnginePart(c["type"].ToText())) continue;
+        const bool off = c.ContainsKey("fields") && c["fields"].ContainsKey("mouseEvent") &&
+                         c["fields"]["mouseEvent"].IsBoolean() && !c["fields"]["mouseEvent"].GetBoolean();
+        if (!off) return true;
+    }
+    return false;
+}
+
+// Buttons whose element name the code gives where it places them, or that take their tap
+// themselves.
+bool IsNamedWhereItIsPlaced(const std::string& parentPath, const std::string& name) {
+    // The city tips name their action cards and their rank button as they lay them out; the PVP
+    // tip's rank button only shows the rank mark.
+    if (name.starts_with("AtvItemButton") || name == "BtnRank") return true;
+    // The map names each city's click rectangle after its city.
+    if (name == "ClickRect" && parentPath.empty()) return true;
+    // The login button's control and the two-tap skip button answer the tap themselves.
+    return (name == "entergameBtn" && parentPath.ends_with("/LoginMainbtnListMod")) || name == "SkipBut";
+}
+
 // A button's element name routes its taps and switches its image on for the pointer: a button of
 // a window's template without one shows but takes no tap. So does one whose pointer events are
 // off, or whose own image is no raycast target (the tap falls through to what lies behind). The
@@ -181,6 +231,9 @@ void ButtonsTakingNoTap(const TezJson::JsonData& node, const std::string& path,
                !c["fields"][key].GetBoolean();
     };
     if (node.ContainsKey("components")) {
+        if (DrawnAsAButton(node) && !HasElementName(node) &&
+            !IsNamedWhereItIsPlaced(path, node["name"].ToText()))
+            out.push_back(here + " (a button without an element name)");
         bool button = false;
         for (const TezJson::JsonData& c : node["components"].Elements()) {
             if (!c.IsObject() || !c.ContainsKey("type")) continue;
