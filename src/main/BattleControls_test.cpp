@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,11 +18,16 @@
 #include "app/audio/AudioManager.h"
 #include "app/audio/ZRGameSetting.h"
 #include "app/launch/BridgingActual.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
+#include "battle/board/SceneBoardView.h"
 #include "battle/board/ServerToClient.h"
+#include "battle/board/WarGenCon.h"
+#include "battle/board/ZRPathData.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/TeamData.h"
+#include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarDataUtils.h"
 #include "battle/engine/ai/WarChessAI.h"
 #include "battle/scene3d/CameraFollow.h"
@@ -377,6 +383,102 @@ TEST_F(BattleControls, ATapSelectsUnlessTheFingerDraggedTheMap) {
         TapCell(zhang->XY.x, zhang->XY.y, {c.slide, 0});
         EXPECT_EQ(MapLogic::nowSelGenData == zhang, c.selects);
     }
+    EXPECT_EQ(Errors(), 0);
+}
+
+// The board the window builds is the scene's: every general is its pooled model object under the
+// board root with its model and animator, the acting general is in the camera's focus, a tap's
+// selection shows its markers on the board, a tapped cell walks the model there, and the
+// playback's shake moves the window's camera rig.
+TEST_F(BattleControls, TheBoardsGeneralsAndMarkersAreTheScenesObjects) {
+    ASSERT_TRUE(ready);
+    ASSERT_TRUE(Open());
+    Press("EntranceBut");
+    ASSERT_TRUE(ToPlayerStep());
+    auto* view = dynamic_cast<SceneBoardView*>(&MapLogic::View());
+    ASSERT_NE(view, nullptr) << "the window installed the scene's view";
+    SceneObject* root = AliveObject(MapLogic::mapRootTr);
+    ASSERT_NE(root, nullptr);
+    int onBoard = 0;
+    for (const TeamDataPtr& team : mod->warData->teamList)
+        for (const GenDataPtr& g : team->genList) {
+            if (g->isDie || g->XY.x < -100) continue;
+            SCOPED_TRACE(g->id);
+            ++onBoard;
+            SceneObject* o = AliveObject(g->itemObj);
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(o->Parent(), root);
+            EXPECT_EQ(o->Name(), ZRPathData::itemsPath);
+            ASSERT_NE(g->warGenCon.Get(), nullptr);
+            EXPECT_NE(AliveObject(g->warGenCon->genItem), nullptr) << "the general's model";
+            EXPECT_NE(g->tezAnimatorControl.Get(), nullptr);
+            const std::optional<BoardView::Place> at = view->ShownGenPlace(*g);
+            ASSERT_TRUE(at.has_value());
+            EXPECT_NEAR(at->x, static_cast<float>(g->XY.x), 1e-3);
+            EXPECT_NEAR(at->y, static_cast<float>(g->XY.y), 1e-3);
+        }
+    EXPECT_GE(onBoard, 3);
+    // The board's focus on the step's general moves the window's camera onto it.
+    const GenDataPtr acting = MapLogic::nowSelGenData;
+    ASSERT_NE(acting, nullptr);
+    MapLogic::View().CenterOn(*acting, true);
+    Run(0.1);
+    const platform::Vector3 seen =
+        platform::Camera::main()->WorldToScreenPoint(AliveObject(acting->itemObj)->GetTransform().Position());
+    EXPECT_NEAR(seen.x, 540, 20);
+    // above the centre, by at most the focus offset (the camera still eases onto it)
+    EXPECT_LT(seen.y, 960);
+    EXPECT_GT(seen.y, 960 - WarBasicCfg::fightCamCenterMoveY * 1920 - 20);
+
+    const GenDataPtr zhang = UserGen("g_zhangfei");
+    MapLogic::ClearSelect(true);
+    TapCell(zhang->XY.x, zhang->XY.y);
+    ASSERT_EQ(MapLogic::nowSelGenData, zhang);
+    Run(0.5);
+    // The selected cell and the reach, as scene objects under the board root.
+    SceneObject* selected = view->ObjectOf(MapLogic::nowSelObj);
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->Parent(), root);
+    GridCell to{-1, -1};
+    for (const BoardView::ShownMarker& m : view->Shown())
+        if (m.path == MapLogic::P_CanRun && (m.x != zhang->XY.x || m.y != zhang->XY.y) &&
+            std::abs(m.x - zhang->XY.x) + std::abs(m.y - zhang->XY.y) == 2 &&
+            MapLogic::CaseGen(m.x, m.y, 0) == nullptr && MapLogic::CaseGen(m.x, m.y, 1) == nullptr)
+            to = {m.x, m.y};
+    ASSERT_NE(to.x, -1) << "no free reach cell two steps away";
+    const GridCell from = zhang->XY;
+    // The tapped cell walks the model there, through the cell between.
+    TapCell(to.x, to.y);
+    bool between = false;
+    RunUntil(
+        [&] {
+            const std::optional<BoardView::Place> at = view->ShownGenPlace(*zhang);
+            if (at &&
+                std::abs(at->x - static_cast<float>(from.x)) + std::abs(at->y - static_cast<float>(from.y)) >
+                    0.2f &&
+                std::abs(at->x - static_cast<float>(to.x)) + std::abs(at->y - static_cast<float>(to.y)) >
+                    0.2f)
+                between = true;
+            return !MapLogic::movePreviewCor.IsRunning();
+        },
+        5);
+    EXPECT_TRUE(between) << "the model walked from cell to cell";
+    EXPECT_EQ(AliveObject(zhang->itemObj)->GetTransform().LocalPosition(), MapLogic::GetGridPos(to.x, to.y));
+
+    // A skill's step 8 shakes the window's rig.
+    CameraFollow* rig = mod->mapMoveAndScale->cameraFollow.Get();
+    ASSERT_NE(rig, nullptr);
+    BoardWindow::Current().lensJitter(0.5f, 1);
+    EXPECT_TRUE(rig->lensJitterCor.IsRunning());
+    bool shook = false;
+    RunUntil(
+        [&] {
+            shook = shook || rig->lensJitterPos.y != 0;
+            return !rig->lensJitterCor.IsRunning();
+        },
+        2);
+    EXPECT_TRUE(shook);
+    EXPECT_EQ(rig->lensJitterPos.y, 0);
     EXPECT_EQ(Errors(), 0);
 }
 

@@ -1,6 +1,9 @@
 #include "main/BoardSnapshot.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "battle/board/BoardView.h"
 #include "battle/engine/GenData.h"
@@ -12,7 +15,7 @@ namespace tez {
 
 using platform::render::BoardPlan;
 
-BoardPlan BoardSnapshot::FromBattle(const WarData& battle, std::string caption) {
+BoardPlan BoardSnapshot::FromBattle(const WarData& battle, std::string caption, const BoardView* view) {
     BoardPlan plan;
     plan.caption = std::move(caption);
     auto blocked = [&](int x, int y) {
@@ -33,8 +36,16 @@ BoardPlan BoardSnapshot::FromBattle(const WarData& battle, std::string caption) 
         if (!battle.teamList[side]) continue;
         for (const GenDataPtr& g : battle.teamList[side]->genList) {
             if (!g) continue;
-            plan.generals.push_back(
-                {g->XY.x, g->XY.y, static_cast<int>(side), BattleReport::GenName(g->id), g->life <= 0});
+            BoardPlan::General general{g->XY.x, g->XY.y, static_cast<int>(side), BattleReport::GenName(g->id),
+                                       g->life <= 0};
+            // Where the scene has the model, which may be walking between two cells.
+            if (const auto at = view != nullptr ? view->ShownGenPlace(*g) : std::nullopt) {
+                general.x = static_cast<int>(std::lround(at->x));
+                general.y = static_cast<int>(std::lround(at->y));
+                general.dx = at->x - static_cast<float>(general.x);
+                general.dy = at->y - static_cast<float>(general.y);
+            }
+            plan.generals.push_back(std::move(general));
         }
     }
     return plan;

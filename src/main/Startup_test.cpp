@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -33,13 +38,11 @@ struct LeftOnDefault {
 
 // The hooks that start-up leaves on their defaults: the subsystem that answers each is not built.
 constexpr LeftOnDefault kLeftOnDefault[] = {
-    {"WorldCityDialogueMod.showKingDoctorDialogue",
-     "the battle board's king and doctor speech (WarChessFtDialogueControlKingDoctor) is not built yet"},
     {"RGenerals.genAttrPlus", "which player gain adds to a general's attributes is not known yet"},
-    {"BattleServices.ywtGetTeamData", "the arena (RYwt) is not built yet"},
-    {"BattleServices.wbAddDiffRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
-    {"BattleServices.wbAddLifeRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
-    {"BattleServices.getGenEquipValList", "the equipment subsystem (RWorkEquips) is not built yet"},
+    {"BattleServices.ywtGetTeamData", "the arena subsystem's team packing is not built yet"},
+    {"BattleServices.wbAddDiffRatio1", "the world boss subsystem's additions are not built yet"},
+    {"BattleServices.wbAddLifeRatio1", "the world boss subsystem's additions are not built yet"},
+    {"BattleServices.getGenEquipValList", "the equipment subsystem's value list is not built yet"},
     {"ROthers.clearCacheMSG", "the bottom chat bar (BottomChatUIControl) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
     {"TezModBase.setPreTextMeshPro",
@@ -59,7 +62,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the battle window's end and dialogs
     // the story player's story battles and end
     // the battle result window
-    {"YwtRwdGetMod.show", "the arena's result window (YwtRwdGetMod) is not built yet"},
+    {"YwtRwdGetMod.show", "the arena's result window is not built yet"},
     // readers of the mission terms' data functions
     {"RGenComboList.flyUpText",
      "the general roster's combo window (its feature-layer registration) is not built yet"},
@@ -69,10 +72,11 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the fight preview's bottom panels
     {"SocialHooks.gotoPlayWar",
      "the social library's mail battles (MailWarData.GotoPlayWar) are not built yet"},
-    {"RTeamDataSimple.firstSimpleTeamObj", "the arena's team reader (RTeamDataSimple) is not built yet"},
+    {"RTeamDataSimple.firstSimpleTeamObj",
+     "the arena subsystem's role-data reader of its teams is not built yet"},
     {"RTeamDataSimple.gotoEditSimpleTeamObj", "the arena team editor (PvpTeamEditMod) is not built yet"},
-    {"RYwt.atkTimes", "the arena (RYwt) is not built yet"},
-    {"RYwt.tryBuyAtkTimes", "the arena (RYwt) is not built yet"},
+    {"RYwt.atkTimes", "the arena subsystem's attack counts are not built yet"},
+    {"RYwt.tryBuyAtkTimes", "the arena subsystem's purchase of attack times is not built yet"},
 };
 
 class Startup : public ::testing::Test {
@@ -96,6 +100,41 @@ TEST_F(Startup, EveryHookIsAnsweredOrListedWithItsReason) {
         if (!hook->Installed()) {
             EXPECT_TRUE(listed.contains(std::string(hook->Name())))
                 << hook->Name() << " is left on its default by start-up and not listed with a reason";
+        }
+    }
+}
+
+// Whether the text holds "class name" or "struct name" as a whole word.
+bool Defines(const std::string& text, const std::string& name) {
+    const auto identifier = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (const std::string keyword : {"class ", "struct "}) {
+        const std::string needle = keyword + name;
+        for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
+            const size_t endAt = at + needle.size();
+            if ((at == 0 || !identifier(text[at - 1])) && (endAt == text.size() || !identifier(text[endAt])))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A reason that names a class in parentheses ("(RYwt)") says that class is missing: once the class
+// is written, its hook is answered or the reason says what else is missing.
+TEST_F(Startup, NoReasonForADefaultNamesAClassThatExists) {
+    std::string sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SOURCE_ROOT)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        std::ifstream file(entry.path());
+        sources.append(std::istreambuf_iterator<char>(file), {});
+    }
+    ASSERT_NE(sources.find("class ServiceHookBase"), std::string::npos) << "the sources are not found";
+    const std::regex named(R"(\(([A-Z][A-Za-z0-9_]*)[.)])");
+    for (const LeftOnDefault& entry : kLeftOnDefault) {
+        const std::string reason = entry.reason;
+        for (std::sregex_iterator m(reason.begin(), reason.end(), named), end; m != end; ++m) {
+            EXPECT_FALSE(Defines(sources, (*m)[1].str()))
+                << entry.hook << ": the reason \"" << reason << "\" names " << (*m)[1] << ", which exists";
         }
     }
 }

@@ -783,7 +783,8 @@ void Road::TakePicture(const std::string& when) {
     // the slate that tez-snapshot draws windows over
     screen.Fill(platform::Color{0.3f, 0.4f, 0.5f, 1});
     if (MapLogic::warData != nullptr) {
-        platform::render::BoardPlan plan = BoardSnapshot::FromBattle(*MapLogic::warData);
+        platform::render::BoardPlan plan =
+            BoardSnapshot::FromBattle(*MapLogic::warData, {}, &MapLogic::View());
         BoardSnapshot::AddView(MapLogic::View(), MapLogic::warData->gridSize, plan);
         BoardSnapshot::DrawUnder(screen, plan, mode);
     }

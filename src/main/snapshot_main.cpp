@@ -1598,7 +1598,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
 
 // The battle's board as the picture backend plans it (cells, generals, the deployment's markers).
 render::BoardPlan BattlePlan(const WarData& battle) {
-    render::BoardPlan plan = BoardSnapshot::FromBattle(battle);
+    render::BoardPlan plan = BoardSnapshot::FromBattle(battle, {}, &MapLogic::View());
     BoardSnapshot::AddView(MapLogic::View(), battle.gridSize, plan);
     // The deployment's markers stand on the scene's board, not in the view: its entrance cells.
     const TezJson::JsonData& cells = battle.entranceGrid;

@@ -12,6 +12,7 @@
 #include "battle/engine/ai/WarChessAI.h"
 #include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/TrickStoryHooks.h"
+#include "battle/ui/WarChessFtTeamTipControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/state/ProgramState.h"
@@ -255,6 +256,8 @@ void RegisterStory() {
     if (WindowClasses::Find(WorldCityDialogueMod::kModName) == nullptr)
         WindowClasses::Register<WorldCityDialogueMod>(WorldCityDialogueMod::kModName);
     platform::ComponentTypes::RegisterOnce<WorldCityDialogueMod>(WorldCityDialogueMod::kModName);
+    // The dialogue's king and doctor lines are spoken by the battle board's speech bubble.
+    WorldCityDialogueMod::showKingDoctorDialogue.Install(&WarChessFtDialogueControlKingDoctor::ShowDialogue);
     if (ModPar::FindClass("ModPar_WorldCityDialogueMod") == nullptr)
         ModPar::Register<ModPar_WorldCityDialogueMod>("ModPar_WorldCityDialogueMod");
 }

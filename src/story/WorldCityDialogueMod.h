@@ -38,7 +38,7 @@ class WorldCityDialogueMod : public TezModExtend {
         cameraMoveToCity{"WorldCityDialogueMod.cameraMoveToCity",
                          [](const std::string&, bool, std::function<void()>) { return false; }};
     // WarChessFtDialogueControlKingDoctor.ShowDialogue(clickGo, teamIndex, genType, msg, showTime).
-    // Default: the battle board's king and doctor speech is not built; nothing is shown.
+    // Installed by the story's registration. Default: nothing is shown.
     static inline ServiceHook<void(platform::SceneObject* clickGo, int teamIndex, int genType,
                                    const std::string& msg, float showTime)>
         showKingDoctorDialogue{"WorldCityDialogueMod.showKingDoctorDialogue",

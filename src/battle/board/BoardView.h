@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,12 @@ class BoardView {
     };
     virtual std::vector<ShownMarker> Shown() const { return {}; }
     virtual std::vector<platform::Vector3> ShownRoute() const { return {}; }
+    // Where the general's object stands, in cells (a walking model between two), when the view
+    // shows it; none by default, when the general's cell is all there is.
+    struct Place {
+        float x = 0, y = 0;
+    };
+    virtual std::optional<Place> ShownGenPlace(const GenData&) const { return std::nullopt; }
     // Plays the effect of that name on the general (an effect of the scene's effect folder);
     // ReturnMarker destroys it. By default a marker of that name on the general's cell.
     virtual BoardMarker PlayEffect(const GenData& gen, std::string_view name);

@@ -91,8 +91,7 @@ class BoardWindow {
     virtual void unLockLoading() {}
     // Turns the camera by the angle over the time.
     virtual void rotAngle(float /*angle*/, float /*time*/) {}
-    // Shakes the window's camera rig (CameraFollow.LensJitter). The window does not answer it
-    // yet, so the playback's shakes do nothing.
+    // Shakes the window's camera rig (CameraFollow.LensJitter). Headless: nothing shakes.
     virtual void lensJitter(float /*time*/, float /*amplitude*/) {}
     virtual void creatShowActiveSkill(const GenDataPtr&, const std::string&, const SkillGenMap&) {}
     virtual void clearLightChange(const GenDataPtr&, const std::string&, const SkillGenMap&) {}
@@ -101,6 +100,9 @@ class BoardWindow {
     // The integrity check of the board's battle copy after a number change; a failure loses the
     // battle. It passes, the window too: what it compares is not known.
     virtual bool checkWarData() { return true; }
+    // The window's gameOverIndex, the result of the user's side: 1 won, -1 lost, 0 while it plays
+    // (a method of that name would clash with the window's field). Headless: 0.
+    virtual int GameOverIndex() const { return 0; }
 
     // ---- the board's own calls, of the window's methods named; headless, each is recorded in
     // MapLogic::windowCalls unless its line says otherwise

@@ -148,6 +148,15 @@ std::vector<platform::Vector3> SceneBoardView::ShownRoute() const {
     return line != nullptr ? line->positions() : std::vector<platform::Vector3>{};
 }
 
+std::optional<BoardView::Place> SceneBoardView::ShownGenPlace(const GenData& gen) const {
+    const float g = MapLogic::warData ? MapLogic::warData->gridSize : 0.0f;
+    platform::SceneObject* o = AliveObject(gen.itemObj);
+    if (!(g > 0) || o == nullptr || !o->ActiveInHierarchy()) return std::nullopt;
+    // Cell centres stand at 5g x + 2.5g under the board root.
+    const platform::Vector3 p = o->GetTransform().LocalPosition();
+    return Place{(p.x - 2.5f * g) / (5 * g), (p.z - 2.5f * g) / (5 * g)};
+}
+
 void SceneBoardView::CenterOn(const GenData& gen, bool now) {
     MapLogic::SetPosToCenter(AliveObject(gen.itemObj), now);
 }

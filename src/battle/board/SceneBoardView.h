@@ -31,6 +31,8 @@ class SceneBoardView final : public BoardView {
     // line's points.
     std::vector<ShownMarker> Shown() const override;
     std::vector<platform::Vector3> ShownRoute() const override;
+    // The general's object's place under the board root.
+    std::optional<Place> ShownGenPlace(const GenData& gen) const override;
     // SkillShowGridFunction.PlayEff at the general's place; destroyed when returned.
     BoardMarker PlayEffect(const GenData& gen, std::string_view name) override;
 

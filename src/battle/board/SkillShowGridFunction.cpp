@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/board/BoardWindow.h"
 #include "battle/board/GenAniName.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/WarGenCon.h"
@@ -278,9 +279,18 @@ void SkillShowGridFunction::Clear() {
 }
 
 void SkillShowGridFunction::ShowDefAction(GenData& gen) {
-    if (gen.isDie) return;
-    // The winners' pose needs the battle window's result; until it exists nobody poses.
-    if (MapLogic::isGameOver) return;
+    BoardWindow& window = BoardWindow::Current();
+    if (!window.exists() || gen.isDie) return;
+    if (MapLogic::isGameOver) {
+        // The winners pose; the losers stay as they stood.
+        const int result = window.GameOverIndex();
+        const bool users = MapLogic::warData != nullptr && gen.flag == MapLogic::warData->userTeamIndex;
+        if ((users && result == 1) || (!users && result == -1)) {
+            if (WarGenCon* model = gen.warGenCon.Get()) model->SetColor(0);
+            PlayAni(&gen, std::string(GenAniName::WIN), 1, 0, -1);
+        }
+        return;
+    }
     if (BasicDataLogic::CaseGenVertigo(gen)) {
         PlayAni(&gen, std::string(GenAniName::VERTIGO), 1, 0, -1);
         return;
@@ -298,6 +308,7 @@ void SkillShowGridFunction::ShowDefAction(GenData& gen) {
 }
 
 void SkillShowGridFunction::RefreshPlaySpeedOf(GenData& gen) {
+    if (!BoardWindow::Current().exists() || gen.isDie) return;
     RefreshPlaySpeed(&gen, 1);
 }
 

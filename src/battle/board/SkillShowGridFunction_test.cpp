@@ -12,6 +12,8 @@
 
 #include "battle/board/GenModelTestFixture.h"
 #include "battle/board/SkillShowGridFunction.h"
+
+#include "battle/board/BoardWindow.h"
 #include "battle/board/ZRPathData.h"
 #include "battle/scene3d/TezAnimatorControl.h"
 #include "platform/frame/Engine.h"
@@ -61,8 +63,15 @@ TEST_F(SkillShowGridFunctionTest, ADurationLeavesOutThePlaySpeedWhichTheAnimator
     EXPECT_FLOAT_EQ(SkillShowGridFunction::PlayAni(g.get(), "atk", 1, 0.2f, -1), 1.2f);
     EXPECT_FLOAT_EQ(SkillShowGridFunction::PlayAni(g.get(), "atk", 2, 0, -1), 0.5f);
 
-    // The play speed alone: the record's hook re-applies index 1 (1.5) times 1.
+    // The play speed alone: the record's hook re-applies index 1 (1.5) times 1, once the battle
+    // window exists.
     MapLogic::playSpeedScaleIndex = 1;
+    g->RefreshPlaySpeed();
+    EXPECT_FLOAT_EQ(AnimatorOf(model)->speed(), 5.5f) << "no battle window: the speed stays";
+    struct OpenWindow : BoardWindow {
+        bool exists() override { return true; }
+    } window;
+    const BoardWindow::Slot slot = BoardWindow::Fill(window);
     g->RefreshPlaySpeed();
     EXPECT_FLOAT_EQ(AnimatorOf(model)->speed(), 1.5f);
     EXPECT_EQ(AnimatorOf(model)->GetCurrentAnimatorStateInfo(0).name, "atk");

@@ -8,7 +8,9 @@
 #include "app/CookieUtils.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/ZRGameSetting.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/GenModelTestFixture.h"
+#include "battle/board/MapLogic.h"
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/board/ZRPathData.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -370,10 +372,23 @@ TEST_F(WarGenConTest, TheRenderQualityHookGivesEveryBoardGeneralItsBlobShadowOrT
     EXPECT_EQ(AliveObject(b->shadowObj), nullptr);
 }
 
+// The battle window, which the idle look and the play speed wait for.
+struct ResultWindow : BoardWindow {
+    int result = 0;
+    bool exists() override { return true; }
+    int GameOverIndex() const override { return result; }
+};
+
 TEST_F(WarGenConTest, TheRecordsIdleLookPlaysReadyAndShowsItsStateEffects) {
     ZRPathData::GetResPathList("");
     const GenDataPtr g = Gen("g1", 1);
     WarGenCon* model = Build(g);
+    SkillShowGridFunction::PlayAni(g.get(), "atk", 1, 0, -1);
+    StepFor(1.5);
+    g->ShowDefAction();
+    EXPECT_EQ(StateOf(AliveObject(model->genItem)), "atk") << "no battle window: no idle look";
+    ResultWindow window;
+    const BoardWindow::Slot slot = BoardWindow::Fill(window);
     SkillShowGridFunction::PlayAni(g.get(), "atk", 1, 0, -1);
     // The attack ends (frozen on its last frame) before the idle look comes back.
     StepFor(1.5);
@@ -384,6 +399,37 @@ TEST_F(WarGenConTest, TheRecordsIdleLookPlaysReadyAndShowsItsStateEffects) {
     g->buffIDArr[2].clear();
     g->ShowDefAction();
     EXPECT_EQ(AliveObject(model->fxObjDic["buffB_ZS"]), nullptr);
+}
+
+// After the battle's end the winning side poses untinted and the losing side keeps its look.
+TEST_F(WarGenConTest, AfterTheEndTheWinnersPoseByTheWindowsResult) {
+    const GenDataPtr ours = Gen("g1", 1, 0);
+    const GenDataPtr theirs = Gen("c1", 2, 1);
+    WarGenCon* oursModel = Build(ours);
+    WarGenCon* theirsModel = Build(theirs);
+    ResultWindow window;
+    const BoardWindow::Slot slot = BoardWindow::Fill(window);
+    MapLogic::isGameOver = true;
+    struct Case {
+        int result;
+        const char* ours;
+        const char* theirs;
+    };
+    for (const Case& c : {Case{1, "win", "atk"}, Case{-1, "atk", "win"}, Case{0, "atk", "atk"}}) {
+        SCOPED_TRACE(c.result);
+        window.result = c.result;
+        for (WarGenCon* m : {oursModel, theirsModel}) {
+            m->SetColor(1);
+            SkillShowGridFunction::PlayAni(m == oursModel ? ours.get() : theirs.get(), "atk", 1, 0, -1);
+        }
+        StepFor(1.5);
+        ours->ShowDefAction();
+        theirs->ShowDefAction();
+        EXPECT_EQ(StateOf(AliveObject(oursModel->genItem)), c.ours);
+        EXPECT_EQ(StateOf(AliveObject(theirsModel->genItem)), c.theirs);
+        EXPECT_EQ(oursModel->nowColorIndex, std::string(c.ours) == "win" ? 0 : 1);
+        EXPECT_EQ(theirsModel->nowColorIndex, std::string(c.theirs) == "win" ? 0 : 1);
+    }
 }
 
 TEST_F(WarGenConTest, TheSkillTestHookGivesTheGeneralTheSkillAndOneEffectStep) {

@@ -9,6 +9,7 @@
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
 #include "battle/board/MapLogic.h"
+#include "battle/board/SceneBoardView.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/board/ZRPathData.h"
@@ -68,6 +69,12 @@ void Show(SceneObject* obj, bool on) {
     if (obj != nullptr) obj->SetActive(on);
 }
 
+// Gives the board its headless view back, unless another window's view has replaced this one.
+void TakeBackView(std::shared_ptr<BoardView>& view) {
+    if (view != nullptr && &MapLogic::View() == view.get()) MapLogic::SetView(nullptr);
+    view.reset();
+}
+
 }  // namespace
 
 void WarChessMod::CloseForBack() {
@@ -97,6 +104,21 @@ void WarChessMod::Awake() {
     }
     ReWSizeRatio();
     TezModBase::Awake();
+}
+
+void WarChessMod::InstallSceneView() {
+    TakeBackSceneView();
+    sceneView_ = std::make_shared<SceneBoardView>();
+    MapLogic::SetView(sceneView_);
+}
+
+void WarChessMod::TakeBackSceneView() {
+    TakeBackView(sceneView_);
+}
+
+void WarChessMod::lensJitter(float time, float amplitude) {
+    CameraFollow* rig = mapMoveAndScale != nullptr ? mapMoveAndScale->cameraFollow.Get() : nullptr;
+    if (rig != nullptr) rig->LensJitter(time, amplitude);
 }
 
 void WarChessMod::MarkOpen() {
@@ -285,6 +307,8 @@ platform::Routine WarChessMod::StartGame(JsonData result) {
     }
     mapMoveAndScale = warChessRootObj->GetComponentInChildren<MapMoveAndScale>(true);
     setMapRootTr(warChessRootObj->FindChild("MapRoot"));
+    // The generals and markers made from here on are the scene's objects under the board root.
+    InstallSceneView();
     // 9. pan and zoom
     if (mapMoveAndScale != nullptr) {
         MapMoveAndScale& m = *mapMoveAndScale;
@@ -642,6 +666,7 @@ void WarChessMod::Dispose() {
     // Still in the slot after the base's disposal only if its object was not destroyed there
     // (OnDestroy, or a freed window's own slot, empties it): the window is then alive to clear it.
     const BoardWindow* const self = this;
+    std::shared_ptr<BoardView> sceneView = std::move(sceneView_);
     // 2.
     TezModBase::Dispose();
     // 3.
@@ -654,6 +679,8 @@ void WarChessMod::Dispose() {
     MapLogic::ClearWarData();
     // 4.
     if (hadRoot) MapLogic::DisHeightClickObj();
+    // The generals' models went back through the scene view; later boards are headless again.
+    TakeBackView(sceneView);
     // 5.
     if (!keepIsAuto) {
         if (!stagePath.empty()) UIClass::ReleasePrefab(stagePath);
@@ -683,6 +710,7 @@ void WarChessMod::OnDestroy() {
     // An object destroyed without the manager's close must not stay the open battle window, nor
     // leave its listeners pointing at freed memory.
     StopListening();
+    TakeBackSceneView();
     if (warChessMod == this) warChessMod = nullptr;
     boardWindowSlot_.Clear();
     TezModBase::OnDestroy();

@@ -36,6 +36,7 @@
 
 namespace tez {
 
+class BoardView;
 class MapMoveAndScale;
 class VSInfoControl;
 
@@ -135,6 +136,8 @@ class WarChessMod : public TezModBase, public BoardWindow {
     void lockLoading(float alpha, const std::string& text) override { LockLoading(alpha, text); }
     void unLockLoading() override { UnLockLoading(); }
     void rotAngle(float angle, float time) override { RotAngle(angle, time); }
+    void lensJitter(float time, float amplitude) override;
+    int GameOverIndex() const override { return gameOverIndex; }
     void creatShowActiveSkill(const GenDataPtr& gen, const std::string& skillID,
                               const SkillGenMap& all) override {
         CreatShowActiveSkill(gen, skillID, all);
@@ -368,6 +371,10 @@ class WarChessMod : public TezModBase, public BoardWindow {
 
     platform::Hook meshReadyHook_;
     BoardWindow::Slot boardWindowSlot_;
+    // The board's scene view, installed while the stage stands.
+    std::shared_ptr<BoardView> sceneView_;
+    void InstallSceneView();
+    void TakeBackSceneView();
     bool elementsFound_ = false;
     bool listening_ = false;
     std::vector<NoticeSubscription> listenSubs_;

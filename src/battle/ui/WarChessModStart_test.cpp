@@ -31,6 +31,7 @@
 #include "battle/ui/BattleUiRegistration.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/GameCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/Notice.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
@@ -125,6 +126,8 @@ struct WarChessModStartTest : BoardTest {
                                        std::string(ZRPathData::warChessRootPath),
                                        std::string(ZRPathData::clickGridPath), kStage};
         for (const auto& p : ZRPathData::gridsPath) paths.emplace_back(p);
+        // What the framework preloads for the window: the generals' objects and models among them.
+        for (const auto& p : ZRPathData::GetResPathList(WarChessMod::kModName)) paths.push_back(p);
         BridgingClass::Install(std::make_shared<BridgingActual>());
         UIClass::PreloadPrefab(paths);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -138,6 +141,15 @@ struct WarChessModStartTest : BoardTest {
         std::stringstream windowsText;
         windowsText << windows.rdbuf();
         GameCFG::SetConfigForTests("prefabInfo", TezJson::JsonMapper::ToObject(windowsText.str()));
+        // and the generals' model table
+        std::ifstream models(std::string(TEZ_SAMPLE_UI) + "/../tables/genModel.json");
+        std::stringstream modelsText;
+        modelsText << models.rdbuf();
+        GameCFG::SetConfigForTests("genModel", TezJson::JsonMapper::ToObject(modelsText.str()));
+        GameCFG::SetConfigForTests("genCon", Parse(R"({"g1":{"roleType":0,"modelId":"m_guanyu"},)"
+                                                   R"("g2":{"roleType":0,"modelId":"m_guanyu"},)"
+                                                   R"("c1":{"roleType":1,"modelId":"m_guanyu"}})"));
+        GenCFG::ClearCache();
         // The engine's own battle goes: the window's start builds it from the stage.
         ServerLogic::warData = nullptr;
         MapLogic::ClearWarData();

@@ -207,7 +207,8 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
     for (const BoardPlan::General* general : order) {
         const BoardPlan::General& g = *general;
         if (!inside(g.x, g.y)) continue;
-        const double cx = left(g.x) + cell / 2, cy = top(g.y) + cell * 0.42;
+        // (y grows upwards on the picture)
+        const double cx = left(g.x) + cell / 2 + g.dx * cell, cy = top(g.y) + cell * 0.42 - g.dy * cell;
         const Rgb side = kSides[static_cast<size_t>(std::abs(g.side)) % std::size(kSides)];
         cairo_arc(cr, cx, cy, cell * 0.3, 0, 2 * std::numbers::pi);
         Source(cr, side, g.fallen ? 0.45 : 1.0);
@@ -231,10 +232,11 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
             const double size = cell * 0.22;
             const double bandWidth = std::min(cell, text.LineWidth(cr, g.name, size) + size * 0.4);
             Source(cr, kBackground, 0.75);
-            cairo_rectangle(cr, cx - bandWidth / 2, top(g.y) + cell * 0.72, bandWidth, size * 1.2);
+            const double bandTop = cy + cell * 0.3;
+            cairo_rectangle(cr, cx - bandWidth / 2, bandTop, bandWidth, size * 1.2);
             cairo_fill(cr);
             cairo_set_source_rgb(cr, 1, 1, 1);
-            text.DrawLine(cr, g.name, cx, top(g.y) + cell * 0.72, size);
+            text.DrawLine(cr, g.name, cx, bandTop, size);
         }
     }
     // The key: each side's colour and name, in a row under the coordinates.

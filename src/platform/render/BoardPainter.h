@@ -32,6 +32,8 @@ struct BoardPlan {
         std::string name;
         // Drawn as a crossed-out disc where it fell.
         bool fallen = false;
+        // Off its cell's centre, in cells: a model on its way to the next cell.
+        float dx = 0, dy = 0;
     };
     std::vector<Cell> cells;
     std::vector<Marker> markers;
