@@ -306,8 +306,6 @@ void MissionJob::Press(platform::SceneObject& target, const std::string& what) {
     if (!CentreOf(target, at)) return;
     lastTap_ = what;
     lastTapAt_ = Now();
-    // (the scene root clears the element press on every release)
-    TezUIBase::isDown = false;
     platform::Input::SetMousePosition(at);
     platform::Input::SetMouseButton(0, true);
     pressed_ = true;

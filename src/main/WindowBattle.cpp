@@ -262,8 +262,6 @@ std::optional<platform::Vector2> VisiblePoint(const SceneObject& object) {
 }
 
 void TapAt(platform::Vector2 at) {
-    // (the scene root clears the element press on every release)
-    TezUIBase::isDown = false;
     platform::Input::SetMousePosition(at);
     platform::Input::SetMouseButton(0, true);
     Frame();
@@ -496,10 +494,8 @@ void Road::ConfirmBoxes() {
     const MessageManager::ShownConfirmMsg asked = MessageManager::shownConfirm.back();
     answeredBoxes_ = MessageManager::shownConfirm.size();
     player_.Tell("confirm \"" + asked.msg + "\"");
-    if (!player_.Press("EnterBtn", box)) {
-        box->ReleaseMe(true, true);
-        if (asked.confirmFun) asked.confirmFun();
-    }
+    if (!player_.Press("EnterBtn", box))
+        Stuck("the box \"" + asked.msg + "\" shows no EnterBtn a tap reaches");
 }
 
 // As a player comes into the game, no login window shown: the app information from the
@@ -758,15 +754,9 @@ bool Road::Confirm(GameOverMod* over) {
         if (ModManage::GetModBaseByName(GameOverMod::kModName) == over) player_.Press("Btn_Sure", over);
         FramesUntil(back, kOpenSeconds / 3);
     }
-    if (!back() && ModManage::GetModBaseByName(GameOverMod::kModName) == over) {
-        // The presses did not reach the button's handler (left open): the job calls it.
-        player_.Tell("the press on Btn_Sure did not reach its handler: it is called");
-        over->Btn_Sure_ClickFun({}, "");
-        FramesUntil(back, kOpenSeconds / 3);
-    }
     if (!back()) {
         const TezModBase* top = UIClass::GetTopUIModBase();
-        err_ << kPrefix << "the battle window did not return to the map (top window "
+        err_ << kPrefix << "the taps on the result window's Btn_Sure did not return to the map (top window "
              << (top != nullptr ? top->MODNAME : "none") << ")\n";
         return false;
     }
@@ -852,7 +842,7 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     const TezModBase* closedSummary = nullptr;
     // A fault stops the battle's routine, and the battle then never ends: it is told as it happened.
     const uint64_t faults = platform::FaultReport::Count();
-    while (playing < kBattleSeconds && platform::FaultReport::Count() == faults) {
+    while (playing < kBattleSeconds && platform::FaultReport::Count() == faults && stuck_.empty()) {
         Frame();
         playing += kFrame;
         PrintNewLines(false);
@@ -863,7 +853,10 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
             // The end-rule summary the start shows: the player closes it by its button, once (it
             // may stay on top while it closes).
             player_.Tell("close the end rules");
-            if (player_.Press("ButBack", top)) closedSummary = top;
+            if (player_.Press("ButBack", top))
+                closedSummary = top;
+            else
+                Stuck("the end-rule summary shows no ButBack a tap reaches");
             continue;
         }
         over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
@@ -1027,7 +1020,11 @@ int Road::Replay(const std::string& path) {
                                                           top->MODNAME == WarJudgeInfoSimpleMod::kModName &&
                                                           !UIClass::ModOpening() && top != closedSummary) {
             player_.Tell("close the end rules");
-            if (player_.Press("ButBack", top)) closedSummary = top;
+            if (!player_.Press("ButBack", top)) {
+                err_ << kPrefix << "the replay's end-rule summary shows no ButBack a tap reaches\n";
+                return BattleJob::kExitConfig;
+            }
+            closedSummary = top;
         }
     }
     if (!ended()) {
@@ -1035,8 +1032,15 @@ int Road::Replay(const std::string& path) {
              << " s of game time\n";
         return BattleJob::kExitConfig;
     }
-    // The lines of what the window has played: the replay's own record.
-    for (const std::string& line : BattleReport::Lines(replay)) out_ << line << "\n";
+    // The lines of what the window has played, from the start the file gives: a result the board
+    // did not play is missing from them.
+    JsonData shown = TezJson::JsonMapper::ToObject(replay.ToJson());
+    JsonData list = JsonData::NewArray();
+    const JsonData& stored = replay["actionList"];
+    if (stored.Count() > 0 && JsonReads::TextIfText(stored[0], "t") == "startGame") list.AddJsonData(stored[0]);
+    for (const JsonData& r : ServerToClient::replayPlayed) list.AddJsonData(r);
+    shown.SetJsonData("actionList", list);
+    for (const std::string& line : BattleReport::Lines(shown)) out_ << line << "\n";
     out_ << std::flush;
     // The replay's exit button ends it.
     TezModBase* end = ModManage::GetModBaseByName(GameOverMod::kRePlayModName);
@@ -1046,17 +1050,9 @@ int Road::Replay(const std::string& path) {
                ModManage::GetModBaseByName(GameOverMod::kRePlayModName) == nullptr && !UIClass::ModOpening();
     };
     if (end != nullptr) player_.Press("Btn_Sure", end);
-    FramesUntil(back, kOpenSeconds / 3);
+    FramesUntil(back, kOpenSeconds);
     if (!back()) {
-        if (auto* w =
-                dynamic_cast<GameOverRePlayMod*>(ModManage::GetModBaseByName(GameOverMod::kRePlayModName))) {
-            player_.Tell("the press on Btn_Sure did not reach its handler: it is called");
-            w->Btn_Sure_ClickFun({}, "");
-        }
-        FramesUntil(back, kOpenSeconds / 3);
-    }
-    if (!back()) {
-        err_ << kPrefix << "the replay's window did not return to the map\n";
+        err_ << kPrefix << "the tap on the replay's Btn_Sure did not return to the map\n";
         return BattleJob::kExitConfig;
     }
     return BattleJob::kExitDone;

@@ -135,6 +135,7 @@ void MapLogic::StartRePlay() {
     if (warData->additional.IsNull() || !warData->additional.IsObject())
         warData->additional = JsonData::NewObject();
     warData->additional.SetInt("autoBtnHide", 1);
+    ServerToClient::replayPlayed.clear();
     doStarReplayActList(list);
 }
 

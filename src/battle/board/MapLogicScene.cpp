@@ -298,7 +298,13 @@ bool MapLogic::SetPosToCenter(platform::SceneObject* node, bool isNow, std::func
     platform::Vector3 screen = camera->WorldToScreenPoint(world);
     screen.y += offsetY * static_cast<float>(TezSceneBase::screenHeight);
     const platform::Vector3 above = camera->ScreenToWorldPoint(screen);
-    const platform::Vector3 target = node->GetTransform().LocalPosition() + (above - world);
+    // The pan takes a place under the board root, which the map's zoom scales: the screen's
+    // offset goes into the node's parent space, not added as a world distance.
+    platform::Vector3 offset = above - world;
+    if (const platform::SceneObject* parent = node->Parent())
+        offset = parent->GetTransform().InverseTransformPoint(above) -
+                 parent->GetTransform().InverseTransformPoint(world);
+    const platform::Vector3 target = node->GetTransform().LocalPosition() + offset;
     if (isNow) {
         pan->SetPosToCenterNow(target);
         if (callBack) callBack();

@@ -273,6 +273,7 @@ platform::Routine ServerToClient::TakeOrder(JsonData result) {
     const std::string t = JsonReads::TextForm(result, "t");
     nearTakeOrder = t;
     bool toActList = true;
+    bool played = true;
     if (t == "startGame") {
         if (!BoardWindow::Current().exists()) {
             Logger::Error("开始游戏出错，warChessMod模块不存在。");
@@ -335,6 +336,7 @@ platform::Routine ServerToClient::TakeOrder(JsonData result) {
         // engine's verdict again: played or logged, it would end the battle once more.
         if (MapLogic::isGameOver) {
             Logger::Info("gameOver after the end of the battle, not played again");
+            played = false;
         } else {
             co_await BoardWindow::Current().gameOver(result);
             MapLogic::SetActionList(result);
@@ -342,7 +344,9 @@ platform::Routine ServerToClient::TakeOrder(JsonData result) {
         toActList = false;
     } else {
         Logger::Error("未指定节点t，无法执行: {0}", result.ToJson());
+        played = false;
     }
+    if (played && t != "startGame" && InReplay()) replayPlayed.push_back(result);
 
     if (!BoardWindow::Current().exists()) co_return;
     if (isLastOrder) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/json/JsonData.h"
 #include "core/state/ProgramState.h"
@@ -34,6 +35,9 @@ class ServerToClient {
     static inline ProgramState<bool> isCreatGen{"ServerToClient.isCreatGen", false};
     // The "t" of the result started last, nested ones included.
     static inline ProgramState<std::string> nearTakeOrder{"ServerToClient.nearTakeOrder"};
+    // In a replay, the results the board has played since the replay began, in order: what the
+    // window showed, which a damaged or unplayable record makes differ from the file.
+    static inline ProgramState<std::vector<TezJson::JsonData>> replayPlayed{"ServerToClient.replayPlayed"};
     // Life and cell of every general by hash, taken just before a "skill" result plays.
     static inline ProgramState<std::map<int, int>> genLifeBack{"ServerToClient.genLifeBack"};
     static inline ProgramState<std::map<int, int>> genXBack{"ServerToClient.genXBack"};

@@ -15,6 +15,7 @@
 #include "battle/ui/VSInfoControl.h"
 #include "battle/ui/VSTeamInfoUIControl.h"
 #include "core/Notice.h"
+#include "platform/ui/Canvas.h"
 #include "tests/support/UiInput.h"
 #include "ui/controls/ImageGroupControl.h"
 
@@ -196,7 +197,9 @@ TEST_F(VSGenMainUIControlTest, AKingSignClickedOnATeamPanelShowsTheKingExpandedW
     EXPECT_TRUE(normals.empty()) << "a king sign is no board general";
 
     // A tap on the switch collapses it until the next redraw; a tap on the collapsed panel
-    // expands it again.
+    // expands it again. (The HUD's canvas drawn over the screen, as the window's is.)
+    canvas->AddComponent<platform::Canvas>();
+    platform::Canvas::ForceUpdateCanvases();
     platform::Engine::Step();
     ClickAt(ScreenCentre(*panel->SwitchBtn));
     EXPECT_EQ(panel->style, 0);

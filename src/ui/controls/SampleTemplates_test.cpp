@@ -212,7 +212,7 @@ bool IsNamedWhereItIsPlaced(const std::string& parentPath, const std::string& na
     // tip's rank button only shows the rank mark.
     if (name.starts_with("AtvItemButton") || name == "BtnRank") return true;
     // The map names each city's click rectangle after its city.
-    if (name == "ClickRect" && parentPath.empty()) return true;
+    if (name == "ClickRect" && parentPath.ends_with("/ClickRect.prefab")) return true;
     // The login button's control and the two-tap skip button answer the tap themselves.
     return (name == "entergameBtn" && parentPath.ends_with("/LoginMainbtnListMod")) || name == "SkipBut";
 }
