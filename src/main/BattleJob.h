@@ -46,6 +46,9 @@ struct BattleJobOptions {
     bool shortFight = false;
     // Non-empty: a replay file of --replay-out, played through the window's replay mode.
     std::string replay;
+    // From 1: the scripted player retreats by taps (the information button, the detail dialog's
+    // retreat, the question's confirm) at its step after that many rounds; 0: it plays on.
+    int retreatAfter = 0;
     // The stand-in reads the battle's result but does not answer it.
     bool holdResult = false;
     // Tests: cues the embedded stand-in before the way into the game.

@@ -516,6 +516,22 @@ TEST_F(TezClient, TheWindowReplaysWhatItWroteAndSettlesAShortFight) {
     ASSERT_FALSE(battle(played.out).empty()) << played.out;
     EXPECT_EQ(battle(replayed.out), battle(played.out)) << replayed.out;
     EXPECT_NE(replayed.out.find("Replay of stage root0_s1 "), std::string::npos) << replayed.out;
+    // The replay prints what the window played, not what the file holds: a second end the file
+    // carries is not played again, so its line is not printed.
+    TezJson::JsonData doubled = TezJson::JsonMapper::ToObject(ReadFileText(file));
+    TezJson::JsonData actions = doubled["replay"]["actionList"];
+    ASSERT_GT(actions.Count(), 0);
+    ASSERT_EQ(actions[actions.Count() - 1]["t"].ToText(), "gameOver");
+    actions.AddJsonData(TezJson::JsonMapper::ToObject(actions[actions.Count() - 1].ToJson()));
+    WriteFileText(dir / "doubled.json", doubled.ToJson());
+    const RunResult twice = RunClient({"--data-dir", DataDir(), "--replay", dir / "doubled.json"}, true);
+    ASSERT_EQ(twice.code, 0) << twice.out;
+    EXPECT_EQ(battle(twice.out), battle(played.out)) << twice.out;
+    size_t ends = 0;
+    for (size_t at = twice.out.find("\nBattle over"); at != std::string::npos;
+         at = twice.out.find("\nBattle over", at + 1))
+        ++ends;
+    EXPECT_EQ(ends, 1u) << twice.out;
 
     // the battle window over the board plan after round 2
     const std::string picture = dir / "window.png";
@@ -541,6 +557,26 @@ TEST_F(TezClient, TheWindowReplaysWhatItWroteAndSettlesAShortFight) {
                   "it is not a replay written by --replay-out"},
                  {"no such file", {"--replay", dir / "missing.json"}, 2, "missing.json cannot be played"},
                  {"unknown stage", {"--player", "taps", "--stage", "nowhere"}, 2, "unknown stage 'nowhere'"}},
+                "Result from the game server", {"--data-dir", DataDir()});
+}
+
+// The scripted player retreats by taps after round 1: the information button, the detail
+// dialog's retreat and the question's confirm; the result window and the game server's request
+// both carry the withdrawal, and the battle is lost.
+TEST_F(TezClient, TheScriptedPlayerRetreatsByTaps) {
+    const RunResult r = RunClient({"--data-dir", DataDir(), "--retreat-after", "1", "--verbose"}, true);
+    ASSERT_EQ(r.code, 0) << r.out;
+    for (const char* line :
+         {"\n  [player] press InfoBut\n  [player] press RetreatBut\nThe player retreats after round 1\n",
+          "\n  [player] press EnterBtn\n", "\nResult from the game server: lost\n",
+          "\nWithdrawal: the result window's \"withdraw\" 1, the game server's c2s_battle_result "
+          "\"withdraw\" 1\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    ExpectExits({{"retreat round 0", {"--retreat-after", "0"}, 2, "--retreat-after needs a round from 1"},
+                 {"retreat in automatic play",
+                  {"--retreat-after", "1", "--player", "auto"},
+                  2,
+                  "it cannot go with --player auto"}},
                 "Result from the game server", {"--data-dir", DataDir()});
 }
 

@@ -98,6 +98,8 @@ constexpr int kScreenW = 1080;
 constexpr int kScreenH = 1920;
 // Bounds in game seconds.
 constexpr double kOpenSeconds = 30;
+// A shown box's buttons, laid out after it opens.
+constexpr double kBoxButtonSeconds = 5;
 constexpr double kResultSeconds = 10;
 // How long the player looks at the board before acting.
 constexpr double kLookSeconds = 0.3;
@@ -441,6 +443,9 @@ class Road {
     int WritePicture();
     void PlayStep();
     void Stuck(const std::string& why);
+    // The retreat by taps: the information button, the detail dialog's retreat; the question's
+    // box is confirmed as every box is.
+    void Retreat();
     void ConfirmBoxes();
 
     const BattleJobOptions& options_;
@@ -451,6 +456,9 @@ class Road {
     size_t seenResults_ = 0;
     size_t printedLines_ = 0;
     size_t answeredBoxes_ = 0;
+    bool retreated_ = false;
+    // When the box to confirm was first seen open; -1 while none waits.
+    double boxSince_ = -1;
     bool autoPressed_ = false;
     double idleSince_ = -1;
     // Since when the window has waited for the player (game seconds), -1 while it does not.
@@ -492,10 +500,16 @@ void Road::ConfirmBoxes() {
     TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName);
     if (box == nullptr || UIClass::ModOpening()) return;
     const MessageManager::ShownConfirmMsg asked = MessageManager::shownConfirm.back();
+    // The box lays out its buttons after it opens: the player waits for them a moment.
+    if (boxSince_ < 0) boxSince_ = Engine::Time();
+    if (!player_.Press("EnterBtn", box)) {
+        if (Engine::Time() - boxSince_ > kBoxButtonSeconds)
+            Stuck("the box \"" + asked.msg + "\" shows no EnterBtn a tap reaches");
+        return;
+    }
+    player_.Tell("confirmed \"" + asked.msg + "\"");
     answeredBoxes_ = MessageManager::shownConfirm.size();
-    player_.Tell("confirm \"" + asked.msg + "\"");
-    if (!player_.Press("EnterBtn", box))
-        Stuck("the box \"" + asked.msg + "\" shows no EnterBtn a tap reaches");
+    boxSince_ = -1;
 }
 
 // As a player comes into the game, no login window shown: the app information from the
@@ -572,7 +586,8 @@ bool Road::EnterGame(standin::LocalServers& servers) {
             LoginEnterBtnControl* button = enter.Get();
             if (button != nullptr) step = std::max(step, button->nowStep);
             if (step < 0) ConfirmBoxes();
-            return handedOver.heard || (button != nullptr && !button->IsRunning() && step >= 0);
+            return handedOver.heard || !stuck_.empty() ||
+                   (button != nullptr && !button->IsRunning() && step >= 0);
         },
         kEnterSeconds, true);
     handedOverSub.Reset();
@@ -580,8 +595,8 @@ bool Road::EnterGame(standin::LocalServers& servers) {
         if (LoginEnterBtnControl* button = enter.Get()) button->StopLoginCor();
         const std::string shown = ShownSince(boxes, flyUps);
         err_ << kPrefix << "the way into the game failed after step " << step
-             << " of the enter-game sequence (" << (shown.empty() ? std::string("no message shown") : shown)
-             << ")\n";
+             << " of the enter-game sequence ("
+             << (!stuck_.empty() ? stuck_ : shown.empty() ? std::string("no message shown") : shown) << ")\n";
         return false;
     }
     Way("handed over to the world-map scene");
@@ -700,6 +715,34 @@ void Road::PlayStep() {
 
 void Road::Stuck(const std::string& why) {
     if (stuck_.empty()) stuck_ = why;
+}
+
+void Road::Retreat() {
+    retreated_ = true;
+    // The step's plays have ended: their lines are whole.
+    PrintNewLines(true);
+    player_.Tell("retreat");
+    if (!player_.Press("InfoBut")) {
+        Stuck("the battle window shows no InfoBut a tap reaches");
+        return;
+    }
+    const auto detail = [] {
+        return UIClass::ModOpening() ? nullptr : ModManage::GetModBaseByName(WarChessDetailMod::kModName);
+    };
+    if (!FramesUntil([&] { return detail() != nullptr; }, kOpenSeconds)) {
+        Stuck("the tap on InfoBut opened no " + std::string(WarChessDetailMod::kModName));
+        return;
+    }
+    const size_t asked = MessageManager::shownConfirm.size();
+    if (!player_.Press("RetreatBut", detail())) {
+        Stuck("the detail dialog shows no RetreatBut a tap reaches");
+        return;
+    }
+    if (MessageManager::shownConfirm.size() == asked) {
+        Stuck("the tap on RetreatBut asked no question");
+        return;
+    }
+    out_ << "The player retreats after round " << options_.retreatAfter << "\n" << std::flush;
 }
 
 // The result window's answer from the game server, printed: the outcome, then one line per
@@ -883,6 +926,11 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
             TakePicture(options_.snapshotRound == 0
                             ? "at the start, deployed"
                             : "after round " + std::to_string(options_.snapshotRound));
+        if (options_.retreatAfter > 0 && !retreated_ && war->isEntrance == 1 &&
+            war->nowRound >= options_.retreatAfter && PlayerStepSettled()) {
+            Retreat();
+            continue;
+        }
         // The player looks at the board a moment before acting, as a person does.
         if (!PlayerStepSettled()) {
             waitingSince_ = -1;
@@ -928,7 +976,13 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
     const WarDataPtr ended = over != nullptr && over->modPar != nullptr ? over->modPar->warData : nullptr;
     JsonData replay = start_.IsNull() ? JsonData(nullptr) : start_;
-    JsonData record = ended ? ended->GetWarResult(result, over->modPar->endType, false) : JsonData(nullptr);
+    JsonData record =
+        ended ? ended->GetWarResult(result, over->modPar->endType, over->modPar->withdraw) : JsonData(nullptr);
+    if (retreated_ && over != nullptr) {
+        // What the result window holds and what the game server was sent, each as it is.
+        out_ << "Withdrawal: the result window's \"withdraw\" " << (over->modPar->withdraw ? 1 : 0)
+             << ", the game server's c2s_battle_result \"withdraw\" " << servers.LastBattleWithdraw() << "\n";
+    }
     if (over != nullptr && !Confirm(over)) return BattleJob::kExitConfig;
     if (options_.verbose) {
         out_ << "  [player] the stand-in kept " << servers.BattleSnapshots()

@@ -87,7 +87,7 @@ void PrintUsage(std::ostream& out) {
     out << "usage: tez-client battle [--stage ID] [--seed N] [--replay-out FILE] [--forecast]\n"
            "                  [--list-stages]\n"
            "                  [--snapshot FILE [--snapshot-round N] [--snapshot-text cells|glyphs]]\n"
-           "                  [--player taps|auto] [--replay FILE] [--short]\n"
+           "                  [--player taps|auto] [--retreat-after N] [--replay FILE] [--short]\n"
            "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
            "Plays a battle stage through the battle window against the local stand-in and prints it\n"
            "as the board plays it, then the game server's answer to its result.\n"
@@ -100,6 +100,8 @@ void PrintUsage(std::ostream& out) {
            "  --player P         the player's side: taps (default: a scripted player taps the board\n"
            "                     and the buttons as the battle AI decides) or auto (the window's\n"
            "                     automatic play); --verbose also prints each tap\n"
+           "  --retreat-after N  the scripted player retreats after round N by taps: the information\n"
+           "                     button, the detail dialog's retreat, the question's confirm\n"
            "  --replay FILE      play a replay written by --replay-out through the window's replay mode\n"
            "  --short            settle the stage as a short fight through the automatic battle window\n"
            "  --snapshot FILE    also draw the battle window over the board plan to FILE as PNG: after\n"
@@ -183,6 +185,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
         .Valued("--snapshot-text")
         .Valued("--player")
         .Valued("--replay")
+        .Valued("--retreat-after")
         .Flag("--short")
         .Flag("--forecast")
         .Flag("--list-stages");
@@ -207,6 +210,11 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
                                    value + "'");
             options.job.snapshotRound = static_cast<int>(number);
             roundGiven = true;
+        } else if (arg.name == "--retreat-after") {
+            if (!ParseSeed(value, number) || number < 1 || number > 100000)
+                return line.Fail(std::cerr, "--retreat-after needs a round from 1 to 100000, not '" + value + "'");
+            options.job.retreatAfter = static_cast<int>(number);
+            windowAsked = true;
         } else if (arg.name == "--stage") {
             options.job.stageID = value;
         } else if (arg.name == "--player") {
@@ -241,6 +249,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
         return line.Fail(
             std::cerr,
             "--snapshot draws the battle window of a played battle; it cannot go with --replay or --short");
+    if (options.job.retreatAfter > 0 && (options.job.playerAuto || options.job.shortFight || !options.job.replay.empty()))
+        return line.Fail(std::cerr,
+                         "--retreat-after is the scripted player's retreat; it cannot go with --player auto, "
+                         "--short or --replay");
     if (!options.job.replay.empty() && (options.job.shortFight || !options.job.replayOut.empty()))
         return line.Fail(std::cerr,
                          "--replay plays a written replay; it cannot go with --short or --replay-out");

@@ -1182,10 +1182,11 @@ std::vector<PeerStep> LocalServers::AnswerBattle(const std::string& cmd, const J
              snapshotResults_.push_back(listed ? fight["actionList"].Count() : 0);
          }},
         {"c2s_battle_result", "s2c_battle_result", "战斗结果无法读取", true,
-         [&](const JsonData&, const JsonData& fight) {
+         [&](const JsonData& info, const JsonData& fight) {
              {
                  std::lock_guard lock(battleMutex_);
                  ++battleResults_;
+                 lastWithdraw_ = JsonReads::IntIfNumber(info, "withdraw", 0);
              }
              if (holdResults_) return;
              steps.push_back(PeerStep::Text(
@@ -1890,6 +1891,11 @@ std::string LocalServers::LastBattleSnapshot() {
 int LocalServers::BattleResults() {
     std::lock_guard lock(battleMutex_);
     return battleResults_;
+}
+
+int LocalServers::LastBattleWithdraw() {
+    std::lock_guard lock(battleMutex_);
+    return lastWithdraw_;
 }
 
 std::vector<std::string> LocalServers::AttackCityInfos() {

@@ -123,6 +123,8 @@ class LocalServers {
     // How many readable "c2s_battle_result" were settled. Each is answered with
     // "s2c_battle_result" (BattleResult) and a role-data update that clears "ints.isFight".
     int BattleResults();
+    // The "withdraw" of the latest readable "c2s_battle_result" (-1 before one).
+    int LastBattleWithdraw();
     // The battle commands read but not known, in arrival order (each noted, none answered).
     std::vector<std::string> IgnoredBattleCommands();
     // The info objects (JSON) of every "c2s_attack_city" received, in order. The attack is only
@@ -245,6 +247,7 @@ class LocalServers {
     std::vector<std::string> clientActionInfos_;
     std::vector<int> stepClaimAutoChecks_;
     int battleResults_ = 0;
+    int lastWithdraw_ = -1;
     std::atomic<bool> holdResults_{false};
     int nextWar_ = 0;
     std::vector<std::string> ignoredBattle_;
