@@ -217,6 +217,17 @@ class BattleControls : public ::testing::Test {
         test::ClickAt(test::ScreenCentre(*o));
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
+    // The player confirms the shown box by its button once the button shows.
+    void ConfirmBox() const {
+        ASSERT_TRUE(RunUntil(
+            [] {
+                TezModBase* box = ModManage::GetModBaseByName("CommonWindow");
+                const SceneObject* enter = box != nullptr ? box->GetObjByName("EnterBtn") : nullptr;
+                return enter != nullptr && enter->ActiveInHierarchy() && !UIClass::ModOpening();
+            },
+            5));
+        PressIn("CommonWindow", "EnterBtn");
+    }
     // The same on an element of another open window.
     static void PressIn(const std::string& modName, const std::string& name) {
         TezModBase* window = ModManage::GetModBaseByName(modName);
@@ -730,14 +741,7 @@ TEST_F(BattleControls, TheSampleStagePlaysToItsEndByTapsAndByAutomaticPlay) {
                 Press("RoundOverBut");
                 ASSERT_EQ(MessageManager::shownConfirm.size(), asked + 1);
                 EXPECT_EQ(MessageManager::shownConfirm.back().msg, WarChessMod::kRoundOverAsk);
-                // The player confirms once the box shows: it closes, and the recorded confirm
-                // stands for its button.
-                EXPECT_TRUE(RunUntil(
-                    [] { return UIClass::CaseModOpen("CommonWindow") && !UIClass::ModOpening(); }, 5));
-                if (TezModBase* box = UIClass::GetTopUIModBase();
-                    box != nullptr && box->MODNAME == "CommonWindow")
-                    box->ReleaseMe(true, true);
-                MessageManager::shownConfirm.back().confirmFun();
+                ConfirmBox();
                 EXPECT_TRUE(RunUntil([&war] { return war.nowRoundStep != war.userTeamIndex; }));
             }
         }
@@ -769,10 +773,7 @@ TEST_F(BattleControls, TheEndListRunsOnceAndTheBattleEndsWithOneEndLine) {
     ASSERT_TRUE(ToPlayerStep());
     Press("RoundOverBut");
     ASSERT_FALSE(MessageManager::shownConfirm.empty());
-    EXPECT_TRUE(RunUntil([] { return UIClass::CaseModOpen("CommonWindow") && !UIClass::ModOpening(); }, 5));
-    if (TezModBase* box = UIClass::GetTopUIModBase(); box != nullptr && box->MODNAME == "CommonWindow")
-        box->ReleaseMe(true, true);
-    MessageManager::shownConfirm.back().confirmFun();
+    ConfirmBox();
     ASSERT_TRUE(RunUntil([] { return MapLogic::isGameOver.Get(); }));
     // the end list's wait, its order's pass and the playback of the engine's answer
     Run(5);

@@ -596,7 +596,10 @@ bool Road::EnterGame(standin::LocalServers& servers) {
         const std::string shown = ShownSince(boxes, flyUps);
         err_ << kPrefix << "the way into the game failed after step " << step
              << " of the enter-game sequence ("
-             << (!stuck_.empty() ? stuck_ : shown.empty() ? std::string("no message shown") : shown) << ")\n";
+             << (!stuck_.empty() ? stuck_
+                 : shown.empty() ? std::string("no message shown")
+                                 : shown)
+             << ")\n";
         return false;
     }
     Way("handed over to the world-map scene");
@@ -976,8 +979,8 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
     const WarDataPtr ended = over != nullptr && over->modPar != nullptr ? over->modPar->warData : nullptr;
     JsonData replay = start_.IsNull() ? JsonData(nullptr) : start_;
-    JsonData record =
-        ended ? ended->GetWarResult(result, over->modPar->endType, over->modPar->withdraw) : JsonData(nullptr);
+    JsonData record = ended ? ended->GetWarResult(result, over->modPar->endType, over->modPar->withdraw)
+                            : JsonData(nullptr);
     if (retreated_ && over != nullptr) {
         // What the result window holds and what the game server was sent, each as it is.
         out_ << "Withdrawal: the result window's \"withdraw\" " << (over->modPar->withdraw ? 1 : 0)
@@ -1091,7 +1094,8 @@ int Road::Replay(const std::string& path) {
     JsonData shown = TezJson::JsonMapper::ToObject(replay.ToJson());
     JsonData list = JsonData::NewArray();
     const JsonData& stored = replay["actionList"];
-    if (stored.Count() > 0 && JsonReads::TextIfText(stored[0], "t") == "startGame") list.AddJsonData(stored[0]);
+    if (stored.Count() > 0 && JsonReads::TextIfText(stored[0], "t") == "startGame")
+        list.AddJsonData(stored[0]);
     for (const JsonData& r : ServerToClient::replayPlayed) list.AddJsonData(r);
     shown.SetJsonData("actionList", list);
     for (const std::string& line : BattleReport::Lines(shown)) out_ << line << "\n";

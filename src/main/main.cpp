@@ -212,7 +212,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
             roundGiven = true;
         } else if (arg.name == "--retreat-after") {
             if (!ParseSeed(value, number) || number < 1 || number > 100000)
-                return line.Fail(std::cerr, "--retreat-after needs a round from 1 to 100000, not '" + value + "'");
+                return line.Fail(std::cerr,
+                                 "--retreat-after needs a round from 1 to 100000, not '" + value + "'");
             options.job.retreatAfter = static_cast<int>(number);
             windowAsked = true;
         } else if (arg.name == "--stage") {
@@ -249,7 +250,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
         return line.Fail(
             std::cerr,
             "--snapshot draws the battle window of a played battle; it cannot go with --replay or --short");
-    if (options.job.retreatAfter > 0 && (options.job.playerAuto || options.job.shortFight || !options.job.replay.empty()))
+    if (options.job.retreatAfter > 0 &&
+        (options.job.playerAuto || options.job.shortFight || !options.job.replay.empty()))
         return line.Fail(std::cerr,
                          "--retreat-after is the scripted player's retreat; it cannot go with --player auto, "
                          "--short or --replay");

@@ -82,6 +82,33 @@ TEST_F(ServerToClientTest, AiRunsAtOnceAndReplayIgnoresOrders) {
     EXPECT_FALSE(ServerToClient::IsTaking());
 }
 
+// A replay records what the board played: a result without its kind, and a second end, are not.
+TEST_F(ServerToClientTest, AReplayRecordsTheResultsTheBoardPlayed) {
+    struct Window : BoardWindow {
+        bool exists() override { return true; }
+        // (the battle window's end marks the battle over)
+        platform::Routine gameOver(JsonData) override {
+            MapLogic::isGameOver = true;
+            co_return;
+        }
+    } window;
+    const BoardWindow::Slot slot = BoardWindow::Fill(window);
+    MapLogic::warData = ServerLogic::warData->Clone(true);
+    MapLogic::warData->isRePlay = true;
+    ServerToClient::replayPlayed.push_back(Parse(R"({"t":"from before"})"));
+    MapLogic::warData->actionList.clear();
+    for (const char* r : {R"({"t":"initGame"})", R"({"nowRound":0})", R"({"t":"gameOver","win":0})",
+                          R"({"t":"gameOver","win":0})"})
+        MapLogic::warData->actionList.push_back(Parse(r));
+    MapLogic::StartRePlay();
+    for (int i = 0; i < 300 && ServerToClient::IsTaking(); ++i) platform::Engine::StepSeconds(0.02);
+    EXPECT_FALSE(ServerToClient::IsTaking());
+    std::vector<std::string> kinds;
+    for (const JsonData& r : ServerToClient::replayPlayed) kinds.push_back(r["t"].ToText());
+    EXPECT_EQ(kinds, (std::vector<std::string>{"initGame", "gameOver"}));
+    EXPECT_EQ(logs.Count(platform::LogType::Error, "缺少t节点"), 1) << "the result without its kind";
+}
+
 TEST_F(ServerToClientTest, PauseKeys) {
     EXPECT_EQ(ServerToClient::CellKey(1, 3, 5), "t1_3_5");
     EXPECT_EQ(ServerToClient::GenKey("1001", 1, 3, 5), "1001_t1_3_5");
