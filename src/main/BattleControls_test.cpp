@@ -34,6 +34,7 @@
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/ui/VSSkillBtnControl.h"
 #include "battle/ui/WarChessDialogs.h"
+#include "battle/ui/WarChessFtTeamTipControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/GameCFG.h"
 #include "config/tables/MissionCFGInfo.h"
@@ -54,11 +55,13 @@
 #include "platform/io/AppPaths.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/text/Text.h"
+#include "story/RunMissionManager.h"
 #include "story/WizardPlayClass.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UiInput.h"
 #include "ui/controls/SimpleButton.h"
+#include "ui/controls/TextControl.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/MessageManager.h"
@@ -748,6 +751,45 @@ TEST_F(BattleControls, TheSampleStagePlaysToItsEndByTapsAndByAutomaticPlay) {
         EXPECT_TRUE(Over());
         EXPECT_EQ(Errors(), 0);
     }
+}
+
+// The battle's start story speaks by its king (a type-38 paragraph): the bubble of the player's
+// side shows its text, through start-up's own answer of the story's hook.
+TEST_F(BattleControls, AKingsSpeechInTheStartStoryShowsItsBubbleWithItsText) {
+    ASSERT_TRUE(ready);
+    JsonData stories = TezJson::JsonObjectUtils::Clone(GameCFG::GetConfig("storyList_root0"));
+    ASSERT_TRUE(stories.IsObject());
+    stories.SetJsonData("st_root0_s1_start", TezJson::JsonMapper::ToObject(R"({"s0": {"type": 38,
+        "Msg": "众将听令，随我破敌！", "normalPar": {"tIndex": 0, "genType": 1, "showTime": 3},
+        "winGotoIndex": [-1]}})"));
+    GameCFG::SetConfigForTests("storyList_root0", stories);
+    ASSERT_TRUE(Open());
+    const auto bubble = []() -> WarChessFtDialogueControlKingDoctor* {
+        const auto found = WarChessFtDialogueControlKingDoctor::cacheDictDialogue.find("dia_0_1");
+        if (found == WarChessFtDialogueControlKingDoctor::cacheDictDialogue.end()) return nullptr;
+        const std::shared_ptr<SceneObject> o = found->second.lock();
+        return o != nullptr && o->ActiveInHierarchy() ? o->GetComponent<WarChessFtDialogueControlKingDoctor>()
+                                                      : nullptr;
+    };
+    Press("EntranceBut");
+    ASSERT_TRUE(ToPlayerStep());
+    // The story as the battle's plays run it.
+    int ends = 0;
+    auto pm = std::make_shared<RunMissExtPm>();
+    pm->endCallAction = [&ends] { ++ends; };
+    ASSERT_TRUE(
+        RunMissionManager::TryRunMissionNormal("WarChessMod", "storyCfg_root0", "root0_s1_start", pm));
+    ASSERT_TRUE(RunUntil([&] { return bubble() != nullptr; }, 10)) << "no king's bubble";
+    WarChessFtDialogueControlKingDoctor* shown = bubble();
+    EXPECT_EQ(shown->msg, "众将听令，随我破敌！");
+    ASSERT_NE(shown->Text_Msg, nullptr);
+    const auto* text = shown->Text_Msg->Object()->GetComponentInChildren<platform::Text>(true);
+    ASSERT_NE(text, nullptr);
+    // (the bubble writes its text in over a moment)
+    EXPECT_TRUE(RunUntil([text] { return text->text().find("众将听令") != std::string::npos; }, 3))
+        << text->text();
+    // the paragraph holds the story for its time, then ends it
+    EXPECT_TRUE(RunUntil([&ends] { return ends == 1; }, 10));
 }
 
 // The lost battle's end list raises the win value and so sends the engine an empty order array,

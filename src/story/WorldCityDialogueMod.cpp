@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "battle/engine/WarBasicCfg.h"
+#include "battle/ui/VSGenSignUIControl.h"
+#include "battle/ui/VSTeamInfoUIControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/Logger.h"
 #include "platform/scene/SceneObject.h"
@@ -126,8 +128,11 @@ void WorldCityDialogueMod::RefreshBattleDialogueKingOrDoctor() {
     const int tIndex = curPar->battle_dialogue_kingOrDoctor_tIndex;
     const int genType = curPar->battle_dialogue_kingOrDoctor_genType;
     platform::SceneObject* teamInfo = battle->GetObjByName("TeamInfo" + std::to_string(tIndex));
-    platform::SceneObject* sign =
-        teamInfo != nullptr ? teamInfo->FindChild(genType == 1 ? "KingSign" : "DoctorSign") : nullptr;
+    // The sign is the team panel control's, which may stand deeper than a direct child.
+    const auto* panel = teamInfo != nullptr ? teamInfo->GetComponent<VSTeamInfoUIControl>() : nullptr;
+    const VSGenSignUIControl* signControl =
+        panel != nullptr ? (genType == 1 ? panel->KingSign : panel->DoctorSign) : nullptr;
+    platform::SceneObject* sign = signControl != nullptr ? signControl->Object() : nullptr;
     Logger::Error(std::string("temSignObj = ") + (sign != nullptr ? sign->Name() : std::string("null")));
     // A board without that team's sign has nowhere to speak from.
     if (sign == nullptr) {
