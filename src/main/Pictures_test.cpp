@@ -219,11 +219,11 @@ TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
 // The minimap of that picture alone (its frame, 260 px square, 20 px from the right edge and 160
 // from the top): the sample chapter coloured by owner, turned with the map camera's yaw inside
 // its frame, with upright icons for the capital, the player's cities and the others.
+// Drawn without --assets: the tool takes the built assets, as tez-client does.
 TEST_F(Pictures, MinimapGoldenOfTheSampleChapter) {
     const std::string file = dir / "map.png";
-    const CommandResult r =
-        RunTool(TEZ_SNAPSHOT_PATH, {"--out", file, "--width", "1080", "--height", "1920", "--text", "cells",
-                                    "--assets", TEZ_SAMPLE_ASSET_DIR, "--window", "WorldMapPVEMod"});
+    const CommandResult r = RunTool(TEZ_SNAPSHOT_PATH, {"--out", file, "--width", "1080", "--height", "1920",
+                                                        "--text", "cells", "--window", "WorldMapPVEMod"});
     ASSERT_EQ(r.code, 0) << r.out;
     std::string error;
     const auto picture = PictureFile::ReadPng(file, &error);
@@ -458,13 +458,15 @@ TEST_F(Pictures, BattleWindowsGoldenOnALandscapeScreen) {
     }
 }
 
-TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
+// A template that does not load is a placeholder on the picture; a window that does not open, a
+// bad command line and a picture that cannot be written leave no picture.
+TEST_F(Pictures, SnapshotToolExitCodes) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
         const char* name;
         std::vector<std::string> args;
         int code;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"the sample window",
          {"--out", dir / "a.png", "--width", "640", "--height", "360"},
@@ -522,14 +524,25 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
         {"a stage the samples do not have",
          {"--out", dir / "g.png", "--width", "320", "--height", "480", "--window", "battle", "--stage",
           "nope", "--assets", TEZ_SAMPLE_ASSET_DIR},
-         0,
-         "no sample stage is called 'nope'"},
+         1,
+         "does not open: no sample stage is called 'nope'"},
+        {"the source folder in place of the built one",
+         {"--out", dir / "o.png", "--window", "WorldMapPVEMod", "--assets",
+          std::string(TEZ_GOLDEN_DIR) + "/.."},
+         1,
+         "is not a built pack: it holds no configuration pack Cfgs/<language>/allcfg"},
+        {"an asset folder that is not there",
+         {"--out", dir / "p.png", "--window", "GameLoadingMod", "--assets", dir / "nowhere"},
+         1,
+         "the asset folder " + (dir / "nowhere") + " does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CommandResult r = RunTool(TEZ_SNAPSHOT_PATH, c.args);
         EXPECT_EQ(r.code, c.code) << r.out;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        if (c.code != 0) EXPECT_EQ(r.out.find("drawn to"), std::string::npos) << r.out;
+        if (c.code == 1) EXPECT_FALSE(std::filesystem::exists(c.args[1])) << c.args[1];
     }
     // The placeholder shows on the picture: a magenta box over a good part of it.
     const auto picture = PictureFile::ReadPng(dir / "b.png");

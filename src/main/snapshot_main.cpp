@@ -4,9 +4,10 @@
 // tables, read into a scratch data folder, and the window's own sample record); with --template a
 // UI template of the asset catalogue instead, built as the game builds it: through the game's bridge, with
 // the folder's other templates (its parts) and the game's fonts loaded first, drawn over a slate once its
-// pictures and motions have settled. The layout pass runs at the screen size and density given. A template
-// that does not load is drawn as a visible placeholder and logged; the program fails (exit 4) only when the
-// picture cannot be written, and on a bad command line (exit 2).
+// pictures and motions have settled. The layout pass runs at the screen size and density given. The asset
+// folder is the built one beside the program unless --assets (or $TEZ_ASSET_DIR) names another. A template
+// that does not load is drawn as a visible placeholder and logged; a window that does not open writes no
+// picture (exit 1), nor does a bad command line (exit 2) or a picture that cannot be written (exit 4).
 // `--window battle` opens the battle window on a sample stage (--stage) and draws it at its
 // deployment over the board's plan, which stands in for the 3D view the picture backend lacks.
 // `--window result` ends that battle as won and draws the result window filled from the
@@ -152,6 +153,7 @@ using namespace tez;
 using platform::SceneObject;
 namespace render = platform::render;
 
+constexpr int kExitFailed = 1;
 constexpr int kExitOutput = 4;
 // Loads complete on a later frame; a template that has not come in this many frames is a failure.
 constexpr int kMaxLoadFrames = 300;
@@ -261,10 +263,11 @@ void PrintUsage(std::ostream& out) {
            "                   closed onto it and a tip bubble)\n"
            "  --bound          with --window PhoneBindMod: an account with the sample phone, the bound "
            "state\n"
-           "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
-           "                   with the configuration pack)\n"
+           "  --assets DIR     the built asset folder, with the templates and the configuration pack\n"
+           "                   Cfgs/<language>/allcfg (default: $TEZ_ASSET_DIR, else the build's)\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
-           "2 bad command line, 4 the picture or stdout cannot be written.\n";
+           "1 the window does not open or cannot be drawn (no picture), 2 bad command line,\n"
+           "4 the picture or stdout cannot be written.\n";
 }
 
 // The command line's name of the battle window, and the stage it shows by default.
@@ -369,6 +372,25 @@ struct Options {
     render::TextMode text = render::TextMode::Glyphs;
 };
 
+// As tez-client finds its assets: $TEZ_ASSET_DIR, else the folder the build packs.
+std::string DefaultAssets() {
+    if (const char* env = std::getenv("TEZ_ASSET_DIR"); env != nullptr && *env != '\0') return env;
+    return TEZ_BUILT_ASSET_DIR;
+}
+
+// Why the folder is not a built pack (empty when it is): a window reads its tables from the pack and
+// its templates beside it, so that the source folder, for one, would open nothing.
+std::string NotABuiltPack(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return "the asset folder " + dir + " does not exist";
+    for (fs::directory_iterator it(fs::path(dir) / "Cfgs", ec), end; !ec && it != end; it.increment(ec))
+        if (fs::is_regular_file(it->path() / "allcfg", ec)) return "";
+    return "the asset folder " + dir +
+           " is not a built pack: it holds no configuration pack Cfgs/<language>/allcfg (the build "
+           "writes one to " TEZ_BUILT_ASSET_DIR ")";
+}
+
 template <class T>
 bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
     T v{};
@@ -448,9 +470,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         if (!ok) return line.Fail(std::cerr, arg.name + " is out of range or not a number: '" + value + "'");
     }
     if (o.out.empty()) return line.Fail(std::cerr, "--out FILE is needed");
-    if (!o.templateKey.empty() && o.assets.empty())
-        return line.Fail(std::cerr, "--template needs --assets DIR");
-    if (!o.window.empty() && o.assets.empty()) return line.Fail(std::cerr, "--window needs --assets DIR");
+    if (o.assets.empty()) o.assets = DefaultAssets();
     if (!o.window.empty() && !o.templateKey.empty())
         return line.Fail(std::cerr, "--window and --template draw one thing each: give one");
     o.picker = o.window == kCountryPicker;
@@ -1654,6 +1674,10 @@ int Main(int argc, char** argv) {
         std::cerr << "tez-snapshot: no window is registered as '" << options.window << "'\n";
         return 2;
     }
+    if (const std::string bad = options.window.empty() ? "" : NotABuiltPack(options.assets); !bad.empty()) {
+        std::cerr << "tez-snapshot: the window " << options.window << " cannot open: " << bad << "\n";
+        return kExitFailed;
+    }
     std::string why;
     if (options.text == render::TextMode::Glyphs && render::TextPainter::FindCjkFont(&why).empty()) {
         std::cerr << "tez-snapshot: " << why << "; texts are drawn as cells\n";
@@ -1672,9 +1696,9 @@ int Main(int argc, char** argv) {
             Placeholder(window, options.templateKey);
         }
         if (!options.window.empty() && !OpenWindow(options, window, error)) {
-            platform::EngineLog::LogError("tez-snapshot: the window " + options.window +
-                                          " does not open: " + error);
-            Placeholder(SceneObject::Find("gameCanvas"), options.window);
+            // No picture: one of a window that is not there would pass for the window.
+            std::cerr << "tez-snapshot: the window " << options.window << " does not open: " << error << "\n";
+            return kExitFailed;
         }
         platform::Canvas::ForceUpdateCanvases();
         if (options.window == WarChessMod::kModName && WarChessMod::warChessMod != nullptr &&
@@ -1695,10 +1719,8 @@ int Main(int argc, char** argv) {
                     : render::SceneRenderer(options.text).Draw(options.width, options.height, kTemplateBack);
         }
     } catch (const std::exception& e) {
-        // Whatever failed on the way, the picture says so rather than not being there.
-        platform::EngineLog::LogError(std::string("tez-snapshot: the window cannot be drawn: ") + e.what());
-        picture = platform::PixelBuffer(options.width, options.height, platform::TextureFormat::RGBA32);
-        picture.Fill(kFailedColor);
+        std::cerr << "tez-snapshot: the window cannot be drawn: " << e.what() << "\n";
+        return kExitFailed;
     }
     try {
         render::PictureFile::WritePng(options.out, picture);

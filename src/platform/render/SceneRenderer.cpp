@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/ScreenCapture.h"
@@ -73,6 +74,47 @@ struct SurfaceKey {
 
 void SetColor(cairo_t* cr, Color c, float alpha) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, std::clamp(c.a * alpha, 0.0f, 1.0f));
+}
+
+// Each character's left edge and width as drawn: the layout's cells, or with glyphs each line
+// respaced by the font's advances and held where the text's alignment holds it (its left edge,
+// centre or right edge), so that Latin letters and digits do not stand a CJK cell apart. Spaces
+// that hang at a line's end count for nothing, as in the layout; inline sprites keep their cells.
+std::vector<std::pair<double, double>> CharacterPlaces(const TextInfo& info, TextAnchor alignment,
+                                                       cairo_t* cr, const TextPainter& painter) {
+    std::vector<std::pair<double, double>> places;
+    places.reserve(info.characterInfo.size());
+    for (const TextCharacterInfo& c : info.characterInfo)
+        places.emplace_back(c.bottomLeft.x, c.topRight.x - c.bottomLeft.x);
+    if (painter.mode() != TextMode::Glyphs) return places;
+    std::map<int, std::vector<size_t>> lines;
+    for (size_t i = 0; i < info.characterInfo.size(); ++i)
+        lines[info.characterInfo[i].lineNumber].push_back(i);
+    const int column = static_cast<int>(alignment) % 3;  // left, centre, right
+    for (const auto& [line, members] : lines) {
+        double left = places[members.front()].first, right = left, width = 0, run = 0;
+        std::vector<double> advances;
+        for (size_t i : members) {
+            const TextCharacterInfo& c = info.characterInfo[i];
+            const double laid = places[i].second;
+            const double advance = !(laid > 0)          ? 0
+                                   : c.spriteIndex >= 0 ? laid
+                                                        : painter.Advance(cr, c.character, c.pointSize);
+            advances.push_back(advance);
+            left = std::min(left, places[i].first);
+            run += advance;
+            if (c.isVisible) {
+                right = std::max(right, places[i].first + laid);
+                width = run;
+            }
+        }
+        double x = column == 0 ? left : column == 1 ? (left + right - width) * 0.5 : right - width;
+        for (size_t k = 0; k < members.size(); ++k) {
+            places[members[k]] = {x, advances[k]};
+            x += advances[k];
+        }
+    }
+    return places;
 }
 
 }  // namespace
@@ -429,10 +471,13 @@ void SceneRenderer::State::DrawText(TextGraphic& text, const RectTransform& rect
     if (info == nullptr) return;
     const Rect r = rect.GetRect();
     const double top = r.y + r.height;
-    for (const TextCharacterInfo& c : info->characterInfo) {
+    const std::vector<std::pair<double, double>> places =
+        CharacterPlaces(*info, text.alignment(), cr, this->text);
+    for (size_t i = 0; i < info->characterInfo.size(); ++i) {
+        const TextCharacterInfo& c = info->characterInfo[i];
         if (!c.isVisible) continue;
-        const double x = c.bottomLeft.x - r.x, y = top - c.topRight.y;
-        const double cw = c.topRight.x - c.bottomLeft.x, ch = c.topRight.y - c.bottomLeft.y;
+        const double x = places[i].first - r.x, y = top - c.topRight.y;
+        const double cw = places[i].second, ch = c.topRight.y - c.bottomLeft.y;
         if (!(cw > 0) || !(ch > 0)) continue;
         const bool gradient = !(c.topLeftColor == c.topRightColor && c.topLeftColor == c.bottomLeftColor &&
                                 c.topLeftColor == c.bottomRightColor);

@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/graphics/Material.h"
 #include "platform/graphics/ScreenCapture.h"
 #include "platform/graphics/Shader.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/render/WorldPainter.h"
+#include "platform/render/internal/CairoPicture.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/MeshFilter.h"
@@ -296,6 +298,58 @@ TEST_F(SceneRendererTest, TextsDrawACellPerCharacterInTheirColours) {
     const PixelBuffer g = Draw();
     EXPECT_GT(At(g, 5, 23).r, At(g, 5, 28).r);
     EXPECT_LT(At(g, 5, 23).b, At(g, 5, 28).b);
+}
+
+// With glyphs a laid-out line is respaced by the font's advances, held where its alignment holds
+// it: digits draw as "3600", not a CJK cell apart ("3 6 0 0"), and the line stays left, centred or
+// right in its rectangle.
+TEST_F(SceneRendererTest, GlyphsRespaceALaidOutLineByTheFontsAdvances) {
+    Screen::SetSize(200, 120);
+    SceneObject* canvas = Overlay(0);
+    const struct {
+        const char* text;
+        TextAnchor alignment;
+    } rows[] = {{"3600", TextAnchor::MiddleLeft},
+                {"三六零零", TextAnchor::MiddleLeft},
+                {"3600", TextAnchor::MiddleCenter},
+                {"3600", TextAnchor::MiddleRight}};
+    for (int i = 0; i < 4; ++i) {
+        Text* t = Add<Text>(canvas, 0, 30.0f * i, 200, 30);
+        t->SetFontSize(20);
+        t->SetAlignment(rows[i].alignment);
+        t->SetText(rows[i].text);
+    }
+    const PixelBuffer p = SceneRenderer(TextMode::Glyphs).Draw(200, 120);
+    // The first and last column with ink in row i, -1 when none.
+    const auto inked = [&](int row) {
+        std::pair<int, int> span{-1, -1};
+        for (int x = 0; x < 200; ++x)
+            for (int y = 30 * row; y < 30 * row + 30; ++y)
+                if (At(p, x, y).r > 0.3f) {
+                    if (span.first < 0) span.first = x;
+                    span.second = x;
+                    break;
+                }
+        return span;
+    };
+    const TextPainter painter(TextMode::Glyphs);
+    CairoPicture scratch(1, 1);
+    double advances = 0;
+    for (char32_t c : U"3600") advances += painter.Advance(scratch.cr(), c, 20);
+    ASSERT_GT(advances, 0);
+    const auto [digitsLeft, digitsRight] = inked(0);
+    const auto [cjkLeft, cjkRight] = inked(1);
+    ASSERT_GE(digitsLeft, 0);
+    ASSERT_GE(cjkLeft, 0);
+    // Four digits take their advances (a side bearing short), well under four CJK cells.
+    EXPECT_NEAR(digitsRight + 1 - digitsLeft, advances, 4);
+    EXPECT_LT(digitsRight - digitsLeft, (cjkRight - cjkLeft) * 3 / 4);
+    EXPECT_LE(digitsLeft, 3);
+    const auto [centreLeft, centreRight] = inked(2);
+    EXPECT_NEAR((centreLeft + centreRight) * 0.5, 100, 3);
+    const auto [rightLeft, rightRight] = inked(3);
+    EXPECT_GE(rightRight, 196);
+    EXPECT_NEAR(rightRight - rightLeft, digitsRight - digitsLeft, 1);
 }
 
 // A graphic whose mesh the test sets; triangles are quads with a repeated point.

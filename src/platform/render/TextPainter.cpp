@@ -154,6 +154,16 @@ void TextPainter::UseFont(cairo_t* cr, double size) const {
     cairo_set_font_size(cr, size);
 }
 
+double TextPainter::Advance(cairo_t* cr, char32_t c, double size) const {
+    if (mode_ == TextMode::Cells) return CellAdvance(c, size);
+    cairo_save(cr);
+    UseFont(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, Clean(Encode(c)).c_str(), &extents);
+    cairo_restore(cr);
+    return extents.x_advance;
+}
+
 double TextPainter::LineWidth(cairo_t* cr, std::string_view utf8, double size) const {
     if (mode_ == TextMode::Cells) {
         double width = 0;

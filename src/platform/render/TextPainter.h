@@ -1,8 +1,9 @@
 // How pictures draw characters: with the CJK font's glyphs, for people to read, or as one filled
 // cell per character, so that test pictures do not change with the font's version. Cells mode
 // needs no font. Lines of their own are spaced by the font's advances (cells: a wide character
-// one cell, any other half of one); characters placed by a text's layout keep its places. Main
-// thread only.
+// one cell, any other half of one). Characters placed by a text's layout keep its places in cells
+// mode; glyphs respace each laid-out line by the font's advances (the layout gives a digit a
+// whole cell, which would draw "3600" as "3 6 0 0"). Main thread only.
 #pragma once
 
 #include <cairo.h>
@@ -37,6 +38,9 @@ class TextPainter {
     // (bold thickened, italic slanted); cells do not.
     void DrawCharacter(cairo_t* cr, char32_t c, double x, double top, double width, double height,
                        double size, FontStyle style = FontStyle::Normal) const;
+    // How far one character advances at `size`: the font's advance of its glyph (glyphs), its
+    // cell (cells).
+    double Advance(cairo_t* cr, char32_t c, double size) const;
     // The width of a one-line text at `size`, as DrawLine spaces it.
     double LineWidth(cairo_t* cr, std::string_view utf8, double size) const;
     // A one-line text centred on `centreX`, its line `size` times the metrics' line height high
