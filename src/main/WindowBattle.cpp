@@ -54,6 +54,7 @@
 #include "net/LongConnectionManager.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
+#include "platform/frame/EngineRandom.h"
 #include "platform/frame/FaultReport.h"
 #include "platform/graphics/MobileScreenEffect.h"
 #include "platform/input/Input.h"
@@ -1121,6 +1122,9 @@ int Road::Replay(const std::string& path) {
 int WindowBattle::Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::string& stageID,
                        std::ostream& out, std::ostream& err, Timing* timing) {
     Engine::UseManualClock();
+    // The camera's shakes draw from the engine's generator: from the seed, a picture of the
+    // battle is the same in every run.
+    platform::EngineRandom::InitState(options.seed);
     Road road(options, out, err, timing);
     const int code = options.shortFight ? road.Short(battle, stageID) : road.Run(battle, stageID);
     RDataSystem::Dispose();
@@ -1130,6 +1134,7 @@ int WindowBattle::Play(const WarDataPtr& battle, const BattleJobOptions& options
 
 int WindowBattle::PlayReplay(const BattleJobOptions& options, std::ostream& out, std::ostream& err) {
     Engine::UseManualClock();
+    platform::EngineRandom::InitState(options.seed);
     Road road(options, out, err);
     const int code = road.Replay(options.replay);
     RDataSystem::Dispose();
