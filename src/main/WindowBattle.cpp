@@ -107,6 +107,8 @@ constexpr double kLookSeconds = 0.3;
 // The picture of the deployed start waits until the opening's notices have gone: how far they
 // had come at the first look depended on how long the stand-in took to answer.
 constexpr double kStartPictureSeconds = 8;
+// A picture waits at most this long for the camera to stand still.
+constexpr double kSettleSeconds = 10;
 // A battle that is still playing after this much game time is stuck.
 constexpr double kBattleSeconds = 600;
 // The fight type the stand-in gives the sample fights: a city attack, which shows experience.
@@ -811,6 +813,24 @@ bool Road::Confirm(GameOverMod* over) {
 }
 
 void Road::TakePicture(const std::string& when) {
+    // The camera eases onto its target frame by frame, and when it last got one depends on when
+    // the loopback server answered: the picture waits until the view stands still, as the eye
+    // of a player does.
+    if (platform::Camera* eye = platform::Camera::main()) {
+        platform::Vector3 was = eye->Object()->GetTransform().Position();
+        for (double t = 0; t < kSettleSeconds; t += kFrame) {
+            Frame();
+            const platform::Vector3 now = eye->Object()->GetTransform().Position();
+            if (now == was) break;
+            was = now;
+        }
+        // The generals' click rectangles and tips move with the pan's callback, not with the
+        // camera's easing: they are placed for the view as it stands.
+        if (MapLogic::warData != nullptr && MapLogic::mapMoveAndScale.Get().Get() != nullptr) {
+            MapLogic::RefFightClickRect(MapLogic::mapMoveAndScale.Get()->GetNowScaleV3());
+            Frame();
+        }
+    }
     platform::render::TextMode mode =
         options_.snapshotCells ? platform::render::TextMode::Cells : platform::render::TextMode::Glyphs;
     if (mode == platform::render::TextMode::Glyphs && platform::render::TextPainter::FindCjkFont().empty())
