@@ -11,11 +11,11 @@ namespace {
 constexpr std::array<std::string_view, 12> kSecretParts = {
     "password", "passwd", "pwd",           "token",      "secret",    "ticket",
     "session",  "cookie", "authorization", "credential", "signature", "privatekey"};
-// Short names that are secrets only on their own ("kingSign" and "passCount" are not); device
-// identifiers among them.
-constexpr std::array<std::string_view, 14> kSecretNames = {"sign", "sid",      "auth",      "idpi", "pass",
-                                                           "otp",  "deviceid", "imei",      "meid", "oaid",
-                                                           "idfa", "idfv",     "androidid", "udid"};
+// Short names that are secrets only on their own ("kingSign", "passCount" and "err_code" are
+// not); the SMS code ("code") and device identifiers among them.
+constexpr std::array<std::string_view, 15> kSecretNames = {"sign", "sid",  "auth",     "idpi",      "pass",
+                                                           "otp",  "code", "deviceid", "imei",      "meid",
+                                                           "oaid", "idfa", "idfv",     "androidid", "udid"};
 // A name ending in "key" is key material (appKey, aesKey, loginKey, signKey ...) unless it is one
 // of the game's own data keys, which name a record, a table row or a setting. "key" alone names
 // a role-data root key or an asset key.

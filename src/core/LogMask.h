@@ -18,9 +18,9 @@ class LogMask {
     // True when the key names a secret (case-insensitive, "_", "-" and "." ignored; a quoted key
     // read with its JSON escapes undone): it holds password, passwd, pwd, token, secret, ticket,
     // session, cookie, authorization, credential, signature or privatekey; or it is sign, sid,
-    // auth, id_pi (the real-name id), pass, otp or a device identifier (deviceId, imei, oaid,
-    // idfa ...); or it ends in "key" (appKey, aesKey, loginKey) and is none of the game's data
-    // keys ("key" itself, genKey, propKey, rootKey ...).
+    // auth, id_pi (the real-name id), pass, otp, code (an SMS code) or a device identifier (deviceId, imei,
+    // oaid, idfa ...); or it ends in "key" (appKey, aesKey, loginKey) and is none of the game's data keys
+    // ("key" itself, genKey, propKey, rootKey ...).
     static bool IsSecretKey(std::string_view key);
 };
 

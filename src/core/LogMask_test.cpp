@@ -42,6 +42,12 @@ TEST(LogMask, MasksSecretValues) {
         // A key written with JSON escapes is the key it reads as.
         {R"({"pass\u0077ord":"hunter2","\u0074oken":"t1"})", R"({"pass\u0077ord":"***","\u0074oken":"***"})"},
         {"sid=abc&session=def", "sid=***&session=***"},
+        // A request line: the phone shows, the password and the SMS code do not, the reply's
+        // error code stays.
+        {R"(LoginMobileMod.RegisterPhonePwdCode request: {"phone":"13800000001","pwd":"p1","code":"0421"})",
+         R"(LoginMobileMod.RegisterPhonePwdCode request: {"phone":"13800000001","pwd":"***","code":"***"})"},
+        {R"({"err_code":1,"code":"0421","msg":"x"} code=1234)",
+         R"({"err_code":1,"code":"***","msg":"x"} code=***)"},
         // Arrays and objects under a secret key go whole.
         {R"({"ticket":["TK1"],"n":1})", R"({"ticket":***,"n":1})"},
         {R"({"token":{"v":1,"w":"}"},"n":1})", R"({"token":***,"n":1})"},
@@ -86,11 +92,11 @@ TEST(LogMask, SecretKeyNames) {
                           "aesKey",      "encrypt_key",   "loginKey", "authKey",
                           "credentials", "pass",          "OTP",      "signature",
                           "deviceId",    "device_id",     "IMEI",     "chatMsgPrivateKey",
-                          "someNewKey"})
+                          "someNewKey",  "code",          "Code"})
         EXPECT_TRUE(LogMask::IsSecretKey(k)) << k;
-    for (const char* k :
-         {"account", "name", "id", "role_id", "genKey", "kingSign", "keyword", "design", "side", "key", "Key",
-          "equipKey", "rootKey", "dataKey", "passCount", "bypass", "js", "deviceName"})
+    for (const char* k : {"account",   "name",   "id",  "role_id",    "genKey",   "kingSign",   "keyword",
+                          "design",    "side",   "key", "Key",        "equipKey", "rootKey",    "dataKey",
+                          "passCount", "bypass", "js",  "deviceName", "err_code", "StatusCode", "codeTime"})
         EXPECT_FALSE(LogMask::IsSecretKey(k)) << k;
 }
 

@@ -176,7 +176,8 @@ void AccountMod::OnLoginFailed(const std::string& /*eventType*/, const std::any&
 
 void AccountMod::BtnAccount_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
     SDKLogin();
-    CookieUtils::SetBaseVal(kLoginTypeKey, JsonData(2));
+    // A kind this build cannot log in with is not the one to repeat at the next start.
+    if (SDKManager::HasLogin()) CookieUtils::SetBaseVal(kLoginTypeKey, JsonData(2));
 }
 
 void AccountMod::BtnAccount2_ClickFun(const std::any& eventData, const std::string& par) {
@@ -210,11 +211,22 @@ void AccountMod::BtnKefu_ClickFun(const std::any& /*eventData*/, const std::stri
 }
 
 void AccountMod::SDKLogin() {
+    if (RefusedWithoutSdkLogin()) return;
     if (HasXieyi() && !UserPrivacyControl::CheckXieyi(&ContinueOpenWindow)) return;
     ContinueLogin();
 }
 
+bool AccountMod::RefusedWithoutSdkLogin() {
+    if (SDKManager::HasLogin()) return false;
+    // Nothing would end the login: no veil, the player is told and chooses another kind.
+    Logger::Warning("AccountMod: no SDK login on this build for sdkType \"" +
+                    SDKManager::launchFacts().sdkType + "\"");
+    MessageManager::ShowMsg(MODNAME, LanguageCFG::GetText(kNoSdkLoginKey));
+    return true;
+}
+
 void AccountMod::ContinueLogin() {
+    if (RefusedWithoutSdkLogin()) return;
     LockLoading(0, kLoadingText);
     SDKManager::OnLogin(LoginManager::loginComplete.Get(), true);
     CookieUtils::SetBaseVal(kLoginTypeKey, JsonData(2));

@@ -23,6 +23,8 @@ class AccountMod : public TezModBase {
     static constexpr const char* kLoadingText = "加载中...";
     // The device value of the last kind used: 1 the phone account, 2 the platform SDK.
     static constexpr const char* kLoginTypeKey = "loginType";
+    // The language key of the box an SDK button shows on a build without that SDK's login.
+    static constexpr const char* kNoSdkLoginKey = "AccountMod_noSdkLogin";
 
     // Set at the window's start: the SDK login starts at once.
     static inline ProgramState<bool> autoClickLogin{"AccountMod.autoClickLogin", false};
@@ -50,6 +52,7 @@ class AccountMod : public TezModBase {
     void BtnKefu_ClickFun(const std::any& eventData, const std::string& par);
 
     // The agreement gate first when the launch asks for one; a refused gate waits for its box.
+    // Without an SDK login on this build (SDKManager::HasLogin) both show a box and lock nothing.
     void SDKLogin();
     void ContinueLogin();
     void loginErrorFun(const std::string& errMsg);
@@ -90,6 +93,8 @@ class AccountMod : public TezModBase {
     void OnLoginFailed(const std::string& eventType, const std::any& data);
     void ShowPolicyLine();
     void RemoveListeners();
+    // True, with the box shown, when this build has no login for the configured SDK.
+    bool RefusedWithoutSdkLogin();
 
     bool listening_ = false;
     NoticeSubscription loginSuccessSub_;

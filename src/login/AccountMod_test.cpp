@@ -13,11 +13,18 @@
 #include "core/Notice.h"
 #include "login/LoginEvent.h"
 #include "login/LoginUiTestFixture.h"
+#include "login/TezLoginModBase.h"
 #include "login/base/PrivacyAgreement.h"
 #include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/Shader.h"
 #include "platform/native/Application.h"
 #include "platform/native/NativeBridge.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/text/Text.h"
+#include "tests/support/UiInput.h"
 #include "ui/framework/ModManage.h"
 
 namespace tez {
@@ -34,10 +41,20 @@ class AccountModTest : public test::LoginUiTest {
         platform::NativeBridge::Script(std::string(platform::NativeBridge::kActivity), "CallSDKFunc",
                                        [](const std::vector<std::string>&) { return std::string(); });
         LaunchManager::config->hasXieyi = false;
-        Table("prefabInfo", R"({"ver": 1, "AccountMod": {"dir": "Prefab/Main/Login/"}})");
+        Table("prefabInfo", R"({"ver": 1, "AccountMod": {"dir": "Prefab/Main/Login/"},
+                                "LoginWebMod": {"dir": "Prefab/Main/Login/"}})");
         Table("language",
-              R"({"ver": 1, "BanHao_kefu": "客服邮箱", "readAndagreeToContinue": "读后同意方可继续"})");
+              R"({"ver": 1, "BanHao_kefu": "客服邮箱", "readAndagreeToContinue": "读后同意方可继续",
+                              "AccountMod_noSdkLogin": "当前版本无法使用此登录方式"})");
         Buttons(R"(["BtnAccount", "BtnAccount1"])");
+        // A screen-sized canvas that the event system casts its taps on.
+        platform::RectTransform& rect = platform::RectTransform::Of(*canvas);
+        rect.SetAnchors({0, 1});
+        rect.SetPivot({0, 1});
+        rect.SetSizeDelta({1080, 1920});
+        canvas->AddComponent<platform::Canvas>();
+        // A tap greys its button for the click interval.
+        if (platform::Shader::Find("UI/Gray") == nullptr) platform::GameShaders::Register();
     }
     // The sample source's own list in "serverGroup".
     static void Buttons(const std::string& list) {
@@ -78,6 +95,15 @@ class AccountModTest : public test::LoginUiTest {
     }
     static void Click(AccountMod* mod, const std::string& objName) {
         ModManage::ObjClick(mod->MODID, objName, {}, nullptr);
+    }
+    // A tap on the element through the event system, as the player's.
+    static void Tap(const TezModBase& mod, const std::string& objName) {
+        const SceneObject* o = mod.GetObjByName(objName);
+        ASSERT_NE(o, nullptr) << objName;
+        // A button takes no click within its 0.2 s interval.
+        platform::Engine::StepSeconds(0.25);
+        test::ClickAt(test::ScreenCentre(*o));
+        platform::Engine::Step();
     }
 };
 
@@ -249,6 +275,63 @@ TEST_F(AccountModTest, AutoClickLoginStartsTheSdkLoginAtTheStart) {
     ASSERT_NE(mod, nullptr);
     EXPECT_EQ(SdkLogins(), 1);
     EXPECT_EQ(CookieUtils::GetBaseInt(AccountMod::kLoginTypeKey, 0), 2);
+}
+
+// A build without the configured SDK's login: the tap shows the box and locks nothing, with the
+// agreement still to give too; the kind is not stored for the next start's repeat.
+TEST_F(AccountModTest, AnSdkButtonWithoutThatSdkOnTheBuildSaysSoAndLocksNothing) {
+    struct Case {
+        const char* sdkType;
+        bool hasXieyi;
+    };
+    AccountMod* mod = Open();
+    ASSERT_NE(mod, nullptr);
+    ASSERT_TRUE(Shown(mod, "BtnAccount"));
+    // "HarmonyNext" and "quicksdk" with their SDK object and glue not started.
+    for (const Case& c : {Case{"", false}, Case{"", true}, Case{"pc_q", false}, Case{"HarmonyNext", false},
+                          Case{"quicksdk", false}}) {
+        SCOPED_TRACE(std::string("sdkType \"") + c.sdkType + (c.hasXieyi ? "\", agreement to give" : "\""));
+        MessageManager::ResetForTests();
+        LaunchManager::config->sdkType = c.sdkType;
+        LaunchManager::config->hasXieyi = c.hasXieyi;
+        Tap(*mod, "BtnAccount");
+        EXPECT_FALSE(mod->IsLockLoading());
+        ASSERT_EQ(MessageManager::shown.size(), 1u);
+        EXPECT_EQ(MessageManager::shown[0].msg, "当前版本无法使用此登录方式");
+        EXPECT_TRUE(MessageManager::shownConfirm.empty()) << "no agreement box for a login that cannot run";
+        EXPECT_EQ(SdkLogins(), 0);
+        EXPECT_EQ(CookieUtils::GetBaseInt(AccountMod::kLoginTypeKey, 0), 0);
+        EXPECT_EQ(Window(), mod);
+        // The box closed, as the player's tap on it does.
+        UIClass::PositiveCloseAllPendingUIMode();
+        if (TezModBase* box = UIClass::GetTopUIModBase(); box != nullptr && box != mod)
+            box->ReleaseMe(true, true);
+        ASSERT_TRUE(StepUntil([&] { return UIClass::GetTopUIModBase() == mod && !UIClass::ModOpening(); }));
+    }
+}
+
+// "pc_wb": the web login window says this build cannot log in through the web, the account
+// window's veil is gone at once, and the window's button closes it back to the account window.
+TEST_F(AccountModTest, TheWebLoginWindowSaysItCannotLogInAndLiftsTheVeil) {
+    LaunchManager::config->sdkType = "pc_wb";
+    AccountMod* mod = Open();
+    ASSERT_NE(mod, nullptr);
+    Tap(*mod, "BtnAccount");
+    const auto web = [] {
+        return dynamic_cast<LoginWebMod*>(ModManage::GetModBaseByName(LoginWebMod::kModName));
+    };
+    ASSERT_TRUE(StepUntil([&] { return web() != nullptr && web()->Started() && !UIClass::ModOpening(); }));
+    EXPECT_FALSE(mod->IsLockLoading()) << "the account login ended";
+    EXPECT_EQ(CookieUtils::GetBaseInt(AccountMod::kLoginTypeKey, 0), 2);
+    const SceneObject* info = web()->GetObjByName("Text_Info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetComponent<platform::Text>()->text(), "此版本不支持网页登录");
+    EXPECT_EQ(UIClass::GetTopUIModBase(), web());
+    Tap(*web(), "BtnClose");
+    ASSERT_TRUE(StepUntil([&] { return web() == nullptr && !UIClass::ModOpening(); }));
+    EXPECT_EQ(UIClass::GetTopUIModBase(), mod);
+    EXPECT_FALSE(mod->IsLockLoading());
+    EXPECT_TRUE(Shown(mod, "BtnAccount")) << "the buttons back for another try";
 }
 
 }  // namespace

@@ -67,14 +67,6 @@ platform::SceneObject* FindBelow(platform::SceneObject* root, std::string_view n
     return nullptr;
 }
 
-// A copy of the body whose secrets read "***", for the log.
-std::string MaskedLine(const JsonData& body, std::initializer_list<const char*> secrets) {
-    JsonData copy = TezJson::JsonMapper::ToObject(body.ToJson());
-    for (const char* key : secrets)
-        if (copy.ContainsKey(key)) copy.SetString(key, kSecretMask);
-    return copy.ToJson();
-}
-
 // Starting at 4: the lengths the Part counts are characters of the typed text.
 int Length(const std::string& text) {
     return Utf16::Length(text);
@@ -566,7 +558,7 @@ void LoginMobileMod::LoginVerify(const std::string& phoneSent, const std::string
     body.SetInt("status", status);
     body.SetString("source", ApplicationConfigure::SOURCE());
     body.SetString("channel", ApplicationConfigure::SOURCE());
-    Post(LoginConfig::loginPhoneVerify(), body, "LoginMobileMod.LoginVerify: " + MaskedLine(body, {"pwd"}),
+    Post(LoginConfig::loginPhoneVerify(), body, RequestLogLine("LoginMobileMod.LoginVerify", body, {"pwd"}),
          &LoginMobileMod::OnLoginReply, phoneSent, password);
 }
 
@@ -574,7 +566,7 @@ void LoginMobileMod::SendPhoneCode(const std::string& typedPhone, int status) {
     JsonData body = JsonData::NewObject();
     body.SetString("phone", PhoneSent(typedPhone));
     body.SetInt("status", status);
-    Post(LoginConfig::loginPhoneCode(), body, "LoginMobileMod.SendPhoneCode: " + body.ToJson(),
+    Post(LoginConfig::loginPhoneCode(), body, RequestLogLine("LoginMobileMod.SendPhoneCode", body, {}),
          &LoginMobileMod::OnCodeReply, PhoneSent(typedPhone), {});
 }
 
@@ -589,7 +581,7 @@ void LoginMobileMod::RegisterPhonePwdCode(const std::string& typedPhone, const s
     body.SetString("platform", std::string(platform::Device::PlatformName()));
     body.SetString("channel", ApplicationConfigure::SOURCE());
     Post(LoginConfig::loginPhoneCodeRegister(), body,
-         "LoginMobileMod.RegisterPhonePwdCode: " + MaskedLine(body, {"pwd"}),
+         RequestLogLine("LoginMobileMod.RegisterPhonePwdCode", body, {"pwd", "code"}),
          &LoginMobileMod::OnRegisterReply, sent, password);
 }
 
@@ -600,7 +592,7 @@ void LoginMobileMod::ChangePwd(const std::string& typedPhone, const std::string&
     body.SetString("pwd", oldPwd);
     body.SetString("newPwd", newPwd);
     Post(LoginConfig::loginSrvHost() + kPwdChangePath, body,
-         "LoginMobileMod.ChangePwd: " + MaskedLine(body, {"pwd", "newPwd"}), &LoginMobileMod::OnChangeReply,
+         RequestLogLine("LoginMobileMod.ChangePwd", body, {"pwd", "newPwd"}), &LoginMobileMod::OnChangeReply,
          PhoneSent(typedPhone), {});
 }
 

@@ -191,6 +191,7 @@ void PhoneBindMod::Text_download_ClickFun(const std::any& /*eventData*/, const s
 void PhoneBindMod::SendPhoneCode() {
     JsonData body = JsonData::NewObject();
     body.SetString("phone", phone);
+    Logger::Info(RequestLogLine("PhoneBindMod.SendPhoneCode", body, {}));
     std::weak_ptr<int> alive = life_;
     HttpNetworkManager::Instance()->PostJson(
         LoginConfig::loginPhoneCode(), body.ToJson(), [this, alive](bool isNetErr, const std::string& text) {
@@ -233,6 +234,7 @@ void PhoneBindMod::SendBind(const std::string& code) {
     body.SetString("source", ApplicationConfigure::SOURCE());
     body.SetString("platform", std::string(platform::Device::PlatformName()));
     body.SetString("openid", AccountCls::openid);
+    Logger::Info(RequestLogLine("PhoneBindMod.SendBind", body, {"pwd", "code"}));
     std::weak_ptr<int> alive = life_;
     const std::string sentPhone = phone;
     HttpNetworkManager::Instance()->PostJson(

@@ -4,6 +4,7 @@
 
 #include "app/TimeTaskManager.h"
 #include "config/tables/MissionCFG.h"
+#include "config/tables/StoryParType.h"
 #include "core/Notice.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
@@ -65,10 +66,11 @@ std::string Join(const std::vector<std::string>& items) {
     return out;
 }
 
-std::string Gotos(const std::vector<int>& list) {
-    std::string out;
-    for (int i : list) out += (out.empty() ? "" : ",") + std::to_string(i);
-    return out;
+// Where a paragraph goes on success: the story plays only the first index, and none or an end
+// index (-1, -2) ends the story.
+std::string WinGoto(const std::vector<int>& list) {
+    if (list.empty() || StoryParType::CaseSpeicalJumpIndex(list.front())) return "the story ends";
+    return "goes on to s" + std::to_string(list.front());
 }
 
 // The element a player taps in a story window: the first button of its row, else the dialogue
@@ -259,7 +261,7 @@ void MissionJob::Paragraph(const StoryPlayer& player) {
             break;
         default:
             if (IsServerParagraph(par.type))
-                line += " (completes the mission; goes on to s" + Gotos(par.winGotoIndexList) + ")";
+                line += " (completes the mission; " + WinGoto(par.winGotoIndexList) + ")";
             break;
     }
     Print(line);

@@ -462,7 +462,7 @@ TEST_F(PhoneLogin, TheFourthCodeCharacterRegistersAndTheSavedNameCarriesTheCount
     ASSERT_NE(sendText, nullptr);
 
     const auto registrations = [&] {
-        return log->Count(platform::LogType::Log, "LoginMobileMod.RegisterPhonePwdCode:");
+        return log->Count(platform::LogType::Log, "LoginMobileMod.RegisterPhonePwdCode request:");
     };
     const char wrong = code[3] == '9' ? '0' : static_cast<char>(code[3] + 1);
     Type("MobieInput_Code", code.substr(0, 3));
@@ -522,7 +522,9 @@ TEST_F(PhoneLogin, TheResendWaitsOutTheDelayByTheServerClock) {
     at(30);
     const std::string resend = LanguageCFG::GetText("chongxinhuoqu");
     EXPECT_EQ(reGet(), LanguageCFG::AddColorStr(resend, "6C6C6C") + "(90)");
-    const auto codes = [&] { return log->Count(platform::LogType::Log, "LoginMobileMod.SendPhoneCode:"); };
+    const auto codes = [&] {
+        return log->Count(platform::LogType::Log, "LoginMobileMod.SendPhoneCode request:");
+    };
     const int sentBefore = codes();
     mod->PreText_ReGet_ClickFun({}, "");
     at(120);

@@ -37,6 +37,7 @@
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginEvent.h"
 #include "login/LoginMainbtnListMod.h"
+#include "login/LoginMobileMod.h"
 #include "login/LoginScene.h"
 #include "login/LoginServerListMod.h"
 #include "login/LoginStartMod.h"
@@ -1450,6 +1451,125 @@ T* PlacedWindow(const char* name) {
     // Its start runs on the frame after its placing.
     for (int i = 0; i < 2; ++i) Engine::Step();
     return OpenWindow<T>(name);
+}
+
+// The phone binding, the registration, the password reset and the change through their windows'
+// taps against the stand-in: each request line shows its phone, no log line holds a password or an
+// SMS code.
+TEST_F(StartUpJobRun, ThePhoneRequestLinesShowThePhoneAndHideThePasswordsAndCodes) {
+    (void)Start({servers.InitUrl()});
+    ASSERT_NE(TestLoginWindow(), nullptr);
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"masked"})").ok);
+    CookieUtils::SetBaseVal("xieyi", 1);
+    constexpr int64_t kT = 1800000000;
+    servers.SetPhoneClock(kT);
+    std::vector<std::string> codes;
+    const auto tap = [](const TezModBase& mod, const char* name) {
+        // A button takes no second click within its 0.2 s interval; a canvas just shown is laid
+        // out over the next frames.
+        Engine::StepSeconds(0.25);
+        Engine::Step(3);
+        test::Click(PathOf(*mod.GetObjByName(name)));
+    };
+    const auto type = [](const TezModBase& mod, const char* name, const std::string& text) {
+        Engine::Step(3);
+        test::TypeInto(PathOf(*mod.GetObjByName(name)), text);
+    };
+
+    const std::string bound = "13800000088";
+    UIClass::OpenUIMod(PhoneBindMod::kModName, nullptr, "test");
+    auto* bind = PlacedWindow<PhoneBindMod>(PhoneBindMod::kModName);
+    ASSERT_NE(bind, nullptr);
+    type(*bind, "MobileInputRegister_Phone", bound);
+    type(*bind, "MobileInputRegister_Pwd", "bind88x");
+    tap(*bind, "BtnNext");
+    ASSERT_TRUE(StepUntil([&] { return bind->nowState == 1; }));
+    codes.push_back(servers.PhoneCodeSentTo(bound));
+    type(*bind, "MobieInput_Code", codes.back());
+    ASSERT_TRUE(StepUntil([&] { return bind->nowState == 2; }));
+    tap(*bind, "BtnSure");
+    ASSERT_TRUE(StepUntil([] { return OpenWindow<PhoneBindMod>(PhoneBindMod::kModName) == nullptr; }));
+
+    // The bound phone's password changed with the old one: no login follows.
+    UIClass::OpenUIMod(LoginMobileMod::kModName, nullptr, "test");
+    auto* mobile = PlacedWindow<LoginMobileMod>(LoginMobileMod::kModName);
+    ASSERT_NE(mobile, nullptr);
+    tap(*mobile, "PreTextForgetByPwd");
+    type(*mobile, "MobileInputReset_Phone1", bound);
+    type(*mobile, "MobileInputReset_PwdOld", "bind88x");
+    type(*mobile, "MobileInputReset_PwdNew", "Fresh88x");
+    tap(*mobile, "BtnSureChange");
+    ASSERT_TRUE(StepUntil([&] { return mobile->nowState == 1; })) << "changed";
+    // Its box closed, then the window by its close button.
+    ASSERT_TRUE(StepUntil([&] { return UIClass::GetTopUIModBase() != mobile && !UIClass::ModOpening(); }));
+    UIClass::GetTopUIModBase()->ReleaseMe(true, true);
+    ASSERT_TRUE(StepUntil([&] { return UIClass::GetTopUIModBase() == mobile && !UIClass::ModOpening(); }));
+    tap(*mobile, "Btn_Close");
+    ASSERT_TRUE(StepUntil([] {
+        return OpenWindow<LoginMobileMod>(LoginMobileMod::kModName) == nullptr && !UIClass::ModOpening();
+    }));
+
+    // The registration, then, in a new run (the login it ends goes on to the main screen), the
+    // reset of the same phone once its code's 120 s are over.
+    const std::string phone = "13700000066";
+    const struct {
+        const char* link;
+        const char* phoneField;
+        const char* pwdField;
+        const char* pwd;
+    } flows[] = {{"PreTextRegister", "MobileInputRegister_Phone", "MobileInputRegister_Pwd", "Regist66"},
+                 {"PreTextForget", "MobileInputReset_Phone", "MobileInputReset_Pwd", "Reset66x"}};
+    for (const auto& flow : flows) {
+        SCOPED_TRACE(flow.link);
+        if (&flow != flows) {
+            Restart();
+            (void)Start({servers.InitUrl()});
+            ASSERT_NE(TestLoginWindow(), nullptr);
+        }
+        servers.SetPhoneClock(kT + 200 * static_cast<int64_t>(&flow - flows + 1));
+        UIClass::OpenUIMod(LoginMobileMod::kModName, nullptr, "test");
+        mobile = PlacedWindow<LoginMobileMod>(LoginMobileMod::kModName);
+        ASSERT_NE(mobile, nullptr);
+        if (mobile->nowState == 0) tap(*mobile, "PreTextOtherAccount");
+        tap(*mobile, flow.link);
+        ASSERT_NE(mobile->nowState, 1) << "the link's state";
+        type(*mobile, flow.phoneField, phone);
+        type(*mobile, flow.pwdField, flow.pwd);
+        tap(*mobile, "BtnNext");
+        ASSERT_TRUE(StepUntil([&] { return mobile->nowState == 4; }));
+        codes.push_back(servers.PhoneCode(phone));
+        type(*mobile, "MobieInput_Code", codes.back());
+        ASSERT_TRUE(StepUntil([] { return OpenWindow<LoginMobileMod>(LoginMobileMod::kModName) == nullptr; }))
+            << "logged in with the code";
+    }
+
+    for (const char* request :
+         {"PhoneBindMod.SendBind request: ", "LoginMobileMod.RegisterPhonePwdCode request: ",
+          "LoginMobileMod.ChangePwd request: "}) {
+        SCOPED_TRACE(request);
+        const std::string shown =
+            std::string_view(request).starts_with("LoginMobileMod.RegisterPhonePwdCode") ? phone : bound;
+        int lines = 0;
+        for (const auto& m : log.Messages()) {
+            if (!m.message.starts_with(request)) continue;
+            ++lines;
+            EXPECT_NE(m.message.find(R"("phone":")" + shown + R"(")"), std::string::npos) << m.message;
+            EXPECT_NE(m.message.find(R"("pwd":"***")"), std::string::npos) << m.message;
+        }
+        EXPECT_EQ(lines,
+                  request == std::string_view("LoginMobileMod.RegisterPhonePwdCode request: ") ? 2 : 1);
+    }
+    EXPECT_EQ(log.Count(platform::LogType::Log, R"("newPwd":"***")"), 1);
+    for (const auto& m : log.Messages()) {
+        SCOPED_TRACE(m.message);
+        for (const char* pwd : {"bind88x", "Fresh88x", "Regist66", "Reset66x"})
+            EXPECT_EQ(m.message.find(pwd), std::string::npos);
+        for (const std::string& code : codes) {
+            ASSERT_EQ(code.size(), 4u);
+            EXPECT_EQ(m.message.find('"' + code + '"'), std::string::npos);
+            EXPECT_EQ(m.message.find("code=" + code), std::string::npos);
+        }
+    }
 }
 
 // With the real-name check on, a phone account registered after the threshold opens the check

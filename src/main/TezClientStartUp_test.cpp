@@ -115,6 +115,11 @@ TEST_F(TezClientStartUp, LogsInAndPlaysTheFirstMissionAgainstTheEmbeddedStandIn)
     EXPECT_EQ(r.out.find("tap: StoryPlayerStyle0Mod"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\nstory started: P_Nor_Miss modRunFirst_MissionListMod "), std::string::npos)
         << r.out;
+    // Its server paragraph's success index is -1: the story ends there.
+    EXPECT_NE(r.out.find("\nparagraph s1: server paragraph (completes the mission; the story ends)\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("goes on to s-"), std::string::npos) << r.out;
     EXPECT_TRUE(fs::exists(DataDir() + "/Cfgs_v123/simplified"));
 }
 

@@ -161,6 +161,14 @@ void SDKManager::OnLogin(SDKLoginCheck::LoginComplete loginComplete, bool isCont
     }
 }
 
+bool SDKManager::HasLogin() {
+    const std::string type = launchFacts().sdkType;
+    if (type == SDKType::phone_os) return SDKBasic::nowSdk != nullptr;
+    if (type == SDKType::channel_sdk) return ChannelSdkManager::getInstance() != nullptr;
+    return type == SDKType::android_publisher || type == SDKType::pc_store || type == SDKType::pc_wangba ||
+           type == SDKType::android_common;
+}
+
 platform::Routine SDKManager::OnLogout() {
     const std::string type = launchFacts().sdkType;
     Logger::Warning("-----------------OnLogout-----------------:" + type);

@@ -157,6 +157,9 @@ class SDKManager {
     // Copies sdkType and runs the per-type start to its end.
     static platform::Routine Init();
     static void OnLogin(SDKLoginCheck::LoginComplete loginComplete, bool isContinueLogin);
+    // OnLogin starts a login for the configured sdkType on this build: false for no SDK, "pc_q",
+    // "android_phone" or an unknown type, and for an SDK object or glue not started.
+    static bool HasLogin();
     // The SDK logout; the routine ends when the logout step returns.
     static platform::Routine OnLogout();
     static void LogoutClear();
