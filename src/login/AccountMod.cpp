@@ -221,7 +221,7 @@ bool AccountMod::RefusedWithoutSdkLogin() {
     // Nothing would end the login: no veil, the player is told and chooses another kind.
     Logger::Warning("AccountMod: no SDK login on this build for sdkType \"" +
                     SDKManager::launchFacts().sdkType + "\"");
-    MessageManager::ShowMsg(MODNAME, LanguageCFG::GetText(kNoSdkLoginKey));
+    MessageManager::ShowMsg(MODNAME, kNoSdkLoginText);
     return true;
 }
 

@@ -23,8 +23,8 @@ class AccountMod : public TezModBase {
     static constexpr const char* kLoadingText = "加载中...";
     // The device value of the last kind used: 1 the phone account, 2 the platform SDK.
     static constexpr const char* kLoginTypeKey = "loginType";
-    // The language key of the box an SDK button shows on a build without that SDK's login.
-    static constexpr const char* kNoSdkLoginKey = "AccountMod_noSdkLogin";
+    // The box an SDK button shows on a build without that SDK's login.
+    static constexpr const char* kNoSdkLoginText = "当前版本无法使用此登录方式，请选择其他登录方式";
 
     // Set at the window's start: the SDK login starts at once.
     static inline ProgramState<bool> autoClickLogin{"AccountMod.autoClickLogin", false};

@@ -44,8 +44,7 @@ class AccountModTest : public test::LoginUiTest {
         Table("prefabInfo", R"({"ver": 1, "AccountMod": {"dir": "Prefab/Main/Login/"},
                                 "LoginWebMod": {"dir": "Prefab/Main/Login/"}})");
         Table("language",
-              R"({"ver": 1, "BanHao_kefu": "客服邮箱", "readAndagreeToContinue": "读后同意方可继续",
-                              "AccountMod_noSdkLogin": "当前版本无法使用此登录方式"})");
+              R"({"ver": 1, "BanHao_kefu": "客服邮箱", "readAndagreeToContinue": "读后同意方可继续"})");
         Buttons(R"(["BtnAccount", "BtnAccount1"])");
         // A screen-sized canvas that the event system casts its taps on.
         platform::RectTransform& rect = platform::RectTransform::Of(*canvas);
@@ -297,7 +296,7 @@ TEST_F(AccountModTest, AnSdkButtonWithoutThatSdkOnTheBuildSaysSoAndLocksNothing)
         Tap(*mod, "BtnAccount");
         EXPECT_FALSE(mod->IsLockLoading());
         ASSERT_EQ(MessageManager::shown.size(), 1u);
-        EXPECT_EQ(MessageManager::shown[0].msg, "当前版本无法使用此登录方式");
+        EXPECT_EQ(MessageManager::shown[0].msg, AccountMod::kNoSdkLoginText);
         EXPECT_TRUE(MessageManager::shownConfirm.empty()) << "no agreement box for a login that cannot run";
         EXPECT_EQ(SdkLogins(), 0);
         EXPECT_EQ(CookieUtils::GetBaseInt(AccountMod::kLoginTypeKey, 0), 0);
