@@ -55,7 +55,6 @@
 #include "platform/io/AppPaths.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/text/Text.h"
-#include "story/RunMissionManager.h"
 #include "story/WizardPlayClass.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -71,6 +70,7 @@
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
 #include "ui/framework/base/UiConfig.h"
+#include "worldmap/WorldMapSupport.h"
 
 namespace tez {
 namespace {
@@ -763,6 +763,13 @@ TEST_F(BattleControls, AKingsSpeechInTheStartStoryShowsItsBubbleWithItsText) {
         "Msg": "众将听令，随我破敌！", "normalPar": {"tIndex": 0, "genType": 1, "showTime": 3},
         "winGotoIndex": [-1]}})"));
     GameCFG::SetConfigForTests("storyList_root0", stories);
+    // The battle opens over the world map, whose preload brings the speech bubbles' templates.
+    std::vector<std::string> bubbles;
+    for (const std::string& path : WorldMapSupport::GetResPathListBasic())
+        if (path.find("WarChessFtDialogueKingDoctor") != std::string::npos) bubbles.push_back(path);
+    ASSERT_EQ(bubbles.size(), 2u);
+    UIClass::PreloadPrefab(bubbles);
+    ASSERT_TRUE(test::StepUntil([&bubbles] { return UIClass::PreloadPrefabDone(bubbles); }));
     ASSERT_TRUE(Open());
     const auto bubble = []() -> WarChessFtDialogueControlKingDoctor* {
         const auto found = WarChessFtDialogueControlKingDoctor::cacheDictDialogue.find("dia_0_1");
@@ -771,14 +778,8 @@ TEST_F(BattleControls, AKingsSpeechInTheStartStoryShowsItsBubbleWithItsText) {
         return o != nullptr && o->ActiveInHierarchy() ? o->GetComponent<WarChessFtDialogueControlKingDoctor>()
                                                       : nullptr;
     };
+    // The deployment's end plays the start story.
     Press("EntranceBut");
-    ASSERT_TRUE(ToPlayerStep());
-    // The story as the battle's plays run it.
-    int ends = 0;
-    auto pm = std::make_shared<RunMissExtPm>();
-    pm->endCallAction = [&ends] { ++ends; };
-    ASSERT_TRUE(
-        RunMissionManager::TryRunMissionNormal("WarChessMod", "storyCfg_root0", "root0_s1_start", pm));
     ASSERT_TRUE(RunUntil([&] { return bubble() != nullptr; }, 10)) << "no king's bubble";
     WarChessFtDialogueControlKingDoctor* shown = bubble();
     EXPECT_EQ(shown->msg, "众将听令，随我破敌！");
@@ -788,8 +789,8 @@ TEST_F(BattleControls, AKingsSpeechInTheStartStoryShowsItsBubbleWithItsText) {
     // (the bubble writes its text in over a moment)
     EXPECT_TRUE(RunUntil([text] { return text->text().find("众将听令") != std::string::npos; }, 3))
         << text->text();
-    // the paragraph holds the story for its time, then ends it
-    EXPECT_TRUE(RunUntil([&ends] { return ends == 1; }, 10));
+    // the paragraph holds the battle for its time, then the story ends and the player's step comes
+    EXPECT_TRUE(ToPlayerStep());
 }
 
 // The lost battle's end list raises the win value and so sends the engine an empty order array,

@@ -608,6 +608,11 @@ TEST_F(WorldMapPVEModTest, TheMinimapIsDrawnFromTheChaptersCities) {
     for (const auto& [city, info] : WorldMapSupport::cityObjDic) drawn += info->GetCityType() != 2 ? 1 : 0;
     EXPECT_EQ(minimap->cityIconList.size(), drawn);
     EXPECT_GT(drawn, 1u);
+    // A tap on the minimap brings the capital back to the centre.
+    WorldMapSupport::mapMoveAndScale->SetPosToCenterNow({30, 0, -30});
+    Engine::Step(1);
+    ClickAt(ScreenCentre(*mod->GetObjByName("MiniMapCanvas")));
+    EXPECT_EQ(WorldMapSupport::mapMoveAndScale->destPos, FightTeam::GetCityPos("c_zhuojun"));
 }
 
 // A random stage of a type: the "stages" of "basic" whose "stage_type" matches, one drawn.

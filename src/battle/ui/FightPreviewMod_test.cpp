@@ -37,6 +37,7 @@
 #include "teams/base/RFightTeams.h"
 #include "teams/base/RTeamDataSimple.h"
 #include "tests/support/RoleMap.h"
+#include "tests/support/UiInput.h"
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/ImageGroupControl.h"
 
@@ -61,6 +62,13 @@ constexpr const char* kBasic = R"({
 })";
 
 // Counts the stratagem window's event.
+// A finger's tap on the element's centre, through the event system.
+void TapOn(platform::SceneObject* element) {
+    ASSERT_NE(element, nullptr);
+    platform::Engine::Step(1);
+    ClickAt(ScreenCentre(*element));
+}
+
 struct EventCount {
     int n = 0;
     void On(const std::string&, const std::any&) { ++n; }
@@ -562,7 +570,7 @@ TEST_F(FightPreviewPanelTest, AnEnemyCityOffersTheHelpInviteTheStratagemAndItsRa
         ASSERT_TRUE(RunUntil([rank] { return Active(rank->CanvasContent); }));
         EXPECT_NE(TextOf(rank->PreText_Tip), "");
         const size_t asked = Sent("c2s_get_war");
-        rank->CanvasContent_ClickFun({}, "");
+        TapOn(rank->CanvasContent);
         if (row.clicksThrough) {
             ASSERT_TRUE(RunUntil([] {
                 return Window() != nullptr && Window()->curPar && Window()->curPar->localReplay;
@@ -775,7 +783,7 @@ TEST_F(FightPreviewPanelTest, RankWarPushesAreOutsideInput) {
     LongCmdDispatchValue round;
     round.value = Parse(R"({"msg":"tip","code":"0","warKey":"rw_beihai_1"})");
     rank->OnCityRoundWar(RankWarControl::kPushCityRoundWar, std::any(round));
-    rank->CanvasContent_ClickFun({}, "");
+    TapOn(rank->CanvasContent);
     RunSeconds(0.3);
     EXPECT_EQ(Sent("c2s_get_war"), asked);
     // a battle that does not decode opens nothing and says why
@@ -849,8 +857,9 @@ TEST_F(FightPreviewPanelTest, TheArenaStoresTheShortFightOnTheNextStepAndRebuild
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(Active(panel->ChkBox_ShortFight->Object()));
     EXPECT_FALSE(panel->ChkBox_ShortFight->Value);
-    EXPECT_TRUE(panel->ChkBox_ShortFight_CheckboxClickFun({}, "", 0));
-    panel->ChkBox_ShortFight->SetValue(true);
+    // a tap on the checkbox ticks it
+    TapOn(panel->ChkBox_ShortFight->Object());
+    EXPECT_TRUE(panel->ChkBox_ShortFight->Value);
     RunSeconds(0.1);
     EXPECT_EQ(CookieUtils::GetRoleInt(FightPreviewDownUI1Control::kShortFightKey, 0), 1);
     EXPECT_EQ(mod->GetFightExtraJs()["short_fight_v1"].ToInt(), 1);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -207,10 +208,35 @@ bool DrawnAsAButton(const TezJson::JsonData& node) {
 
 // Buttons whose element name the code gives where it places them, or that take their tap
 // themselves.
+// An element that takes a tap whatever its name: a checkbox, or an element base over an image
+// that is marked as the pointer's target (a panel that only stops taps says so by its pointer
+// events being off).
+bool TakesATap(const TezJson::JsonData& node) {
+    bool target = false, element = false;
+    for (const TezJson::JsonData& c : node["components"].Elements()) {
+        if (!c.IsObject() || !c.ContainsKey("type")) continue;
+        const std::string type = c["type"].ToText();
+        const bool has = c.ContainsKey("fields");
+        const auto flag = [&](const char* key) {
+            return has && c["fields"].ContainsKey(key) && c["fields"][key].IsBoolean()
+                       ? std::optional<bool>(c["fields"][key].GetBoolean())
+                       : std::nullopt;
+        };
+        if (type == "Image" && flag("raycastTarget") == true) target = true;
+        if ((type == "TezUIBase" || type == "CheckboxBase") && flag("mouseEvent") != false) {
+            element = true;
+            if (type == "CheckboxBase") target = true;
+        }
+    }
+    return target && element;
+}
+
 bool IsNamedWhereItIsPlaced(const std::string& parentPath, const std::string& name) {
     // The city tips name their action cards and their rank button as they lay them out; the PVP
     // tip's rank button only shows the rank mark.
     if (name.starts_with("AtvItemButton") || name == "BtnRank") return true;
+    // The battle data preview names each general's row as it lays it out ("FtTeamGen|n").
+    if (name.starts_with("WarChessPreGenUI") && parentPath.ends_with("/" + name + ".prefab")) return true;
     // The map names each city's click rectangle after its city.
     if (name == "ClickRect" && parentPath.ends_with("/ClickRect.prefab")) return true;
     // The login button's control and the two-tap skip button answer the tap themselves.
@@ -220,7 +246,7 @@ bool IsNamedWhereItIsPlaced(const std::string& parentPath, const std::string& na
 // A button's element name routes its taps and switches its image on for the pointer: a button of
 // a window's template without one shows but takes no tap. So does one whose pointer events are
 // off, or whose own image is no raycast target (the tap falls through to what lies behind). The
-// shared button templates are named by the code that places them.
+// shared button and checkbox templates are named by the code that places them.
 void ButtonsTakingNoTap(const TezJson::JsonData& node, const std::string& path,
                         std::vector<std::string>& out) {
     if (!node.IsObject()) return;
@@ -231,6 +257,8 @@ void ButtonsTakingNoTap(const TezJson::JsonData& node, const std::string& path,
                !c["fields"][key].GetBoolean();
     };
     if (node.ContainsKey("components")) {
+        if (TakesATap(node) && !HasElementName(node) && !IsNamedWhereItIsPlaced(path, node["name"].ToText()))
+            out.push_back(here + " (takes a tap without an element name)");
         if (DrawnAsAButton(node) && !HasElementName(node) &&
             !IsNamedWhereItIsPlaced(path, node["name"].ToText()))
             out.push_back(here + " (a button without an element name)");
@@ -261,7 +289,9 @@ TEST(SampleTemplateButtons, EveryButtonOfAWindowTemplateHasItsElementNameAndTake
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
         if (key.starts_with("Prefab/Control/Component/Button/") ||
-            key.starts_with("Prefab/Control/CommonUIComp/Btn/"))
+            key.starts_with("Prefab/Control/CommonUIComp/Btn/") ||
+            key.starts_with("Prefab/Control/Component/Checkbox/") ||
+            key.starts_with("Prefab/Control/CommonUIComp/CheckBox/"))
             continue;
         ButtonsTakingNoTap(TezJson::JsonMapper::ToObject(ReadFileText(entry.path().string())), key,
                            untappable);
