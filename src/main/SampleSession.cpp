@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "app/audio/AudioManager.h"
-#include "battle/scene3d/CameraFollow.h"
 #include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
 #include "main/PreviewJob.h"
@@ -14,6 +13,7 @@
 #include "platform/scene/SceneObject.h"
 #include "ui/framework/UIClass.h"
 #include "worldmap/WorldMapPVEMod.h"
+#include "worldmap/WorldMapPVEScene.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -50,10 +50,7 @@ bool SampleSession::OpenWorldMap(const std::string& tableDir, const std::string&
     if (!VerifyAccount(tableDir, answerDir, err) || !PreviewJob::LoadSampleRole(answerDir, err)) return false;
     if (const RoleCls* role = AccountCls::current_role()) AccountCls::current_srv_index = role->server_id;
     RegisterSceneRoots();
-    SceneObject* eye = SceneObject::Create("WorldMapPVE");
-    eye->SetTag(platform::Camera::kMainCameraTag);
-    eye->AddComponent<platform::Camera>();
-    eye->AddComponent<CameraFollow>();
+    WorldMapPVEScene::AddMainCamera(*SceneObject::Create("WorldMapPVE"));
     // No sound here (the sample pack has no music table).
     AudioManager::instance()->SetBGSwitch(false);
     WorldMapPVEMod::mapID = RCurMapInfo::GetMapID();

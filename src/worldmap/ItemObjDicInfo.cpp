@@ -15,6 +15,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Image.h"
 #include "story/WizardPlayClass.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -27,6 +28,11 @@ using platform::SceneObject;
 using platform::Vector3;
 
 namespace {
+
+// Whether the rectangle's own image stops a tap (pooled rectangles serve both cities and teams).
+void TakesTaps(SceneObject& rect, bool on) {
+    if (auto* image = rect.GetComponent<platform::Image>()) image->SetRaycastTarget(on);
+}
 
 constexpr std::string_view kRun = "run";
 constexpr std::string_view kReady = "ready";
@@ -101,6 +107,7 @@ void ItemObjDicInfo::InitCityTip(const std::string& path, const std::string& cit
         clickRectObj = rect->Handle();
         clickRectUIBase = rect->Handle();
         if (auto* ui = rect->GetComponent<TezUIBase>()) ui->SetObjName("CityClick|" + cityID, false);
+        TakesTaps(*rect, true);
         cityItemCtrl = addCityItemUIControl(rect, playType, cityData, isSelfCity);
     }
 
@@ -143,6 +150,8 @@ void ItemObjDicInfo::Init(const std::string& path, const std::string& objName, c
         clickRectUIBase = rect->Handle();
         tipObj = HandleOf(UIClass::GetUIComp_Buff(std::string(WorldMapPVEModBase::ftTeamTipPath), rect));
         if (auto* ui = rect->GetComponent<TezUIBase>()) ui->SetObjName(objName, false);
+        // A rectangle without a name only carries the tip: a tap goes through to the city under it.
+        TakesTaps(*rect, !objName.empty());
     }
     SceneObject* obj = AliveObject(itemObj);
     if (genID.empty() || obj == nullptr) return;

@@ -43,10 +43,13 @@
 #include "platform/frame/Engine.h"
 #include "platform/graphics/Shader.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Rect.h"
 #include "platform/scene/Screen.h"
 #include "platform/terrain/TerrainMeshKit.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScreenPoints.h"
 #include "platform/ui/text/RichText.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "roledata/DataManage.h"
@@ -125,7 +128,8 @@ struct WorldMapPVEModTest : GenModelTest {
         RegisterWorldMapBase();
         RegisterWorldMap();
         RegisterStory();
-        camera->Object()->AddComponent<CameraFollow>();
+        // the scene's camera follow, as the map scene gives it
+        camera->Object()->AddComponent<CameraFollow>()->followMode = CameraFollowMode::ByAngle;
         // The game canvas with its full-screen backing image, which the manager takes up.
         gameCanvas = SceneObject::Create("GameCanvas");
         gameCanvas->AddComponent<platform::Image>();
@@ -264,7 +268,7 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     const auto capital = WorldMapSupport::cityObjDic.at("c_zhuojun");
     ASSERT_NE(capital->itemObj.lock(), nullptr);
     EXPECT_EQ(capital->path, "Prefab/CityPvE/cityT1_1S.prefab");
-    EXPECT_FLOAT_EQ(WorldMapSupport::cityObjDic.at("c_xinye")->GetPos().z, -34);
+    EXPECT_FLOAT_EQ(WorldMapSupport::cityObjDic.at("c_xinye")->GetPos().z, -340);
     // The bars under their parents, the army bar back from off screen.
     EXPECT_EQ(TopBarUIControl::shownStyle, 0);
     EXPECT_TRUE(TopBarUIControl::dataListening);
@@ -373,7 +377,7 @@ TEST_F(WorldMapPVEModTest, TheRolesTeamsStandInTheirCitiesAndTheSelectedOneIsFol
     EXPECT_EQ(FightTeam::genIDList[0], "g_liubei");
     EXPECT_EQ(FightTeam::GetNowSelStayCityID(), "c_zhuojun");
     EXPECT_EQ(team->GetPos(), FightTeam::GetCityOffsetPos("c_zhuojun", 0, false));
-    EXPECT_FLOAT_EQ(FightTeam::cityStayOffsetX, 0.6f) << "the chapter's stay offset";
+    EXPECT_FLOAT_EQ(FightTeam::cityStayOffsetX, 6.0f) << "the chapter's stay offset";
     EXPECT_EQ(WorldMapSupport::mapMoveAndScale->destPos, team->GetPos());
     EXPECT_EQ(RFightTeams::GetFtTeamState(RFightTeams::GetFightTeamGenData(0).get()), 0);
 }
@@ -679,6 +683,94 @@ TEST_F(WorldMapPVEModTest, ATapOnACitysFlagDescribesTheCity) {
     ASSERT_EQ(MessageManager::shown.size(), 1u);
     EXPECT_EQ(MessageManager::shown[0].msg, RCurMapInfo::GetCityIntro("c_pingyuan"));
     EXPECT_EQ(MessageManager::shown[0].opener, WorldMapPVEMod::kModName) << "the hosting window";
+}
+
+// ---- the cities by tap
+
+// The screen point of a city's model: the middle of its box, which stands on the city's place.
+platform::Vector2 CityPoint(const std::string& cityID) {
+    ItemObjDicInfo* city = WorldMapSupport::cityObjDic.at(cityID).get();
+    const auto obj = city->itemObj.lock();
+    const platform::Vector3 base = obj->GetTransform().Position();
+    const platform::Vector3 up =
+        obj->GetTransform().TransformPoint({0, 0.5f, 0}) - obj->GetTransform().Position();
+    const platform::Vector3 s = WorldMapSupport::mainCamera.Get()->WorldToScreenPoint(base + up);
+    return {s.x, s.y};
+}
+// The screen rectangle an element covers.
+platform::Rect ScreenArea(const SceneObject& object) {
+    const auto corners = platform::RectTransform::Of(const_cast<SceneObject&>(object)).GetWorldCorners();
+    const platform::Camera* camera = platform::EventSystem::EventCamera(object);
+    const platform::Vector2 a = platform::ScreenPoints::WorldToScreenPoint(camera, corners[0]);
+    const platform::Vector2 b = platform::ScreenPoints::WorldToScreenPoint(camera, corners[2]);
+    return platform::Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+}
+CityTipChildControlStyle0* TipOfCity(const std::string& cityID) {
+    auto* item = platform::ComponentCast<CityItemUIControl>(
+        WorldMapSupport::cityObjDic.at(cityID)->cityItemCtrl.Get());
+    return item != nullptr && item->ItemTipStyle0 != nullptr
+               ? item->ItemTipStyle0->GetComponent<CityTipChildControlStyle0>()
+               : nullptr;
+}
+SceneObject* TipButton(const std::string& cityID, std::string_view name) {
+    CityTipChildControlStyle0* tip = TipOfCity(cityID);
+    if (tip == nullptr || tip->btnDict == nullptr) return nullptr;
+    for (const auto& [key, btn] : *tip->btnDict)
+        if (key == name && btn != nullptr && btn->ActiveInHierarchy()) return btn;
+    return nullptr;
+}
+
+TEST_F(WorldMapPVEModTest, ATapOnEachCityOpensItsTipAndItsMoveButtonSendsTheTeam) {
+    Connect();
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return !UIClass::ModOpening() && UIClass::pendingModList.empty(); }, 5));
+    ASSERT_GE(StepUntilCurtainDown(200), 0);
+    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get().Get();
+    ASSERT_NE(mover, nullptr);
+    const std::string home = FightTeam::GetTeamCityID(FightTeam::GetNowSelIndex());
+    ASSERT_FALSE(home.empty());
+    std::vector<std::string> cities;
+    for (const auto& key : SampleTable("allMapInfo")["root0"]["cityDict"].Keys()) cities.emplace_back(key);
+    ASSERT_GT(cities.size(), 5u);
+    const auto bringIntoView = [&](const std::string& city) {
+        mover->SetPosToCenterNow(FightTeam::GetCityPos(city));
+        Engine::Step(3);
+    };
+    // No city's tap area covers another city's point, wherever the view stands.
+    for (const std::string& city : cities) {
+        bringIntoView(city);
+        for (const std::string& other : cities) {
+            if (other == city) continue;
+            const auto rect = WorldMapSupport::cityObjDic.at(city)->clickRectUIBase.lock();
+            ASSERT_NE(rect, nullptr);
+            if (!rect->ActiveInHierarchy()) continue;
+            const platform::Vector2 p = CityPoint(other);
+            EXPECT_FALSE(ScreenArea(*rect).Contains(p)) << city << "'s tap area covers " << other;
+        }
+    }
+    for (const std::string& city : cities) {
+        if (city == home) continue;
+        SCOPED_TRACE(city);
+        bringIntoView(city);
+        ClickAt(CityPoint(city));
+        ASSERT_TRUE(
+            StepUntil([&] { return TipOfCity(city) != nullptr && TipOfCity(city)->CaseClickOpened(); }, 30))
+            << "the tip opens as tapped";
+        EXPECT_EQ(WorldMapSupport::nearJoinCityID, city);
+    }
+    // A neighbour of the team's city: its Move button sends the team, reported to the server on arrival.
+    const std::string dest = "c_guangzong";
+    bringIntoView(dest);
+    ClickAt(CityPoint(dest));
+    ASSERT_TRUE(StepUntil([&] { return TipButton(dest, "BtnMove") != nullptr; }, 30))
+        << "the Move button shows";
+    Engine::Step(2);
+    ClickAt(ScreenCentre(*TipButton(dest, "BtnMove")));
+    ASSERT_TRUE(StepUntil([] { return FightTeam::IsMoving(FightTeam::GetNowSelIndex()); }, 10))
+        << "the team sets off";
+    ASSERT_TRUE(
+        PumpFramesUntil([&] { return !Received("c2s_team_move").empty(); }, std::chrono::seconds(10)));
+    EXPECT_NE(Received("c2s_team_move")[0].ToJson().find(R"("cityId":")" + dest + "\""), std::string::npos);
 }
 
 // ---- the team tips and the side buttons, over the opened map

@@ -45,11 +45,15 @@ platform::Routine PretreatmentIE(std::string path) {
 
 void WorldMapPVEScene::BuildScene() {
     platform::SceneObject* root = platform::SceneObject::Create(kSceneName);
-    root->SetTag(platform::Camera::kMainCameraTag);
-    root->AddComponent<platform::Camera>();
-    // The map's pan and zoom place the camera through its follow.
-    root->AddComponent<CameraFollow>();
+    AddMainCamera(*root);
     root->AddComponent<WorldMapPVEScene>();
+}
+
+void WorldMapPVEScene::AddMainCamera(platform::SceneObject& eye) {
+    eye.SetTag(platform::Camera::kMainCameraTag);
+    eye.AddComponent<platform::Camera>();
+    // The map's pan and zoom place the camera through its follow.
+    eye.AddComponent<CameraFollow>()->followMode = CameraFollowMode::ByAngle;
 }
 
 void WorldMapPVEScene::Awake() {

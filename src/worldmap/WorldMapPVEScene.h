@@ -66,6 +66,9 @@ class WorldMapPVEScene : public TezSceneBase, public WorldMapPVESceneBase {
 
     // Builds the scene: its root object "WorldMapPVE" with the main camera and this component.
     static void BuildScene();
+    // The scene's main camera on `eye`: its follow takes its pitch from the chapter and the stage
+    // (their "camAngle"), the height following from the distance.
+    static void AddMainCamera(platform::SceneObject& eye);
 
     void OnApplicationFocus(bool focused) override;
 

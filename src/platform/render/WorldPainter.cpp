@@ -31,7 +31,8 @@ void Fill(cairo_t* cr, Color c) {
 }
 
 // The rectangle the mesh's box covers on the screen, the box cut at the camera's near plane (an
-// edge that crosses it ends there); false when none of it is in front of the camera.
+// edge that crosses it ends there); false when none of it is in front of the camera. Its depth is
+// that of its farthest point: a ground wider than the view then goes under what stands on it.
 bool ScreenBox(const Camera& cam, const MeshRenderer& r, const Mesh& mesh, int height, double box[4],
                float& depth) {
     const Bounds b = mesh.bounds();
@@ -69,7 +70,7 @@ bool ScreenBox(const Camera& cam, const MeshRenderer& r, const Mesh& mesh, int h
         box[1] = std::min(box[1], py);
         box[2] = std::max(box[2], static_cast<double>(s.x));
         box[3] = std::max(box[3], py);
-        depth += std::max(s.z, nearZ) / static_cast<float>(seen.size());
+        depth = std::max(depth, std::max(s.z, nearZ));
     }
     return true;
 }
