@@ -2,6 +2,7 @@
 
 #include "main/DataFolderLock.h"
 #include "main/Interrupts.h"
+#include "main/MapTapJob.h"
 #include "main/MissionJob.h"
 #include "main/StartUpJob.h"
 #include "platform/frame/Engine.h"
@@ -78,6 +79,19 @@ int MainJob::Run(const std::vector<std::string>& initUrls, const LoginCredential
                 err << "tez-client: the first mission did not complete within " << kMaxMissionSeconds
                     << " s (" << mission.Waiting() << "; details in the log under the data folder)\n";
                 code = kExitFailed;
+            } else {
+                // Back on the map, the player sends the team to a neighbouring city by taps.
+                MapTapJob map(out);
+                const double mapAt = platform::Engine::RealtimeSinceStartup();
+                while (!map.Done() && platform::Engine::RealtimeSinceStartup() - mapAt < kMaxMapSeconds) {
+                    frame();
+                    map.Tick();
+                }
+                if (!map.Done()) {
+                    err << "tez-client: the map's taps did not end within " << kMaxMapSeconds << " s ("
+                        << map.Waiting() << "; details in the log under the data folder)\n";
+                    code = kExitFailed;
+                }
             }
         }
     }

@@ -37,6 +37,8 @@ class MainJob {
     static constexpr double kMaxLoginSeconds = 60;
     // The first mission, from the world map to its completion, within the same bound.
     static constexpr double kMaxMissionSeconds = 60;
+    // Then the map's taps and the team's walk to the tapped city.
+    static constexpr double kMaxMapSeconds = 30;
     // Start-up that prints no stage line for this long says what it waits on.
     static constexpr double kQuietSeconds = 10;
 };

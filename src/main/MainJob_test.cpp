@@ -52,6 +52,10 @@ using platform::LogType;
 constexpr const char* kWorldMapLine =
     "World map shown: root0 (第一章 桃园起兵), 12 cities (4 the player's), 2 teams";
 constexpr const char* kMissionCompleteLine = "Mission complete: P_Nor_Miss nor_first 乱世初起";
+// The team stands in 涿郡, whose first neighbour in the sample chapter on the screen is 平原.
+const std::vector<std::string> kMapLines = {"tap: MissionListMod/Back",
+                                            "tap: WorldMapPVEMod/CityClick|c_pingyuan (平原)",
+                                            "tap: 平原's tip/BtnMove", "team 0 arrived at 平原"};
 constexpr const char* kSavedAccountLine = "account: the saved account, its password from the protected store";
 constexpr const char* kTypedAgainLine =
     "account: the protected store holds no password for the saved account, typing the sample password";
@@ -126,10 +130,14 @@ class MainJobRun : public ::testing::Test {
             map != result.lines.end()) {
             result.mission.assign(map + 1, result.lines.end());
             result.lines.erase(map + 1, result.lines.end());
-            // A run that reaches the map goes on to play the first mission to its end.
+            // A run that reaches the map goes on to play the first mission to its end, then sends
+            // the team to a neighbouring city by taps on the map.
             if (result.code == 0) {
-                EXPECT_FALSE(result.mission.empty());
-                if (!result.mission.empty()) EXPECT_EQ(result.mission.back(), kMissionCompleteLine);
+                const auto complete =
+                    std::find(result.mission.begin(), result.mission.end(), kMissionCompleteLine);
+                EXPECT_NE(complete, result.mission.end());
+                if (complete != result.mission.end())
+                    EXPECT_EQ(std::vector<std::string>(complete + 1, result.mission.end()), kMapLines);
             }
         }
         result.err = err.str();

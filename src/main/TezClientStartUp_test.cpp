@@ -34,9 +34,9 @@ CommandResult RunMain(const std::vector<std::string>& args) {
     return RunCommand(CommandLine(TEZ_CLIENT_PATH, args) + " 2>&1");
 }
 
-// The main job's last line: the sample's first mission complete.
-const std::string kMissionComplete =
-    std::string(MissionJob::kCompletePrefix) + "P_Nor_Miss nor_first 乱世初起";
+// The main job's last line: after the first mission, the team sent by taps on the map to the
+// first neighbour of 涿郡, 平原.
+const std::string kLastLine = "team 0 arrived at 平原";
 
 std::string LastLine(const std::string& out) {
     std::string text = out;
@@ -69,7 +69,7 @@ class TezClientStartUp : public ::testing::Test {
 TEST_F(TezClientStartUp, LogsInAndPlaysTheFirstMissionAgainstTheEmbeddedStandIn) {
     const CommandResult r = RunMain({"--data-dir", DataDir()});
     ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(LastLine(r.out), kMissionComplete) << r.out;
+    EXPECT_EQ(LastLine(r.out), kLastLine) << r.out;
     size_t at = 0;
     for (const char* stage :
          {"tez-client: local stand-in servers at http://127.0.0.1:", "launch configuration:",
@@ -102,7 +102,11 @@ TEST_F(TezClientStartUp, LogsInAndPlaysTheFirstMissionAgainstTheEmbeddedStandIn)
           "\nparagraph s6: fly-up tip, 乱世初起：义兵已成\n", "\nstory ended: P_Nor_Miss nor_first\n",
           // the mission list, left open by the guide, shows it done
           "\ntap: MissionListMod/TypeTabList tab 0\n", "\nmission list: tab 主线, nor_first done",
-          "\nmission record: P_Nor_Miss nor_first complete\n"}) {
+          "\nmission record: P_Nor_Miss nor_first complete\n",
+          "\nMission complete: P_Nor_Miss nor_first 乱世初起\n",
+          // back on the map: a city and its tip's Move, by taps
+          "\ntap: MissionListMod/Back\n", "\ntap: WorldMapPVEMod/CityClick|c_pingyuan (平原)\n",
+          "\ntap: 平原's tip/BtnMove\n"}) {
         SCOPED_TRACE(stage);
         const size_t found = r.out.find(stage, at);
         ASSERT_NE(found, std::string::npos) << r.out;
@@ -141,7 +145,7 @@ TEST_F(TezClientStartUp, TwoNormalStartsLogNoError) {
         EXPECT_NE(r.out.find(run.cache), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(run.account), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("Shu2026han"), std::string::npos);
-        EXPECT_EQ(LastLine(r.out), kMissionComplete) << r.out;
+        EXPECT_EQ(LastLine(r.out), kLastLine) << r.out;
     }
     size_t logs = 0;
     for (const auto& entry : fs::directory_iterator(DataDir() + "/log")) {
@@ -168,7 +172,7 @@ TEST_F(TezClientStartUp, TheStrictGuideRefusesAWrongTapAndGoesOnAtTheRightOne) {
     const CommandResult r = RunCommand(std::string(MissionJob::kWrongTapVariable) + "=1 " +
                                        CommandLine(TEZ_CLIENT_PATH, {"--data-dir", DataDir()}) + " 2>&1");
     ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(LastLine(r.out), kMissionComplete) << r.out;
+    EXPECT_EQ(LastLine(r.out), kLastLine) << r.out;
     size_t at = 0;
     for (const char* stage :
          {"\nguide step 1/2: ObjClick on ButMissionInfoBack", " (not the guide's target)\n",
@@ -304,7 +308,7 @@ TEST_F(TezClientStartUp, KilledDuringStartUpItStartsWholeTheNextTime) {
         (void)RunCommand("bash -c " + ShellQuote(kill));
         const CommandResult next = RunMain(args);
         ASSERT_EQ(next.code, 0) << next.out;
-        EXPECT_EQ(LastLine(next.out), kMissionComplete) << next.out;
+        EXPECT_EQ(LastLine(next.out), kLastLine) << next.out;
         const CommandResult after = RunMain(args);
         ASSERT_EQ(after.code, 0) << after.out;
         EXPECT_NE(after.out.find("configuration cache: reused from the last start"), std::string::npos)
@@ -336,10 +340,10 @@ TEST_F(TezClientStartUp, KilledOnTheWayInItReachesTheWorldMapTheNextTime) {
         EXPECT_EQ(killed.out, "137\n") << "killed before its end\n" << killedText;
         const CommandResult next = RunMain(args);
         ASSERT_EQ(next.code, 0) << next.out;
-        EXPECT_EQ(LastLine(next.out), kMissionComplete) << next.out;
+        EXPECT_EQ(LastLine(next.out), kLastLine) << next.out;
         const CommandResult after = RunMain(args);
         ASSERT_EQ(after.code, 0) << after.out;
-        EXPECT_EQ(LastLine(after.out), kMissionComplete) << after.out;
+        EXPECT_EQ(LastLine(after.out), kLastLine) << after.out;
         for (const char* stage :
              {"\nconfiguration cache: reused from the last start\n",
               "\naccount: the saved account, its password from the protected store\nphone "
@@ -363,7 +367,7 @@ TEST_F(TezClientStartUp, FourStartsTogetherOnOneFreshFolderAllReachLogin) {
     for (int i = 0; i < 4; ++i) {
         const std::string out = ReadFileText(dir / ("out" + std::to_string(i)));
         outs += out;
-        EXPECT_EQ(LastLine(out), kMissionComplete) << out;
+        EXPECT_EQ(LastLine(out), kLastLine) << out;
         if (out.find("configuration cache: rebuilt\n") != std::string::npos) ++rebuilt;
     }
     EXPECT_EQ(r.out, "0000\n") << outs;
@@ -416,7 +420,7 @@ TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAFullRun) {
         "kill $server; wait $server; exit $code";
     const CommandResult r = RunCommand("bash -c " + ShellQuote(script));
     ASSERT_EQ(r.code, 0) << r.out << ReadFileText(serverOut);
-    EXPECT_EQ(LastLine(r.out), kMissionComplete) << r.out;
+    EXPECT_EQ(LastLine(r.out), kLastLine) << r.out;
     EXPECT_EQ(r.out.find("local stand-in servers"), std::string::npos) << "no stand-in embedded" << r.out;
     const std::string served = ReadFileText(serverOut);
     // What the game server was sent: the timer's first forced refresh, the completing paragraph's
