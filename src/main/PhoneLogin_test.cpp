@@ -28,6 +28,7 @@
 #include "login/CountryPaneControl.h"
 #include "login/DropDownControl.h"
 #include "login/LoginEvent.h"
+#include "login/LoginMainbtnListMod.h"
 #include "login/LoginMobileMod.h"
 #include "login/UserPrivacyControl.h"
 #include "login/base/AccountCls.h"
@@ -42,6 +43,7 @@
 #include "platform/io/AppPaths.h"
 #include "platform/native/Application.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/text/Text.h"
 #include "platform/ui/text/TextGraphic.h"
@@ -135,6 +137,19 @@ class PhoneLogin : public ::testing::Test {
         })) << "the phone window";
         return Window();
     }
+
+  public:
+    LoginMobileMod* StartForLayout() { return Start(); }
+    // The sample phone account typed and the login tapped, up to the login's success.
+    void LogIn() {
+        LoginSuccesses successes;
+        Type("MobileInput_Phone", kPhone);
+        Type("MobileInput_Pwd", kPassword);
+        Click("BtnAccount");
+        ASSERT_TRUE(Until([&] { return successes.n > 0; }));
+    }
+
+  protected:
     static LoginMobileMod* Window() {
         return dynamic_cast<LoginMobileMod*>(ModManage::GetModBaseByName(LoginMobileMod::kModName));
     }
@@ -233,6 +248,40 @@ TEST_F(PhoneLogin, TheSamplePhoneAccountLogsInAndIsSavedWithItsPasswordProtected
         SCOPED_TRACE(m.message);
         EXPECT_EQ(m.message.find(kPassword), std::string::npos);
     }
+}
+
+// The phone window and, after the login, the main screen lie inside the screen of the phone the
+// templates are drawn for and of one of half its size: they scale to fit.
+void ExpectTheLoginWindowsInsideTheScreen(PhoneLogin& test, int w, int h) {
+    // the screen's size put back for the tests after this one
+    struct Size {
+        int w = platform::Screen::width(), h = platform::Screen::height();
+        ~Size() { platform::Screen::SetSize(w, h); }
+    } kept;
+    platform::Screen::SetSize(w, h);
+    LoginMobileMod* mod = test.StartForLayout();
+    ASSERT_NE(mod, nullptr);
+    EXPECT_EQ(test::OutsideTheScreen(*mod->Object()), std::vector<std::string>{}) << "the phone window";
+    test.LogIn();
+    const auto screen = [] {
+        return dynamic_cast<LoginMainbtnListMod*>(ModManage::GetModBaseByName(LoginMainbtnListMod::kModName));
+    };
+    ASSERT_TRUE(test::PumpFramesUntil(
+        [&] {
+            return screen() != nullptr && screen()->Started() && !UIClass::ModOpening() &&
+                   UIClass::GetPendingModCount() == 0;
+        },
+        std::chrono::seconds(20)));
+    Engine::Step(3);
+    EXPECT_EQ(test::OutsideTheScreen(*screen()->Object()), std::vector<std::string>{}) << "the main screen";
+}
+
+TEST_F(PhoneLogin, TheLoginWindowsLieInsideAPhoneScreen) {
+    ExpectTheLoginWindowsInsideTheScreen(*this, 1080, 1920);
+}
+
+TEST_F(PhoneLogin, TheLoginWindowsLieInsideAScreenOfHalfTheSize) {
+    ExpectTheLoginWindowsInsideTheScreen(*this, 540, 960);
 }
 
 TEST_F(PhoneLogin, TheLoginRequestCarriesItsKeysInOrderAndAWrongPasswordGoesBackToStateOne) {

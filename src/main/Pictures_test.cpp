@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 
 #include <algorithm>
@@ -34,6 +35,7 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/RichText.h"
+#include "tests/support/FileText.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
@@ -55,6 +57,40 @@ std::string Golden(const std::string& name) {
     return std::string(TEZ_GOLDEN_DIR) + "/pictures/" + name;
 }
 
+// The texts a picture drew against the list beside its golden (the picture's name with ".texts"
+// for ".png"): the pictures draw texts as blocks, which show their places but not what they say.
+// TEZ_UPDATE_GOLDEN=1 writes the list. Empty when they match, else the first difference.
+std::string MatchGoldenTexts(const std::string& drawnFile, const std::string& goldenPicture) {
+    const std::string golden = goldenPicture.substr(0, goldenPicture.size() - 4) + ".texts";
+    const std::string drawn = ReadFileText(drawnFile);
+    const char* update = std::getenv("TEZ_UPDATE_GOLDEN");
+    if (update != nullptr && std::string_view(update) == "1") {
+        WriteFileText(golden, drawn);
+        return {};
+    }
+    if (!std::filesystem::exists(golden)) return golden + " is missing (TEZ_UPDATE_GOLDEN=1 writes it)";
+    // A countdown's seconds go on while the tool runs: they are not compared ("00:59:ss",
+    // "25:ss", "25分钟ss秒"; the samples start their countdowns half a minute into a minute).
+    const auto withoutSeconds = [](const std::string& text) {
+        static const std::regex clock(R"(:\d\d(?![\d:]))"), written(R"(\d+秒)");
+        return std::regex_replace(std::regex_replace(text, clock, ":ss"), written, "ss秒");
+    };
+    const std::string shown = withoutSeconds(drawn);
+    const std::string expected = withoutSeconds(ReadFileText(golden));
+    if (shown == expected) return {};
+    std::istringstream a(shown), b(expected);
+    std::string x, y;
+    for (int line = 1;; ++line) {
+        const bool more = static_cast<bool>(std::getline(a, x));
+        const bool moreExpected = static_cast<bool>(std::getline(b, y));
+        if (!more && !moreExpected) break;
+        if (more != moreExpected || x != y)
+            return golden + ": line " + std::to_string(line) + " drawn \"" + (more ? x : "(none)") +
+                   "\", expected \"" + (moreExpected ? y : "(none)") + "\"";
+    }
+    return golden + ": differs";
+}
+
 class Pictures : public ::testing::Test {
   protected:
     void SetUp() override { RegisterSubsystems(); }
@@ -66,14 +102,19 @@ class Pictures : public ::testing::Test {
         UIClass::ResetForTests();
     }
     // A registered window as tez-snapshot draws it from the built pack (at 1080 x 1920 unless given), texts
-    // as blocks, against its golden picture; nothing logged as an error on the way. `expectedErrors`: error
-    // lines the window's start writes in a tool that has no servers.
+    // as blocks, against its golden picture and the texts it drew against their list; nothing logged as an
+    // error on the way. `expectedErrors`: error lines the window's start writes in a tool that has no
+    // servers.
     void ExpectWindowGolden(std::vector<std::string> window, const char* golden, int width = 1080,
                             int height = 1920, const std::vector<std::string>& expectedErrors = {}) {
         const std::string file = dir / "window.png";
-        std::vector<std::string> args = {
-            "--out",  file,    "--width",  std::to_string(width), "--height", std::to_string(height),
-            "--text", "cells", "--assets", TEZ_SAMPLE_ASSET_DIR};
+        const std::string texts = dir / "window.texts";
+        std::vector<std::string> args = {"--out",    file,
+                                         "--texts",  texts,
+                                         "--width",  std::to_string(width),
+                                         "--height", std::to_string(height),
+                                         "--text",   "cells",
+                                         "--assets", TEZ_SAMPLE_ASSET_DIR};
         args.insert(args.end(), window.begin(), window.end());
         const CommandResult r = RunTool(TEZ_SNAPSHOT_PATH, args);
         ASSERT_EQ(r.code, 0) << r.out;
@@ -89,6 +130,7 @@ class Pictures : public ::testing::Test {
         const auto picture = PictureFile::ReadPng(file, &error);
         ASSERT_TRUE(picture) << error;
         EXPECT_EQ(PictureFile::MatchGolden(*picture, Golden(golden)), "");
+        EXPECT_EQ(MatchGoldenTexts(texts, Golden(golden)), "");
     }
     TempDir dir;
 };

@@ -171,7 +171,8 @@ constexpr double kRoundSeconds = 120;
 constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
+    out << "usage: tez-snapshot --out FILE [--texts FILE] [--width W] [--height H] [--dpi D]\n"
+           "                    [--text glyphs|cells]\n"
            "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] "
            "[--select] [--banner] [--skill-press] [--bubble] [--aim] [--bound] [--guide OBJ]]\n"
            "                    [--window battle|battle-detail --assets DIR [--stage ID] [--round N]]\n"
@@ -179,6 +180,7 @@ void PrintUsage(std::ostream& out) {
            "                    [--window MissionListMod --assets DIR [--tab N]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
+           "  --texts FILE     also writes the texts drawn, one per line in draw order\n"
            "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
            "  --height H       screen height in pixels, 16 to 8192 (default 1080)\n"
            "  --dpi D          screen density in dots per inch, 50 to 2000 (default 304.8: 120 per cm)\n"
@@ -343,6 +345,8 @@ constexpr const char* kServerListAll = "server-list-all";
 
 struct Options {
     std::string out, templateKey, window, assets, stage;
+    // Where the drawn texts go, one per line in draw order (none: not written).
+    std::string texts;
     // An element of the window that a guide points at.
     std::string guide;
     bool select = false;
@@ -405,6 +409,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out")
+        .Valued("--texts")
         .Valued("--template")
         .Valued("--window")
         .Valued("--assets")
@@ -429,6 +434,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         bool ok = true;
         if (arg.name == "--out")
             o.out = value;
+        else if (arg.name == "--texts")
+            o.texts = value;
         else if (arg.name == "--template")
             o.templateKey = value;
         else if (arg.name == "--window")
@@ -761,7 +768,7 @@ void ShowSampleTeamTips() {
 void ShowSampleStoryLine() {
     FightTeam::CreatTeam(5, "g_xiahoudun", "c_julu", 1, 0);
     // his place in the city fixed, below his city's talk
-    FightTeam::genXYOffset[5] = {4.5f, 0, 6.0f};
+    FightTeam::genXYOffset[5] = {45.0f, 0, 60.0f};
     FightTeam::ResetTeamPos(5);
     WorldFtTeamTipControl::AddDialogueCache("g_xiahoudun", "末将愿为先锋，直取广宗！", 600, 0, "");
     ItemObjDicInfo* team = FightTeam::TeamObj(5);
@@ -1687,6 +1694,7 @@ int Main(int argc, char** argv) {
     // The managers' host, which the launch scene makes before anything asks for it.
     SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
     platform::PixelBuffer picture;
+    std::vector<std::string> drawnTexts;
     try {
         SceneObject* window = SampleWindow::Build();
         std::string error;
@@ -1701,23 +1709,23 @@ int Main(int argc, char** argv) {
             return kExitFailed;
         }
         platform::Canvas::ForceUpdateCanvases();
+        render::SceneRenderer renderer(options.text);
         if (options.window == WarChessMod::kModName && WarChessMod::warChessMod != nullptr &&
             WarChessMod::warChessMod->startDone) {
             picture = platform::PixelBuffer(options.width, options.height, platform::TextureFormat::RGBA32);
             picture.Fill(kTemplateBack);
             DrawBoardUnder(picture, options.text);
-            render::SceneRenderer(options.text).Draw(picture);
+            renderer.Draw(picture);
         } else if (options.window == WorldMapPVEMod::kModName) {
             // The 3D map under the window's canvases.
-            render::SceneRenderer renderer(options.text);
             renderer.SetDrawWorld(true);
             picture = renderer.Draw(options.width, options.height, kTemplateBack);
         } else {
-            picture =
-                options.templateKey.empty() && options.window.empty()
-                    ? render::SceneRenderer(options.text).Draw(options.width, options.height)
-                    : render::SceneRenderer(options.text).Draw(options.width, options.height, kTemplateBack);
+            picture = options.templateKey.empty() && options.window.empty()
+                          ? renderer.Draw(options.width, options.height)
+                          : renderer.Draw(options.width, options.height, kTemplateBack);
         }
+        drawnTexts = renderer.DrawnTexts();
     } catch (const std::exception& e) {
         std::cerr << "tez-snapshot: the window cannot be drawn: " << e.what() << "\n";
         return kExitFailed;
@@ -1728,6 +1736,14 @@ int Main(int argc, char** argv) {
         std::cerr << "tez-snapshot: the picture " << options.out << " cannot be written: " << e.what()
                   << "\n";
         return kExitOutput;
+    }
+    if (!options.texts.empty()) {
+        std::ofstream list(options.texts, std::ios::binary | std::ios::trunc);
+        for (const std::string& text : drawnTexts) list << text << "\n";
+        if (!list.flush()) {
+            std::cerr << "tez-snapshot: the text list " << options.texts << " cannot be written\n";
+            return kExitOutput;
+        }
     }
     std::cout << "tez-snapshot: " << options.width << " x " << options.height << " drawn to " << options.out
               << "\n";

@@ -21,6 +21,7 @@
 #include "platform/graphics/Shader.h"
 #include "platform/ui/Canvas.h"
 #include "roledata/RoleDataClass.h"
+#include "tests/support/TemplateTree.h"
 #include "ui/controls/PreText.h"
 #include "ui/controls/TextControl.h"
 #include "ui/framework/UIClass.h"
@@ -91,9 +92,7 @@ struct ButMissionTest : GenModelTest {
         GameCFG::SetConfigForTests("taskList", JsonMapper::ToObject(taskList));
         const JsonData window = JsonMapper::ToObject(
             FileText(std::string(TEZ_SAMPLE_UI) + "/Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab"));
-        JsonData node(nullptr);
-        for (int i = 0; i < window["children"].Count(); ++i)
-            if (window["children"][i]["name"].ToText() == "ButMissionUI") node = window["children"][i];
+        const JsonData node = FindTemplateNode(window, "ButMissionUI");
         EXPECT_FALSE(node.IsNull()) << "the map window's template has its mission button";
         const auto asset = platform::TemplateAsset::Parse("ButMissionUI", node.ToJson());
         SceneObject* object = asset->Instantiate(canvas);

@@ -29,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "roledata/DataManage.h"
 #include "roledata/RoleDataClass.h"
+#include "tests/support/TemplateTree.h"
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/ImageControlBase.h"
 #include "ui/controls/RawImageControlBase.h"
@@ -425,10 +426,8 @@ TEST_F(CityTipChildrenTest, AnOpenedCityTipWithItsCardsAndTheIconPairGolden) {
     // The map window's mission button.
     const JsonData window =
         FileJson(std::string(TEZ_SAMPLE_UI) + "/Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab");
-    for (int i = 0; i < window["children"].Count(); ++i)
-        if (window["children"][i]["name"].ToText() == "ButMissionUI")
-            platform::TemplateAsset::Parse("ButMissionUI", window["children"][i].ToJson())
-                ->Instantiate(canvas);
+    platform::TemplateAsset::Parse("ButMissionUI", FindTemplateNode(window, "ButMissionUI").ToJson())
+        ->Instantiate(canvas);
     StepFor(1);
     ASSERT_NE(tip->GenIconListCtrl, nullptr);
     ASSERT_EQ(Cards(*tip->RightAtvCardListCtrl->GetComponent<CityTipChildAtvCardListUIControl>()).size(), 5u);

@@ -697,14 +697,6 @@ platform::Vector2 CityPoint(const std::string& cityID) {
     const platform::Vector3 s = WorldMapSupport::mainCamera.Get()->WorldToScreenPoint(base + up);
     return {s.x, s.y};
 }
-// The screen rectangle an element covers.
-platform::Rect ScreenArea(const SceneObject& object) {
-    const auto corners = platform::RectTransform::Of(const_cast<SceneObject&>(object)).GetWorldCorners();
-    const platform::Camera* camera = platform::EventSystem::EventCamera(object);
-    const platform::Vector2 a = platform::ScreenPoints::WorldToScreenPoint(camera, corners[0]);
-    const platform::Vector2 b = platform::ScreenPoints::WorldToScreenPoint(camera, corners[2]);
-    return platform::Rect{a.x, a.y, b.x - a.x, b.y - a.y};
-}
 CityTipChildControlStyle0* TipOfCity(const std::string& cityID) {
     auto* item = platform::ComponentCast<CityItemUIControl>(
         WorldMapSupport::cityObjDic.at(cityID)->cityItemCtrl.Get());
@@ -771,6 +763,36 @@ TEST_F(WorldMapPVEModTest, ATapOnEachCityOpensItsTipAndItsMoveButtonSendsTheTeam
     ASSERT_TRUE(
         PumpFramesUntil([&] { return !Received("c2s_team_move").empty(); }, std::chrono::seconds(10)));
     EXPECT_NE(Received("c2s_team_move")[0].ToJson().find(R"("cityId":")" + dest + "\""), std::string::npos);
+}
+
+// Every drawn element of the window's own layout lies inside the screen, on the phone the
+// templates are drawn for and on one of half its size: the window's parts scale with the screen.
+// The city click canvas is left out: its tips stand where their cities are on the map.
+TEST_F(WorldMapPVEModTest, EveryElementOfTheWindowLiesInsideTheScreenAtEitherSize) {
+    // the screen's size put back for the tests after this one
+    struct Size {
+        int w = platform::Screen::width(), h = platform::Screen::height();
+        ~Size() { platform::Screen::SetSize(w, h); }
+    } kept;
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1080, 1920}, {540, 960}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        TezSceneBase::screenWidth = w;
+        TezSceneBase::screenHeight = h;
+        platform::Screen::SetSize(w, h);
+        ASSERT_NE(Open(false), nullptr);
+        ASSERT_TRUE(
+            StepUntil([this] { return !UIClass::ModOpening() && UIClass::pendingModList.empty(); }, 5));
+        ASSERT_GE(StepUntilCurtainDown(200), 0);
+        // the side list's panel open too
+        ClickAt(ScreenCentre(*mod->GetObjByName("BtnMore")));
+        Engine::Step(5);
+        ASSERT_TRUE(mod->GetObjByName("Canvas_MoreList")->ActiveInHierarchy());
+        EXPECT_EQ(OutsideTheScreen(*mod->Object(), mod->GetObjByName("CityClickCanvas")),
+                  std::vector<std::string>{});
+        SceneObject::Destroy(mod->Object());
+        Engine::Step(3);
+        startDone = 0;
+    }
 }
 
 // ---- the team tips and the side buttons, over the opened map
@@ -1439,7 +1461,7 @@ TEST_F(WorldMapPVEModTest, TheMissionButtonOpensTheMissionListWhenTapped) {
               "查看其他任务");
     for (const char* part : {"ButMissionInfoBack", "ButMissionRed"}) {
         SCOPED_TRACE(part);
-        Click("GameCanvas/" + mod->Object()->Name() + "/ButMissionUI/" + part);
+        Click("GameCanvas/" + mod->Object()->Name() + "/FitBottomLeft/ButMissionUI/" + part);
         ASSERT_FALSE(UIClass::pendingModList.empty());
         const auto& request = *UIClass::pendingModList.back();
         EXPECT_EQ(request.modName, "MissionListMod");

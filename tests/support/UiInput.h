@@ -8,13 +8,18 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/frame/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Rect.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoints.h"
+#include "platform/ui/text/TextGraphic.h"
 
 namespace tez::test {
 
@@ -99,6 +104,42 @@ inline void TypeInto(std::string_view path, std::string_view text) {
     Click(path);
     platform::Input::TypeText(text);
     platform::Engine::Step();
+}
+
+// The screen rectangle an element covers, through the camera of its canvas.
+inline platform::Rect ScreenArea(const platform::SceneObject& object) {
+    const auto* rect = platform::RectTransform::Find(&object);
+    if (rect == nullptr) throw std::invalid_argument(object.Name() + " has no rectangle");
+    const auto corners = rect->GetWorldCorners();
+    const platform::Camera* camera = platform::EventSystem::EventCamera(object);
+    const platform::Vector2 a = platform::ScreenPoints::WorldToScreenPoint(camera, corners[0]);
+    const platform::Vector2 b = platform::ScreenPoints::WorldToScreenPoint(camera, corners[2]);
+    return platform::Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+// The drawn elements shown below `root` that reach outside the screen, each with its path and
+// where it reaches; `skip` leaves a subtree out. Texts aside: they draw their lines inside the
+// element that holds them, which is checked.
+inline std::vector<std::string> OutsideTheScreen(const platform::SceneObject& root,
+                                                 const platform::SceneObject* skip = nullptr) {
+    const auto w = static_cast<float>(platform::Screen::width());
+    const auto h = static_cast<float>(platform::Screen::height());
+    std::vector<std::string> out;
+    for (platform::Graphic* g : root.GetComponentsInChildren<platform::Graphic>(false)) {
+        const platform::SceneObject* o = g->Object();
+        bool skipped = false;
+        for (const platform::SceneObject* p = o; p != nullptr && !skipped; p = p->Parent())
+            skipped = p == skip;
+        if (skipped || !g->IsActiveAndEnabled() || dynamic_cast<platform::TextGraphic*>(g) != nullptr)
+            continue;
+        const platform::Rect area = ScreenArea(*o);
+        if (area.xMin() >= -1 && area.yMin() >= -1 && area.xMax() <= w + 1 && area.yMax() <= h + 1) continue;
+        std::string path;
+        for (const platform::SceneObject* p = o; p != nullptr; p = p->Parent()) path = "/" + p->Name() + path;
+        out.push_back(path + " covers " + std::to_string(area.xMin()) + ", " + std::to_string(area.yMin()) +
+                      " to " + std::to_string(area.xMax()) + ", " + std::to_string(area.yMax()));
+    }
+    return out;
 }
 
 }  // namespace tez::test

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Utf16.h"
 #include "platform/graphics/ScreenCapture.h"
 #include "platform/graphics/Shader.h"
 #include "platform/render/WorldPainter.h"
@@ -125,6 +126,8 @@ struct SceneRenderer::State {
 
     TextPainter text;
     int drawn = 0;
+    // The characters each drawn text showed, in draw order.
+    std::vector<std::string> texts;
     bool drawWorld = false;
     std::map<SurfaceKey, cairo_surface_t*> surfaces;
     // The picture being drawn.
@@ -239,6 +242,14 @@ struct SceneRenderer::State {
     void DrawBlackout(const Material& material, double w, double h, float alpha);
     void DrawFourSquare(const Material& material, Color color, double w, double h, float alpha);
     void DrawText(TextGraphic& text, const RectTransform& rect, float alpha);
+    // Whether a point of the element being drawn lands in the picture, inside its masks.
+    bool Shows(double x, double y) const {
+        if (!cairo_in_clip(cr, x, y)) return false;
+        cairo_user_to_device(cr, &x, &y);
+        cairo_surface_t* target = cairo_get_target(cr);
+        return x >= 0 && y >= 0 && x < cairo_image_surface_get_width(target) &&
+               y < cairo_image_surface_get_height(target);
+    }
     void DrawMesh(MeshGraphic& mesh, const RectTransform& rect, double w, double h, float alpha,
                   const ColorAdjust& adjust);
     void DrawGraphic(Graphic& graphic, const Camera* camera);
@@ -246,6 +257,7 @@ struct SceneRenderer::State {
 
     void DrawScene(CairoPicture& picture) {
         drawn = 0;
+        texts.clear();
         // Rich texts lay out before the engine renders them.
         for (RichText* text : SceneObject::FindObjectsOfType<RichText>()) {
             if (text->IsActiveAndEnabled()) text->ForceMeshUpdate();
@@ -473,12 +485,22 @@ void SceneRenderer::State::DrawText(TextGraphic& text, const RectTransform& rect
     const double top = r.y + r.height;
     const std::vector<std::pair<double, double>> places =
         CharacterPlaces(*info, text.alignment(), cr, this->text);
+    std::string shown;
+    // The text as shown, whichever way its characters are drawn.
+    struct Record {
+        std::vector<std::string>& texts;
+        std::string& shown;
+        ~Record() {
+            if (!shown.empty()) texts.push_back(std::move(shown));
+        }
+    } record{texts, shown};
     for (size_t i = 0; i < info->characterInfo.size(); ++i) {
         const TextCharacterInfo& c = info->characterInfo[i];
         if (!c.isVisible) continue;
         const double x = places[i].first - r.x, y = top - c.topRight.y;
         const double cw = places[i].second, ch = c.topRight.y - c.bottomLeft.y;
         if (!(cw > 0) || !(ch > 0)) continue;
+        if (c.spriteIndex < 0 && Shows(x + cw / 2, y + ch / 2)) Utf16::AppendUtf8(shown, c.character);
         const bool gradient = !(c.topLeftColor == c.topRightColor && c.topLeftColor == c.bottomLeftColor &&
                                 c.topLeftColor == c.bottomRightColor);
         cairo_pattern_t* mesh = nullptr;
@@ -625,6 +647,10 @@ PixelBuffer SceneRenderer::Draw(int width, int height, Color background) {
 
 int SceneRenderer::DrawnCount() const {
     return state_->drawn;
+}
+
+const std::vector<std::string>& SceneRenderer::DrawnTexts() const {
+    return state_->texts;
 }
 
 void SceneRenderer::SetDrawWorld(bool on) {

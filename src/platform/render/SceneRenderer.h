@@ -10,6 +10,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/graphics/Color.h"
 #include "platform/graphics/PixelBuffer.h"
@@ -32,6 +34,9 @@ class SceneRenderer {
 
     // Graphics drawn by the last Draw.
     int DrawnCount() const;
+    // The texts the last Draw showed, in draw order, each as its shown characters (inline
+    // sprites left out): what a picture in either text mode reads.
+    const std::vector<std::string>& DrawnTexts() const;
     // With true, each Draw paints the 3D scene first, under the canvases (WorldPainter). Off by
     // default: pictures of windows alone keep their own background.
     void SetDrawWorld(bool on);

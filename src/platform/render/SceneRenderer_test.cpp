@@ -273,7 +273,13 @@ TEST_F(SceneRendererTest, TextsDrawACellPerCharacterInTheirColours) {
     rich->SetFontSize(10);
     rich->SetText("<color=#00FF00>G</color>");
 
-    const PixelBuffer p = Draw();
+    // Half of a third line beyond the picture's right edge.
+    Text* cut = Add<Text>(canvas, 100, 0, 40, 20);
+    cut->SetFontSize(10);
+    cut->SetText("XYZW");
+    SceneRenderer renderer;
+    const PixelBuffer p = renderer.Draw(Screen::width(), Screen::height());
+    EXPECT_EQ(renderer.DrawnTexts(), (std::vector<std::string>{"AB", "G", "XY"})) << "the shown characters";
     // Characters advance 10 pixels; the space between shows nothing.
     ExpectColor(At(p, 5, 6), kRed);
     ExpectColor(At(p, 15, 6), Color::Black());
@@ -480,6 +486,19 @@ TEST_F(WorldPainterTest, BoxesFillTheirScreenRectangleNearerOverFarther) {
     ExpectColor(At(Draw(), 50, 40), Color::Black());
     const PixelBuffer a = DrawWorld(), b = DrawWorld();
     EXPECT_TRUE(std::equal(a.bytes().begin(), a.bytes().end(), b.bytes().begin(), b.bytes().end()));
+}
+
+// A ground wider than the view, from under the camera far out, goes under a box standing on it far
+// away: a box is drawn by its farthest point.
+TEST_F(WorldPainterTest, AWideGroundGoesUnderABoxStandingFarOnIt) {
+    // looking down on it from above
+    camera->Object()->GetTransform().SetPosition({0, 20, -10});
+    camera->Object()->GetTransform().SetRotation(Quaternion::Euler(30, 0, 0));
+    Box({0, -0.05f, 90}, {400, 0.1f, 200}, kGreen);
+    Box({0, 6, 130}, {12, 12, 12}, kRed);
+    const Vector3 s = camera->WorldToScreenPoint({0, 6, 130});
+    const PixelBuffer p = DrawWorld();
+    ExpectColor(p.Get(static_cast<int>(s.x), static_cast<int>(s.y)), kRed);
 }
 
 TEST_F(WorldPainterTest, ABoxThroughTheNearPlaneShowsItsPartInFrontAndLinesKeepTheirColours) {
