@@ -712,7 +712,7 @@ SceneObject* TipButton(const std::string& cityID, std::string_view name) {
     return nullptr;
 }
 
-TEST_F(WorldMapPVEModTest, ATapOnEachCityOpensItsTipAndItsMoveButtonSendsTheTeam) {
+TEST_F(WorldMapPVEModTest, ATapOnEachCityOpensItsTipWhoseButtonsOpenTheListAndSendTheTeam) {
     Connect();
     ASSERT_NE(Open(false), nullptr);
     ASSERT_TRUE(StepUntil([this] { return !UIClass::ModOpening() && UIClass::pendingModList.empty(); }, 5));
@@ -750,6 +750,17 @@ TEST_F(WorldMapPVEModTest, ATapOnEachCityOpensItsTipAndItsMoveButtonSendsTheTeam
             << "the tip opens as tapped";
         EXPECT_EQ(WorldMapSupport::nearJoinCityID, city);
     }
+    // The team's city's resource-point button opens its list.
+    bringIntoView(home);
+    ClickAt(CityPoint(home));
+    ASSERT_TRUE(StepUntil([&] { return TipButton(home, "BtnResPoint") != nullptr; }, 30));
+    Engine::Step(2);
+    ClickAt(ScreenCentre(*TipButton(home, "BtnResPoint")));
+    ASSERT_TRUE(StepUntil([] { return ModManage::GetModBaseByName("CityResPointListMod") != nullptr; }, 30));
+    ModManage::GetModBaseByName("CityResPointListMod")->ReleaseMe(true, true);
+    ASSERT_TRUE(
+        StepUntil([this] { return UIClass::GetTopUIModBase() == mod && !UIClass::ModOpening(); }, 60));
+    ASSERT_TRUE(StepUntil([this] { return mod->CanCLICK(); }, 300)) << "the map takes taps again";
     // A neighbour of the team's city: its Move button sends the team, reported to the server on arrival.
     const std::string dest = "c_guangzong";
     bringIntoView(dest);
