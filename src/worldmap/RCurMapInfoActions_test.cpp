@@ -175,6 +175,8 @@ TEST_F(MapActionsTest, AnAttackIsSentOnlyWhenEveryCheckPasses) {
     EXPECT_EQ(sent[0]["cityId"].ToText(), "c_guangzong");
     EXPECT_EQ(sent[1].ToJson(),
               R"({"cityId":"c_xuzhou","teamIndex":0,"friendlyUse":1,"diffRatio":0,"formation":"wedge"})");
+    // (the stand-in records a command once it has answered it, which may come a moment later)
+    PumpFramesUntil([&] { return servers.AttackCityInfos().size() >= 2; }, std::chrono::seconds(10));
     EXPECT_EQ(servers.AttackCityInfos().size(), 2u) << "the stand-in records the attacks";
 }
 
