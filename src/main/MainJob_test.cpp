@@ -136,8 +136,14 @@ class MainJobRun : public ::testing::Test {
                 const auto complete =
                     std::find(result.mission.begin(), result.mission.end(), kMissionCompleteLine);
                 EXPECT_NE(complete, result.mission.end());
-                if (complete != result.mission.end())
-                    EXPECT_EQ(std::vector<std::string>(complete + 1, result.mission.end()), kMapLines);
+                // (on a data folder of an earlier run the team may start where that walk ended)
+                const std::vector<std::string> map(complete == result.mission.end() ? complete : complete + 1,
+                                                   result.mission.end());
+                EXPECT_TRUE(map == kMapLines ||
+                            (map.size() == 4 && map[0] == kMapLines[0] &&
+                             map[1].starts_with("tap: WorldMapPVEMod/CityClick|") &&
+                             map[2].ends_with("'s tip/BtnMove") && map[3].starts_with("team 0 arrived at ")))
+                    << testing::PrintToString(map);
             }
         }
         result.err = err.str();
