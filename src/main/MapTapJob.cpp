@@ -1,10 +1,7 @@
 #include "main/MapTapJob.h"
 
 #include "core/json/JsonData.h"
-#include "main/PlayerTouch.h"
 #include "missions/MissionListMod.h"
-#include "platform/frame/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
@@ -26,12 +23,9 @@ namespace tez {
 
 namespace {
 
-double Now() {
-    return platform::Engine::RealtimeSinceStartup();
-}
+using player::kRetapSeconds;
+using player::Now;
 
-// The same target is tapped again only after this long (a tap the window did not take yet).
-constexpr double kRetapSeconds = 1.5;
 constexpr std::string_view kCityClick = "CityClick|";
 
 // The element name of the topmost element the pointer reaches at a screen point.
@@ -99,9 +93,7 @@ std::string MapTapJob::Waiting() const {
 
 void MapTapJob::Press(platform::Vector2 at, const std::string& what) {
     lastTapAt_ = Now();
-    platform::Input::SetMousePosition(at);
-    platform::Input::SetMouseButton(0, true);
-    pressed_ = true;
+    finger_.Press(at);
     Print("tap: " + what);
 }
 
@@ -120,11 +112,7 @@ bool MapTapJob::ReadyToTap() const {
 }
 
 void MapTapJob::Tick() {
-    if (pressed_) {
-        platform::Input::SetMouseButton(0, false);
-        pressed_ = false;
-        return;
-    }
+    if (finger_.Lift()) return;
     switch (stage_) {
         case Stage::CloseList: {
             TezModBase* list = ModManage::GetModBaseByName(MissionListMod::kModName);

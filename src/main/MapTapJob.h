@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main/PlayerTouch.h"
 #include "platform/scene/Vector.h"
 
 namespace tez::platform {
@@ -39,7 +40,7 @@ class MapTapJob {
     std::ostream& out_;
     std::vector<std::string> lines_;
     Stage stage_ = Stage::CloseList;
-    bool pressed_ = false;
+    player::Finger finger_;
     double lastTapAt_ = -1;
     int slot_ = -1;
     bool setOff_ = false;

@@ -8,12 +8,9 @@
 #include "core/Notice.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
-#include "main/PlayerTouch.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissionListMod.h"
 #include "missions/RTaskList.h"
-#include "platform/frame/Engine.h"
-#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -42,12 +39,6 @@ using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
 using TezJson::JsonReads;
 
-double Now() {
-    return platform::Engine::RealtimeSinceStartup();
-}
-
-// The same target is tapped again only after this long (a tap the window did not take yet).
-constexpr double kRetapSeconds = 1.5;
 // A player sees where the guide points before tapping there (the window may still settle).
 constexpr double kLookSeconds = 0.3;
 // The mission list's first tab is tapped for this long at most.
@@ -55,6 +46,8 @@ constexpr double kListSeconds = 3;
 
 using player::Below;
 using player::CentreOf;
+using player::kRetapSeconds;
+using player::Now;
 
 platform::SceneObject* Shown(platform::SceneObject* object) {
     return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
@@ -308,9 +301,7 @@ void MissionJob::Press(platform::SceneObject& target, const std::string& what) {
     if (!CentreOf(target, at)) return;
     lastTap_ = what;
     lastTapAt_ = Now();
-    platform::Input::SetMousePosition(at);
-    platform::Input::SetMouseButton(0, true);
-    pressed_ = true;
+    finger_.Press(at);
     Print("tap: " + what);
 }
 
@@ -335,11 +326,7 @@ bool MissionJob::TapWrong() {
 }
 
 void MissionJob::Tap() {
-    if (pressed_) {
-        platform::Input::SetMouseButton(0, false);
-        pressed_ = false;
-        return;
-    }
+    if (finger_.Lift()) return;
     if (wrongTapped_ && !wrongName_.empty()) {
         Print(WizardPlayClass::focusWizardPointCount > refusedMark_
                   ? "tap refused by the guide: " + wrongName_ + " is not its target"
@@ -380,7 +367,7 @@ void MissionJob::Tap() {
 void MissionJob::WatchEnd() {
     if (area_.empty() || players_.count(KeyOf(area_, missId_)) != 0) return;
     if (!AreaMissions::IsMissComplete(area_, missId_)) return;
-    if (WizardPlayClass::isWizarding || pressed_) return;
+    if (WizardPlayClass::isWizarding || finger_.Down()) return;
     if (!ShowInList()) return;
     Print("mission record: " + area_ + " " + missId_ + " complete");
     Print(kCompletePrefix + area_ + " " + missId_ + " " + name_);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Notice.h"
+#include "main/PlayerTouch.h"
 #include "platform/frame/HookList.h"
 
 namespace tez::platform {
@@ -82,7 +83,7 @@ class MissionJob {
     double guideShownAt_ = 0;
     bool guiding_ = false;
     // A press is released in the next frame; the same target is not tapped again for a while.
-    bool pressed_ = false;
+    player::Finger finger_;
     std::string lastTap_;
     double lastTapAt_ = -100;
     bool listShown_ = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/frame/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -49,5 +51,34 @@ inline std::string TextOf(const platform::SceneObject* object) {
         object != nullptr ? object->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
     return text != nullptr ? text->text() : std::string();
 }
+
+// Seconds since start, on the clock the players wait by.
+inline double Now() {
+    return platform::Engine::RealtimeSinceStartup();
+}
+
+// The same target is tapped again only after this long (a tap the window did not take yet).
+inline constexpr double kRetapSeconds = 1.5;
+
+// A finger as the event system sees it: pressed in one frame, lifted in the next.
+class Finger {
+  public:
+    void Press(platform::Vector2 at) {
+        platform::Input::SetMousePosition(at);
+        platform::Input::SetMouseButton(0, true);
+        down_ = true;
+    }
+    // Lifts the finger pressed in the last frame; true when it did, which spends this frame.
+    bool Lift() {
+        if (!down_) return false;
+        platform::Input::SetMouseButton(0, false);
+        down_ = false;
+        return true;
+    }
+    bool Down() const { return down_; }
+
+  private:
+    bool down_ = false;
+};
 
 }  // namespace tez::player

@@ -25,7 +25,6 @@
 #include "battle/engine/WarData.h"
 #include "battle/engine/ai/WarChessAI.h"
 #include "battle/engine/ai/WarChessAIDecision.h"
-#include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/ui/GameOverMod.h"
 #include "battle/ui/VSSkillBtnControl.h"
@@ -621,8 +620,6 @@ bool Road::EnterGame(standin::LocalServers& servers) {
         SceneObject* object = eye->Object();
         if (object->GetComponent<platform::MobileScreenEffect>() == nullptr)
             object->AddComponent<platform::MobileScreenEffect>();
-        if (auto* follow = object->GetComponent<CameraFollow>())
-            follow->followMode = CameraFollowMode::ByAngle;
     }
     KeepBattleDraws();
     return true;
