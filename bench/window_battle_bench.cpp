@@ -1,9 +1,10 @@
 // The sample stage root0_s1 played through the battle window against the embedded stand-in by
 // the scripted player's taps, as `tez-client battle` plays it; the configuration start, the
-// windows' set-up and the game link are done before the clock runs. Goals: the whole battle within 5 s of
-// wall time
-// ("battle_s"), one frame of the playing window within 2 ms on average ("frame_ms": the battle's
-// wall time over its frames). One iteration: the road builds its windows and its stand-in once.
+// windows' set-up and the game link are done before the clock runs. Goals, in the process's
+// processor time (the stand-in's threads included): the whole battle within 0.75 s ("cpu_s"),
+// one frame of the playing window within 0.3 ms on average ("frame_cpu_ms"); "battle_s" and
+// "frame_ms" are the same in wall time. Run it on one pinned core (taskset -c 2). One iteration:
+// the road builds its windows and its stand-in once.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -51,7 +52,7 @@ void BM_WindowBattleByTaps(benchmark::State& state) {
     options.seed = 1;
     options.tableDir = TEZ_STANDIN_TABLE_DIR;
     options.answerDir = TEZ_STANDIN_ANSWER_DIR;
-    double seconds = 0, frames = 0;
+    double seconds = 0, processor = 0, frames = 0;
     int code = 0;
     for (auto _ : state) {
         std::ostringstream out, err;
@@ -60,6 +61,7 @@ void BM_WindowBattleByTaps(benchmark::State& state) {
         WindowBattle::Timing timing;
         code = battle ? WindowBattle::Play(battle, options, options.stageID, out, err, &timing) : code;
         seconds += timing.seconds;
+        processor += timing.processorSeconds;
         frames += static_cast<double>(timing.frames);
         if (code != 0)
             state.SkipWithError(
@@ -68,6 +70,8 @@ void BM_WindowBattleByTaps(benchmark::State& state) {
     state.counters["battle_s"] = seconds;
     state.counters["frames"] = frames;
     state.counters["frame_ms"] = frames > 0 ? 1000 * seconds / frames : 0;
+    state.counters["cpu_s"] = processor;
+    state.counters["frame_cpu_ms"] = frames > 0 ? 1000 * processor / frames : 0;
 }
 BENCHMARK(BM_WindowBattleByTaps)->Unit(benchmark::kMillisecond)->Iterations(1);
 

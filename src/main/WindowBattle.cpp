@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -145,43 +146,6 @@ void LoadGameFonts() {
     FramesUntil([&load] { return load->IsDone(); }, kOpenSeconds);
     if (load->IsDone() && load->Status() == platform::AssetLoadStatus::Succeeded)
         TextStyleFormat::InitFont({load->Results().begin(), load->Results().end()});
-}
-
-bool SetUpWindows(std::ostream& err) {
-    platform::AssetCatalogue::SetRoot(platform::AppPaths::StreamingAssetsPath());
-    SampleWindow::SetScreen(kScreenW, kScreenH, UiConfig::defaultDpc);
-    SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
-    // The sample window's build makes the game canvas; the window itself goes.
-    SceneObject::Destroy(SampleWindow::Build());
-    (void)GameSceneManager::instance();
-    BridgingClass::Install(std::make_shared<BridgingActual>());
-    SceneObject* canvas = SceneObject::Find("gameCanvas");
-    if (canvas == nullptr) {
-        err << kPrefix << "the game canvas could not be built\n";
-        return false;
-    }
-    SampleSession::RegisterSceneRoots();
-    UIClass::SetTopCanvas(canvas);
-    // The canvas outlives the scenes, as the game's scene root keeps it; the world-map scene the
-    // way in loads finds it, and the pool's parking place where the game's scenes carry it.
-    SceneObject::DontDestroyOnLoad(canvas);
-    SceneObject* uiCamera = SceneObject::Create("UICamera");
-    SceneObject::Create("UICache", uiCamera);
-    SceneObject::DontDestroyOnLoad(uiCamera);
-    LoadGameFonts();
-    // What the launch preloads before any window: the loading lock, the fly-up notices.
-    const std::vector<std::string> preload{
-        "Prefab/Control/Component/MobileText.prefab",  "Prefab/Control/Component/FlyUpText.prefab",
-        "Prefab/Control/Component/FlyUpText1.prefab",  TezModBase::kLockLoadingPath,
-        "Prefab/Control/CommonComp/KeepScreen.prefab", "Prefab/Control/CommonComp/eff_UI_dianji.prefab"};
-    UIClass::PreloadPrefab(preload);
-    if (!FramesUntil([&] { return UIClass::PreloadPrefabDone(preload); }, kOpenSeconds)) {
-        err << kPrefix << "the preloaded templates did not load\n";
-        return false;
-    }
-    // The boxes the battle shows are read back as a player reads them.
-    MessageManager::recordShown = true;
-    return true;
 }
 
 // ---- the way into the game: the test login's account, then the enter button's sequence
@@ -410,6 +374,7 @@ class Road {
         if (timing_ == nullptr || timing_->frames < 0) return;
         timing_->seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
+        timing_->processorSeconds = static_cast<double>(std::clock() - processorAt_) / CLOCKS_PER_SEC;
         timing_->frames = Engine::FrameCount() - timing_->frames;
     }
 
@@ -476,6 +441,7 @@ class Road {
     // while the fight has not started.
     WindowBattle::Timing* timing_;
     std::chrono::steady_clock::time_point startedAt_;
+    std::clock_t processorAt_ = 0;
 };
 
 void Road::PrintNewLines(bool all) {
@@ -863,9 +829,10 @@ bool Road::Begin(standin::LocalServers& servers) {
     servers.SetHoldBattleResults(options_.holdResult);
     if (options_.cueStandIn) options_.cueStandIn(servers);
     if (timing_ != nullptr) timing_->frames = -1;
-    if (!SetUpWindows(err_) || !EnterGame(servers)) return false;
+    if (!WindowBattle::SetUpWindows(err_) || !EnterGame(servers)) return false;
     if (timing_ != nullptr) {
         startedAt_ = std::chrono::steady_clock::now();
+        processorAt_ = std::clock();
         timing_->frames = Engine::FrameCount();
     }
     return true;
@@ -1135,6 +1102,43 @@ int Road::Replay(const std::string& path) {
 }
 
 }  // namespace
+
+bool WindowBattle::SetUpWindows(std::ostream& err) {
+    platform::AssetCatalogue::SetRoot(platform::AppPaths::StreamingAssetsPath());
+    SampleWindow::SetScreen(kScreenW, kScreenH, UiConfig::defaultDpc);
+    SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
+    // The sample window's build makes the game canvas; the window itself goes.
+    SceneObject::Destroy(SampleWindow::Build());
+    (void)GameSceneManager::instance();
+    BridgingClass::Install(std::make_shared<BridgingActual>());
+    SceneObject* canvas = SceneObject::Find("gameCanvas");
+    if (canvas == nullptr) {
+        err << kPrefix << "the game canvas could not be built\n";
+        return false;
+    }
+    SampleSession::RegisterSceneRoots();
+    UIClass::SetTopCanvas(canvas);
+    // The canvas outlives the scenes, as the game's scene root keeps it; the world-map scene the
+    // way in loads finds it, and the pool's parking place where the game's scenes carry it.
+    SceneObject::DontDestroyOnLoad(canvas);
+    SceneObject* uiCamera = SceneObject::Create("UICamera");
+    SceneObject::Create("UICache", uiCamera);
+    SceneObject::DontDestroyOnLoad(uiCamera);
+    LoadGameFonts();
+    // What the launch preloads before any window: the loading lock, the fly-up notices.
+    const std::vector<std::string> preload{
+        "Prefab/Control/Component/MobileText.prefab",  "Prefab/Control/Component/FlyUpText.prefab",
+        "Prefab/Control/Component/FlyUpText1.prefab",  TezModBase::kLockLoadingPath,
+        "Prefab/Control/CommonComp/KeepScreen.prefab", "Prefab/Control/CommonComp/eff_UI_dianji.prefab"};
+    UIClass::PreloadPrefab(preload);
+    if (!FramesUntil([&] { return UIClass::PreloadPrefabDone(preload); }, kOpenSeconds)) {
+        err << kPrefix << "the preloaded templates did not load\n";
+        return false;
+    }
+    // The boxes the battle shows are read back as a player reads them.
+    MessageManager::recordShown = true;
+    return true;
+}
 
 int WindowBattle::Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::string& stageID,
                        std::ostream& out, std::ostream& err, Timing* timing) {

@@ -22,10 +22,17 @@ class WindowBattle {
   public:
     // The wall time and frames from the fight's start to the job's end: the windows' set-up and
     // the way into the game before it left out.
+    // From the battle's start (windows set up, game entered) to the road's end: wall time, the
+    // process's processor time (the stand-in's threads included) and the frames run.
     struct Timing {
         double seconds = 0;
+        double processorSeconds = 0;
         int64_t frames = 0;
     };
+    // The window layer as the game scene sets it up, on the current clock: a 1080 x 1920 screen,
+    // the game canvas and the scene roots, the UI camera, the game's fonts and the templates the
+    // launch preloads; false with the reason on err.
+    static bool SetUpWindows(std::ostream& err);
     // Plays the stage's battle (built, before deployment) through the window; lines on out,
     // messages on err; returns the exit code. `timing`, when given, is filled.
     static int Play(const std::shared_ptr<WarData>& battle, const BattleJobOptions& options,
