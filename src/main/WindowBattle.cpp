@@ -52,6 +52,7 @@
 #include "main/standin/LocalServers.h"
 #include "net/ByteArray.h"
 #include "net/LongConnectionManager.h"
+#include "net/handlers/RTime.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineRandom.h"
@@ -109,6 +110,8 @@ constexpr double kLookSeconds = 0.3;
 constexpr double kStartPictureSeconds = 8;
 // A picture waits at most this long for the camera to stand still.
 constexpr double kSettleSeconds = 10;
+// A frame waits at most this long for the answer to a heartbeat (real milliseconds).
+constexpr int kHeartWaitMs = 100;
 // A battle that is still playing after this much game time is stuck.
 constexpr double kBattleSeconds = 600;
 // The fight type the stand-in gives the sample fights: a city attack, which shows experience.
@@ -123,6 +126,14 @@ void Frame(bool awaitingServer = false) {
     Interrupts::SafePoint();
     Engine::StepSeconds(kFrame);
     if (awaitingServer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // A heartbeat out is a wait on the server too: the game gives its answer three seconds of
+    // game time, which frames that cost little run through before the loopback server's thread
+    // has answered. The frame waits for something to arrive, bounded.
+    if (RTime::instance().heartCor.IsRunning()) {
+        const auto& socket = LongConnectionManager::socket.Get();
+        for (int ms = 0; ms < kHeartWaitMs && socket != nullptr && socket->PendingEvents() == 0; ++ms)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool FramesUntil(const std::function<bool()>& done, double seconds, bool awaitingServer = false) {

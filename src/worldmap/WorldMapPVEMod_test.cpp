@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <cmath>
@@ -449,6 +450,16 @@ TEST_F(WorldMapPVEModTest, OtherArmiesMovesOfThisMapAreShownWithoutARouteLine) {
           R"("move")"})
         LongConnection::ReceiveCommand(Push(R"([{"value":)" + std::string(bad) + "}]"));
     servers.PushArmyMove("c_julu", "c_guangzong", "g_xiahoudun", 2003, 0);
+    // The three pushes arrive before the game's time goes on: the first march lasts about a
+    // second of game time, which cheap frames would run through while the loopback server sends.
+    const auto arrived = [] {
+        const auto& socket = LongConnectionManager::socket.Get();
+        return socket != nullptr && socket->PendingEvents() >= 3;
+    };
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !arrived() && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(arrived());
     ASSERT_TRUE(PumpFramesUntil([] { return FightTeam::TeamObj(7) != nullptr; }, std::chrono::seconds(10)));
     EXPECT_EQ(FightTeam::genIDList[7], "g_xiahoudun");
     EXPECT_EQ(FightTeam::TeamObj(8), nullptr) << "the ignored pushes show nothing";

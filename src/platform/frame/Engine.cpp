@@ -17,41 +17,86 @@
 namespace tez::platform {
 
 namespace {
-using ComponentSnapshot = std::vector<std::pair<std::shared_ptr<SceneObject>, Component*>>;
 
-// The components of the loaded objects that are active in the hierarchy, in scene order. Taken
-// before a pass: what is created during the pass is first called in the next one.
-ComponentSnapshot TakeComponents() {
-    ComponentSnapshot out;
-    std::vector<std::shared_ptr<SceneObject>> stack(SceneObject::LoadedRoots().rbegin(),
-                                                    SceneObject::LoadedRoots().rend());
+// The components of the loaded objects active in the hierarchy, in scene order, as the tree was
+// at one count of its changes: those not started yet, and for each frame hook those whose class
+// has one of its own. Made afresh once the tree has changed; what is created during a pass is
+// first called in the next one.
+struct PassLists {
+    uint64_t tree = 0;
+    std::vector<Component*> unstarted;
+    std::vector<Component*> hooked[3];
+};
+
+constexpr Component::FrameHook kHooks[3] = {Component::kUpdate, Component::kLateUpdate,
+                                            Component::kFixedUpdate};
+
+// Passes under way (a hook may run a frame of its own).
+int passesRunning = 0;  // kept: counts the passes of this call stack only
+
+std::shared_ptr<PassLists> Lists() {
+    static std::shared_ptr<PassLists> lists;  // kept: made afresh whenever the tree's count moves
+    if (lists != nullptr && lists->tree == SceneObject::TreeChanges()) return lists;
+    auto made = std::make_shared<PassLists>();
+    made->tree = SceneObject::TreeChanges();
+    std::vector<SceneObject*> stack;
+    for (auto it = SceneObject::LoadedRoots().rbegin(); it != SceneObject::LoadedRoots().rend(); ++it)
+        stack.push_back(it->get());
     while (!stack.empty()) {
-        std::shared_ptr<SceneObject> o = std::move(stack.back());
+        SceneObject* o = stack.back();
         stack.pop_back();
         if (o->IsDestroyed() || !o->ActiveSelf()) continue;
-        for (const auto& c : o->Components()) out.emplace_back(o, c.get());
+        for (const auto& c : o->Components()) {
+            if (!c->Started()) made->unstarted.push_back(c.get());
+            for (int i = 0; i < 3; ++i)
+                if (c->HasOwn(kHooks[i])) made->hooked[i].push_back(c.get());
+        }
         const auto& children = o->Children();
-        stack.insert(stack.end(), children.rbegin(), children.rend());
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
     }
-    return out;
+    lists = std::move(made);
+    return lists;
 }
 
-// The holder keeps the object's memory for the pass; one destroyed or deactivated meanwhile is
-// skipped, not called.
-void StartPending(const ComponentSnapshot& components) {
-    for (const auto& [object, c] : components)
-        if (!c->Started() && c->IsActiveAndEnabled()) c->StartIfNeeded();
+// While a pass runs over the lists' raw pointers, no destroyed object is freed under it.
+struct PassHold {
+    PassHold() {
+        SceneObject::HoldDestroyed();
+        ++passesRunning;
+    }
+    ~PassHold() {
+        --passesRunning;
+        SceneObject::ReleaseDestroyed();
+    }
+    PassHold(const PassHold&) = delete;
+    PassHold& operator=(const PassHold&) = delete;
+};
+
+// Active and enabled; while the tree is as the lists saw it, every listed component is on an
+// object active in the hierarchy, so only its own flag is left to read.
+bool Live(const Component& c, uint64_t tree) {
+    return SceneObject::TreeChanges() == tree ? c.Enabled() : c.IsActiveAndEnabled();
 }
 
 // With `startFirst`, Start runs first for those not started; without, only started ones are
 // called (a component created during this frame has its first late pass in the next one).
-void SendToComponents(const char* where, void (Component::*hook)(), bool startFirst) {
-    const ComponentSnapshot components = TakeComponents();
-    if (startFirst) StartPending(components);
-    for (const auto& entry : components) {
-        Component* c = entry.second;
-        if (c->IsActiveAndEnabled() && (startFirst || c->Started())) {
-            FaultReport::Guard(where, [c, hook] { (c->*hook)(); });
+void SendToComponents(const char* where, int hook, bool startFirst) {
+    const PassHold hold;
+    const std::shared_ptr<PassLists> lists = Lists();
+    const uint64_t tree = lists->tree;
+    if (startFirst && !lists->unstarted.empty()) {
+        for (Component* c : lists->unstarted)
+            if (!c->Started() && Live(*c, tree)) c->StartIfNeeded();
+        // Started ones leave the list, unless an outer pass is going over it.
+        if (passesRunning == 1)
+            std::erase_if(lists->unstarted, [](const Component* c) { return c->Started(); });
+    }
+    void (Component::*call)() = hook == 0   ? &Component::Update
+                                : hook == 1 ? &Component::LateUpdate
+                                            : &Component::FixedUpdate;
+    for (Component* c : lists->hooked[hook]) {
+        if (Live(*c, tree) && (startFirst || c->Started())) {
+            FaultReport::Guard(where, [c, call] { (c->*call)(); });
         }
     }
 }
@@ -76,11 +121,11 @@ void Engine::RunFrame() {
     RunFixedSteps();
     // Pointer events reach the UI before the components update, as the engine's event system does.
     FaultReport::Guard("event system", [] { EventSystem::Process(); });
-    SendToComponents("Update", &Component::Update, true);
+    SendToComponents("Update", 0, true);
     hooks_.frame.Call();
     RoutineRunner::RunFramePass();
     TimedCalls::RunPass();
-    SendToComponents("LateUpdate", &Component::LateUpdate, false);
+    SendToComponents("LateUpdate", 1, false);
     hooks_.late.Call();
     FaultReport::Guard("canvas update", [] { CanvasUpdate::Run(); });
     RoutineRunner::RunEndOfFramePass();
@@ -95,7 +140,7 @@ void Engine::RunFixedSteps() {
         fixedNs_ += fixedDeltaNs_;
         ++fixedStepCount_;
         inFixedStep_ = true;
-        SendToComponents("FixedUpdate", &Component::FixedUpdate, true);
+        SendToComponents("FixedUpdate", 2, true);
         hooks_.fixed.Call();
         RoutineRunner::RunFixedStepPass();
         inFixedStep_ = false;

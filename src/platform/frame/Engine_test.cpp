@@ -390,6 +390,66 @@ TEST(Engine, HooksAndComponentsChangedDuringAStep) {
     }
 }
 
+// Kinds for the frame driver's choice of whom to call: an update of a class's own that goes on
+// to the empty one it overrides, a late pass inherited from a class between, and none at all.
+class UpdatesThenBase : public Component {
+  public:
+    explicit UpdatesThenBase(Log* log) : log_(log) {}
+
+  protected:
+    void Update() override {
+        log_->push_back("own.Update");
+        Component::Update();
+    }
+
+  private:
+    Log* log_;
+};
+class LatePass : public Component {
+  public:
+    explicit LatePass(Log* log) : log_(log) {}
+
+  protected:
+    void LateUpdate() override { log_->push_back(name_ + ".LateUpdate"); }
+    std::string name_ = "late";
+
+  private:
+    Log* log_;
+};
+class InheritsLatePass : public LatePass {
+  public:
+    explicit InheritsLatePass(Log* log) : LatePass(log) { name_ = "inherited"; }
+};
+class NoFrameHooks : public Component {};
+
+TEST(Engine, EachFramePassCallsTheComponentsWhoseClassHasThatHook) {
+    FreshEngine engine;
+    Log log;
+    SceneObject* o = SceneObject::Create("o");
+    Component* own = o->AddComponent<UpdatesThenBase>(&log);
+    Component* late = o->AddComponent<InheritsLatePass>(&log);
+    Component* none = o->AddComponent<NoFrameHooks>();
+    EXPECT_TRUE(own->HasOwn(Component::kUpdate));
+    EXPECT_FALSE(own->HasOwn(Component::kLateUpdate));
+    EXPECT_TRUE(late->HasOwn(Component::kLateUpdate));
+    EXPECT_FALSE(late->HasOwn(Component::kUpdate));
+    EXPECT_FALSE(none->HasOwn(Component::kUpdate) || none->HasOwn(Component::kLateUpdate) ||
+                 none->HasOwn(Component::kFixedUpdate));
+    // An update that goes on to the empty one is still its class's own, frame after frame.
+    Engine::Step(3);
+    EXPECT_EQ(log, (Log{"own.Update", "inherited.LateUpdate", "own.Update", "inherited.LateUpdate",
+                        "own.Update", "inherited.LateUpdate"}));
+    // Hidden and shown between frames, the lists follow.
+    log.clear();
+    o->SetActive(false);
+    Engine::Step();
+    EXPECT_TRUE(log.empty());
+    o->SetActive(true);
+    late->SetEnabled(false);
+    Engine::Step();
+    EXPECT_EQ(log, (Log{"own.Update"}));
+}
+
 TEST(Engine, ThrowingCallbacksAreReportedAndTheRunGoesOn) {
     FreshEngine fresh;
     test::LogCapture capture;

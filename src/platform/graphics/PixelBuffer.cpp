@@ -156,30 +156,72 @@ const char* FormatName(TextureFormat format) {
 }
 
 PixelBuffer::PixelBuffer(int width, int height, TextureFormat format)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format) {
-    data_.assign(Offset(0, height_), 0);
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(format), isUniform_(true) {}
+
+PixelBuffer::PixelBuffer(const PixelBuffer& other)
+    : width_(other.width_),
+      height_(other.height_),
+      format_(other.format_),
+      isUniform_(other.isUniform_),
+      uniform_(other.uniform_) {
+    if (!isUniform_) data_ = other.data_;
 }
 
-Color PixelBuffer::Get(int x, int y) const {
-    return Inside(x, y) ? Load(format_, data_.data() + Offset(x, y)) : Color::Clear();
+PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
+    if (this == &other) return *this;
+    width_ = other.width_;
+    height_ = other.height_;
+    format_ = other.format_;
+    isUniform_ = other.isUniform_;
+    uniform_ = other.uniform_;
+    // The bytes kept for reuse while a colour stands for them.
+    if (!isUniform_) data_ = other.data_;
+    return *this;
 }
 
-void PixelBuffer::Set(int x, int y, Color color) {
-    if (Inside(x, y)) Store(format_, data_.data() + Offset(x, y), color);
-}
-
-void PixelBuffer::Fill(Color color) {
-    const int size = BytesPerPixel(format_);
-    if (data_.empty()) return;
-    Store(format_, data_.data(), color);
-    // Doubling the filled prefix: a camera clears its target every frame, and a copy per pixel
-    // made that most of a frame's time.
-    std::size_t filled = static_cast<std::size_t>(size);
-    while (filled < data_.size()) {
-        const std::size_t chunk = std::min(filled, data_.size() - filled);
+void PixelBuffer::Materialise() const {
+    if (!isUniform_) return;
+    isUniform_ = false;
+    const std::size_t total = Offset(0, height_);
+    const auto size = static_cast<std::size_t>(BytesPerPixel(format_));
+    if (std::all_of(uniform_.begin(), uniform_.begin() + static_cast<std::ptrdiff_t>(size),
+                    [](uint8_t b) { return b == 0; })) {
+        data_.assign(total, 0);
+        return;
+    }
+    data_.resize(total);
+    if (total == 0) return;
+    std::memcpy(data_.data(), uniform_.data(), size);
+    // Doubling the filled prefix.
+    std::size_t filled = size;
+    while (filled < total) {
+        const std::size_t chunk = std::min(filled, total - filled);
         std::memcpy(data_.data() + filled, data_.data(), chunk);
         filled += chunk;
     }
+}
+
+Color PixelBuffer::Get(int x, int y) const {
+    if (!Inside(x, y)) return Color::Clear();
+    if (isUniform_) return Load(format_, uniform_.data());
+    return Load(format_, data_.data() + Offset(x, y));
+}
+
+void PixelBuffer::Set(int x, int y, Color color) {
+    if (!Inside(x, y)) return;
+    Materialise();
+    Store(format_, data_.data() + Offset(x, y), color);
+}
+
+void PixelBuffer::Fill(Color color) {
+    uniform_.fill(0);
+    Store(format_, uniform_.data(), color);
+    isUniform_ = true;
+}
+
+std::optional<Color> PixelBuffer::Uniform() const {
+    if (!isUniform_) return std::nullopt;
+    return Load(format_, uniform_.data());
 }
 
 Color PixelBuffer::Quantise(TextureFormat format, Color color) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -121,6 +123,39 @@ TEST(PixelBuffer, FillWritesEveryPixelAndRowsRunFromTheBottom) {
             for (int x = 0; x < w; ++x) ExpectColor(odd.Get(x, y), {1, 0, 1, 1});
         }
     }
+}
+
+// A fill keeps one colour and no bytes until the bytes are asked for or a pixel is set; copies
+// keep it too. What is read is the same either way.
+TEST(PixelBuffer, AFillStaysOneColourUntilItsBytesAreAskedForOrAPixelIsSet) {
+    PixelBuffer pixels(4, 3, TextureFormat::RGBA32);
+    EXPECT_EQ(pixels.Uniform(), Color::Clear()) << "made transparent black";
+    pixels.Fill({1, 0, 0, 1});
+    EXPECT_EQ(pixels.Uniform(), (Color{1, 0, 0, 1}));
+    PixelBuffer copy = pixels;
+    EXPECT_EQ(copy.Uniform(), (Color{1, 0, 0, 1}));
+    const std::span<const uint8_t> bytes = std::as_const(copy).bytes();
+    ASSERT_EQ(bytes.size(), 4u * 3u * 4u);
+    for (size_t i = 0; i < bytes.size(); i += 4)
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + i, bytes.begin() + i + 4),
+                  (std::vector<uint8_t>{255, 0, 0, 255}));
+    pixels.Set(1, 1, {0, 0, 1, 1});
+    EXPECT_EQ(pixels.Uniform(), std::nullopt);
+    ExpectColor(pixels.Get(0, 0), {1, 0, 0, 1});
+    ExpectColor(pixels.Get(1, 1), {0, 0, 1, 1});
+    // a new fill covers what was drawn
+    pixels.Fill({0, 1, 0, 1});
+    ExpectColor(pixels.Get(1, 1), {0, 1, 0, 1});
+    EXPECT_EQ(pixels.bytes()[(1 * 4 + 1) * 4 + 1], 255);
+    EXPECT_EQ(pixels.bytes()[(1 * 4 + 1) * 4 + 2], 0);
+    // odd sizes in a 3-byte format reach their last byte
+    PixelBuffer odd(7, 5, TextureFormat::RGB24);
+    odd.Fill({1, 0, 1, 1});
+    const std::span<const uint8_t> oddBytes = odd.bytes();
+    ASSERT_EQ(oddBytes.size(), 7u * 5u * 3u);
+    EXPECT_EQ(oddBytes[oddBytes.size() - 3], 255);
+    EXPECT_EQ(oddBytes[oddBytes.size() - 2], 0);
+    EXPECT_EQ(oddBytes[oddBytes.size() - 1], 255);
 }
 
 TEST(PixelBuffer, OutsideTheBufferWritesAreDroppedAndReadsAreClear) {

@@ -51,6 +51,11 @@ void RenderTarget::DrawCopy(const Texture& source) {
     created_ = true;
     // Of the same size every pixel centre samples its own pixel: copied as it is, a frame's blit
     // costs a copy instead of a filtered read of every pixel.
+    // A source of one colour (a camera's cleared frame) gives that colour everywhere.
+    if (const std::optional<Color> one = source.pixelsForDraw().Uniform()) {
+        pixels_.Fill(*one);
+        return;
+    }
     if (source.width() == width() && source.height() == height()) {
         if (source.format() == format()) {
             pixels_ = source.pixelsForDraw();
@@ -60,7 +65,7 @@ void RenderTarget::DrawCopy(const Texture& source) {
             for (int x = 0; x < width(); ++x) pixels_.Set(x, y, source.pixelsForDraw().Get(x, y));
         return;
     }
-    // A source of one colour (a camera's cleared frame) filters to that colour everywhere.
+    // A source whose pixels all came out equal filters to their colour everywhere.
     const PixelBuffer& from = source.pixelsForDraw();
     const std::span<const uint8_t> bytes = from.bytes();
     const size_t count = static_cast<size_t>(from.width()) * static_cast<size_t>(from.height());

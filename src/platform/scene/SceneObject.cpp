@@ -35,6 +35,7 @@ Component::Component() : instanceId_(NextInstanceId()) {}
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    ++SceneObject::enableChanges_;
     Refresh();
 }
 
@@ -87,9 +88,11 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         object->parent_ = parent;
         object->scene_ = parent->Scene();
         parent->children_.push_back(object);
+        ++treeChanges_;
     } else {
         object->scene_ = sceneForNewRoots_;
         roots_.push_back(object);
+        ++treeChanges_;
         // At exit the scene stays as it is: its objects' destructors reach other statics (the
         // window manager's lists), which the exit may have destroyed first. Registered with the
         // first root, after the statics are built, so it runs before any of them goes.
@@ -124,6 +127,7 @@ bool SceneObject::ActiveInHierarchy() const {
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     activeSelf_ = active;
+    ++treeChanges_;
     RefreshTree();
 }
 
@@ -151,6 +155,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     transform_->PlacementChanged();
     scene_ = parent != nullptr ? parent->Scene() : scene;
     Siblings().push_back(self);
+    ++treeChanges_;
     if (worldPositionStays) transform_->PlaceInWorld(world);
     RefreshTree();
 }
@@ -196,6 +201,7 @@ void SceneObject::SetSiblingIndex(int index) {
     const auto begin = siblings.begin();
     if (to < from) std::rotate(begin + to, begin + from, begin + from + 1);
     if (to > from) std::rotate(begin + from, begin + from + 1, begin + to + 1);
+    if (to != from) ++treeChanges_;
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -229,6 +235,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
     components_.push_back(std::move(component));
+    ++treeChanges_;
     raw->Refresh();
 }
 
@@ -245,6 +252,7 @@ void SceneObject::RemoveComponent(Component* component) {
     component->object_ = nullptr;
     removed_.push_back(std::move(*it));
     components_.erase(it);
+    ++treeChanges_;
 }
 
 void SceneObject::FreeRemovedComponents() {
@@ -257,6 +265,7 @@ void SceneObject::FreeRemovedComponents() {
 
 void SceneObject::DestroyTree() {
     destroyed_ = true;
+    ++treeChanges_;
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->SendEndHooks();
     const auto children = children_;
     for (const auto& child : children) {
@@ -273,8 +282,24 @@ void SceneObject::Destroy(SceneObject* object) {
     object->DestroyTree();
     auto& siblings = object->Siblings();
     std::erase_if(siblings, [object](const auto& o) { return o.get() == object; });
+    ++treeChanges_;
     object->parent_ = nullptr;
     object->transform_->PlacementChanged();
+    if (holds_ > 0) held_.push_back(keep);
+}
+
+void SceneObject::HoldDestroyed() {
+    ++holds_;
+}
+
+void SceneObject::ReleaseDestroyed() {
+    if (holds_ > 0 && --holds_ == 0) {
+        // Freeing may destroy further objects (a destructor's own cleanup): until none is left.
+        while (!held_.empty()) {
+            std::vector<std::shared_ptr<SceneObject>> freed = std::move(held_);
+            held_.clear();
+        }
+    }
 }
 
 namespace {
@@ -326,12 +351,34 @@ SceneObject* SceneObject::Find(std::string_view name) {
 }
 
 SceneObject* SceneObject::FindWithTag(std::string_view tag) {
-    const auto found = Select([tag](const SceneObject& o) { return o.tag_ == tag; }, true);
+    const std::vector<SceneObject*>& found = TaggedObjects(tag);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
-    return Select([tag](const SceneObject& o) { return o.tag_ == tag; }, false);
+    return TaggedObjects(tag);
+}
+
+const std::vector<SceneObject*>& SceneObject::TaggedObjects(std::string_view tag) {
+    struct Answer {
+        std::string tag;
+        uint64_t tree;
+        std::vector<SceneObject*> found;
+    };
+    // A few tags are asked every frame (the main camera's): their last answers.
+    static thread_local std::vector<Answer> answers;  // kept: the last answers, keyed by the tree's count
+    for (Answer& answer : answers) {
+        if (answer.tag != tag) continue;
+        if (answer.tree != treeChanges_) {
+            answer.found = Select([tag](const SceneObject& o) { return o.tag_ == tag; }, false);
+            answer.tree = treeChanges_;
+        }
+        return answer.found;
+    }
+    if (answers.size() >= 8) answers.erase(answers.begin());
+    answers.push_back({std::string(tag), treeChanges_,
+                       Select([tag](const SceneObject& o) { return o.tag_ == tag; }, false)});
+    return answers.back().found;
 }
 
 void SceneObject::ResetForTests() {

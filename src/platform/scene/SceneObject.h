@@ -52,6 +52,10 @@ class Component {
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
+    // The frame hooks the component's class has of its own (AddComponent reads them from the
+    // class): the driver calls no other.
+    enum FrameHook : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4 };
+    bool HasOwn(FrameHook hook) const { return (ownHooks_ & hook) != 0; }
 
   protected:
     Component();
@@ -74,44 +78,68 @@ class Component {
     bool awoken_ = false;
     bool enableSent_ = false;
     bool started_ = false;
+    unsigned char ownHooks_ = kUpdate | kLateUpdate | kFixedUpdate;
 };
 
+// Whether T takes the hook from Component as it is (an override, even one out of reach here,
+// counts as its own).
+template <class T>
+constexpr unsigned char OwnFrameHooks() {
+    using Hook = void (Component::*)();
+    unsigned char own = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Hook>; })
+        own |= Component::kUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; })
+        own |= Component::kLateUpdate;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; })
+        own |= Component::kFixedUpdate;
+    return own;
+}
+
 // dynamic_cast<T*>(component), with the answer kept per dynamic type: a cast that fails walks
-// every base of the type, and scene walks (finding canvases, graphics, groups) ask it of every
-// component they pass. A T reached only by a cross or virtual cast is cast each time.
+// every base of the type, and scene walks (finding canvases, graphics, layout controllers) ask it
+// of every component they pass. A cast to an interface beside Component keeps the distance from
+// the component to its T part, which is the same for every complete object of one type (the
+// program has no virtual bases).
 template <class T>
 class ComponentKinds {
   public:
     static T* Cast(Component* component) {
-        if constexpr (!requires { static_cast<T*>(std::declval<Component*>()); }) {
-            return dynamic_cast<T*>(component);
-        } else {
-            if (component == nullptr) return nullptr;
-            const std::type_info* type = &typeid(*component);
-            const Kind& first = kinds_[SlotOf(type)];
-            if (first.type == type) return first.isT ? static_cast<T*>(component) : nullptr;
-            return Learn(component, type);
-        }
+        if (component == nullptr) return nullptr;
+        const std::type_info* type = &typeid(*component);
+        const Kind& first = kinds_[SlotOf(type)];
+        if (first.type == type) return Apply(component, first);
+        return Learn(component, type);
     }
 
   private:
     struct Kind {
         const std::type_info* type;
         bool isT;
+        std::ptrdiff_t offset;
     };
     static constexpr std::size_t kSlots = 64;
     static std::size_t SlotOf(const std::type_info* type) {
         return (reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots;
+    }
+    static T* Apply(Component* component, const Kind& kind) {
+        if (!kind.isT) return nullptr;
+        if constexpr (requires { static_cast<T*>(std::declval<Component*>()); })
+            return static_cast<T*>(component);
+        else
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + kind.offset);
     }
     // Open addressing from the type's own slot; a full table casts as before.
     [[gnu::noinline]] static T* Learn(Component* component, const std::type_info* type) {
         std::size_t slot = SlotOf(type);
         for (std::size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) % kSlots) {
             Kind& kind = kinds_[slot];
-            if (kind.type == type) return kind.isT ? static_cast<T*>(component) : nullptr;
+            if (kind.type == type) return Apply(component, kind);
             if (kind.type == nullptr) {
                 T* cast = dynamic_cast<T*>(component);
-                kind = {type, cast != nullptr};
+                const std::ptrdiff_t offset =
+                    cast != nullptr ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0;
+                kind = {type, cast != nullptr, offset};
                 return cast;
             }
         }
@@ -164,6 +192,16 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     static const std::vector<std::shared_ptr<SceneObject>>& LoadedRoots() { return roots_; }
+    // Counts of the changes that may change what a walk of the scene finds: of the tree (objects
+    // made, destroyed, moved, reordered, shown or hidden, retagged; components added or removed)
+    // and of the components' enabled flags. The queries above keep their last answer until one
+    // moves. Never reset, so that an answer kept before a test cannot pass for one after it.
+    static uint64_t TreeChanges() { return treeChanges_; }
+    static uint64_t EnableChanges() { return enableChanges_; }
+    // While held (holds nest), the objects destroyed are kept in memory until the last hold
+    // ends: a pass over raw pointers taken before cannot meet a freed object.
+    static void HoldDestroyed();
+    static void ReleaseDestroyed();
     // Frees the components removed since the last call; the frame driver calls it after a frame.
     static void FreeRemovedComponents();
     // Destroys every object, kept ones included; also after each test.
@@ -172,7 +210,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag) {
+        tag_ = std::move(tag);
+        ++treeChanges_;
+    }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     // The render layer, 0 to 31; another value raises std::out_of_range.
     int Layer() const { return layer_; }
@@ -246,6 +287,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   private:
+    friend class Component;
     // Only Create makes objects (explicit: `{}` cannot stand for it outside).
     struct CreateKey {
         explicit CreateKey() = default;
@@ -273,6 +315,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     // only the first with `firstOnly`.
     template <class F>
     static std::vector<SceneObject*> Select(F match, bool firstOnly);
+    // Every object active in the hierarchy with the tag, in scene order, kept per tag.
+    static const std::vector<SceneObject*>& TaggedObjects(std::string_view tag);
 
     std::string name_;
     std::string tag_{kUntagged};
@@ -289,6 +333,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     static inline ProgramState<std::vector<std::shared_ptr<SceneObject>>> roots_{"SceneObject.roots_"};
     static inline ProgramState<std::vector<std::unique_ptr<Component>>> removed_{"SceneObject.removed_"};
     static inline ProgramState<int> sceneForNewRoots_{"SceneObject.sceneForNewRoots_", 0};
+    static inline uint64_t treeChanges_ = 0;    // kept: only counts up, keys the queries' answers
+    static inline uint64_t enableChanges_ = 0;  // kept: only counts up, keys the queries' answers
+    static inline ProgramState<int> holds_{"SceneObject.holds_", 0};
+    static inline ProgramState<std::vector<std::shared_ptr<SceneObject>>> held_{"SceneObject.held_"};
     // Made after the lists, so it runs first: the objects are destroyed, their hooks called.
     static inline StateReset destroyAll_{"SceneObject.ResetForTests", [] { ResetForTests(); }};
 };
@@ -297,6 +345,7 @@ template <class T, class... Args>
 requires std::is_base_of_v<Component, T> T* SceneObject::AddComponent(Args&&... args) {
     auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
     T* raw = component.get();
+    static_cast<Component*>(raw)->ownHooks_ = OwnFrameHooks<T>();
     AttachComponent(std::move(component));
     return raw;
 }
@@ -397,25 +446,20 @@ std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const {
 
 template <class T>
 T* SceneObject::FindObjectOfType() {
-    for (const auto& root : roots_) {
-        T* found = nullptr;
-        root->Descend(false, [&found](const SceneObject& o) {
-            for (const auto& c : o.components_) {
-                auto* t = ComponentCast<T>(c.get());
-                if (t != nullptr && c->enabled_) {
-                    found = t;
-                    return true;
-                }
-            }
-            return false;
-        });
-        if (found != nullptr) return found;
-    }
-    return nullptr;
+    const std::vector<T*> all = FindObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
 }
 
 template <class T>
 std::vector<T*> SceneObject::FindObjectsOfType(bool includeInactive) {
+    struct Answer {
+        uint64_t tree = ~uint64_t{0};
+        uint64_t enable = ~uint64_t{0};
+        std::vector<T*> found;
+    };
+    static thread_local Answer answers[2];  // kept: the last answers, keyed by the change counts
+    Answer& answer = answers[includeInactive ? 1 : 0];
+    if (answer.tree == treeChanges_ && answer.enable == enableChanges_) return answer.found;
     std::vector<T*> out;
     for (const auto& root : roots_) {
         root->Descend(includeInactive, [&out, includeInactive](const SceneObject& o) {
@@ -423,6 +467,7 @@ std::vector<T*> SceneObject::FindObjectsOfType(bool includeInactive) {
             return false;
         });
     }
+    answer = {treeChanges_, enableChanges_, out};
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -355,6 +356,73 @@ TEST_F(SceneObjectTest, ComponentCastAnswersAsDynamicCast) {
     EXPECT_EQ(ComponentCast<Base>(static_cast<Component*>(nullptr)), nullptr);
     EXPECT_EQ(o->GetComponent<Derived>(), components[1]);
     EXPECT_EQ(o->GetComponents<Base>().size(), 82u);
+}
+
+// The scene's queries keep their last answer until the scene changes: each change a query can
+// see, made after a first answer, is in the next one.
+TEST_F(SceneObjectTest, QueriesAnswerAfreshAfterEveryChangeTheyCanSee) {
+    struct Scene {
+        SceneObject* a;
+        SceneObject* b;
+        SceneObject* hidden;
+        Other* onA;
+        Other* onB;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        // The objects FindObjectsOfType<Other> then finds, by name, and those tagged "T".
+        std::vector<std::string> others;
+        std::vector<std::string> tagged;
+    };
+    const Case cases[] = {
+        {"nothing", [](Scene&) {}, {"a", "b"}, {"a"}},
+        {"a component added", [](Scene& s) { s.b->AddComponent<Other>(); }, {"a", "b", "b"}, {"a"}},
+        {"a component removed", [](Scene& s) { s.a->RemoveComponent(s.onA); }, {"b"}, {"a"}},
+        {"a component disabled", [](Scene& s) { s.onB->SetEnabled(false); }, {"a"}, {"a"}},
+        {"an object hidden", [](Scene& s) { s.a->SetActive(false); }, {"b"}, {}},
+        {"an object shown", [](Scene& s) { s.hidden->SetActive(true); }, {"a", "b", "h"}, {"a", "h"}},
+        {"an object destroyed", [](Scene& s) { SceneObject::Destroy(s.b); }, {"a"}, {"a"}},
+        {"an object moved under a hidden one", [](Scene& s) { s.a->SetParent(s.hidden); }, {"b"}, {}},
+        {"the order of the roots", [](Scene& s) { s.b->SetAsFirstSibling(); }, {"b", "a"}, {"a"}},
+        {"a tag", [](Scene& s) { s.b->SetTag("T"); }, {"a", "b"}, {"a", "b"}},
+        {"an object made", [](Scene& s) { SceneObject::Create("c")->SetTag("T"); }, {"a", "b"}, {"a", "c"}},
+    };
+    const auto names = [](const auto& found) {
+        std::vector<std::string> out;
+        for (const auto* f : found) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(*f)>, SceneObject>)
+                out.push_back(f->Name());
+            else
+                out.push_back(f->Object()->Name());
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject::ResetForTests();
+        Scene s{};
+        s.a = SceneObject::Create("a");
+        s.b = SceneObject::Create("b");
+        s.hidden = SceneObject::Create("h");
+        s.onA = s.a->AddComponent<Other>();
+        s.onB = s.b->AddComponent<Other>();
+        s.hidden->AddComponent<Other>();
+        s.a->SetTag("T");
+        s.hidden->SetTag("T");
+        s.hidden->SetActive(false);
+        // First answers, which the change must not leave standing.
+        EXPECT_EQ(names(SceneObject::FindObjectsOfType<Other>()), (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(SceneObject::FindObjectsOfType<Other>(true).size(), 3u);
+        EXPECT_EQ(names(SceneObject::FindAllWithTag("T")), (std::vector<std::string>{"a"}));
+        c.change(s);
+        EXPECT_EQ(names(SceneObject::FindObjectsOfType<Other>()), c.others);
+        Other* first = SceneObject::FindObjectOfType<Other>();
+        EXPECT_EQ(first != nullptr ? first->Object()->Name() : "", c.others.empty() ? "" : c.others.front());
+        EXPECT_EQ(names(SceneObject::FindAllWithTag("T")), c.tagged);
+        SceneObject* tagged = SceneObject::FindWithTag("T");
+        EXPECT_EQ(tagged != nullptr ? tagged->Name() : "", c.tagged.empty() ? "" : c.tagged.front());
+    }
 }
 
 TEST_F(SceneObjectTest, TagsLayersAndInstanceIds) {

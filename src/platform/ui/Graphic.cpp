@@ -31,12 +31,15 @@ const std::shared_ptr<Material>& Graphic::DefaultGraphicMaterial() {
 }
 
 void Graphic::RebuildDirtyGraphics() {
+    if (!someDirty_) return;
+    someDirty_ = false;
     for (Graphic* graphic : SceneObject::FindObjectsOfType<Graphic>()) {
         if (graphic->IsDirty()) graphic->Rebuild();
     }
 }
 
 void Graphic::Awake() {
+    someDirty_ = true;
     RectTransform::Of(*Object());
 }
 

@@ -93,10 +93,10 @@ class Graphic : public Component, public AlphaTarget {
     void SetAllDirty();
     // Every graphic on the object and below it, active or not (a mask that comes or goes).
     static void SetAllDirtyBelow(SceneObject& object);
-    void SetVerticesDirty() { verticesDirty_ = true; }
-    void SetMaterialDirty() { materialDirty_ = true; }
+    void SetVerticesDirty() { verticesDirty_ = someDirty_ = true; }
+    void SetMaterialDirty() { materialDirty_ = someDirty_ = true; }
     // Also what the layout pass reads changed; the pass runs every frame, so this is only a mark.
-    void SetLayoutDirty() { layoutDirty_ = true; }
+    void SetLayoutDirty() { layoutDirty_ = someDirty_ = true; }
     bool VerticesDirty() const { return verticesDirty_; }
     bool MaterialDirty() const { return materialDirty_; }
     bool LayoutDirty() const { return layoutDirty_; }
@@ -121,6 +121,9 @@ class Graphic : public Component, public AlphaTarget {
     bool layoutDirty_ = true;
     int vertexRebuilds_ = 0;
     int materialRebuilds_ = 0;
+    // A mark was set since the last rebuild pass (a graphic is made with its marks set): a frame
+    // in which nothing changed walks no graphic.
+    static inline bool someDirty_ = true;  // kept: only says that a pass has work; never wrong to be true
 
   public:
     // The fields a template sets.

@@ -1,5 +1,6 @@
 #include "platform/ui/LayoutRebuilder.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/scene/SceneObject.h"
@@ -12,7 +13,7 @@ template <class T>
 std::vector<T*> Enabled(const SceneObject& object) {
     std::vector<T*> out;
     for (const auto& component : object.Components()) {
-        if (auto* t = dynamic_cast<T*>(component.get()); t != nullptr && component->Enabled())
+        if (auto* t = ComponentCast<T>(component.get()); t != nullptr && component->Enabled())
             out.push_back(t);
     }
     return out;
@@ -34,12 +35,17 @@ void Calculate(SceneObject& object, void (ILayoutElement::*calculate)()) {
 // The root first; into the children while there is something to set.
 void Control(SceneObject& object, void (ILayoutController::*set)()) {
     if (!Laid(object) || RectTransform::Find(&object) == nullptr) return;
-    std::vector<ILayoutController*> controllers = Enabled<ILayoutController>(object);
+    // The self-controllers (a fitter sizing its own rect) before those that place the children.
+    std::vector<std::pair<ILayoutController*, bool>> controllers;
+    for (const auto& component : object.Components()) {
+        if (auto* c = ComponentCast<ILayoutController>(component.get()); c != nullptr && component->Enabled())
+            controllers.emplace_back(c, ComponentCast<ILayoutSelfController>(component.get()) != nullptr);
+    }
     if (controllers.empty()) return;
-    for (ILayoutController* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c) != nullptr) (c->*set)();
-    for (ILayoutController* c : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(c) == nullptr) (c->*set)();
+    for (const auto& [c, self] : controllers)
+        if (self) (c->*set)();
+    for (const auto& [c, self] : controllers)
+        if (!self) (c->*set)();
     for (const auto& child : object.Children()) Control(*child, set);
 }
 }  // namespace
