@@ -187,6 +187,29 @@ std::string HeightMapTable(std::size_t bytes) {
     return s + "}";
 }
 
+std::string HeightGridTable(std::size_t bytes) {
+    Gen g(17);
+    std::string s = "{";
+    for (int stage = 1; s.size() < bytes; ++stage) {
+        if (stage > 1) s += ',';
+        const int w = 64 + static_cast<int>(g.Below(33));
+        const int h = 24 + static_cast<int>(g.Below(17));
+        s += "\"" + std::to_string(5000 + stage) + "\":{\"w\":" + std::to_string(w) +
+             ",\"h\":" + std::to_string(h) + ",\"rows\":[";
+        for (int y = 0; y < h; ++y) {
+            s += y ? ",[" : "[";
+            for (int x = 0; x < w; ++x) {
+                char v[16];
+                std::snprintf(v, sizeof v, "%s%d.%02d", x ? "," : "", g.Below(4), g.Below(100));
+                s += v;
+            }
+            s += ']';
+        }
+        s += "]}";
+    }
+    return s + "}";
+}
+
 std::string DeepNestingTable(std::size_t bytes) {
     static const char* const kKeys[] = {"\"child\":", "\"next\":", "\"sub\":", "\"inner\":"};
     Gen g(17);
@@ -246,10 +269,15 @@ std::string ManyKeysRecord(std::size_t bytes) {
 
 const std::vector<JsonShape>& JsonShapes() {
     static const std::vector<JsonShape> shapes = {
-        {"CjkTexts", CjkTextTable},        {"EscapedTexts", EscapedTextTable},
-        {"Fractions", FractionTable},      {"Int64s", Int64Table},
-        {"Booleans", BooleanTable},        {"HeightMaps", HeightMapTable},
-        {"DeepNesting", DeepNestingTable}, {"ArraysOfArrays", ArrayOfArraysTable},
+        {"CjkTexts", CjkTextTable},
+        {"EscapedTexts", EscapedTextTable},
+        {"Fractions", FractionTable},
+        {"Int64s", Int64Table},
+        {"Booleans", BooleanTable},
+        {"HeightMaps", HeightMapTable},
+        {"HeightGrids", HeightGridTable},
+        {"DeepNesting", DeepNestingTable},
+        {"ArraysOfArrays", ArrayOfArraysTable},
         {"ManyKeys", ManyKeysRecord},
     };
     return shapes;

@@ -26,6 +26,9 @@ std::string Int64Table(std::size_t bytes);
 std::string BooleanTable(std::size_t bytes);
 // Height maps: objects keyed by numeric texts ("-8", "-6") holding two-decimal fractions.
 std::string HeightMapTable(std::size_t bytes);
+// Height maps as grids: per stage, 24 to 40 rows of 64 to 96 two-decimal fractions (each row
+// an array of more than a kilobyte in a tree).
+std::string HeightGridTable(std::size_t bytes);
 // Small objects nested 12 to 18 deep.
 std::string DeepNestingTable(std::size_t bytes);
 // One long array of small arrays of integers.

@@ -11,7 +11,10 @@
 // goes first, the median of the rounds' ratios. On a shared machine whose speed drifts from one
 // second to the next, the two halves of a round see the same machine, where the benchmarks'
 // repetitions (a fifth of a second each) may not. The C heap is set to keep its memory, so that
-// neither side's parse waits on pages the heap gave back after the last one.
+// neither side's parse waits on pages the heap gave back after the last one. First of all, with
+// the heap as a program has it, interleaved rounds: each timed read follows other work on the C
+// heap (another table read by RapidJSON, its texts copied out, all freed), as a client's parses
+// follow its other work.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <rapidjson/document.h>
@@ -34,6 +37,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/json/JsonMapper.h"
@@ -182,7 +186,17 @@ struct Paired {
     double ours;
     double theirs;
 };
-Paired PairRounds(int rounds, const std::function<void()>& ours, const std::function<void()>& theirs) {
+// A call that times itself, for PairRounds.
+std::function<double()> Timed(std::function<void()> call) {
+    return [call = std::move(call)] {
+        const double start = ThreadSeconds();
+        call();
+        return ThreadSeconds() - start;
+    };
+}
+
+// Each call returns the seconds it timed itself.
+Paired PairRounds(int rounds, const std::function<double()>& ours, const std::function<double()>& theirs) {
     ours();
     theirs();
     std::vector<double> ratios;
@@ -193,9 +207,7 @@ Paired PairRounds(int rounds, const std::function<void()>& ours, const std::func
         double b = 0;
         for (int half = 0; half < 2; ++half) {
             const bool oursNow = (half == 0) == (r % 2 == 0);
-            const double start = ThreadSeconds();
-            oursNow ? ours() : theirs();
-            (oursNow ? a : b) = ThreadSeconds() - start;
+            (oursNow ? a : b) = oursNow ? ours() : theirs();
         }
         ratios.push_back(b / a);
         oursTimes.push_back(a);
@@ -210,26 +222,25 @@ void PrintPaired() {
     const auto& shapes = tez::bench::JsonShapes();
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const std::string& text = Texts()[i];
-        const Paired read = PairRounds(
-            kRounds, [&] { benchmark::DoNotOptimize(TezJson::JsonMapper::ToObject(text)); },
-            [&] {
-                rapidjson::Document d;
-                d.Parse(text.data(), text.size());
-                if (d.HasParseError()) std::abort();
-                benchmark::DoNotOptimize(d);
-            });
+        const Paired read =
+            PairRounds(kRounds, Timed([&] { benchmark::DoNotOptimize(TezJson::JsonMapper::ToObject(text)); }),
+                       Timed([&] {
+                           rapidjson::Document d;
+                           d.Parse(text.data(), text.size());
+                           if (d.HasParseError()) std::abort();
+                           benchmark::DoNotOptimize(d);
+                       }));
         const TezJson::JsonData tree = TezJson::JsonMapper::ToObject(text);
         rapidjson::Document d;
         d.Parse(text.data(), text.size());
         rapidjson::StringBuffer buffer;
-        const Paired write = PairRounds(
-            kRounds, [&] { benchmark::DoNotOptimize(tree.ToJson()); },
-            [&] {
-                buffer.Clear();
-                rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-                d.Accept(writer);
-                benchmark::DoNotOptimize(std::string(buffer.GetString(), buffer.GetSize()));
-            });
+        const Paired write =
+            PairRounds(kRounds, Timed([&] { benchmark::DoNotOptimize(tree.ToJson()); }), Timed([&] {
+                           buffer.Clear();
+                           rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+                           d.Accept(writer);
+                           benchmark::DoNotOptimize(std::string(buffer.GetString(), buffer.GetSize()));
+                       }));
         std::printf("  Read%-34s %7.3f ms %9.3f ms %7.2f\n", shapes[i].name, read.ours * 1e3,
                     read.theirs * 1e3, read.ratio);
         std::printf("  Write%-33s %7.3f ms %9.3f ms %7.2f\n", shapes[i].name, write.ours * 1e3,
@@ -237,6 +248,74 @@ void PrintPaired() {
     }
     std::printf("\n");
     std::fflush(stdout);
+}
+
+// Work a client does between its parses, on the C heap: another table read by RapidJSON with
+// its default allocator and its texts copied out into strings, then all of it freed.
+void OtherWork(const std::string& other) {
+    rapidjson::Document d;
+    d.Parse(other.data(), other.size());
+    if (d.HasParseError()) std::abort();
+    std::vector<std::string> texts;
+    const std::function<void(const rapidjson::Value&)> walk = [&](const rapidjson::Value& v) {
+        if (v.IsString()) texts.emplace_back(v.GetString(), v.GetStringLength());
+        if (v.IsArray())
+            for (const auto& e : v.GetArray()) walk(e);
+        if (v.IsObject())
+            for (const auto& m : v.GetObject()) {
+                texts.emplace_back(m.name.GetString(), m.name.GetStringLength());
+                walk(m.value);
+            }
+    };
+    walk(d);
+    benchmark::DoNotOptimize(texts);
+}
+
+// Paired rounds as above, each timed read following the other work (untimed): each library's
+// parse meets the heap as the other work left it, as a client's parses follow its other work.
+// In a child made before main tells the heap to keep its memory, so the heap is as a program
+// has it.
+void PrintInterleaved() {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr int kRounds = 41;
+        std::printf("Interleaved with other work (%d per line), median   ours    RapidJSON   ratio\n",
+                    kRounds);
+        const auto& shapes = tez::bench::JsonShapes();
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const std::string& text = Texts()[i];
+            // Another shape's text: the next one's.
+            const std::string& other = Texts()[(i + 1) % shapes.size()];
+            const Paired read = PairRounds(
+                kRounds,
+                [&] {
+                    OtherWork(other);
+                    const double start = ThreadSeconds();
+                    benchmark::DoNotOptimize(TezJson::JsonMapper::ToObject(text));
+                    return ThreadSeconds() - start;
+                },
+                [&] {
+                    OtherWork(other);
+                    const double start = ThreadSeconds();
+                    {
+                        rapidjson::Document d;
+                        d.Parse(text.data(), text.size());
+                        if (d.HasParseError()) std::abort();
+                        benchmark::DoNotOptimize(d);
+                    }
+                    return ThreadSeconds() - start;
+                });
+            std::printf("  Read%-43s %7.3f ms %9.3f ms %7.2f\n", shapes[i].name, read.ours * 1e3,
+                        read.theirs * 1e3, read.ratio);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::printf("  (the interleaved rounds failed)\n\n");
 }
 
 void PrintMemory() {
@@ -266,6 +345,7 @@ int main(int argc, char** argv) {
     // the heap once a large document is freed and faults those pages in again for the next
     // parse, which would time page faults into RapidJSON's parses, more or fewer by what ran
     // before them (our frees among them).
+    PrintInterleaved();
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     Register();

@@ -1,5 +1,6 @@
 #include "core/json/JsonBlockPool.h"
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -203,6 +204,69 @@ void JsonBlockPool::TakeRoom(Lists& t, int c) {
     t.chunk = k;
     t.cur = room;
     t.end = room + kRoomBytes;
+}
+
+// The large blocks a thread keeps go back to the heap when it ends.
+struct LargeThreadEnd {
+    ~LargeThreadEnd() {
+        using P = JsonBlockPool;
+        P::LargeLists& t = P::large;
+        for (int c = 0; c < P::kLargeClasses; ++c) {
+            for (P::FreeBlock* b = t.head[c]; b != nullptr;) {
+                P::Unpoison(b, P::LargeClassSize(c));
+                P::FreeBlock* next = b->next;
+                ::operator delete(b);
+                b = next;
+            }
+            t.head[c] = nullptr;
+            t.count[c] = 0;
+        }
+        t.ended = true;
+    }
+};
+
+thread_local constinit JsonBlockPool::LargeLists JsonBlockPool::large{};  // kept: the thread's large blocks
+
+namespace {
+// Of each large size a thread keeps at most this many bytes, and at least two blocks.
+constexpr std::size_t kKeptBytesPerSize = std::size_t{1} << 20;
+}  // namespace
+
+void* JsonBlockPool::AllocateLarge(std::size_t bytes) {
+    if (bytes > kMaxKeptBlock) return ::operator new(bytes);
+    const int c = LargeClassOf(bytes);
+    LargeLists& t = large;
+    if (FreeBlock* b = t.head[c]) {
+        Unpoison(b, LargeClassSize(c));
+        t.head[c] = b->next;
+        --t.count[c];
+        return b;
+    }
+    return ::operator new(LargeClassSize(c));
+}
+
+void JsonBlockPool::FreeLarge(void* p, std::size_t bytes) noexcept {
+    if (bytes > kMaxKeptBlock) {
+        ::operator delete(p);
+        return;
+    }
+    const int c = LargeClassOf(bytes);
+    const std::size_t size = LargeClassSize(c);
+    LargeLists& t = large;
+    if (!t.registered && !t.ended) {
+        t.registered = true;
+        static thread_local LargeThreadEnd end;  // kept: gives the thread's large blocks back when it ends
+        (void)end;
+    }
+    if (t.ended || std::size_t{t.count[c]} * size >= std::max(kKeptBytesPerSize, 2 * size)) {
+        ::operator delete(p);
+        return;
+    }
+    auto* b = static_cast<FreeBlock*>(p);
+    b->next = t.head[c];
+    t.head[c] = b;
+    ++t.count[c];
+    Poison(p, size);
 }
 
 void* JsonBlockPool::AllocateForever(std::size_t bytes) {

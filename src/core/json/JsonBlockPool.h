@@ -7,7 +7,9 @@
 // blocks by size, once the thread needs new room; so do the blocks given back on another thread
 // (they serve that thread). Lists that grow long, and the lists and empty chunks of a thread that
 // ends, go to a shared depot that other threads take from. The memory is kept for reuse, never
-// returned.
+// returned. Larger blocks up to kMaxKeptBlock, in four sizes per doubling, are kept per thread
+// once given back (a bounded number of each size), so that a parse's large containers do not
+// meet the C heap as other work left it; larger still come from the heap.
 #pragma once
 
 #include <atomic>
@@ -33,10 +35,12 @@ class JsonBlockPool {
     static constexpr std::size_t kMaxBlock = 1024;
     static constexpr int kClasses = 32;
     static constexpr std::size_t kChunkBytes = 64 * 1024;
+    static constexpr std::size_t kMaxKeptBlock = std::size_t{1} << 20;
+    static constexpr int kLargeClasses = 40;
 
     // A block of at least `bytes` bytes, aligned to 16; larger ones come from the heap.
     static void* Allocate(std::size_t bytes) {
-        if (bytes > kMaxBlock) return ::operator new(bytes);
+        if (bytes > kMaxBlock) return AllocateLarge(bytes);
         const int c = ClassOf(bytes);
         Lists& t = lists;
         void* p = t.head[c];
@@ -64,7 +68,7 @@ class JsonBlockPool {
     // Gives back a block that Allocate(bytes) returned, with the same `bytes`.
     [[gnu::always_inline]] static void Free(void* p, std::size_t bytes) noexcept {
         if (bytes > kMaxBlock) {
-            ::operator delete(p);
+            FreeLarge(p, bytes);
             return;
         }
         const int c = ClassOf(bytes);
@@ -106,6 +110,18 @@ class JsonBlockPool {
         if (c < 16) return static_cast<std::size_t>(c + 1) * 16;
         if (c < 24) return 256 + static_cast<std::size_t>(c - 15) * 32;
         return 512 + static_cast<std::size_t>(c - 23) * 64;
+    }
+
+    // The sizes above kMaxBlock: 1280, 1536, 1792, 2048, 2560, ... up to kMaxKeptBlock.
+    static constexpr int LargeClassOf(std::size_t bytes) {
+        const std::size_t n = bytes - 1;
+        int e = 0;
+        while ((n >> (e + 1)) != 0) ++e;  // the top bit of n, 10 or more
+        return (e - 10) * 4 + static_cast<int>((n >> (e - 2)) & 3);
+    }
+    static constexpr std::size_t LargeClassSize(int c) {
+        const int e = 10 + c / 4;
+        return (std::size_t{1} << e) + static_cast<std::size_t>(c % 4 + 1) * (std::size_t{1} << (e - 2));
     }
 
   private:
@@ -159,6 +175,19 @@ class JsonBlockPool {
         bool ended;
     };
     static thread_local constinit Lists lists;  // kept: the thread's blocks of the pool
+
+    // Per thread: the large blocks given back, per size, and how many. `ended` once the thread's
+    // end has freed them: from then on they go back to the heap.
+    struct LargeLists {
+        FreeBlock* head[kLargeClasses];
+        uint32_t count[kLargeClasses];
+        bool registered;
+        bool ended;
+    };
+    static thread_local constinit LargeLists large;  // kept: the thread's large blocks of the pool
+    static void* AllocateLarge(std::size_t bytes);
+    static void FreeLarge(void* p, std::size_t bytes) noexcept;
+    friend struct LargeThreadEnd;
 
     static Chunk* ChunkOf(void* p) noexcept {
         return reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t{kChunkBytes - 1});

@@ -37,10 +37,55 @@ TEST(JsonBlockPool, AFreedBlockIsTheNextOneOfItsSize) {
         EXPECT_EQ(JsonBlockPool::Allocate(bytes), a);
         JsonBlockPool::Free(a, bytes);
     }
-    // Larger blocks come from the heap.
-    void* big = JsonBlockPool::Allocate(4096);
-    static_cast<char*>(big)[4095] = 1;
-    JsonBlockPool::Free(big, 4096);
+    // Larger blocks are kept too, up to the largest kept size; beyond it they come from the heap.
+    for (std::size_t bytes : {1025u, 4096u, 70000u, 1u << 20}) {
+        SCOPED_TRACE(bytes);
+        void* a = JsonBlockPool::Allocate(bytes);
+        static_cast<char*>(a)[bytes - 1] = 1;
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % 16, 0u);
+        JsonBlockPool::Free(a, bytes);
+        EXPECT_EQ(JsonBlockPool::Allocate(bytes), a);
+        JsonBlockPool::Free(a, bytes);
+    }
+    const std::size_t huge = JsonBlockPool::kMaxKeptBlock + 1;
+    void* big = JsonBlockPool::Allocate(huge);
+    static_cast<char*>(big)[huge - 1] = 1;
+    JsonBlockPool::Free(big, huge);
+}
+
+// Each large size holds every size up to it and above the one before, at most a quarter more.
+TEST(JsonBlockPool, LargeSizesStepByAQuarterOfADoubling) {
+    EXPECT_EQ(JsonBlockPool::LargeClassOf(JsonBlockPool::kMaxBlock + 1), 0);
+    EXPECT_EQ(JsonBlockPool::LargeClassSize(0), 1280u);
+    EXPECT_EQ(JsonBlockPool::LargeClassSize(JsonBlockPool::kLargeClasses - 1), JsonBlockPool::kMaxKeptBlock);
+    for (int c = 0; c < JsonBlockPool::kLargeClasses; ++c) {
+        SCOPED_TRACE(c);
+        const std::size_t size = JsonBlockPool::LargeClassSize(c);
+        const std::size_t below = c > 0 ? JsonBlockPool::LargeClassSize(c - 1) : JsonBlockPool::kMaxBlock;
+        EXPECT_EQ(JsonBlockPool::LargeClassOf(size), c);
+        EXPECT_EQ(JsonBlockPool::LargeClassOf(below + 1), c);
+        EXPECT_LE(4 * size, 5 * (below + 1));
+    }
+}
+
+// A thread keeps a bounded number of large blocks; those it frees past that, and a thread's
+// kept blocks when it ends, go back to the heap (the sanitizer build sees each freed once).
+TEST(JsonBlockPool, LargeBlocksKeptAreBoundedAndGoBackWithTheirThread) {
+    OnAnotherThread([] {
+        constexpr std::size_t kBytes = 300000;  // of a size no other test keeps
+        const std::vector<void*> blocks = Take(8, kBytes);
+        GiveBack(blocks, kBytes);
+        const std::set<void*> before(blocks.begin(), blocks.end());
+        const std::vector<void*> again = Take(8, kBytes);
+        EXPECT_TRUE(before.count(again.front()) > 0) << "the last one given back is taken first";
+        GiveBack(again, kBytes);
+    });
+    // Blocks made on a thread that ended are given back here, kept by this thread.
+    void* made = nullptr;
+    OnAnotherThread([&made] { made = JsonBlockPool::Allocate(5000); });
+    JsonBlockPool::Free(made, 5000);
+    EXPECT_EQ(JsonBlockPool::Allocate(5000), made);
+    JsonBlockPool::Free(made, 5000);
 }
 
 TEST(JsonBlockPool, SizesShareAClassOnlyUpToItsBlockSize) {

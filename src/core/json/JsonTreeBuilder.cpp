@@ -149,7 +149,7 @@ class EntryStack {
     EntryStack& operator=(const EntryStack&) = delete;
     ~EntryStack() {
         clear();
-        ::operator delete(block_);
+        if (block_ != nullptr) tez::core::internal::JsonBlockPool::Free(block_, Bytes(capacity_));
     }
     std::size_t size() const noexcept { return size_; }
     std::size_t capacity() const noexcept { return capacity_; }
@@ -164,7 +164,8 @@ class EntryStack {
     std::span<T> From(std::size_t start) noexcept { return {data_ + start, size_ - start}; }
     // Ends the entries from `start` on, which must all be empty.
     void DropEmptied(std::size_t start) noexcept { size_ = start; }
-    // The block (from ::operator new, `kLead` bytes before the first entry).
+    // The block (from the JSON block pool, Bytes(capacity()) long, `kLead` bytes before the
+    // first entry).
     void* Block() const noexcept { return block_; }
     // The block and its entries now belong to another owner; the stack starts again empty.
     void GiveUpBlock() noexcept {
@@ -180,17 +181,19 @@ class EntryStack {
   private:
     void Grow() {
         const std::size_t capacity = capacity_ == 0 ? 256 : capacity_ * 2;
-        char* block = static_cast<char*>(::operator new(kLead + capacity * sizeof(T)));
+        char* block = static_cast<char*>(tez::core::internal::JsonBlockPool::Allocate(Bytes(capacity)));
         T* bigger = reinterpret_cast<T*>(block + kLead);
         for (std::size_t i = 0; i < size_; ++i) {
             new (bigger + i) T(std::move(data_[i]));
             data_[i].~T();
         }
-        ::operator delete(block_);
+        if (block_ != nullptr) tez::core::internal::JsonBlockPool::Free(block_, Bytes(capacity_));
         block_ = block;
         data_ = bigger;
         capacity_ = capacity;
     }
+
+    static std::size_t Bytes(std::size_t capacity) noexcept { return kLead + capacity * sizeof(T); }
 
     char* block_ = nullptr;
     T* data_ = nullptr;
