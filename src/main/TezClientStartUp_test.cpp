@@ -161,6 +161,20 @@ TEST_F(TezClientStartUp, TwoNormalStartsLogNoError) {
         }
     }
     EXPECT_EQ(logs, 2u);
+    // Everything the runs wrote is the player's own: files 0600, folders 0700.
+    EXPECT_EQ(fs::status(DataDir()).permissions() & fs::perms::mask, fs::perms::owner_all);
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(DataDir())) {
+        SCOPED_TRACE(entry.path().string());
+        const fs::perms bits = entry.symlink_status().permissions() & fs::perms::mask;
+        if (entry.is_directory()) {
+            EXPECT_EQ(bits, fs::perms::owner_all);
+        } else {
+            ++files;
+            EXPECT_EQ(bits, fs::perms::owner_read | fs::perms::owner_write);
+        }
+    }
+    EXPECT_GT(files, 10) << "the role's cache, the configuration cache, the settings and the logs";
     // The settings hold the saved account, never its password.
     const std::string settings = ReadFileText(DataDir() + "/ShareObject00/ShareObject_basic");
     EXPECT_NE(settings.find("13900000002"), std::string::npos);

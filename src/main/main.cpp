@@ -5,6 +5,8 @@
 // configuration server: updates are off, so the first sync completes at once), reports what the
 // tables hold, then plays a sample stage with the AI on both sides and prints it (BattleJob), or
 // forecasts it.
+#include <sys/stat.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <exception>
@@ -539,6 +541,10 @@ namespace {
 
 int Main(int argc, char** argv) {
     using namespace tez;
+    // What the program writes (the role's data cache, the configuration cache, the settings,
+    // the logs) is the player's own: files 0600, folders 0700.
+    ::umask(077);
+    platform::AtomicFile::SetModeMask(077);
     // Every line of the program (its stage lines, which show addresses as the servers give
     // them; exception texts) and the engine log leave the process with their secrets masked.
     MaskedLineBuf maskedOut(std::cout);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -135,6 +136,8 @@ void CommitWaiting(std::vector<Pending>& files) {
     for (const std::string& dir : folders) SyncFolder(dir);
 }
 
+std::atomic<unsigned> modeMask{022};  // kept: the program's choice for its whole run, as its umask
+
 // Runs `fill(fd, tmpPath)` on a fresh temporary file beside `path`, then renames it over `path`
 // (or leaves that to the open group).
 template <typename Fill>
@@ -142,7 +145,8 @@ void Replace(const std::string& path, unsigned mode, Fill&& fill) {
     std::string tmpl;
     int fd = CreateLockedTemp(std::filesystem::path(path), tmpl);
     try {
-        if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) Fail("cannot set file mode", tmpl, errno);
+        const auto bits = static_cast<mode_t>(mode & ~modeMask.load(std::memory_order_relaxed));
+        if (::fchmod(fd, bits) != 0) Fail("cannot set file mode", tmpl, errno);
         fill(fd, tmpl);
         if (gathered) StartFlush(fd);
     } catch (...) {
@@ -192,6 +196,10 @@ bool RemoveIfUnlocked(const std::string& path) {
 
 void AtomicFile::Write(const std::string& path, std::string_view data, unsigned mode) {
     Replace(path, mode, [&](int fd, const std::string& tmp) { WriteAll(fd, data.data(), data.size(), tmp); });
+}
+
+void AtomicFile::SetModeMask(unsigned mask) {
+    modeMask.store(mask & 0777, std::memory_order_relaxed);
 }
 
 void AtomicFile::Copy(const std::string& from, const std::string& to, unsigned mode) {

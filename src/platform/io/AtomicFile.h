@@ -27,6 +27,10 @@ class AtomicFile {
     // there. False with the reason ("it is a folder", "its folder X does not exist"), so that a
     // long job can stop before its work rather than at its write.
     static bool CanWrite(const std::string& path, std::string& why);
+    // Permission bits cleared from every mode given to Write and Copy, as the process's
+    // file-creation mask clears them from files made otherwise (a program that keeps its files
+    // private sets both to 077). 022 until set.
+    static void SetModeMask(unsigned mask);
 
     // Writes made on this thread while a Group is open are gathered: each goes to its temporary
     // file at once, and Commit flushes them all, then renames them all, then syncs each folder
