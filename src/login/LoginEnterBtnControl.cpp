@@ -100,16 +100,24 @@ void LoginEnterBtnControl::OnDestroy() {
     }
     // A button gone mid-way (its window closed by a logout) takes its attempt with it; the
     // loading screen must not stay up for it.
-    if (loginCor.IsRunning() && GameLoadingMod::CaseLoading(kKey)) SetLoadingComplete(true);
+    if (IsRunning() && GameLoadingMod::CaseLoading(kKey)) SetLoadingComplete(true);
     StopLoginCor();
 }
 
 void LoginEnterBtnControl::OnPointerClick(platform::PointerEventData& /*eventData*/) {
+    // A tap is the player's own new attempt: the tries count afresh.
+    if (!IsRunning()) receiveFailures = 0;
     TryLogin(false);
 }
 
+platform::Routine LoginEnterBtnControl::RestartAfterWait(std::weak_ptr<const bool> life,
+                                                         LoginEnterBtnControl* self) {
+    co_await platform::WaitRealSeconds(LoginManager::kTryWaitSeconds);
+    if (!life.expired()) self->TryLogin(true);
+}
+
 void LoginEnterBtnControl::TryLogin(bool force) {
-    if (!force && loginCor.IsRunning()) {
+    if (!force && IsRunning()) {
         traceInfo(kRepeat);
         return;
     }
@@ -222,12 +230,22 @@ void LoginEnterBtnControl::OnEvent(const std::string& eventName, const std::any&
     } else if (e == "LONG_NET_LINK_ERROR") {
         DisposeEnterGameAndReLogin(LanguageCFG::GetText("net_long_link_error"), false, "");
     } else if (e == "LONG_NET_LINK_ERROR_EXCEPTIONONRECEIVE") {
-        traceInfo("the game link failed while receiving: the sequence starts again");
+        // A server that always cuts its answer would otherwise be asked again for ever.
+        if (++receiveFailures >= LoginManager::kMaxTryLongNetTimes) {
+            traceInfo("the game link failed while receiving " + std::to_string(receiveFailures) +
+                      " times: the attempt ends");
+            DisposeEnterGameAndReLogin(LanguageCFG::GetText("net_long_link_error"), false, "");
+            return;
+        }
+        traceInfo("the game link failed while receiving (try " + std::to_string(receiveFailures) + " of " +
+                  std::to_string(LoginManager::kMaxTryLongNetTimes) + "): the sequence starts again in " +
+                  std::to_string(static_cast<int>(LoginManager::kTryWaitSeconds)) + " s");
         RemoveCorEvt();
         UnlockWindow();
         GameTime::Dispose();
         RDataSystem::Dispose();
-        TryLogin(true);
+        StopLoginCor();
+        restartCor = UIClass::StartRoutine(RestartAfterWait(life_, this));
     } else if (e == "RID_LOGIN_ANSWER") {
         DoRIDLoginComplete = true;
     } else if (e == "RID_LOGIN_ANSWER_ERROR") {
@@ -375,9 +393,12 @@ std::string LoginEnterBtnControl::PreloadMapID() {
 
 void LoginEnterBtnControl::ShowLoadingAndLock() {
     currentRoleID = AccountCls::current_role_id;
-    auto par = std::make_shared<ModPar_GameLoadingMod>();
-    par->globalKey = kKey;
-    GameLoadingMod::ShowLoadingMod(par, kKey);
+    // A restart after a link lost while receiving finds the screen still up: it starts over.
+    if (!GameLoadingMod::CaseLoading(kKey)) {
+        auto par = std::make_shared<ModPar_GameLoadingMod>();
+        par->globalKey = kKey;
+        GameLoadingMod::ShowLoadingMod(par, kKey);
+    }
     SetProgress(0);
     traceInfo("enter the game: uid " + std::to_string(AccountCls::uid) + ", server " +
               std::to_string(currentSrvIndex));

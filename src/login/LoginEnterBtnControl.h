@@ -59,6 +59,10 @@ class LoginEnterBtnControl : public platform::Component, public platform::IPoint
     float timeStamp = 0;
     // The step the running sequence is at (-1 before the first), named in the time-out's line.
     int nowStep = -1;
+    // Links lost while receiving since the player's tap: the sequence starts again after each,
+    // by the reconnection's rule (its tries, its wait), then fails as a failed link does.
+    int receiveFailures = 0;
+    platform::RoutineHandle restartCor;
 
     LoginEnterBtnControl() = default;
     ~LoginEnterBtnControl() override;
@@ -70,7 +74,8 @@ class LoginEnterBtnControl : public platform::Component, public platform::IPoint
     void TryLogin(bool force);
     void ContinueLogin();
     void StopLoginCor();
-    bool IsRunning() const { return loginCor.IsRunning(); }
+    // A sequence runs, or waits to start again after a link lost while receiving.
+    bool IsRunning() const { return loginCor.IsRunning() || restartCor.IsRunning(); }
 
     // True when more than defaultTime seconds (30 for 0) of real time passed since lastTimeStamp.
     static bool CheckTimeOut(float lastTimeStamp, const std::string& cfgLimitName, double defaultTime);
@@ -128,6 +133,8 @@ class LoginEnterBtnControl : public platform::Component, public platform::IPoint
     void UnlockWindow();
     // The sequence; each resume checks that the button and its run are still there.
     static platform::Routine LoginIE(std::weak_ptr<const bool> life, LoginEnterBtnControl* self, int run);
+    // The reconnection's wait, then the sequence again (nothing once the button has gone).
+    static platform::Routine RestartAfterWait(std::weak_ptr<const bool> life, LoginEnterBtnControl* self);
     // A step's wait, checked at once and then once per frame: `passed` true once the flag is set;
     // false after the time-out's failure exit, or when the run is over.
     static platform::Routine WaitFlag(std::weak_ptr<const bool> life, LoginEnterBtnControl* self, int run,

@@ -26,8 +26,6 @@ namespace tez {
 
 namespace {
 
-constexpr double kTryWait = 3;
-
 using Run = LoginManager::ReConnectRun;
 
 // In the background every failed try counts as the first, so the attempt never runs out there.
@@ -39,7 +37,7 @@ bool InBackground() {
 platform::Routine ReConnectIE() {
     auto run = std::make_shared<Run>();
     LoginManager::lastReConnectRun = run;
-    run->maxTryLongNetTimes = 5;
+    run->maxTryLongNetTimes = LoginManager::kMaxTryLongNetTimes;
     run->i = 0;
     while (true) {
         Logger::Info("ReConnectIE 第" + std::to_string(run->i) + "次尝试建立长链接");
@@ -48,7 +46,7 @@ platform::Routine ReConnectIE() {
         if (LoginManager::InitLongNetComplete == 1) break;
         if (run->i < run->maxTryLongNetTimes) {
             Logger::Info("ReConnectIE 第" + std::to_string(run->i) + "次建立长链接失败，3秒后再次尝试");
-            co_await platform::WaitRealSeconds(kTryWait);
+            co_await platform::WaitRealSeconds(LoginManager::kTryWaitSeconds);
         }
         if (!LoginManager::needReConnect) {
             Logger::Info("ReConnectIE 已经注销出去了，不进行重连了。");

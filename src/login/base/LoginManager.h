@@ -102,10 +102,14 @@ class LoginManager {
     // The role login: 0 pending, 1 accepted, -1 refused.
     static inline ProgramState<int32_t> DoRIDLoginComplete{"LoginManager.DoRIDLoginComplete", 0};
 
+    // Tries of the game link a reconnection makes, and the wait after a failed one (real
+    // seconds); the enter-game sequence restarts by the same rule.
+    static constexpr int32_t kMaxTryLongNetTimes = 5;
+    static constexpr double kTryWaitSeconds = 3;
     // What one run of the routine keeps; its callbacks hold their own run, so a late answer to a
     // stopped run never counts for the next one.
     struct ReConnectRun {
-        int32_t maxTryLongNetTimes = 5;
+        int32_t maxTryLongNetTimes = kMaxTryLongNetTimes;
         int32_t i = 0;
         std::string curRID;
         int32_t curSrvIndex = -1;
