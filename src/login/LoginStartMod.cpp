@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ApplicationConfigure.h"
+#include "config/LanguageCFG.h"
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "login/LoginEvent.h"
@@ -55,8 +56,11 @@ void LoginStartMod::___LoginComplete(bool success, const TezJson::JsonData& msgJ
     if (msgJson.IsObject() && msgJson.ContainsKey("msg") && msgJson["msg"].IsString())
         msg = msgJson["msg"].ToText();
     if (!success) {
-        Logger::Error(msg);
-        MessageManager::ShowConfirmMsg(MODNAME, msg, &RunOpenWindow, &RunOpenWindow);
+        Logger::Error("account login failed: " + msg);
+        // A server not reached or not understood: the player is told so, not shown its reply.
+        const bool netError = msgJson.IsObject() && msgJson.ContainsKey("netError");
+        const std::string shown = netError || msg.empty() ? LanguageCFG::GetText("net_error") : msg;
+        MessageManager::ShowConfirmMsg(MODNAME, shown, &RunOpenWindow, &RunOpenWindow);
         Notice::DispatchEvent(LoginEvent::ACCOUNT_LOGIN_FAILED);
         return;
     }

@@ -11,6 +11,7 @@
 #include "login/LoginEvent.h"
 #include "login/LoginMainbtnListMod.h"
 #include "login/LoginMobileMod.h"
+#include "login/LoginStartMod.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "login/UserPrivacyControl.h"
 #include "login/base/AccountCls.h"
@@ -138,7 +139,16 @@ bool LoginJob::Idle() const {
 
 void LoginJob::Mark() {
     boxesMark_ = MessageManager::shown.size();
+    confirmsMark_ = MessageManager::shownConfirm.size();
     flyUpsMark_ = FlyUpText::flyUpInfoList.size();
+}
+
+std::string LoginJob::RoleDataLine() {
+    std::string line = "enter the game: role data, " +
+                       std::to_string(RDataSystem::loginKeysRead.Get().size()) + " keys read";
+    const std::vector<std::string>& refused = RDataSystem::loginKeysRefused.Get();
+    for (std::size_t i = 0; i < refused.size(); ++i) line += (i == 0 ? ", refused: " : ", ") + refused[i];
+    return line;
 }
 
 std::string LoginJob::Shown() const {
@@ -311,6 +321,12 @@ void LoginJob::Verifying() {
         Mark();
         return;
     }
+    // A failed verification leaves the start window's box, whatever the account window was.
+    for (size_t i = confirmsMark_; i < MessageManager::shownConfirm.size(); ++i) {
+        if (MessageManager::shownConfirm[i].opener != LoginStartMod::kModName) continue;
+        Fail("account verification: failed (" + MessageManager::shownConfirm[i].msg + ")");
+        return;
+    }
     if (TypeForgottenPassword()) return;
     if (phoneWindow_ && ModManage::GetModBaseByName(LoginMobileMod::kModName) != nullptr) {
         if (const std::string shown = Shown(); !shown.empty()) Fail("phone account: failed (" + shown + ")");
@@ -362,8 +378,7 @@ void LoginJob::Entering() {
         if (passed(10)) Print("enter the game: game link");
         if (passed(18)) Print("enter the game: role login");
         if (passed(20)) Print("enter the game: configuration re-sync");
-        if (passed(25))
-            Print("enter the game: role data, " + std::to_string(RDataSystem::keysLogin.size()) + " keys");
+        if (passed(25)) Print(RoleDataLine());
         if (passed(27) && RDataSystem::running) Print("enter the game: data services started");
         lastStep_ = std::max(lastStep_, step);
         if (button->IsRunning()) return;

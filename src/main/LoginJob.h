@@ -53,6 +53,8 @@ class LoginJob {
     bool Idle() const;
     // A box or fly-up text the client showed since the mark, empty when none.
     std::string Shown() const;
+    // The role-data stage's line: the keys the login fetch read, and those it refused.
+    static std::string RoleDataLine();
     void Mark();
     void TapPath(const std::string& path);
     void CloseBox();
@@ -90,6 +92,7 @@ class LoginJob {
     double boxSeenAt_ = 0;
     static constexpr int kMaxEnterTaps = 5;
     size_t boxesMark_ = 0;
+    size_t confirmsMark_ = 0;
     size_t flyUpsMark_ = 0;
     LiveComponent<LoginEnterBtnControl> button_;
     // Last, so they go first.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -25,11 +26,14 @@
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "login/LoginEnterBtnControl.h"
 #include "login/base/AccountCls.h"
+#include "login/base/LoginManager.h"
 #include "main/ClientTestFixture.h"
 #include "main/StartUpJob.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
+#include "net/HttpNetworkManager.h"
 #include "platform/frame/Clock.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
@@ -277,6 +281,108 @@ TEST_F(MainJobRun, AWithheldRoleLoginEndsWithTheEnterGameFailureAndExitOne) {
     NoteSecrets();
     ExpectNoSecret();
 }
+
+// A game server that cuts its role-login answer mid-frame every time: the sequence starts again
+// by the reconnection's rule, then ends with the link's error after its tries, one link each; the
+// restarts show the loading screen afresh without an error line about it.
+TEST_F(MainJobRun, ARoleLoginAnswerCutEveryTimeEndsAfterTheReconnectionsTries) {
+    SetLaunch("logoType", 1);
+    servers->SetCutRoleLogin(true);
+    const RunResult r = Start();
+    EXPECT_EQ(r.code, MainJob::kExitFailed) << r.err;
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_TRUE(r.lines.back().starts_with("enter the game: failed after step ")) << r.lines.back();
+    EXPECT_TRUE(r.lines.back().ends_with(" (" + LanguageCFG::GetText("net_long_link_error") + ")"))
+        << r.lines.back();
+    EXPECT_EQ(servers->GameLinks(), LoginManager::kMaxTryLongNetTimes);
+    EXPECT_EQ(Errors().find("SetNextLoading"), std::string::npos) << Errors();
+    NoteSecrets();
+    ExpectNoSecret();
+}
+
+// Every role-data value of the login fetch malformed: no role-data success line, the way in
+// fails at that step with the data's error, exit 1.
+TEST_F(MainJobRun, RoleDataThatDoesNotReadFailsTheWayInWithoutASuccessLine) {
+    SetLaunch("logoType", 1);
+    servers->SetMalformedRoleData(true);
+    const RunResult r = Start();
+    EXPECT_EQ(r.code, MainJob::kExitFailed) << r.err;
+    for (const std::string& line : r.lines)
+        EXPECT_FALSE(line.starts_with("enter the game: role data")) << line;
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_TRUE(r.lines.back().ends_with(" (" + std::string(LoginEnterBtnControl::kMainDataError) + ")"))
+        << r.lines.back();
+    EXPECT_NE(Errors().find("RDataSystem: the login data lacks "), std::string::npos) << Errors();
+}
+
+// An account verification ("role_login") answered with what the client cannot use, after the
+// phone login it follows was accepted.
+struct VerifyFault {
+    const char* name;
+    std::function<standin::HttpAnswer(standin::HttpAnswer)> edit;
+    // The request's time-out is brought down to this for silence (0: as configured).
+    int64_t totalTimeoutMs = 0;
+};
+
+standin::HttpAnswer EditRecord(standin::HttpAnswer answer, void (*change)(TezJson::JsonData&)) {
+    TezJson::JsonData record = TezJson::JsonMapper::ToObject(answer.body);
+    change(record);
+    answer.body = record.ToJson();
+    return answer;
+}
+
+TezJson::JsonData FirstServer(TezJson::JsonData& record) {
+    return record["server_list"]["servers"][0];
+}
+
+const VerifyFault kVerifyFaults[] = {
+    {"CutText", [](standin::HttpAnswer a) { return a.body.resize(a.body.size() / 2), a; }},
+    {"UidAnArray",
+     [](standin::HttpAnswer a) {
+         return EditRecord(std::move(a),
+                           [](TezJson::JsonData& r) { r.SetJsonData("uid", TezJson::JsonData::NewArray()); });
+     }},
+    {"AnArray", [](standin::HttpAnswer a) { return a.body = "[" + a.body + "]", a; }},
+    {"CutConnection", [](standin::HttpAnswer a) { return a.cut = true, a; }},
+    {"OverTheSizeLimit",
+     [](standin::HttpAnswer a) { return a.body += std::string(5 * 1024 * 1024, ' '), a; }},
+    {"RefusedRedirect",
+     [](standin::HttpAnswer a) {
+         a.status = 302;
+         a.headers.emplace_back("Location", "http://127.0.0.1:9/user?role_login");
+         return a;
+     }},
+    {"PortAText",
+     [](standin::HttpAnswer a) {
+         return EditRecord(std::move(a), [](TezJson::JsonData& r) { FirstServer(r).SetString("port", "x"); });
+     }},
+    {"NoIp",
+     [](standin::HttpAnswer a) {
+         return EditRecord(std::move(a), [](TezJson::JsonData& r) { FirstServer(r).Remove("ip"); });
+     }},
+    {"Silence", [](standin::HttpAnswer a) { return a.delay = std::chrono::seconds(10), a; }, 2000},
+};
+
+class MainJobVerifyFault : public MainJobRun, public ::testing::WithParamInterface<VerifyFault> {};
+
+// The player sees the network's failure in the start window's box, as after a phone login that
+// fails; the main job prints it and ends with exit 1 (not at its own bound), with no role asked.
+TEST_P(MainJobVerifyFault, EndsTheLoginWithTheReasonShown) {
+    SetLaunch("logoType", 1);
+    if (GetParam().totalTimeoutMs > 0) HttpNetworkManager::totalTimeoutMs = GetParam().totalTimeoutMs;
+    servers->SetVerifyAnswerEdit(GetParam().edit);
+    const RunResult r = Start();
+    EXPECT_EQ(r.code, MainJob::kExitFailed) << r.err;
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(r.lines.back(), "account verification: failed (" + LanguageCFG::GetText("net_error") + ")")
+        << testing::PrintToString(r.lines);
+    EXPECT_EQ(servers->GameLinks(), 0);
+    NoteSecrets();
+    ExpectNoSecret();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MainJobVerifyFault, ::testing::ValuesIn(kVerifyFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The test login of the launch configuration's loginMode 3, the uid typed: the stand-in's sample
 // account, whose role is preselected and taken in without creating one. No window asked for the

@@ -86,16 +86,17 @@ void SDKLoginCheck::ClientEditorLoginDone(const JsonData& extJson, LoginCallback
     Logger::Info(url + " pm = " + body);
     ++checkTimes;
     if (!UsableAddress(url)) {
-        Fail("login server address is not https: " + url);
+        Fail("login server address is not https: " + url, true);
         return;
     }
     postJson(url, body, [this](bool isError, const std::string& reply) { VerifyCallback(isError, reply); });
 }
 
-void SDKLoginCheck::Fail(const std::string& msg) {
+void SDKLoginCheck::Fail(const std::string& msg, bool reachFailure) {
     if (!LoginResult) return;
     JsonData record = JsonData::NewObject();
     record.SetString("msg", msg);
+    if (reachFailure) record.SetBool("netError", true);
     LoginResult(false, record);
 }
 
@@ -103,7 +104,7 @@ void SDKLoginCheck::VerifyCallback(bool isError, const std::string& reply) {
     if (isError) {
         const std::string text = "VerifyCallback 网络通讯失败 oauthStr = " + reply;
         Logger::Warning(text);
-        Fail(text);
+        Fail(text, true);
         return;
     }
     Logger::Info("VerifyCallback 登录验证返回:" + reply);
@@ -114,7 +115,7 @@ void SDKLoginCheck::VerifyCallback(bool isError, const std::string& reply) {
             const JsonData record = loginExtJson;
             ClientEditorLoginDone(record, LoginResult);
         } else {
-            Fail(text);
+            Fail(text, true);
         }
         return;
     }
@@ -129,7 +130,7 @@ void SDKLoginCheck::VerifyCallback(bool isError, const std::string& reply) {
         !JsonReads::IsNumber(js["err_code"])) {
         const std::string text = kDecodeError + reply;
         Logger::Error(text);
-        Fail(text);
+        Fail(text, true);
         return;
     }
     if (js["err_code"].ToLong() != 0) {
@@ -146,7 +147,7 @@ void SDKLoginCheck::VerifyCallback(bool isError, const std::string& reply) {
         AccountCls::Clear();
         const std::string text = kDecodeError + reply;
         Logger::Error(text + " (" + e.what() + ")");
-        Fail(text);
+        Fail(text, true);
         return;
     }
     if (LoginResult)

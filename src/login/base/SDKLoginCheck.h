@@ -105,7 +105,9 @@ class SDKLoginCheck {
 
   private:
     void VerifyCallback(bool isError, const std::string& reply);
-    void Fail(const std::string& msg);
+    // `msg` is the record's "msg"; `reachFailure`: the server was not reached or not understood
+    // (the record says so in "netError"), so the player is told of the network, not of `msg`.
+    void Fail(const std::string& msg, bool reachFailure = false);
 };
 
 }  // namespace tez

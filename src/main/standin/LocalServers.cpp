@@ -464,7 +464,8 @@ HttpAnswer LocalServers::AnswerLogin(const std::string& query, const HttpExchang
         }
     }
     found->token = data_->NewToken();
-    return HttpAnswer{200, AccountRecord(*found, data_->servers)};
+    HttpAnswer answer{200, AccountRecord(*found, data_->servers)};
+    return verifyEdit_ ? verifyEdit_(std::move(answer)) : answer;
 }
 
 std::string LocalServers::VerifiedAccountRecord(const std::string& phone) {
@@ -887,6 +888,7 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
     const std::string role = R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")";
     if (cmd == "c2s_role_id_login") {
         if (withholdRoleLogin_) return steps;
+        if (cutRoleLogin_) return {PeerStep::DropMidFrame()};
         const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData();
         const std::string roleId = std::to_string(LongOf(info, "roleId", -1));
         const std::string token = JsonReads::TextIfText(info, "token");
@@ -1127,9 +1129,10 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
                 if (JsonReads::IntIfNumber(stamps, key, -1) == count) continue;
                 const std::string value =
                     data_->roleData.ContainsKey(key) ? data_->roleData[key].ToJson() : "{}";
-                steps.push_back(PeerStep::Text(
-                    Push("s2c_rid_main_dt_override", role + key + R"(","value":{"data":)" + value +
-                                                         R"(,"valCount":)" + std::to_string(count) + "}}]")));
+                const std::string counter = malformedRoleData_ ? "\"x\"" : std::to_string(count);
+                steps.push_back(PeerStep::Text(Push(
+                    "s2c_rid_main_dt_override",
+                    role + key + R"(","value":{"data":)" + value + R"(,"valCount":)" + counter + "}}]")));
             }
         }
         if (JsonReads::IntIfNumber(info, "loginGetData", 0) == 1)

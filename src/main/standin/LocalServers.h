@@ -90,6 +90,12 @@ class LocalServers {
     void SetLoginError(const std::string& errText);
     // The login server answers 503 to every request.
     void SetLoginDown(bool down) { loginDown_ = down; }
+    // Set: each account verification's ("role_login") answer passes through it first (a server
+    // that answers something unusable: a cut text, other types, a cut connection, silence).
+    void SetVerifyAnswerEdit(std::function<HttpAnswer(HttpAnswer)> edit) {
+        std::lock_guard lock(loginMutex_);
+        verifyEdit_ = std::move(edit);
+    }
     int LoginRequests() const { return loginRequests_; }
     int AccountCount();
     // The body of the latest login request.
@@ -153,6 +159,11 @@ class LocalServers {
     int RefusedGameLinks() const;
     // The role login ("c2s_role_id_login") gets no answer.
     void SetWithholdRoleLogin(bool withhold) { withholdRoleLogin_ = withhold; }
+    // The role login is answered by a part of a text frame's header and payload, then the
+    // connection goes (a link lost while receiving), every time.
+    void SetCutRoleLogin(bool cut) { cutRoleLogin_ = cut; }
+    // Every role-data value the game server sends carries a counter that is not a number.
+    void SetMalformedRoleData(bool malformed) { malformedRoleData_ = malformed; }
     // The role login is refused as for a role token never issued, whatever the token.
     void SetRefuseRoleLogin(bool refuse) { refuseRoleLogin_ = refuse; }
     // Non-empty: the role token answers "err_code" 1 with this "msg".
@@ -215,6 +226,9 @@ class LocalServers {
     std::atomic<int> configRequests_{0};
     std::atomic<int> loginEmpty_{0};
     std::atomic<bool> loginDown_{false};
+    std::function<HttpAnswer(HttpAnswer)> verifyEdit_;  // under loginMutex_
+    std::atomic<bool> cutRoleLogin_{false};
+    std::atomic<bool> malformedRoleData_{false};
     std::atomic<bool> withholdRoleLogin_{false};
     std::atomic<bool> refuseRoleLogin_{false};
     // The role of the latest accepted role login; its pushes carry its id.

@@ -110,7 +110,7 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, uint16_t port) : handler
                 auto until = std::chrono::steady_clock::now() + answer.delay;
                 while (!stopping_ && std::chrono::steady_clock::now() < until)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                if (stopping_) return;
+                if (stopping_ || answer.cut) return;
                 http::response<http::string_body> res{static_cast<http::status>(answer.status),
                                                       req.version()};
                 res.set(http::field::content_type, answer.contentType);

@@ -32,6 +32,8 @@ struct HttpAnswer {
     std::chrono::milliseconds delay{0};
     // Further response headers, in order (ETag, Accept-Ranges, Content-Range...).
     std::vector<std::pair<std::string, std::string>> headers = {};
+    // The connection closes with no answer at all (a server gone mid-request).
+    bool cut = false;
 };
 
 class LoopbackHttpServer {

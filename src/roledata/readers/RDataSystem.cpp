@@ -94,9 +94,15 @@ bool IsCounter(const JsonData& v) {
     return JsonReads::IsNumber(v) && !v.IsDouble();
 }
 
+void AddOnce(std::vector<std::string>& keys, const std::string& key) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+}
+
 // Logs the value's fault; the push's result for a dropped value.
 int32_t DropMalformed(const char* op, const std::string& key, const std::string& why) {
     Logger::Error(std::string("RDataSystem.") + op + " malformed value dropped, key = " + key + ": " + why);
+    if (RDataSystem::running && !RDataSystem::initDataPrepareComplete)
+        AddOnce(RDataSystem::loginKeysRefused, key);
     return 0;
 }
 
@@ -269,6 +275,8 @@ void RDataSystem::SendRIDMainDtList(const std::vector<std::string>& keys, bool l
 
 void RDataSystem::PrepareRIDInitData() {
     UpdateValCountDict.clear();
+    loginKeysRead.Get().clear();
+    loginKeysRefused.Get().clear();
     ListenAnswers(true);
     reqRIDMainDtList(GetDataKeys(0, true), true);
 }
@@ -298,8 +306,16 @@ void RDataSystem::ReqRIDMainDtAnswerEvt(const std::string& evt, const std::any&)
     }
     ListenAnswers(false);
     initDataPrepareComplete = true;
-    Notice::DispatchEvent(evt == RID_MAIN_DATA_GET_COMPLETE ? RID_INIT_MAIN_DATA_COMPLETE
-                                                            : RID_INIT_MAIN_DATA_ERROR);
+    // A login key the server sent only in a form that does not read leaves the role without it.
+    std::string lacking;
+    for (const std::string& key : loginKeysRefused.Get())
+        if (std::find(keysLogin.Get().begin(), keysLogin.Get().end(), key) != keysLogin.Get().end() &&
+            GetMainDtTimeChangeVal(key) < 0)
+            lacking += (lacking.empty() ? "" : ", ") + key;
+    if (evt == RID_MAIN_DATA_GET_COMPLETE && !lacking.empty())
+        Logger::Error("RDataSystem: the login data lacks " + lacking + " (their values did not read)");
+    Notice::DispatchEvent(evt == RID_MAIN_DATA_GET_COMPLETE && lacking.empty() ? RID_INIT_MAIN_DATA_COMPLETE
+                                                                               : RID_INIT_MAIN_DATA_ERROR);
 }
 
 void RDataSystem::AddWaitReqChildDataList(const std::string& key) {
@@ -357,6 +373,7 @@ int32_t RDataSystem::OverrideAreaMainDt(const std::string&, const std::string& k
     }
     SetCounter(key, count.ToLong());
     QueueKeyFiles(key);
+    if (!initDataPrepareComplete) AddOnce(loginKeysRead, key);
     return 1;
 }
 

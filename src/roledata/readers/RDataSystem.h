@@ -49,6 +49,11 @@ class RDataSystem {
     static inline ProgramState<std::vector<std::string>> keysAfterLogin{"RDataSystem.keysAfterLogin"};
     static inline ProgramState<std::vector<std::string>> keysLogin{"RDataSystem.keysLogin"};
     static inline ProgramState<std::vector<std::string>> keysLoginTotal{"RDataSystem.keysLoginTotal"};
+    // The root keys the login fetch applied, and those whose value it dropped as malformed, in
+    // the order they came; emptied when a login fetch starts. A refused key left without data
+    // fails the fetch ("RID_INIT_MAIN_DATA_ERROR").
+    static inline ProgramState<std::vector<std::string>> loginKeysRead{"RDataSystem.loginKeysRead"};
+    static inline ProgramState<std::vector<std::string>> loginKeysRefused{"RDataSystem.loginKeysRefused"};
     static inline const std::vector<std::string> extraKeysAfterLogin{"equips", "props",     "pays",
                                                                      "skills", "resPoints", "skill_shops"};
     static inline ProgramState<platform::RoutineHandle> corRidFrameEvt{"RDataSystem.corRidFrameEvt"};
