@@ -38,7 +38,6 @@ struct LeftOnDefault {
 
 // The hooks that start-up leaves on their defaults: the subsystem that answers each is not built.
 constexpr LeftOnDefault kLeftOnDefault[] = {
-    {"RGenerals.genAttrPlus", "which player gain adds to a general's attributes is not known yet"},
     {"BattleServices.ywtGetTeamData", "the arena subsystem's team packing is not built yet"},
     {"BattleServices.wbAddDiffRatio1", "the world boss subsystem's additions are not built yet"},
     {"BattleServices.wbAddLifeRatio1", "the world boss subsystem's additions are not built yet"},

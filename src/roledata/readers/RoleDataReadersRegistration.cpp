@@ -29,6 +29,8 @@ void RegisterRoleDataReaders() {
         [](const std::string& key) { return RDataSystem::GetMainDtTimeChangeVal(key); });
     RDataSystem::reqRIDMainDtList.Install(&ReqRIDMainDt::ReqRIDMainDtList);
     RGenerals::genLifePlus.Install([] { return RPlayerGain::GetAllValueInt(RPlayerGain::GEN_LIFE_MAX); });
+    RGenerals::genAttrPlus.Install(&RPlayerGain::GetGenAllValueInt);
+    RGenerals::genWorkValue.Install(&RPlayerGain::GetGenWorkValueInt);
     RBuilds::scaleRedifDivBarrackTop.Install([] {
         const int32_t top = RPlayerGain::GetRedifTop(-1);
         // No cap yet (no barracks) is an empty reserve, not a division by zero.

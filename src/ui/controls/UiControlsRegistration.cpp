@@ -5,6 +5,7 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/ClientToServer.h"
 #include "core/json/JsonObjectUtils.h"
+#include "generals/roster/base/RGenerals.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
@@ -239,6 +240,7 @@ void RegisterUiControls() {
         platform::ComponentTypes::Register<CityGetRwdListWindowMod>(CityGetRwdListWindowMod::kModName);
     // The notices and boxes the role data and the battles ask for.
     RWealthGetLack::addFlyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
+    RGenerals::addFlyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
     RWealthChkOverFlow::showConfirmMsg.Install([](const std::string& msg,
                                                   RWealthChkOverFlow::Callback confirm,
                                                   RWealthChkOverFlow::Callback cancel) {

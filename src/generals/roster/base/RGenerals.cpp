@@ -1,12 +1,17 @@
 #include "generals/roster/base/RGenerals.h"
 
+#include <algorithm>
 #include <exception>
+#include <typeinfo>
 
+#include "config/LanguageCFG.h"
 #include "config/tables/BasicCFG.h"
 #include "config/tables/GenCFG.h"
 #include "config/tables/OfficialCFG.h"
+#include "core/Logger.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "generals/roster/base/RWorkGens.h"
 #include "roledata/RoleDataClass.h"
 
 namespace tez {
@@ -33,11 +38,57 @@ std::vector<RGenerals::SkillSlot> SlotList(std::string_view genId, bool mainSlot
     return slots;
 }
 
+// Calls f(record, node) for every record of "gens" in map order. No pointer is copied for a
+// record that is only read: the counts walk the whole map at every call.
+template <class F>
+void ForEachGen(F&& f) {
+    const auto& gens = RoleDataClass::Instance().gens;
+    if (!gens) return;
+    for (const auto& [id, node] : *gens) {
+        const DataBase* base = node.get();
+        if (base == nullptr) continue;
+        // The exact class first: cheaper than the cast, which a class derived from it still takes.
+        const GenDicCls* gen = typeid(*base) == typeid(GenDicCls) ? static_cast<const GenDicCls*>(base)
+                                                                  : dynamic_cast<const GenDicCls*>(base);
+        if (gen != nullptr) f(*gen, node);
+    }
+}
+
+// The node of a record that ForEachGen gave, for a list that keeps it.
+std::shared_ptr<GenDicCls> Held(const std::shared_ptr<DataBase>& node) {
+    return std::static_pointer_cast<GenDicCls>(node);
+}
+
+// "gen"."gen_up_exp": the experience of each level step.
+JsonData LevelSteps() {
+    const JsonData steps = BasicCFG::GetCfgJson("gen", "gen_up_exp");
+    return !steps.IsNull() && steps.IsArray() ? steps : JsonData::NewArray();
+}
+
 }  // namespace
 
 int RGenerals::GetGenTopLv() {
-    const JsonData list = BasicCFG::GetCfgJson("gen", "gen_up_exp");
-    return (!list.IsNull() && list.IsArray()) ? list.Count() : 0;
+    return LevelSteps().Count();
+}
+
+int RGenerals::GetGenLvExp(int lv) {
+    const JsonData steps = LevelSteps();
+    const int n = steps.Count();
+    if (lv <= 0 || n == 0) return 0;
+    int total = 0;
+    for (int i = 0; i < lv; ++i) total += TezJson::JsonReads::IntIfNumber(steps[std::min(i, n - 1)], 0);
+    return total;
+}
+
+int RGenerals::GetGenlvByExp(int exp) {
+    const JsonData steps = LevelSteps();
+    const int n = steps.Count();
+    int sum = 0;
+    for (int i = 0; i < n; ++i) {
+        sum += TezJson::JsonReads::IntIfNumber(steps[i], 0);
+        if (exp < sum) return i;
+    }
+    return n;
 }
 
 int64_t RGenerals::GetGenNum(std::string_view genId) {
@@ -46,14 +97,112 @@ int64_t RGenerals::GetGenNum(std::string_view genId) {
 }
 
 int RGenerals::GetGenNum() {
-    const auto& gens = RoleDataClass::Instance().gens;
-    if (!gens) return 0;
     int n = 0;
-    for (const auto& [id, node] : *gens) {
-        const auto* gen = dynamic_cast<const GenDicCls*>(node.get());
-        if (gen != nullptr && gen->exp > 0) ++n;
-    }
+    ForEachGen([&](const GenDicCls& gen, const auto&) { n += gen.exp > 0 ? 1 : 0; });
     return n;
+}
+
+RGenerals::GenList& RGenerals::GetGenList(GenList& rtnList) {
+    rtnList.clear();
+    ForEachGen(
+        [&](const GenDicCls&, const std::shared_ptr<DataBase>& node) { rtnList.push_back(Held(node)); });
+    return rtnList;
+}
+
+RGenerals::GenList RGenerals::GetGenList() {
+    GenList list;
+    GetGenList(list);
+    return list;
+}
+
+RGenerals::GenList RGenerals::GetGenPieceList() {
+    GenList list;
+    ForEachGen([&](const GenDicCls& gen, const std::shared_ptr<DataBase>& node) {
+        if (gen.num >= 1) list.push_back(Held(node));
+    });
+    return list;
+}
+
+RGenerals::GenList RGenerals::GetFreeGens() {
+    GenList list;
+    ForEachGen([&](const GenDicCls& gen, const std::shared_ptr<DataBase>& node) {
+        if (gen.exp >= 1 && !RWorkGens::IsWorkGen(gen.id)) list.push_back(Held(node));
+    });
+    return list;
+}
+
+RGenerals::GenList& RGenerals::GetGenList_MatchTerm(const GenMatchTerm& term, GenList& rtnList) {
+    rtnList.clear();
+    ForEachGen([&](const GenDicCls& gen, const std::shared_ptr<DataBase>& node) {
+        if (term.CaseMatch(gen.id, gen)) rtnList.push_back(Held(node));
+    });
+    return term.Sort(rtnList);
+}
+
+RGenerals::GenList RGenerals::GetGenList_MatchTerm(const GenMatchTerm& term) {
+    GenList list;
+    GetGenList_MatchTerm(term, list);
+    return list;
+}
+
+// ---- the query record
+
+void RGenerals::GenMatchTerm::Clear() {
+    chkFunc = nullptr;
+    minAwakeTimes = minBreakTimes = minLv = officialLv = minQlt = -1;
+    doctor = star = vice = gov = sortType = -1;
+    roleTypeLen = 0;
+}
+
+void RGenerals::GenMatchTerm::AddRoleType(int rType) {
+    if (static_cast<int>(roleTypes.size()) < roleTypeLen + 1) roleTypes.resize(roleTypeLen + 1, -1);
+    roleTypes[roleTypeLen] = rType;
+    ++roleTypeLen;
+}
+
+void RGenerals::GenMatchTerm::AddRoleTypes(const std::vector<int>& rTypes) {
+    for (const int r : rTypes) AddRoleType(r);
+}
+
+bool RGenerals::GenMatchTerm::CaseMatch(const std::string& genID, const GenDicCls& genCls) const {
+    // A flag of 1 asks for the trait; any other value but -1 asks for its absence.
+    const auto flagHolds = [](int flag, bool has) { return flag == -1 || (flag == 1) == has; };
+    if (!flagHolds(doctor, GenCFG::GetDoctor(genID) == 1)) return false;
+    if (!flagHolds(star, GenCFG::GetKingSign(genID) == 1)) return false;
+    if (!flagHolds(gov, GenCFG::GetAffair(genID) == 1)) return false;
+    if (!flagHolds(vice, RWorkGens::GetMainGenData(genID) != nullptr)) return false;
+    if (roleTypeLen > 0) {
+        const int roleType = GenCFG::GetRoleType(genID);
+        const auto used = roleTypes.begin() + std::min<int>(roleTypeLen, static_cast<int>(roleTypes.size()));
+        if (std::find(roleTypes.begin(), used, roleType) == used) return false;
+    }
+    return !chkFunc || chkFunc(genID, genCls);
+}
+
+RGenerals::GenList& RGenerals::GenMatchTerm::Sort(GenList& rtnList) const {
+    if (sortType == -1) return rtnList;
+    // Level, then quality, higher first: a strict weak order, equal records compare equal.
+    static const auto higherFirst = [](const std::shared_ptr<GenDicCls>& a,
+                                       const std::shared_ptr<GenDicCls>& b) {
+        if (a->lv != b->lv) return a->lv > b->lv;
+        return GenCFG::GetQlt(a->id) > GenCFG::GetQlt(b->id);
+    };
+    std::sort(rtnList.begin(), rtnList.end(), higherFirst);
+    return rtnList;
+}
+
+// ---- offices
+
+void RGenerals::RefreshGenOfficialInfo() {
+    genOfficialDic.clear();
+    ForEachGen([](const GenDicCls& gen, const auto&) {
+        if (!gen.officialId.empty()) genOfficialDic.try_emplace(gen.officialId, gen.id);
+    });
+}
+
+std::string RGenerals::GetGenIdByOfficial(std::string_view genId) {
+    const auto it = genOfficialDic.find(genId);
+    return it != genOfficialDic.end() ? it->second : std::string();
 }
 
 bool RGenerals::CaseGenActive(std::string_view genKey) {
@@ -73,6 +222,25 @@ int RGenerals::GetGenAwakeTimes(std::string_view genId) {
 int RGenerals::GetGenBreakTimes(std::string_view genId) {
     const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
     return gen ? gen->break_times : 0;
+}
+
+bool RGenerals::HasGen(std::string_view genId) {
+    return GetGenData(genId, false) != nullptr;
+}
+
+bool RGenerals::CheckGenData(std::string_view genId, const GenDicCls* genCls) {
+    if (genCls != nullptr) return true;
+    Logger::Error("武将数据不存在：" + std::string(genId));
+    return false;
+}
+
+std::string RGenerals::GetGenOfficialId(std::string_view genId) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    return gen ? gen->officialId : std::string();
+}
+
+std::string RGenerals::GetGenLvStr(std::string_view genId) {
+    return std::to_string(GetGenLv(genId)) + LanguageCFG::GetText("ji");
 }
 
 int RGenerals::GetGenOfficialLv(std::string_view genId) {
@@ -96,21 +264,17 @@ int RGenerals::GetGenSkillNum_LvUpper(std::string_view genId, int lvMin) {
 }
 
 int RGenerals::GetGenNum_MatchTerm(const GenMatchTerm& term) {
-    const auto& gens = RoleDataClass::Instance().gens;
-    if (!gens) return 0;
     int n = 0;
-    for (const auto& [id, node] : *gens) {
-        const auto* gen = dynamic_cast<const GenDicCls*>(node.get());
-        if (gen == nullptr) continue;
-        if (term.minLv != -1 && gen->lv < term.minLv) continue;
-        if (term.minBreakTimes != -1 && gen->break_times < term.minBreakTimes) continue;
-        if (term.minAwakeTimes != -1 && gen->awake_times < term.minAwakeTimes) continue;
+    ForEachGen([&](const GenDicCls& gen, const auto&) {
+        if (term.minLv != -1 && gen.lv < term.minLv) return;
+        if (term.minBreakTimes != -1 && gen.break_times < term.minBreakTimes) return;
+        if (term.minAwakeTimes != -1 && gen.awake_times < term.minAwakeTimes) return;
         if (term.officialLv != -1 &&
-            (gen->officialId.empty() || OfficialCFG::GetOfficialLevel(gen->officialId) < term.officialLv))
-            continue;
-        if (term.minQlt != -1 && GenCFG::GetQlt(gen->id) < term.minQlt) continue;
+            (gen.officialId.empty() || OfficialCFG::GetOfficialLevel(gen.officialId) < term.officialLv))
+            return;
+        if (term.minQlt != -1 && GenCFG::GetQlt(gen.id) < term.minQlt) return;
         ++n;
-    }
+    });
     return n;
 }
 
@@ -172,8 +336,12 @@ int RGenerals::GetGenPower(std::string_view genId) {
     return gen ? gen->action_power : 0;
 }
 
-int RGenerals::GetGenAttr(std::string_view genId, std::string_view node) {
-    return GenCFG::GetGenAttr(genId, node) + genAttrPlus(node);
+int RGenerals::GetGenAttr(std::string_view genId, std::string_view gainNode) {
+    return GenCFG::GetGenAttr(genId, gainNode) + genAttrPlus(gainNode);
+}
+
+int RGenerals::GetGenAttrBWork(std::string_view genId, std::string_view gainNode) {
+    return GetGenAttr(genId, gainNode) + genWorkValue(gainNode);
 }
 
 int RGenerals::GetGenLifeTopNumByLv(int lv) {
@@ -184,19 +352,45 @@ int RGenerals::GetGenLifeTopNumByLv(int lv) {
 
 int RGenerals::GetGenLifeTopNum(std::string_view genId) {
     const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
-    return gen ? GetGenLifeTopNumByLv(gen->lv) : 0;
+    return CheckGenData(genId, gen.get()) ? GetGenLifeTopNumByLv(gen->lv) : 0;
+}
+
+int RGenerals::GetGenActionPower(std::string_view genId) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    return CheckGenData(genId, gen.get()) ? GetCostPowerByLv(gen->lv) : 0;
+}
+
+bool RGenerals::IsPowerEnough(std::string_view genId) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    return CheckGenData(genId, gen.get()) && gen->action_power >= GetCostPowerByLv(gen->lv);
 }
 
 JsonData RGenerals::GetViceList(std::string_view genId) {
-    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
-    if (!gen || gen->vices.empty()) return JsonData::NewArray();
+    return GetViceList(GetGenData(genId, false).get());
+}
+
+JsonData RGenerals::GetViceList(const GenDicCls* genDic) {
+    if (genDic == nullptr || genDic->vices.empty()) return JsonData::NewArray();
     try {
-        JsonData list = TezJson::JsonMapper::ToObject(gen->vices);
+        JsonData list = TezJson::JsonMapper::ToObject(genDic->vices);
         if (!list.IsNull() && list.IsArray()) return list;
     } catch (const std::exception&) {
         // Server text that is no array reads as no vices.
     }
     return JsonData::NewArray();
+}
+
+std::string RGenerals::GetViceByPos(std::string_view genId, int vicePos) {
+    const JsonData list = GetViceList(genId);
+    if (vicePos < 0 || vicePos >= list.Count()) return {};
+    return TezJson::JsonReads::TextIfText(list[vicePos]);
+}
+
+bool RGenerals::HasVice(std::string_view genId) {
+    const JsonData list = GetViceList(genId);
+    for (int i = 0; i < list.Count(); ++i)
+        if (!TezJson::JsonReads::TextIfText(list[i]).empty()) return true;
+    return false;
 }
 
 const RGenerals::ViceAddMap& RGenerals::GetViceAdd(std::string_view) {

@@ -1,9 +1,12 @@
-// The player's generals as the rest of the client reads them: the role-data record of a
-// general, its skill slots, its vice list, its soldier cap and the level tables. So far the
-// readers that the battle set-up calls; the roster's derived values, sorting, filters and
-// widgets come with the roster itself. Main thread only.
+// The player's generals as the rest of the client reads them: the role-data records of "gens"
+// (activated only while exp > 0; a record with exp 0 holds copies alone), counts and lists,
+// levels and experience, action power, soldier caps, offices, vice lists and the shared query
+// record, with the existence and level checks. Every reader walks the role data at the call and
+// keeps no copy, except the office map, which RefreshGenOfficialInfo rebuilds. Main thread only.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,84 +21,189 @@
 
 namespace tez {
 
+// The attribute keys: fields of the general table and gain keys at once.
+struct GeneralAtt {
+    static constexpr std::string_view frcLmt = "frcLmt";  // force
+    static constexpr std::string_view iqLmt = "iqLmt";    // intelligence
+    static constexpr std::string_view cmdLmt = "cmdLmt";  // command
+    static constexpr std::string_view chaLmt = "chaLmt";  // charm
+    static constexpr std::string_view polLmt = "polLmt";  // politics
+    static constexpr std::string_view agiLmt = "agiLmt";  // agility
+};
+
 class RGenerals {
   public:
     using JsonData = TezJson::JsonData;
+    using GenList = std::vector<std::shared_ptr<GenDicCls>>;
     // (skill id, level, slot position); an empty slot has the id "".
     using SkillSlot = std::tuple<std::string, int, int>;
     // Attribute name -> bonus, in the order the bonuses were added.
     using ViceAddMap = std::vector<std::pair<std::string, double>>;
 
+    static constexpr int MAX_SKILL_NUM = 4;
+
     // RPlayerGain.GetAllValueInt("genRedifPlus"): the player's bonus to every general's soldier
     // cap; the player gains read tables and the tree above this library, so their registration
     // installs it. Default 0 (no bonus).
     static inline ServiceHook<int32_t()> genLifePlus{"RGenerals.genLifePlus", [] { return 0; }};
-    // The player-wide gain to a general attribute ("iqLmt", ...). Which gain that is is not known
-    // yet; default 0.
+    // RPlayerGain.GetGenAllValueInt(node): the player's gain to an attribute of every general;
+    // installed by the role-data readers. Default 0.
     static inline ServiceHook<int32_t(std::string_view node)> genAttrPlus{"RGenerals.genAttrPlus",
                                                                           [](std::string_view) { return 0; }};
+    // RPlayerGain.GetGenWorkValueInt(node): the further gain of a general working in a building;
+    // installed by the role-data readers. Default 0.
+    static inline ServiceHook<int32_t(std::string_view node)> genWorkValue{
+        "RGenerals.genWorkValue", [](std::string_view) { return 0; }};
+    // FlyUpText.AddFlyUpText(text) with the widget's default look; installed by the controls.
+    // Default: the text is kept in flownUp.
+    static inline ProgramState<std::vector<std::string>> flownUp{"RGenerals.flownUp"};
+    static inline ServiceHook<void(const std::string& text)> addFlyUpText{
+        "RGenerals.addFlyUpText", [](const std::string& text) { flownUp.push_back(text); }};
 
+    // Office key -> the id of its holder; empty until the first RefreshGenOfficialInfo.
+    static inline ProgramState<std::map<std::string, std::string, std::less<>>> genOfficialDic{
+        "RGenerals.genOfficialDic"};
     // The shared vice addition map: every GetViceAdd call clears and refills it.
     static inline ProgramState<ViceAddMap> viceAddMap{"RGenerals.viceAddMap"};
 
-    // The general's present action power; 0 without a record.
-    static int GetGenPower(std::string_view genId);
-    // The attribute of the node ("iqLmt"): the configured value plus the player-wide gain.
-    static int GetGenAttr(std::string_view genId, std::string_view node);
+    // ---- record access
 
-    // The copies of the general the role owns ("num" of its record); 0 without a record.
-    static int64_t GetGenNum(std::string_view genId);
-    // The number of activated generals (experience above 0).
-    static int GetGenNum();
+    // The role's record of the general; null for an empty or unknown id, and with mustHasExp
+    // also for a general without experience (not activated).
+    static std::shared_ptr<GenDicCls> GetGenData(std::string_view genId, bool mustHasExp);
+    // A record under the id, activated or not.
+    static bool HasGen(std::string_view genId);
     // The record exists and has experience above 0.
     static bool CaseGenActive(std::string_view genKey);
-    // Level, awakenings, breakthroughs; 0 without a record.
+    // False for no record, after the error line "武将数据不存在：" + id.
+    static bool CheckGenData(std::string_view genId, const GenDicCls* genCls);
+    // Level, action power, copies, awakenings, breakthroughs; 0 without a record.
     static int GetGenLv(std::string_view genId);
+    static int GetGenPower(std::string_view genId);
+    static int64_t GetGenNum(std::string_view genId);
     static int GetGenAwakeTimes(std::string_view genId);
     static int GetGenBreakTimes(std::string_view genId);
+    // The key of the office held; "" without a record.
+    static std::string GetGenOfficialId(std::string_view genId);
     // The level of the general's office; -1 without a record or an office.
     static int GetGenOfficialLv(std::string_view genId);
+    // The level followed by the text "ji".
+    static std::string GetGenLvStr(std::string_view genId);
     // Filled main and extra skill slots (stored id not empty) whose level is at least lvMin.
     static int GetGenSkillNum_LvUpper(std::string_view genId, int lvMin);
 
-    // The count query's criteria; -1 accepts any value. The shortcuts below share `instance`
-    // and clear it first.
+    // ---- the query record
+
+    // A query: every int criterion takes -1 for any value. The count query reads the five
+    // minimums; the list query the flags, the role types, the check and the sort type. The
+    // shortcuts below share `instance` and clear it first.
     class GenMatchTerm {
       public:
+        using ChkFunc = std::function<bool(const std::string& genID, const GenDicCls& genCls)>;
+
         int minAwakeTimes = -1, minBreakTimes = -1, minLv = -1, officialLv = -1, minQlt = -1;
-        void Clear() { minAwakeTimes = minBreakTimes = minLv = officialLv = minQlt = -1; }
+        // 1: must be one (a doctor, a king-sign general, a vice now, an affair general); any
+        // other value but -1: must not be.
+        int doctor = -1, star = -1, vice = -1, gov = -1;
+        // -1 keeps the map order; any other value sorts by level, then quality, higher first.
+        int sortType = -1;
+        ChkFunc chkFunc;
+        // The accepted role types are the first roleTypeLen entries (0: any role type).
+        std::vector<int> roleTypes;
+        int roleTypeLen = 0;
+
+        // The criteria to -1, no check, no role type in use; the entries of roleTypes stay for
+        // AddRoleType to overwrite.
+        void Clear();
+        // Replaces an earlier check.
+        void AddChkFunc(ChkFunc f) { chkFunc = std::move(f); }
+        void AddRoleType(int rType);
+        void AddRoleTypes(const std::vector<int>& rTypes);
+        // The list query's tests in order, failing at the first.
+        bool CaseMatch(const std::string& genID, const GenDicCls& genCls) const;
+        // Unchanged for sortType -1; else level, then quality, both higher first (not stable).
+        GenList& Sort(GenList& rtnList) const;
+
+        // The one shared term, made on first use.
         static GenMatchTerm& instance() {
             static ProgramState<GenMatchTerm> one{"RGenerals.GenMatchTerm.instance"};
             return one;
         }
     };
-    // Every record, activated or not, that meets all the criteria set.
+
+    // ---- counts and lists
+
+    // The number of activated generals (experience above 0).
+    static int GetGenNum();
+    // Every record, activated or not, in map order: rtnList cleared and filled, or a new list.
+    static GenList& GetGenList(GenList& rtnList);
+    static GenList GetGenList();
+    // Every record with copies (num >= 1), activated or not.
+    static GenList GetGenPieceList();
+    // Every activated record without a work record.
+    static GenList GetFreeGens();
+    // Every record, activated or not, that meets all the five minimums set.
     static int GetGenNum_MatchTerm(const GenMatchTerm& term);
     static int GetGenNum_LvUpper(int minLv);
     static int GetGenNum_QltUpper(int minQlt);
     static int GetGenNum_BreakTimesUpper(int minBreakTimes);
     static int GetGenNum_AwakeTimesUpper(int minAwakeTimes);
     static int GetGenNum_OfficialLvUpper(int officialLv);
-    // The level cap: the number of entries of "gen"."gen_up_exp" of the basic table.
-    static int GetGenTopLv();
-    // The role's record of the general; null for an empty or unknown id, and with mustHasExp
-    // also for a general without experience (not activated).
-    static std::shared_ptr<GenDicCls> GetGenData(std::string_view genId, bool mustHasExp);
-    // The battle cost in action power at a level: the cost of the last [minLv, cost] row of
-    // "public"."action_power_cost" whose minLv is not above lv (the first row below all); 0
-    // without rows.
-    static int GetCostPowerByLv(int lv);
-    // "gen"."genRedifNumLmtCoef" x lv + the player's "genRedifPlus" gain.
-    static int GetGenLifeTopNumByLv(int lv);
-    // The soldier cap at the general's level; 0 for a general without a record.
-    static int GetGenLifeTopNum(std::string_view genId);
-    // The vice list (positions 0-3 vices, 4-5 wives); an empty array when the text is empty,
-    // does not parse or the general has no record.
+    // The records the term's CaseMatch accepts, in map order, then the term's Sort.
+    static GenList& GetGenList_MatchTerm(const GenMatchTerm& term, GenList& rtnList);
+    static GenList GetGenList_MatchTerm(const GenMatchTerm& term);
+
+    // ---- vices
+
+    // The vice list (positions 0-3 vices, 4-5 wives), parsed anew; an empty array when the text
+    // is empty, is no JSON array or the general has no record.
     static JsonData GetViceList(std::string_view genId);
+    static JsonData GetViceList(const GenDicCls* genDic);
+    // The id at the position; "" past the end of the list.
+    static std::string GetViceByPos(std::string_view genId, int vicePos);
+    // Any position, wives included, holds an id.
+    static bool HasVice(std::string_view genId);
     // The general's vice and wife bonuses ("addGenAtt0", "addGenAtt1", "addGenDef0",
     // "addGenDef1"), in viceAddMap. Empty so far: the bonuses are the vices' combat values, which
     // come with the roster's derived values.
     static const ViceAddMap& GetViceAdd(std::string_view genId);
+
+    // ---- offices
+
+    // Rebuilds genOfficialDic: the first holder of an office in map order wins.
+    static void RefreshGenOfficialInfo();
+    // The holder of the office key (the parameter's name is the table's); "" for a free office
+    // or before the first refresh.
+    static std::string GetGenIdByOfficial(std::string_view genId);
+
+    // ---- levels, action power, soldiers, attributes
+
+    // The level cap: the number of entries of "gen"."gen_up_exp" of the basic table.
+    static int GetGenTopLv();
+    // The experience that reaches level lv: the sum of the first lv steps, the last step
+    // repeating past the end; 0 for lv <= 0.
+    static int GetGenLvExp(int lv);
+    // The first level whose running sum exceeds exp; the cap when none does.
+    static int GetGenlvByExp(int exp);
+    // The battle cost in action power at a level: the cost of the last [minLv, cost] row of
+    // "public"."action_power_cost" whose minLv is not above lv (the first row below all); 0
+    // without rows.
+    static int GetCostPowerByLv(int lv);
+    // The cost of one battle for the general; 0 without a record (logged).
+    static int GetGenActionPower(std::string_view genId);
+    // Action power at least that cost; false without a record (logged).
+    static bool IsPowerEnough(std::string_view genId);
+    // "gen"."genRedifNumLmtCoef" x lv + the player's "genRedifPlus" gain.
+    static int GetGenLifeTopNumByLv(int lv);
+    // The soldier cap at the general's level; 0 without a record (logged).
+    static int GetGenLifeTopNum(std::string_view genId);
+    // The attribute of the node ("iqLmt"): the configured value plus the player-wide gain.
+    static int GetGenAttr(std::string_view genId, std::string_view gainNode);
+    // The same with the gain of a general working in a building.
+    static int GetGenAttrBWork(std::string_view genId, std::string_view gainNode);
+
+    // ---- skill slots
+
     // Four slots, positions 0 to 3: a stored slot gives (id, lv, stored pos), slot "s1" always
     // the general's own skill; a position without a record gives ("", 0, position).
     static std::vector<SkillSlot> GetSkillListFull(std::string_view genId);

@@ -2,10 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/GameInfoBase.h"
+#include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
 #include "config/tables/GenCFG.h"
+#include "config/tables/IndexMapListCFG.h"
 #include "core/json/JsonMapper.h"
+#include "generals/roster/base/RGenCheck.h"
+#include "generals/roster/base/RGenPools.h"
+#include "generals/roster/base/RWorkGens.h"
+#include "platform/frame/EngineLog.h"
+#include "roledata/GenPoolDicCls.h"
 #include "roledata/RoleDataClass.h"
+#include "tests/support/LogCapture.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
 namespace {
@@ -29,14 +41,30 @@ class RGeneralsTest : public ::testing::Test {
         GenCFG::ResetForTests();
         RoleDataClass::ResetForTests();
     }
-    static std::shared_ptr<GenDicCls> AddGen(const std::string& id, int exp, int lv) {
+    static std::shared_ptr<GenDicCls> AddGen(const std::string& id, int exp, int lv, int num = 0) {
         auto gen = std::make_shared<GenDicCls>();
         gen->Init();
         gen->id = id;
         gen->exp = exp;
         gen->lv = lv;
+        gen->num = num;
         RoleDataClass::Instance().gens->Set(id, gen);
         return gen;
+    }
+    static void AddWork(const std::string& id, int type, const std::string& workId, const std::string& flag) {
+        auto& works = RoleDataClass::Instance().work_gens;
+        if (!works) works = DataDictionary::GetObject();
+        auto work = std::make_shared<WorkGenDicCls>();
+        work->id = id;
+        work->work_type = type;
+        work->work_id = workId;
+        work->work_flag = flag;
+        works->Set(id, work);
+    }
+    static std::vector<std::string> Ids(const RGenerals::GenList& list) {
+        std::vector<std::string> ids;
+        for (const auto& gen : list) ids.push_back(gen->id);
+        return ids;
     }
     static void AddSkill(DataDictionary& dict, const std::string& key, const std::string& id, int lv,
                          int pos) {
@@ -90,6 +118,189 @@ TEST_F(RGeneralsTest, SkillSlotsAndVices) {
     EXPECT_EQ(RGenerals::GetViceList("g1").Count(), 3);
     gen->vices = "{broken";
     EXPECT_EQ(RGenerals::GetViceList("g1").ToJson(), "[]");
+}
+
+// The level and cost tables of the issue's figures.
+TEST_F(RGeneralsTest, LevelsFromExperienceAndTheCostOfABattle) {
+    GameCFG::SetConfigForTests(
+        "basic", TezJson::JsonMapper::ToObject(R"({"gen":{"gen_up_exp":[100,200,300]},)"
+                                               R"("public":{"action_power_cost":[[5,2],[10,4]]}})"));
+    const struct {
+        int exp;
+        int lv;
+    } levels[] = {{0, 0}, {99, 0}, {100, 1}, {599, 2}, {600, 3}, {1000000, 3}};
+    for (const auto& c : levels) {
+        SCOPED_TRACE(c.exp);
+        EXPECT_EQ(RGenerals::GetGenlvByExp(c.exp), c.lv);
+    }
+    EXPECT_EQ(RGenerals::GetGenLvExp(0), 0);
+    EXPECT_EQ(RGenerals::GetGenLvExp(-1), 0);
+    EXPECT_EQ(RGenerals::GetGenLvExp(2), 300);
+    EXPECT_EQ(RGenerals::GetGenLvExp(4), 900) << "the last step repeats";
+    for (const auto& [lv, cost] : {std::pair{0, 2}, {9, 2}, {10, 4}}) {
+        SCOPED_TRACE(lv);
+        EXPECT_EQ(RGenerals::GetCostPowerByLv(lv), cost);
+    }
+
+    auto gen = AddGen("g1", 150, 10);
+    gen->action_power = 3;
+    EXPECT_EQ(RGenerals::GetGenActionPower("g1"), 4);
+    EXPECT_FALSE(RGenerals::IsPowerEnough("g1"));
+    gen->action_power = 4;
+    EXPECT_TRUE(RGenerals::IsPowerEnough("g1"));
+    EXPECT_EQ(RGenerals::GetGenLvStr("g1"), "10ji");
+    test::LogCapture log;
+    EXPECT_EQ(RGenerals::GetGenActionPower("nobody"), 0);
+    EXPECT_FALSE(RGenerals::IsPowerEnough("nobody"));
+    EXPECT_EQ(log.Count(platform::LogType::Error, "武将数据不存在：nobody"), 2);
+}
+
+// Copies alone are a record but no activated general; a working general is not free.
+TEST_F(RGeneralsTest, CopiesAloneAndWorkingGeneralsInCountsAndLists) {
+    AddGen("g1", 10, 7, 1);
+    AddGen("pieces", 0, 0, 2);
+    AddGen("busy", 5, 3);
+    AddWork("busy", RWorkGens::WORK_TEAM, "0", "1");
+    EXPECT_TRUE(RGenerals::HasGen("pieces"));
+    EXPECT_FALSE(RGenerals::HasGen(""));
+    EXPECT_FALSE(RGenerals::CaseGenActive("pieces"));
+    EXPECT_EQ(RGenerals::GetGenData("pieces", true), nullptr);
+    EXPECT_EQ(RGenerals::GetGenNum(), 2);
+    EXPECT_EQ(RGenerals::GetGenNum_MatchTerm(RGenerals::GenMatchTerm()), 3) << "no criteria: every record";
+    EXPECT_EQ(Ids(RGenerals::GetGenPieceList()), (std::vector<std::string>{"g1", "pieces"}));
+    EXPECT_EQ(Ids(RGenerals::GetFreeGens()), (std::vector<std::string>{"g1"}));
+    RGenerals::GenList kept{nullptr, nullptr, nullptr, nullptr};
+    EXPECT_EQ(&RGenerals::GetGenList(kept), &kept);
+    EXPECT_EQ(Ids(kept), (std::vector<std::string>{"g1", "pieces", "busy"})) << "refilled, in map order";
+
+    // A shortcut clears what a caller left on the shared term.
+    RGenerals::GenMatchTerm::instance().minQlt = 99;
+    EXPECT_EQ(RGenerals::GetGenNum_LvUpper(5), 1);
+    EXPECT_EQ(RGenerals::GetGenNum_LvUpper(-1), 3);
+}
+
+// The list query's flags, role types and check; the shared term's role-type list.
+TEST_F(RGeneralsTest, ListQueriesByFlagsRoleTypesAndCheck) {
+    GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(R"({
+        "king":{"kingSign":1,"roleType":0,"quality":4},
+        "doc":{"doctor":1,"roleType":1,"quality":2},
+        "gov":{"affair":1,"roleType":1,"quality":1},
+        "plain":{"roleType":0,"quality":3}})"));
+    AddGen("king", 1, 5);
+    AddGen("doc", 1, 9);
+    AddGen("gov", 1, 9);
+    AddGen("plain", 1, 1);
+    AddGen("vice", 1, 2);
+    AddWork("vice", RWorkGens::WORK_VICE, "king", "0");
+
+    using Term = RGenerals::GenMatchTerm;
+    const struct {
+        const char* name;
+        void (*setUp)(Term&);
+        std::vector<std::string> ids;
+    } cases[] = {
+        {"nothing", [](Term&) {}, {"king", "doc", "gov", "plain", "vice"}},
+        {"star 1", [](Term& t) { t.star = 1; }, {"king"}},
+        {"doctor 0", [](Term& t) { t.doctor = 0; }, {"king", "gov", "plain", "vice"}},
+        {"gov 1", [](Term& t) { t.gov = 1; }, {"gov"}},
+        {"vice 1", [](Term& t) { t.vice = 1; }, {"vice"}},
+        {"vice 0", [](Term& t) { t.vice = 0; }, {"king", "doc", "gov", "plain"}},
+        {"role type 1", [](Term& t) { t.AddRoleType(1); }, {"doc", "gov"}},
+        {"check",
+         [](Term& t) { t.AddChkFunc([](const std::string& id, const GenDicCls&) { return id != "doc"; }); },
+         {"king", "gov", "plain", "vice"}},
+        // Level, then quality, higher first: doc and gov share level 9, doc's quality is higher.
+        {"sorted", [](Term& t) { t.sortType = 0; }, {"doc", "gov", "king", "vice", "plain"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Term term;
+        c.setUp(term);
+        EXPECT_EQ(Ids(RGenerals::GetGenList_MatchTerm(term)), c.ids);
+    }
+
+    Term& shared = Term::instance();
+    shared.AddRoleTypes({0, 1});
+    shared.Clear();
+    shared.AddRoleType(1);
+    EXPECT_EQ(shared.roleTypes, (std::vector<int>{1, 1}));
+    EXPECT_EQ(shared.roleTypeLen, 1);
+}
+
+TEST_F(RGeneralsTest, VicesAndOffices) {
+    GameCFG::SetConfigForTests(
+        ExcelCfgInfo::official,
+        TezJson::JsonMapper::ToObject(
+            R"({"official":{"officials0":[{"key":"o_lo","level":1},{"key":"o_hi","level":3}]}})"));
+    auto a = AddGen("a", 1, 1);
+    auto b = AddGen("b", 1, 1);
+    auto c = AddGen("c", 1, 1);
+    a->vices = R"(["","v1","","","w1",""])";
+    a->officialId = "o_hi";
+    b->officialId = "o_hi";
+    c->officialId = "o_lo";
+    EXPECT_TRUE(RGenerals::HasVice("a"));
+    EXPECT_EQ(RGenerals::GetViceByPos("a", 1), "v1");
+    EXPECT_EQ(RGenerals::GetViceByPos("a", 6), "");
+    EXPECT_EQ(RGenerals::GetViceByPos("a", -1), "");
+    for (const char* none : {"b", "nobody"}) {
+        SCOPED_TRACE(none);
+        EXPECT_FALSE(RGenerals::HasVice(none));
+        EXPECT_EQ(RGenerals::GetViceByPos(none, 0), "");
+    }
+    b->vices = R"(["","",""])";
+    EXPECT_FALSE(RGenerals::HasVice("b"));
+
+    EXPECT_EQ(RGenerals::GetGenIdByOfficial("o_hi"), "") << "free before the first refresh";
+    RGenerals::RefreshGenOfficialInfo();
+    EXPECT_EQ(RGenerals::GetGenIdByOfficial("o_hi"), "a") << "the first holder in map order";
+    EXPECT_EQ(RGenerals::GetGenIdByOfficial("o_lo"), "c");
+    EXPECT_EQ(RGenerals::GetGenIdByOfficial("o_none"), "");
+    EXPECT_EQ(RGenerals::GetGenOfficialId("c"), "o_lo");
+    EXPECT_EQ(RGenerals::GetGenOfficialLv("a"), 3);
+    EXPECT_EQ(RGenerals::GetGenNum_OfficialLvUpper(2), 2);
+}
+
+// The checks show their notice only when asked; the level cap is the current chapter's.
+TEST_F(RGeneralsTest, ChecksAndTheirNotices) {
+    GameCFG::SetConfigForTests(ExcelCfgInfo::mapListConfig,
+                               TezJson::JsonMapper::ToObject(R"({"pveMapList":[{"topGenLv":10}]})"));
+    GameCFG::SetConfigForTests("language", TezJson::JsonMapper::ToObject(
+                                               R"({"gen_exp_add_canNot_expFull":"[genName]已达等级上限"})"));
+    GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
+    // As the world map's registration does; the world map sits above this library.
+    RCurMapInfo::indexMapCFG.Install(&IndexMapListCFG::GetIndexMapCFG);
+    auto gen = AddGen("g1", 1, 9);
+    gen->action_power = 5;
+
+    EXPECT_FALSE(RGenCheck::CheckExist("nobody", false));
+    EXPECT_TRUE(RGenerals::flownUp.empty()) << "no notice without MsgIfNot";
+    EXPECT_FALSE(RGenCheck::CheckExist("nobody", true));
+    EXPECT_EQ(RGenerals::flownUp.Get(), (std::vector<std::string>{"gen_not_exist"}));
+    RGenerals::flownUp.clear();
+
+    EXPECT_TRUE(RGenCheck::CheckTLEnough("g1", 5, true));
+    EXPECT_FALSE(RGenCheck::CheckTLEnough("g1", 6, true));
+    EXPECT_TRUE(RGenCheck::CanAddExp("g1", true));
+    gen->lv = 10;
+    EXPECT_FALSE(RGenCheck::CanAddExp("g1", false));
+    EXPECT_FALSE(RGenCheck::CanAddExp("g1", true));
+    ASSERT_EQ(RGenerals::flownUp.size(), 2u);
+    EXPECT_EQ(RGenerals::flownUp[0], "fight_team_power_lack");
+    EXPECT_EQ(RGenerals::flownUp[1], "关羽已达等级上限");
+    RCurMapInfo::indexMapCFG.ResetForTests();
+}
+
+TEST_F(RGeneralsTest, CardPools) {
+    EXPECT_EQ(RGenPools::GetGenPools("card1"), nullptr) << "no root";
+    auto& pools = RoleDataClass::Instance().gen_pool;
+    pools = DataDictionary::GetObject();
+    auto pool = std::make_shared<GenPoolDicCls>();
+    pools->Set("card1", pool);
+    pools->Set("other", std::make_shared<WorkGenDicCls>());
+    EXPECT_EQ(RGenPools::GetGenPools("card1"), pool);
+    EXPECT_EQ(RGenPools::GetGenPools("other"), nullptr) << "a record of another class";
+    EXPECT_EQ(RGenPools::GetGenPools("card2"), nullptr);
 }
 
 }  // namespace
