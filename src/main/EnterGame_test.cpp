@@ -36,6 +36,7 @@
 #include "login/base/AccountCls.h"
 #include "login/base/LoginManager.h"
 #include "main/ClientTestFixture.h"
+#include "main/HeartbeatWait.h"
 #include "main/StartUpJob.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
@@ -455,6 +456,7 @@ TEST_F(EnterGameRun, AnEnemyKingTalksOverHisCityOnceThePauseHasRun) {
     };
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (talking() == nullptr && std::chrono::steady_clock::now() < end) {
+        AwaitHeartbeatAnswer();
         clock_->AdvanceSeconds(1.0 / 30);
         Engine::RunFrame();
     }

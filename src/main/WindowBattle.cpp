@@ -45,6 +45,7 @@
 #include "main/BattleJob.h"
 #include "main/BattleReport.h"
 #include "main/BoardSnapshot.h"
+#include "main/HeartbeatWait.h"
 #include "main/Interrupts.h"
 #include "main/LoginJob.h"
 #include "main/SampleSession.h"
@@ -52,7 +53,6 @@
 #include "main/standin/LocalServers.h"
 #include "net/ByteArray.h"
 #include "net/LongConnectionManager.h"
-#include "net/handlers/RTime.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineRandom.h"
@@ -126,14 +126,8 @@ void Frame(bool awaitingServer = false) {
     Interrupts::SafePoint();
     Engine::StepSeconds(kFrame);
     if (awaitingServer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    // A heartbeat out is a wait on the server too: the game gives its answer three seconds of
-    // game time, which frames that cost little run through before the loopback server's thread
-    // has answered. The frame waits for something to arrive, bounded.
-    if (RTime::instance().heartCor.IsRunning()) {
-        const auto& socket = LongConnectionManager::socket.Get();
-        for (int ms = 0; ms < kHeartWaitMs && socket != nullptr && socket->PendingEvents() == 0; ++ms)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // A heartbeat out is a wait on the server too.
+    AwaitHeartbeatAnswer(kHeartWaitMs);
 }
 
 bool FramesUntil(const std::function<bool()>& done, double seconds, bool awaitingServer = false) {
