@@ -18,9 +18,7 @@ class RWorkGensTest : public ::testing::Test {
         RoleDataClass::Instance().work_gens = DataDictionary::GetObject();
     }
     void TearDown() override { Reset(); }
-    static void Reset() {
-        RoleDataClass::ResetForTests();
-    }
+    static void Reset() { RoleDataClass::ResetForTests(); }
     static void AddWork(const std::string& id, int type, const std::string& workId, const std::string& flag) {
         auto work = std::make_shared<WorkGenDicCls>();
         work->id = id;
