@@ -33,12 +33,30 @@ class NumberUtils {
     static double RoundHalfAwayFromZero(double v) { return std::round(v); }
     static float RoundHalfAwayFromZero(float v) { return std::round(v); }
 
+    // To `decimals` places (0 to 15), by scaling with the power of ten: an input that is exact in
+    // binary (a half, a quarter) rounds by the rule, others as their scaled value falls.
+    static double RoundHalfToEven(double v, int decimals) { return Scaled(v, decimals, &HalfToEven<double>); }
+    static double RoundHalfAwayFromZero(double v, int decimals) {
+        return Scaled(v, decimals, [](double x) { return std::round(x); });
+    }
+
     static int32_t RoundToIntHalfToEven(double v) { return TruncToInt(HalfToEven(v)); }
     static int32_t RoundToIntHalfAwayFromZero(double v) { return TruncToInt(std::round(v)); }
     static int64_t RoundToLongHalfToEven(double v) { return TruncToLong(HalfToEven(v)); }
     static int64_t RoundToLongHalfAwayFromZero(double v) { return TruncToLong(std::round(v)); }
 
   private:
+    template <typename Round>
+    static double Scaled(double v, int decimals, Round round) {
+        if (!std::isfinite(v)) return v;
+        decimals = decimals < 0 ? 0 : (decimals > 15 ? 15 : decimals);
+        double power = 1;
+        for (int i = 0; i < decimals; ++i) power *= 10;
+        const double scaled = v * power;
+        // Past 2^52 a double has no fraction left to round.
+        if (std::fabs(scaled) >= 4503599627370496.0) return v;
+        return round(scaled) / power;
+    }
     // Written out rather than std::nearbyint, which follows the current rounding mode.
     template <typename F>
     static F HalfToEven(F v) {

@@ -57,5 +57,23 @@ TEST(NumberUtils, RoundingNamesWhereHalvesGo) {
     EXPECT_EQ(NumberUtils::RoundToLongHalfAwayFromZero(1e30), INT64_MAX);
 }
 
+// To decimals: binary-exact halves go by the rule; the places are clamped to 0..15.
+TEST(NumberUtils, RoundingToDecimals) {
+    struct Case {
+        double in;
+        int decimals;
+        double even, away;
+    } cases[] = {
+        {7.25, 1, 7.2, 7.3}, {12.75, 1, 12.8, 12.8}, {-2.25, 1, -2.2, -2.3}, {0.125, 2, 0.12, 0.13},
+        {2.5, 0, 2, 3},      {2.5, -1, 2, 3},        {7.04, 1, 7.0, 7.0},    {1e300, 2, 1e300, 1e300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.in << " to " << c.decimals);
+        EXPECT_DOUBLE_EQ(NumberUtils::RoundHalfToEven(c.in, c.decimals), c.even);
+        EXPECT_DOUBLE_EQ(NumberUtils::RoundHalfAwayFromZero(c.in, c.decimals), c.away);
+    }
+    EXPECT_TRUE(std::isnan(NumberUtils::RoundHalfAwayFromZero(std::nan(""), 1)));
+}
+
 }  // namespace
 }  // namespace tez
