@@ -29,8 +29,13 @@ using TezJson::StpKeys;
 // ---- GenCfgDic
 
 std::shared_ptr<GenCfgClass> GenCfgDic::Find(std::string_view genID) const {
-    auto it = index_.find(std::string(genID));
+    auto it = index_.find(genID);
     return it == index_.end() ? nullptr : entries_[it->second].second;
+}
+
+const GenCfgClass* GenCfgDic::FindRecord(std::string_view genID) const {
+    auto it = index_.find(genID);
+    return it == index_.end() ? nullptr : entries_[it->second].second.get();
 }
 
 void GenCfgDic::Set(std::string genID, std::shared_ptr<GenCfgClass> record) {
@@ -80,8 +85,12 @@ GenCfgDic ParseGenerals(const std::string& text) {
 
 template <class F>
 auto FieldOr(std::string_view genID, F GenCfgClass::*member, F def) -> F {
-    const auto record = GenCFG::GetGenCFG(genID);
-    return record ? (*record).*member : def;
+    if (genID.empty()) {
+        Logger::Error("genId is Null");
+        return def;
+    }
+    const GenCfgClass* record = GenCFG::totalGenCFG().FindRecord(genID);
+    return record != nullptr ? record->*member : def;
 }
 
 int IntField(std::string_view genID, int32_t GenCfgClass::*member) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ class GenCfgDic {
 
     // The record, or null.
     std::shared_ptr<GenCfgClass> Find(std::string_view genID) const;
+    // The same without sharing it, for the readers of one field (the roster walks every general
+    // at every count).
+    const GenCfgClass* FindRecord(std::string_view genID) const;
     // A repeated id replaces the record in its place.
     void Set(std::string genID, std::shared_ptr<GenCfgClass> record);
     int Count() const { return static_cast<int>(entries_.size()); }
@@ -36,7 +40,11 @@ class GenCfgDic {
 
   private:
     std::vector<Entry> entries_;
-    std::unordered_map<std::string, std::size_t> index_;
+    struct IdHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::size_t, IdHash, std::equal_to<>> index_;
 };
 
 class GenCFG {
