@@ -7,6 +7,7 @@
 #include "generals/roster/base/RGenerals.h"
 #include "net/requests/ReqRIDMainDt.h"
 #include "roledata/readers/GameLocalData.h"
+#include "roledata/readers/RBasic.h"
 #include "roledata/readers/RDataSystem.h"
 #include "roledata/readers/RIms.h"
 #include "roledata/readers/RMaterials.h"
@@ -31,6 +32,8 @@ void RegisterRoleDataReaders() {
     RGenerals::genLifePlus.Install([] { return RPlayerGain::GetAllValueInt(RPlayerGain::GEN_LIFE_MAX); });
     RGenerals::genAttrPlus.Install(&RPlayerGain::GetGenAllValueInt);
     RGenerals::genWorkValue.Install(&RPlayerGain::GetGenWorkValueInt);
+    RGenerals::propNum.Install([](const std::string& propId) { return RProps::GetPropNum(propId); });
+    RGenerals::vip.Install(&RBasic::GetVip);
     RBuilds::scaleRedifDivBarrackTop.Install([] {
         const int32_t top = RPlayerGain::GetRedifTop(-1);
         // No cap yet (no barracks) is an empty reserve, not a division by zero.

@@ -1,9 +1,15 @@
 #include "teams/base/TeamsBaseRegistration.h"
 
+#include <string>
+
+#include "generals/roster/base/RGenerals.h"
+#include "teams/base/RSkills.h"
+
 namespace tez {
 
 void RegisterTeamsBase() {
-    // Answers no hook of a lower library and registers no names yet.
+    RGenerals::skillAllLv.Install(
+        [](const std::string& skillId, int lv) { return RSkills::GetSkillAllLv(skillId, lv); });
 }
 
 }  // namespace tez

@@ -12,6 +12,7 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
 #include "generals/roster/base/RWorkGens.h"
+#include "generals/roster/base/RosterOffices.h"
 #include "roledata/RoleDataClass.h"
 
 namespace tez {
@@ -19,24 +20,6 @@ namespace tez {
 using TezJson::JsonData;
 
 namespace {
-
-std::vector<RGenerals::SkillSlot> SlotList(std::string_view genId, bool mainSlots) {
-    std::vector<RGenerals::SkillSlot> slots;
-    const std::shared_ptr<GenDicCls> gen = RGenerals::GetGenData(genId, false);
-    const auto& dict = gen ? (mainSlots ? gen->skills : gen->skills_ext) : nullptr;
-    for (int pos = 0; pos < 4; ++pos) {
-        const std::string key = "s" + std::to_string(pos);
-        const std::shared_ptr<GenSkillDicCls> rec = dict ? dict->Get<GenSkillDicCls>(key) : nullptr;
-        if (!rec) {
-            slots.emplace_back(std::string(), 0, pos);
-            continue;
-        }
-        // The own skill lives in "s1" whatever the record stored.
-        std::string id = (mainSlots && pos == 1) ? GenCFG::GetGenSkillId(genId) : rec->id;
-        slots.emplace_back(std::move(id), rec->lv, rec->pos);
-    }
-    return slots;
-}
 
 // Calls f(record, node) for every record of "gens" in map order. No pointer is copied for a
 // record that is only read: the counts walk the whole map at every call.
@@ -249,20 +232,6 @@ int RGenerals::GetGenOfficialLv(std::string_view genId) {
     return OfficialCFG::GetOfficialLevel(gen->officialId);
 }
 
-int RGenerals::GetGenSkillNum_LvUpper(std::string_view genId, int lvMin) {
-    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
-    if (!gen) return 0;
-    int n = 0;
-    for (const auto* dict : {gen->skills.get(), gen->skills_ext.get()}) {
-        if (dict == nullptr) continue;
-        for (const auto& [key, node] : *dict) {
-            const auto* skill = dynamic_cast<const GenSkillDicCls*>(node.get());
-            if (skill != nullptr && !skill->id.empty() && skill->lv >= lvMin) ++n;
-        }
-    }
-    return n;
-}
-
 int RGenerals::GetGenNum_MatchTerm(const GenMatchTerm& term) {
     int n = 0;
     ForEachGen([&](const GenDicCls& gen, const auto&) {
@@ -270,7 +239,7 @@ int RGenerals::GetGenNum_MatchTerm(const GenMatchTerm& term) {
         if (term.minBreakTimes != -1 && gen.break_times < term.minBreakTimes) return;
         if (term.minAwakeTimes != -1 && gen.awake_times < term.minAwakeTimes) return;
         if (term.officialLv != -1 &&
-            (gen.officialId.empty() || OfficialCFG::GetOfficialLevel(gen.officialId) < term.officialLv))
+            (gen.officialId.empty() || RosterOffices::Level(gen.officialId) < term.officialLv))
             return;
         if (term.minQlt != -1 && GenCFG::GetQlt(gen.id) < term.minQlt) return;
         ++n;
@@ -396,14 +365,6 @@ bool RGenerals::HasVice(std::string_view genId) {
 const RGenerals::ViceAddMap& RGenerals::GetViceAdd(std::string_view) {
     viceAddMap.clear();
     return viceAddMap;
-}
-
-std::vector<RGenerals::SkillSlot> RGenerals::GetSkillListFull(std::string_view genId) {
-    return SlotList(genId, true);
-}
-
-std::vector<RGenerals::SkillSlot> RGenerals::GetSkillExtListFull(std::string_view genId) {
-    return SlotList(genId, false);
 }
 
 }  // namespace tez

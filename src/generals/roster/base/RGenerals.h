@@ -17,7 +17,9 @@
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "core/state/ProgramState.h"
+#include "roledata/DataDictionary.h"
 #include "roledata/GenDicCls.h"
+#include "roledata/GenSkillDicCls.h"
 
 namespace tez {
 
@@ -202,13 +204,85 @@ class RGenerals {
     // The same with the gain of a general working in a building.
     static int GetGenAttrBWork(std::string_view genId, std::string_view gainNode);
 
-    // ---- skill slots
+    // ---- skill slots: main slots "s0".."s3" ("s1" the general's own skill), and the extra
+    // skill paired with each. A slot whose stored id is "" is empty.
 
+    // "s" + pos.
+    static std::string GetSkillKey(int pos);
     // Four slots, positions 0 to 3: a stored slot gives (id, lv, stored pos), slot "s1" always
     // the general's own skill; a position without a record gives ("", 0, position).
     static std::vector<SkillSlot> GetSkillListFull(std::string_view genId);
     // The same over the extra slots, each with its stored id.
     static std::vector<SkillSlot> GetSkillExtListFull(std::string_view genId);
+    // The filled slots in map order, "s1" reported as the own skill; the extra ones as stored.
+    static std::vector<SkillSlot> GetSkillList(std::string_view genId);
+    static std::vector<SkillSlot> GetSkillExtList(std::string_view genId);
+    // The general's record of the skill: the slot at pos when it holds it, else the first main
+    // slot, then the first extra slot, that does; null when none does. The three look-ups below
+    // set the record of "s1" to the own skill as they pass it: the one change this facade makes
+    // to role data, until the server's next update of the general.
+    static std::shared_ptr<GenSkillDicCls> GetGenSkill(std::string_view genId, std::string_view skillId,
+                                                       int pos);
+    // The stored position of the skill's record; -1 when the general lacks it.
+    static int GetGenSkillPos(std::string_view genId, std::string_view skillId);
+    // The main slot's record at pos; null when absent.
+    static std::shared_ptr<GenSkillDicCls> GetGenSkillByPos(const GenDicCls* genCls, int pos);
+    // The extra slot's record at pos; null when absent.
+    static std::shared_ptr<GenSkillDicCls> GetGenSkillExtByPos(std::string_view genId, int pos);
+    // The main slot map; null without a record.
+    static std::shared_ptr<DataDictionary> GetGenSkillList(std::string_view genId);
+    // Level and skill quality of main slot pos, by its stored id; -1 for an absent or empty slot
+    // or no record.
+    static int GetSkillLv(std::string_view genId, int pos);
+    static int GetSkillLv(const GenDicCls* genCls, int pos);
+    static int GetSkillQuality(std::string_view genId, int pos);
+    static int GetSkillQuality(const GenDicCls* genCls, int pos);
+    // The skill experience the filled main, extra and all slots' levels cost (skillAllLv).
+    static int GetSkillReturn(std::string_view genId);
+    static int GetSkillReturnExt(std::string_view genId);
+    static int GetSkillReturnAll(std::string_view genId);
+
+    // ---- growth: breakthroughs in stages of ten per awakening, awakenings, office promotion,
+    // the vice upgrade, and the red points they light
+
+    // The breakthrough cap: the length of "gen"."breakNeedArr" + quality.
+    static int GetGenTopBreakLv(std::string_view genId);
+    // The length of "gen"."awakeNeedArr" + quality; awakening is possible below it minus one.
+    static int GetGenTopAwakeLv(std::string_view genId);
+    // A breakthrough (enough convert props, below the stage's ten) or an awakening (copies,
+    // level, the stage's ten done) is possible now; false for null.
+    static bool HasBreakRed(const GenDicCls* _genCls);
+    static bool HasAwakeRed(const GenDicCls* _genCls);
+    // A free office of a higher level than the one held is within the general's merit (by the
+    // office map as last refreshed).
+    static bool HasOfficialUpRed(const GenDicCls* _genCls);
+    // (working and HasBreakRed) or HasAwakeRed.
+    static bool HasAwakeBreak(const GenDicCls* _genCls);
+    // HasAwakeBreak or HasOfficialUpRed: the red point of a roster item.
+    static bool HasUpRed(const GenDicCls* _genCls);
+    // Some record has HasUpRed: the red point of the main screen's general button.
+    static bool HasGenRed();
+    // What the breakthroughs and awakenings done cost: convert props, then copies (reward
+    // entries); empty without a record or a breakthrough.
+    static JsonData GetBreakAwakeCost(std::string_view genId);
+    // That cost times "gen"."genResetPropReturn" % (single precision, halves away from zero),
+    // entries of 0 left out.
+    static JsonData GetResetBreakReturn(std::string_view genId);
+    // The vice upgrade's prop ("gen"."vicePropId" + quality), 1, when bought; else empty.
+    static JsonData GetViceUpCost(std::string_view genId);
+    // "public"."vip_expInheritUpLv" at the player's VIP level (clamped), and its last entry.
+    static int GetInheritUserTopLv();
+    static int GetInheritTopLv();
+
+    // RSkills.GetSkillAllLv(skillId, lv): the experience levels 0 to lv-1 of the skill cost;
+    // installed by the teams' low library. Default 0.
+    static inline ServiceHook<int32_t(const std::string& skillId, int lv)> skillAllLv{
+        "RGenerals.skillAllLv", [](const std::string&, int) { return 0; }};
+    // RProps.GetPropNum(propId) and RBasic.GetVip(); installed by the role-data readers.
+    // Defaults 0.
+    static inline ServiceHook<int64_t(const std::string& propId)> propNum{
+        "RGenerals.propNum", [](const std::string&) { return 0; }};
+    static inline ServiceHook<int32_t()> vip{"RGenerals.vip", [] { return 0; }};
 };
 
 }  // namespace tez

@@ -13,6 +13,7 @@
 #include "generals/roster/base/RGenCheck.h"
 #include "generals/roster/base/RGenPools.h"
 #include "generals/roster/base/RWorkGens.h"
+#include "generals/roster/base/RosterTest.h"
 #include "platform/frame/EngineLog.h"
 #include "roledata/GenPoolDicCls.h"
 #include "roledata/RoleDataClass.h"
@@ -24,55 +25,15 @@ namespace {
 
 using TezJson::JsonData;
 
-class RGeneralsTest : public ::testing::Test {
+class RGeneralsTest : public test::RosterTest {
   protected:
     void SetUp() override {
-        Reset();
+        RosterTest::SetUp();
         GameCFG::SetConfigForTests(
             "genCon", TezJson::JsonMapper::ToObject(R"({"g1":{"xing":"关","ming":"羽","skillId":"own1"}})"));
         GameCFG::SetConfigForTests("basic", TezJson::JsonMapper::ToObject(
                                                 R"({"gen":{"gen_up_exp":[1,2,3],"genRedifNumLmtCoef":50},)"
                                                 R"("public":{"action_power_cost":[[5,2],[10,4],[20,6]]}})"));
-        RoleDataClass::Instance().gens = DataDictionary::GetObject();
-    }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        GameCFG::ResetForTests();
-        GenCFG::ResetForTests();
-        RoleDataClass::ResetForTests();
-    }
-    static std::shared_ptr<GenDicCls> AddGen(const std::string& id, int exp, int lv, int num = 0) {
-        auto gen = std::make_shared<GenDicCls>();
-        gen->Init();
-        gen->id = id;
-        gen->exp = exp;
-        gen->lv = lv;
-        gen->num = num;
-        RoleDataClass::Instance().gens->Set(id, gen);
-        return gen;
-    }
-    static void AddWork(const std::string& id, int type, const std::string& workId, const std::string& flag) {
-        auto& works = RoleDataClass::Instance().work_gens;
-        if (!works) works = DataDictionary::GetObject();
-        auto work = std::make_shared<WorkGenDicCls>();
-        work->id = id;
-        work->work_type = type;
-        work->work_id = workId;
-        work->work_flag = flag;
-        works->Set(id, work);
-    }
-    static std::vector<std::string> Ids(const RGenerals::GenList& list) {
-        std::vector<std::string> ids;
-        for (const auto& gen : list) ids.push_back(gen->id);
-        return ids;
-    }
-    static void AddSkill(DataDictionary& dict, const std::string& key, const std::string& id, int lv,
-                         int pos) {
-        auto rec = std::make_shared<GenSkillDicCls>();
-        rec->id = id;
-        rec->lv = lv;
-        rec->pos = pos;
-        dict.Set(key, rec);
     }
 };
 

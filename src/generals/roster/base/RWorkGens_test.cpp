@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/state/ProgramState.h"
+#include "generals/roster/base/RosterTest.h"
 #include "generals/roster/base/WorkGeneral.h"
 #include "platform/frame/EngineLog.h"
 #include "roledata/RoleDataClass.h"
@@ -11,21 +12,11 @@
 namespace tez::test {
 namespace {
 
-class RWorkGensTest : public ::testing::Test {
+class RWorkGensTest : public test::RosterTest {
   protected:
     void SetUp() override {
-        Reset();
+        RosterTest::SetUp();
         RoleDataClass::Instance().work_gens = DataDictionary::GetObject();
-    }
-    void TearDown() override { Reset(); }
-    static void Reset() { RoleDataClass::ResetForTests(); }
-    static void AddWork(const std::string& id, int type, const std::string& workId, const std::string& flag) {
-        auto work = std::make_shared<WorkGenDicCls>();
-        work->id = id;
-        work->work_type = type;
-        work->work_id = workId;
-        work->work_flag = flag;
-        RoleDataClass::Instance().work_gens->Set(id, work);
     }
 };
 
