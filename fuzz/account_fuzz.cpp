@@ -11,43 +11,16 @@
 
 #include "core/LogLevel.h"
 #include "core/Logger.h"
+#include "fuzz/FuzzAccountModel.h"
 #include "fuzz/FuzzJsonInput.h"
 #include "login/base/AccountCls.h"
 
 namespace {
 
 using tez::AccountCls;
-using tez::SrvCls;
-using tez::fuzz::Fail;
+using tez::fuzz::CheckModel;
 using tez::fuzz::NeverThrows;
 using tez::fuzz::Refusable;
-
-void CheckModel() {
-    for (auto& entry : AccountCls::servers) {
-        if (entry.key != entry.value.id) Fail("a server filed under another id");
-        for (const std::string& roleId : entry.value.GetRoleIDList())
-            if (AccountCls::GetRoleCls(roleId) == nullptr) Fail("a server lists a role the account lacks");
-    }
-    if (SrvCls* srv = AccountCls::GetRecommendSrvCls(false);
-        srv != nullptr && !AccountCls::IsSrvIDLegal(srv->id))
-        Fail("the recommended server is not in the list");
-    AccountCls::GetRecommendSrvCls(true);
-    AccountCls::GetRecommendRoleCls();
-    const int32_t srvIndex = AccountCls::GetDefaultSrvIndex();
-    if (srvIndex != -1 && !AccountCls::IsSrvIDLegal(srvIndex)) Fail("the default server is not in the list");
-    const std::string roleId = AccountCls::GetDefaultLastRID();
-    if (!roleId.empty() && AccountCls::GetRoleCls(roleId) == nullptr)
-        Fail("the default role is not in the list");
-    // The login main screen's preselection, as it asks.
-    AccountCls::current_srv_index = srvIndex;
-    AccountCls::current_role_id = roleId;
-    if (AccountCls::current_srv() != AccountCls::GetSrvCls(srvIndex)) Fail("the current server is another");
-    if (AccountCls::current_role() != AccountCls::GetRoleCls(roleId)) Fail("the current role is another");
-    AccountCls::GetRoleClsFromSrvID(srvIndex);
-    AccountCls::GetRoleClsListFromSrvID(srvIndex);
-    AccountCls::qd_content_uid();
-    AccountCls::qd_content_name();
-}
 
 void Read(const TezJson::JsonData& json, bool doClear) {
     NeverThrows("AccountCls::ResetData", [&] { Refusable([&] { AccountCls::ResetData(json, doClear); }); });

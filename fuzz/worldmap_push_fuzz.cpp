@@ -9,15 +9,15 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "app/TimeTaskManager.h"
 #include "core/LogLevel.h"
 #include "core/Logger.h"
 #include "core/SingletonComponent.h"
+#include "fuzz/FuzzBuiltPack.h"
+#include "fuzz/FuzzFrames.h"
 #include "fuzz/FuzzJsonInput.h"
 #include "fuzz/FuzzTempFolder.h"
-#include "main/ConfigStart.h"
 #include "main/SampleSession.h"
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
@@ -43,17 +43,9 @@ constexpr double kFrame = 0.05;
 constexpr const char* kCommands[] = {"s2c_army_move", "s2c_resPoint_get_info", "s2c_resPoint_rf_info"};
 constexpr const char* kCheckKey = "rp_fuzz_check";
 
-// Frames on the manual clock until `done`, for at most `seconds` of real time: the loaders work on
-// their own threads.
 template <class F>
 bool FramesUntil(F done, int seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        Engine::StepSeconds(kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return fuzz::FramesUntil(done, seconds, kFrame, std::chrono::milliseconds(1));
 }
 
 void Receive(const std::string& cmd, const std::string& values) {
@@ -76,11 +68,7 @@ void SetUpMap() {
         platform::SceneObject::Create(std::string(SingletonComponentHost::HostName)));
     // Its game canvas is the windows' canvas.
     platform::SceneObject::Destroy(SampleWindow::Build());
-    ConfigStart config;
-    config.Begin();
-    FramesUntil([&] { return config.state() != ConfigStart::State::Waiting; }, 60);
-    config.End();
-    if (config.state() != ConfigStart::State::Ready) Fail("the built pack's tables are not in");
+    fuzz::ReadBuiltPackTables();
     std::ostringstream why;
     if (!SampleSession::OpenWorldMap(TEZ_FUZZ_STANDIN_TABLE_DIR, TEZ_FUZZ_STANDIN_ANSWER_DIR, why))
         Fail(why.str());

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <thread>
@@ -48,6 +45,7 @@
 #include "main/HeartbeatWait.h"
 #include "main/Interrupts.h"
 #include "main/LoginJob.h"
+#include "main/ReplayFile.h"
 #include "main/SampleSession.h"
 #include "main/SampleWindow.h"
 #include "main/standin/LocalServers.h"
@@ -329,43 +327,6 @@ std::optional<WarChessAIDecision> Decide(const WarDataPtr& board, int genIndex) 
     ServerLogic::isAITest = false;
     ServerLogic::SetWarData(engine);
     return lastWarChessAIDecision;
-}
-
-// The replay file of --replay-out: outside input, so bounded in size and read as that format.
-std::optional<JsonData> ReadReplay(const std::string& path, std::string& why) {
-    constexpr std::uintmax_t kMaxBytes = 16u << 20;
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        why = ec.message();
-        return std::nullopt;
-    }
-    if (size > kMaxBytes) {
-        why = "it is larger than 16 MiB";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    JsonData file(nullptr);
-    try {
-        file = TezJson::JsonMapper::ToObject(text);
-    } catch (const std::exception& e) {
-        why = std::string("it does not read as JSON: ") + e.what();
-        return std::nullopt;
-    }
-    const auto isObject = [](const JsonData& v) { return !v.IsNull() && v.IsObject(); };
-    const auto isArray = [](const JsonData& o, const char* key) {
-        return o.ContainsKey(key) && !o[key].IsNull() && o[key].IsArray();
-    };
-    if (!isObject(file) || !file.ContainsKey("replay") || !isObject(file["replay"]) ||
-        !isArray(file["replay"], "teamList") || !isArray(file["replay"], "actionList") ||
-        JsonReads::IntIfNumber(file["replay"], "isRePlay", 0) != 1) {
-        why =
-            "it is not a replay written by --replay-out (an object with \"replay\": teamList, actionList, "
-            "isRePlay)";
-        return std::nullopt;
-    }
-    return file;
 }
 
 // ---- the job
@@ -1039,7 +1000,7 @@ int Road::Short(const WarDataPtr& battle, const std::string& stageID) {
 
 int Road::Replay(const std::string& path) {
     std::string why;
-    const std::optional<JsonData> file = ReadReplay(path, why);
+    const std::optional<JsonData> file = ReplayFile::Read(path, why);
     if (!file) {
         err_ << kPrefix << "the replay " << path << " cannot be played: " << why << "\n";
         return BattleJob::kExitUsage;

@@ -1,6 +1,5 @@
 // tez-local-server: the local stand-in of the game's servers, run alone on loopback. It prints
 // its init address (give it to tez-client with --init-url) and serves until it is interrupted.
-#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <exception>
@@ -12,6 +11,7 @@
 
 #include "core/LogMask.h"
 #include "main/cli/CommandLine.h"
+#include "main/cli/LocalServerCommandLine.h"
 #include "main/standin/LocalServers.h"
 
 namespace {
@@ -22,41 +22,15 @@ void AskStop(int) {
     stopAsked = 1;
 }
 
-void PrintUsage(std::ostream& out) {
-    out << "usage: tez-local-server [--port N] [--tables DIR] [--answers DIR] [--verbose]\n"
-           "Serves the init information, the configuration sync, the login notice and the game server\n"
-           "on 127.0.0.1 until interrupted. The SMS codes of the phone login are printed.\n"
-           "  --port N       the init server's port, 1 to 65535 (default: one the system chooses);\n"
-           "                 the sync and the notice are served there too, the game server elsewhere\n"
-           "  --tables DIR   the tables the sync serves (default: the sample tables, assets/tables)\n"
-           "  --answers DIR  appInfo.json, notice.json, role.json and accounts.json (default: "
-           "assets/standin)\n"
-           "  --verbose      print a line for every request answered: method, path and status; and\n"
-           "                 when stopped, every command the game server was sent\n"
-           "Exit codes: 0 stopped, 1 the data does not read or the port cannot be taken,\n"
-           "2 bad command line, 4 stdout cannot be written.\n";
-}
-
 int Main(int argc, char** argv) {
-    std::string tables = TEZ_STANDIN_TABLE_DIR;
-    std::string answers = TEZ_STANDIN_ANSWER_DIR;
-    uint16_t port = 0;
-    bool verbose = false;
-    tez::cli::CommandLine line("tez-local-server", PrintUsage);
-    line.Valued("--port").Valued("--tables").Valued("--answers").Flag("--verbose");
-    if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return *done;
-    for (const tez::cli::CommandLine::Arg& arg : line.Args()) {
-        if (arg.name == "--verbose") {
-            verbose = true;
-        } else if (arg.name == "--port") {
-            const char* end = arg.value.data() + arg.value.size();
-            const auto [ptr, ec] = std::from_chars(arg.value.data(), end, port);
-            if (ec != std::errc() || ptr != end || port == 0)
-                return line.Fail(std::cerr, "--port needs a port from 1 to 65535, not '" + arg.value + "'");
-        } else {
-            (arg.name == "--tables" ? tables : answers) = arg.value;
-        }
-    }
+    tez::cli::LocalServerOptions options{TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR};
+    if (const std::optional<int> done =
+            tez::cli::ParseLocalServerCommandLine(argc, argv, options, std::cout, std::cerr))
+        return *done;
+    const std::string& tables = options.tables;
+    const std::string& answers = options.answers;
+    const uint16_t port = options.port;
+    const bool verbose = options.verbose;
     std::signal(SIGINT, AskStop);
     std::signal(SIGTERM, AskStop);
     try {

@@ -7,7 +7,6 @@
 // forecasts it.
 #include <sys/stat.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -36,6 +35,7 @@
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
 #include "main/BattleJob.h"
+#include "main/ClientCommandLine.h"
 #include "main/ConfigStart.h"
 #include "main/DataFolderLock.h"
 #include "main/Interrupts.h"
@@ -51,7 +51,6 @@
 #include "platform/frame/FaultReport.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
-#include "platform/net/UrlPolicy.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace {
@@ -65,260 +64,6 @@ constexpr int kExitDataDir = BattleJob::kExitDataDir;
 // The pack is read from disk at once; the frames only carry the deferred steps. Ten seconds of
 // frames is far more than start-up needs and keeps a broken start from hanging.
 constexpr int kMaxStartFrames = 300;
-
-void PrintStartUsage(std::ostream& out) {
-    out << "usage: tez-client [--init-url URL]... [--data-dir DIR] [--assets DIR] [--verbose]\n"
-           "       tez-client battle [options]   (tez-client battle --help lists them)\n"
-           "       tez-client preview [options]  (tez-client preview --help lists them)\n"
-           "Starts the client as on a phone against a local stand-in of its servers started in this\n"
-           "process; a scripted player logs in, enters the game and plays the first mission's story\n"
-           "to its end, through taps.\n"
-           "  --init-url URL     an init server in place of the stand-in (up to three, tried in a\n"
-           "                     shuffled order; https, or http to a loopback host)\n"
-           "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
-           "~/.local/share/tez-client)\n"
-           "  --assets DIR       shipped asset folder (the launch configuration aa/Android/configok.json\n"
-           "                     and the pack Cfgs/simplified/allcfg)\n"
-           "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
-           "Exit codes: 0 with the first mission complete, 1 start-up, login or the mission failed,\n"
-           "2 bad command line,\n"
-           "3 data folder not writable, 4 stdout not writable.\n";
-}
-
-void PrintUsage(std::ostream& out) {
-    out << "usage: tez-client battle [--stage ID] [--seed N] [--replay-out FILE] [--forecast]\n"
-           "                  [--list-stages]\n"
-           "                  [--snapshot FILE [--snapshot-round N] [--snapshot-text cells|glyphs]]\n"
-           "                  [--player taps|auto] [--retreat-after N] [--replay FILE] [--short]\n"
-           "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
-           "Plays a battle stage through the battle window against the local stand-in and prints it\n"
-           "as the board plays it, then the game server's answer to its result.\n"
-           "  --stage ID         the stage to play (default: the first of the stage table)\n"
-           "  --seed N           the random seed (default 1): the same seed plays the same battle\n"
-           "  --replay-out FILE  also write the board's replay, the result record and the server's\n"
-           "                     answer to FILE as JSON\n"
-           "  --forecast         print the forecast grade of the stage instead of playing it\n"
-           "  --list-stages      print the id and name of every battle stage, play nothing\n"
-           "  --player P         the player's side: taps (default: a scripted player taps the board\n"
-           "                     and the buttons as the battle AI decides) or auto (the window's\n"
-           "                     automatic play); --verbose also prints each tap\n"
-           "  --retreat-after N  the scripted player retreats after round N by taps: the information\n"
-           "                     button, the detail dialog's retreat, the question's confirm\n"
-           "  --replay FILE      play a replay written by --replay-out through the window's replay mode\n"
-           "  --short            settle the stage as a short fight through the automatic battle window\n"
-           "  --snapshot FILE    also draw the battle window over the board plan to FILE as PNG: after\n"
-           "                     round N with --snapshot-round N (0: the deployed start), else the\n"
-           "                     result window at the end\n"
-           "  --snapshot-text M  glyphs (default: the CJK font) or cells (one block per character)\n"
-           "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
-           "~/.local/share/tez-client)\n"
-           "  --assets DIR       shipped asset folder holding Cfgs/simplified/allcfg\n"
-           "                     (default: $TEZ_ASSET_DIR, else the build's packed sample assets)\n"
-           "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
-           "Exit codes: 0 done, 1 configuration or battle failure, 2 bad command line or unknown stage,\n"
-           "3 data folder or configuration cache not writable, 4 output file or stdout not writable.\n";
-}
-
-// The preview mode's usage.
-void PrintPreviewUsage(std::ostream& out) {
-    out << "usage: tez-client preview [--stage ID] [--fight-type T] [--stratagem] [--attack]\n"
-           "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
-           "Opens the fight preview on a sample stage for the sample role's team against a local\n"
-           "stand-in of the game server, as an opener does, and prints its title and estimate.\n"
-           "  --stage ID         the stage (default root0_s1)\n"
-           "  --fight-type T     the fight type, a key of the postwar table (default i1, a city attack)\n"
-           "  --stratagem        first work one stratagem on the enemy city (city attacks): the\n"
-           "                     stratagem button, the draw, the first proposal's \"tab_0\", back to\n"
-           "                     the preview; print each step and the new estimate\n"
-           "  --attack           also press attack: print each check box met (each confirmed), then\n"
-           "                     play the battle the confirmation starts, as tez-client battle does\n"
-           "  --data-dir DIR, --assets DIR, --verbose   as for tez-client battle\n"
-           "Exit codes: 0 done, 1 configuration, preview or battle failure, 2 bad command line or\n"
-           "unknown stage, 3 data folder or configuration cache not writable.\n";
-}
-
-struct Options {
-    bool listStages = false;
-    bool verbose = false;
-    BattleJobOptions job;
-    // the main job
-    bool battle = false;
-    // the fight preview (a battle-like mode: the configuration first)
-    bool preview = false;
-    PreviewJobOptions previewJob;
-    std::vector<std::string> initUrls;
-};
-
-// A seed is a decimal number that fits 64 bits; nothing else may follow it.
-bool ParseSeed(const std::string& text, uint64_t& seed) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
-// The options both modes take: the folders and --verbose; false for another.
-bool TakeSharedOption(const cli::CommandLine::Arg& arg, Options& options, bool& assetsGiven) {
-    if (arg.name == "--verbose") {
-        options.verbose = true;
-    } else if (arg.name == "--data-dir") {
-        platform::AppPaths::SetPersistentDataPath(arg.value);
-    } else if (arg.name == "--assets") {
-        platform::AppPaths::SetStreamingAssetsPath(arg.value);
-        assetsGiven = true;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-cli::CommandLine& SharedOptions(cli::CommandLine& line) {
-    return line.Flag("--verbose").Valued("--data-dir").Valued("--assets");
-}
-
-// The battle mode's command line (after the mode's name); nullopt to go on, else the exit code.
-std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
-    cli::CommandLine line("tez-client battle", PrintUsage);
-    SharedOptions(line)
-        .Valued("--stage")
-        .Valued("--seed")
-        .Valued("--replay-out")
-        .Valued("--snapshot")
-        .Valued("--snapshot-round")
-        .Valued("--snapshot-text")
-        .Valued("--player")
-        .Valued("--replay")
-        .Valued("--retreat-after")
-        .Flag("--short")
-        .Flag("--forecast")
-        .Flag("--list-stages");
-    if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
-    bool assetsGiven = std::getenv("TEZ_ASSET_DIR") != nullptr;
-    bool roundGiven = false;
-    bool windowAsked = false;
-    for (const cli::CommandLine::Arg& arg : line.Args()) {
-        const std::string& value = arg.value;
-        uint64_t number = 0;
-        if (TakeSharedOption(arg, options, assetsGiven)) {
-        } else if (arg.name == "--snapshot") {
-            options.job.snapshot = value;
-        } else if (arg.name == "--snapshot-text") {
-            if (value != "cells" && value != "glyphs")
-                return line.Fail(std::cerr, "--snapshot-text is cells or glyphs, not '" + value + "'");
-            options.job.snapshotCells = value == "cells";
-        } else if (arg.name == "--snapshot-round") {
-            if (!ParseSeed(value, number) || number > 100000)
-                return line.Fail(
-                    std::cerr, "--snapshot-round needs a round from 0 (the deployed start) to 100000, not '" +
-                                   value + "'");
-            options.job.snapshotRound = static_cast<int>(number);
-            roundGiven = true;
-        } else if (arg.name == "--retreat-after") {
-            if (!ParseSeed(value, number) || number < 1 || number > 100000)
-                return line.Fail(std::cerr,
-                                 "--retreat-after needs a round from 1 to 100000, not '" + value + "'");
-            options.job.retreatAfter = static_cast<int>(number);
-            windowAsked = true;
-        } else if (arg.name == "--stage") {
-            options.job.stageID = value;
-        } else if (arg.name == "--player") {
-            if (value != "taps" && value != "auto")
-                return line.Fail(std::cerr, "--player is taps or auto, not '" + value + "'");
-            options.job.playerAuto = value == "auto";
-            windowAsked = true;
-        } else if (arg.name == "--replay") {
-            options.job.replay = value;
-            windowAsked = true;
-        } else if (arg.name == "--short") {
-            options.job.shortFight = true;
-            windowAsked = true;
-        } else if (arg.name == "--replay-out") {
-            options.job.replayOut = value;
-        } else if (arg.name == "--seed") {
-            if (!ParseSeed(value, options.job.seed))
-                return line.Fail(
-                    std::cerr,
-                    "--seed needs a whole number from 0 to 18446744073709551615, not '" + value + "'");
-        } else if (arg.name == "--forecast") {
-            options.job.forecast = true;
-        } else if (arg.name == "--list-stages") {
-            options.listStages = true;
-        }
-    }
-    if (windowAsked && options.job.forecast)
-        return line.Fail(std::cerr,
-                         "--player, --replay and --short play through the battle window; they cannot go with "
-                         "--forecast");
-    if ((!options.job.replay.empty() || options.job.shortFight) && !options.job.snapshot.empty())
-        return line.Fail(
-            std::cerr,
-            "--snapshot draws the battle window of a played battle; it cannot go with --replay or --short");
-    if (options.job.retreatAfter > 0 &&
-        (options.job.playerAuto || options.job.shortFight || !options.job.replay.empty()))
-        return line.Fail(std::cerr,
-                         "--retreat-after is the scripted player's retreat; it cannot go with --player auto, "
-                         "--short or --replay");
-    if (!options.job.replay.empty() && (options.job.shortFight || !options.job.replayOut.empty()))
-        return line.Fail(std::cerr,
-                         "--replay plays a written replay; it cannot go with --short or --replay-out");
-    if (options.job.forecast && !options.job.replayOut.empty())
-        return line.Fail(std::cerr, "--replay-out needs a played battle; it cannot go with --forecast");
-    if (options.job.forecast && !options.job.snapshot.empty())
-        return line.Fail(std::cerr, "--snapshot needs a played battle; it cannot go with --forecast");
-    if (options.job.snapshot.empty() && (roundGiven || options.job.snapshotCells))
-        return line.Fail(std::cerr, "--snapshot-round and --snapshot-text go with --snapshot FILE");
-    options.job.verbose = options.verbose;
-    options.job.tableDir = TEZ_STANDIN_TABLE_DIR;
-    options.job.answerDir = TEZ_STANDIN_ANSWER_DIR;
-#ifdef TEZ_BUILT_ASSET_DIR
-    if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
-#endif
-    return std::nullopt;
-}
-
-// The preview mode's command line (after the mode's name); nullopt to go on, else the exit code.
-std::optional<int> ParsePreviewArgs(int argc, char** argv, Options& options) {
-    cli::CommandLine line("tez-client preview", PrintPreviewUsage);
-    SharedOptions(line).Valued("--stage").Valued("--fight-type").Flag("--stratagem").Flag("--attack");
-    if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
-    bool assetsGiven = std::getenv("TEZ_ASSET_DIR") != nullptr;
-    for (const cli::CommandLine::Arg& arg : line.Args()) {
-        if (TakeSharedOption(arg, options, assetsGiven)) continue;
-        if (arg.name == "--stage") options.previewJob.stageID = arg.value;
-        if (arg.name == "--fight-type") options.previewJob.fightType = arg.value;
-        if (arg.name == "--attack") options.previewJob.attack = true;
-        if (arg.name == "--stratagem") options.previewJob.stratagem = true;
-    }
-    if (options.previewJob.stageID.empty() || options.previewJob.fightType.empty())
-        return line.Fail(std::cerr, "--stage and --fight-type need a value");
-    options.previewJob.tableDir = TEZ_STANDIN_TABLE_DIR;
-    options.previewJob.answerDir = TEZ_STANDIN_ANSWER_DIR;
-#ifdef TEZ_BUILT_ASSET_DIR
-    if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
-#endif
-    return std::nullopt;
-}
-
-// The main job's command line: the folders, the init servers and --verbose.
-std::optional<int> ParseStartArgs(int argc, char** argv, Options& options) {
-    cli::CommandLine line("tez-client", PrintStartUsage);
-    SharedOptions(line).Valued("--init-url");
-    if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
-    bool assetsGiven = std::getenv("TEZ_ASSET_DIR") != nullptr;
-    for (const cli::CommandLine::Arg& arg : line.Args()) {
-        if (TakeSharedOption(arg, options, assetsGiven)) continue;
-        if (!platform::UrlPolicy::IsSecureOrLoopback(arg.value))
-            return line.Fail(
-                std::cerr,
-                "--init-url needs an https address (http only to a loopback host), not '" + arg.value + "'");
-        if (options.initUrls.size() == 3)
-            return line.Fail(std::cerr, "--init-url names at most three init servers");
-        options.initUrls.push_back(arg.value);
-    }
-#ifdef TEZ_BUILT_ASSET_DIR
-    if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
-#endif
-    return std::nullopt;
-}
 
 // The folders named on the command line (or by the environment) checked before anything reads
 // them: a data folder that is a file, or an asset folder that is missing or holds neither the
@@ -459,7 +204,7 @@ bool PrintSummary(bool listStages) {
     return true;
 }
 
-int Run(const Options& options) {
+int Run(const ClientOptions& options) {
     platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
     DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
     if (!MainJob::LockCache(cacheLock, std::cerr)) return kExitDataDir;
@@ -509,7 +254,7 @@ int Run(const Options& options) {
 
 // The main job: the stand-in (unless init servers are named), then start-up in real time to the
 // "Login" scene and the way into the world map.
-int RunStartUp(const Options& options) {
+int RunStartUp(const ClientOptions& options) {
     std::unique_ptr<standin::LocalServers> servers;
     std::vector<std::string> initUrls = options.initUrls;
     if (initUrls.empty()) {
@@ -552,14 +297,12 @@ int Main(int argc, char** argv) {
     platform::EngineLog::SetMessageFilter([](std::string_view text) { return LogMask::Mask(text); });
     RegisterSubsystems();
     Interrupts::Install();
-    Options options;
-    options.preview = argc > 1 && std::string(argv[1]) == "preview";
-    // The preview runs as the battle mode does, on the configuration alone.
-    options.battle = options.preview || (argc > 1 && std::string(argv[1]) == "battle");
-    // The battle and preview modes read their options after the mode's name.
-    const std::optional<int> parsed = options.preview  ? ParsePreviewArgs(argc - 1, argv + 1, options)
-                                      : options.battle ? ParseArgs(argc - 1, argv + 1, options)
-                                                       : ParseStartArgs(argc, argv, options);
+    ClientOptions options;
+    ClientDirs dirs{TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR, ""};
+#ifdef TEZ_BUILT_ASSET_DIR
+    dirs.builtAssets = TEZ_BUILT_ASSET_DIR;
+#endif
+    const std::optional<int> parsed = ParseClientCommandLine(argc, argv, options, dirs, std::cout, std::cerr);
     // A bad command line is the one line that says so; help and version are clean ends.
     if (parsed) return *parsed;
     // The engine log (start-up progress, the settings store, the AI's refused tries) goes to the

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -86,6 +85,7 @@
 #include "main/PreviewJob.h"
 #include "main/SampleSession.h"
 #include "main/SampleWindow.h"
+#include "main/SnapshotCommandLine.h"
 #include "main/SnapshotGuide.h"
 #include "main/Startup.h"
 #include "main/cli/CommandLine.h"
@@ -152,6 +152,7 @@ namespace {
 using namespace tez;
 using platform::SceneObject;
 namespace render = platform::render;
+using Options = SnapshotOptions;
 
 constexpr int kExitFailed = 1;
 constexpr int kExitOutput = 4;
@@ -170,130 +171,16 @@ constexpr double kRoundSeconds = 120;
 // The game's text font (of its font list), named as the text styles name it.
 constexpr const char* kFontName = "SIMLI";
 
-void PrintUsage(std::ostream& out) {
-    out << "usage: tez-snapshot --out FILE [--texts FILE] [--width W] [--height H] [--dpi D]\n"
-           "                    [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] "
-           "[--select] [--banner] [--skill-press] [--bubble] [--aim] [--bound] [--guide OBJ]]\n"
-           "                    [--window battle|battle-detail --assets DIR [--stage ID] [--round N]]\n"
-           "                    [--window LoginMobileMod --assets DIR [--state N]]\n"
-           "                    [--window MissionListMod --assets DIR [--tab N]]\n"
-           "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
-           "  --out FILE       the picture to write (its folder must exist)\n"
-           "  --texts FILE     also writes the texts drawn, one per line in draw order\n"
-           "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
-           "  --height H       screen height in pixels, 16 to 8192 (default 1080)\n"
-           "  --dpi D          screen density in dots per inch, 50 to 2000 (default 304.8: 120 per cm)\n"
-           "  --text M         glyphs (default: the CJK font) or cells (one block per character)\n"
-           "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
-           "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
-           "                   WorldMapPVEMod: the sample chapter's map after its start, the sample account\n"
-           "                   verified and the sample role entered: its teams, the 3D map under it, its\n"
-           "                   minimap, two own cities and an enemy one opened with their tips (广宗 with\n"
-           "                   its three sample missions, 幽州 with the first team before it), a king's "
-           "talk,\n"
-           "                   the mission button suggesting a mission, the team bar with the second team\n"
-           "                   selected and travelling, team tips (a line, a countdown) and the side list;\n"
-           "                   battle: the battle window at the deployment of a sample stage;\n"
-           "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
-           "                   result: the battle won and its result window, filled from the stand-in's "
-           "reply\n"
-           "                   country-picker: the phone-account window's country-code picker, searched for "
-           "中国\n"
-           "                   LoginMainbtnListMod: the login main screen over the stand-in's sample account "
-           "as its\n"
-           "                   verification fills it (the sample servers, the sample role preselected);\n"
-           "                   login-main-empty: the same screen for an account without servers\n"
-           "                   preview: the fight preview of a city attack on the sample stage (--stage) "
-           "for\n"
-           "                   the sample role's team, its estimate done\n"
-           "                   automatic: the sample stage settled as a short fight, its loading screen\n"
-           "                   stratagem: the stratagem window on the sample enemy city with three "
-           "proposals\n"
-           "                   LoginServerListMod: the server list on its role page (sample roles and "
-           "servers)\n"
-           "                   server-list-all: the server list on its all-servers page\n"
-           "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its "
-           "server\n"
-           "                   RoleSettingMod: the settings window with the stored (default) settings\n"
-           "                   ResPointListMod: the player's resource-point list over four sample points\n"
-           "                   ResPointSltFilterMod: its filter window with levels 1 and 3 ticked\n"
-           "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over "
-           "the dark mask\n"
-           "                   StoryPlayerStyle1Mod: the sample stories' first dialogue paragraph (a "
-           "speaker, a\n"
-           "                   name, a line, two buttons and a reward list) over the dark mask\n"
-           "                   StoryPlayerStyle2Mod: a sample dialogue paragraph (speaker and line) under "
-           "the\n"
-           "                   speaker's video area\n"
-           "                   reconnect: the reconnection dialog, the device's date and time fixed at\n"
-           "                   2026-03-01 08:30:00 (UTC+8)\n"
-           "                   ModifyHeadMod: the head window over the sample table's first 12 heads, the\n"
-           "                   sample role's head (1) current and another (5) chosen\n"
-           "                   ModifyNickNameMod: the nickname window after a first rename, without the\n"
-           "                   rename prop and with too little gold: the price in red\n"
-           "                   CityResPointListMod: the resource points of 涿郡 on the free tab of their "
-           "first\n"
-           "                   level and type, the sample role holding a wood point and another lord an iron "
-           "one\n"
-           "                   MissionListMod: the mission list over the sample tables with the sample\n"
-           "                   role's tasks (the tab of --tab)\n"
-           "  --stage ID       the sample stage of --window battle, battle-detail, result, automatic or\n"
-           "                   preview (default root0_s1)\n"
-           "  --round N        with --window battle or battle-detail: the battle played to the player's\n"
-           "                   step of round N (1 to 99; the steps before it by the window's automatic\n"
-           "                   play), a general selected and an enemy in its reach tapped once, the attack\n"
-           "                   previewed (without an enemy in reach, the nearest shown as its target)\n"
-           "  --select         with --window battle: the player's first general selected and the other\n"
-           "                   side's first general targeted, with a sample preview (a third of its life "
-           "lost)\n"
-           "  --banner         with --window battle: the player's step banner, and the state list of the\n"
-           "                   player's first general with sample states\n"
-           "  --bubble         with --window battle: the unit tips over the generals, the other side's "
-           "first\n"
-           "                   general speaking in its bubble\n"
-           "  --skill-press    with --window battle: the player's first general's skills on the skill bar\n"
-           "                   and a long press on its first skill with an area, its detail popup open\n"
-           "  --aim            with --window battle: the deployment confirmed, the player's first general\n"
-           "                   with a skill selected and that skill aimed from the skill bar\n"
-           "  --state N        with --window LoginMobileMod: its state 0 to 5 (default: as it opens, 0\n"
-           "                   with the two sample saved accounts); with --window WorldMapPVEMod: 1 the\n"
-           "                   team bar collapsed to its row of heads\n"
-           "  --tab N          with --window MissionListMod: the tab 0 to 3 (default 0); tab 1 shows the\n"
-           "                   daily step row\n"
-           "  --guide OBJ      with --window: a guide on the window's element OBJ (its pointer, the mask\n"
-           "                   closed onto it and a tip bubble)\n"
-           "  --bound          with --window PhoneBindMod: an account with the sample phone, the bound "
-           "state\n"
-           "  --assets DIR     the built asset folder, with the templates and the configuration pack\n"
-           "                   Cfgs/<language>/allcfg (default: $TEZ_ASSET_DIR, else the build's)\n"
-           "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
-           "1 the window does not open or cannot be drawn (no picture), 2 bad command line,\n"
-           "4 the picture or stdout cannot be written.\n";
-}
-
-// The command line's name of the battle window, and the stage it shows by default.
-constexpr const char* kBattleWindow = "battle";
-constexpr const char* kBattleDetailWindow = "battle-detail";
-constexpr const char* kResultWindow = "result";
 // The phone-account window's country-code picker, on its own, with a search typed.
-constexpr const char* kCountryPicker = "country-picker";
 constexpr const char* kPickerTemplate = "Prefab/Main/Login/Comp/CountryPaneControl.prefab";
 constexpr const char* kPickerSearch = "中国";
-constexpr const char* kPreviewWindow = "preview";
-constexpr const char* kAutomaticWindow = "automatic";
 // The stratagem window on the sample enemy city with three proposals open.
-constexpr const char* kStratagemWindow = "stratagem";
 constexpr const char* kStratagemCity = "c_xuzhou";
 constexpr const char* kStratagemState =
     R"({"state":1,"times":1,"rand":1,"gen_list":[{"gen_id":"g_liubei","trick_id":"trick_huogong"},)"
     R"({"gen_id":"g_guanyu","trick_id":"trick_duanliang"},{"gen_id":"g_zhangfei","trick_id":"trick_lijian"}],)"
     R"("eff_values":{"val0":1,"val1":20,"val2":7.5}})";
-constexpr const char* kDefaultStage = "root0_s1";
-// The login main screen for an account that has no server to show.
-constexpr const char* kLoginMainEmpty = "login-main-empty";
 // The reconnection dialog, on a device clock that shows a fixed date and time.
-constexpr const char* kReConnectWindow = "reconnect";
 constexpr int64_t kReConnectUtcMs = 1'772'325'000'000;  // 2026-03-01 00:30:00 UTC
 constexpr int32_t kReConnectZone = 8 * 3600;
 
@@ -340,47 +227,6 @@ constexpr const char* kSampleAccount =
     R"({"server_id":1,"server_name":"桃园","ip":"127.0.0.1","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":3},)"
     R"({"server_id":2,"server_name":"赤壁","ip":"127.0.0.1","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":1}]},)"
     R"("role_list":{"roles":{"1001":{"role_id":1001,"server_id":1,"level":12,"role_name":"刘备军","icon":"","register_time":1}}}})";
-// The server list on its all-servers page.
-constexpr const char* kServerListAll = "server-list-all";
-
-struct Options {
-    std::string out, templateKey, window, assets, stage;
-    // Where the drawn texts go, one per line in draw order (none: not written).
-    std::string texts;
-    // An element of the window that a guide points at.
-    std::string guide;
-    bool select = false;
-    bool banner = false;
-    bool skillPress = false;
-    bool bubble = false;
-    bool detail = false;
-    bool aim = false;
-    bool result = false;
-    bool picker = false;
-    // The login main screen for an account without servers.
-    bool emptyAccount = false;
-    // -1: as the window opens.
-    int state = -1;
-    // -1: not given.
-    int tab = -1;
-    // 0: the deployment.
-    int round = 0;
-    bool bound = false;
-    bool preview = false;
-    bool automatic = false;
-    bool stratagem = false;
-    bool serverListAll = false;
-    bool reconnect = false;
-    int width = 1920, height = 1080;
-    float dpi = 304.8f;
-    render::TextMode text = render::TextMode::Glyphs;
-};
-
-// As tez-client finds its assets: $TEZ_ASSET_DIR, else the folder the build packs.
-std::string DefaultAssets() {
-    if (const char* env = std::getenv("TEZ_ASSET_DIR"); env != nullptr && *env != '\0') return env;
-    return TEZ_BUILT_ASSET_DIR;
-}
 
 // Why the folder is not a built pack (empty when it is): a window reads its tables from the pack and
 // its templates beside it, so that the source folder, for one, would open nothing.
@@ -393,153 +239,6 @@ std::string NotABuiltPack(const std::string& dir) {
     return "the asset folder " + dir +
            " is not a built pack: it holds no configuration pack Cfgs/<language>/allcfg (the build "
            "writes one to " TEZ_BUILT_ASSET_DIR ")";
-}
-
-template <class T>
-bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
-    T v{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    if (text.empty() || ec != std::errc() || ptr != end || !(v >= lo && v <= hi)) return false;
-    value = v;
-    return true;
-}
-
-// nullopt to go on, else the exit code (the usage, version or error already written).
-std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
-    cli::CommandLine line("tez-snapshot", PrintUsage);
-    line.Valued("--out")
-        .Valued("--texts")
-        .Valued("--template")
-        .Valued("--window")
-        .Valued("--assets")
-        .Valued("--width")
-        .Valued("--height")
-        .Valued("--dpi")
-        .Valued("--text")
-        .Valued("--stage")
-        .Valued("--state")
-        .Valued("--tab")
-        .Valued("--guide")
-        .Valued("--round")
-        .Flag("--select")
-        .Flag("--banner")
-        .Flag("--skill-press")
-        .Flag("--bubble")
-        .Flag("--aim")
-        .Flag("--bound");
-    if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
-    for (const cli::CommandLine::Arg& arg : line.Args()) {
-        const std::string& value = arg.value;
-        bool ok = true;
-        if (arg.name == "--out")
-            o.out = value;
-        else if (arg.name == "--texts")
-            o.texts = value;
-        else if (arg.name == "--template")
-            o.templateKey = value;
-        else if (arg.name == "--window")
-            o.window = value;
-        else if (arg.name == "--guide")
-            o.guide = value;
-        else if (arg.name == "--assets")
-            o.assets = value;
-        else if (arg.name == "--stage")
-            o.stage = value;
-        else if (arg.name == "--select")
-            o.select = true;
-        else if (arg.name == "--banner")
-            o.banner = true;
-        else if (arg.name == "--skill-press")
-            o.skillPress = true;
-        else if (arg.name == "--bubble")
-            o.bubble = true;
-        else if (arg.name == "--aim")
-            o.aim = true;
-        else if (arg.name == "--state")
-            ok = ParseNumber(value, 0, 5, o.state);
-        else if (arg.name == "--tab")
-            ok = ParseNumber(value, 0, 3, o.tab);
-        else if (arg.name == "--round")
-            ok = ParseNumber(value, 1, 99, o.round);
-        else if (arg.name == "--bound")
-            o.bound = true;
-        else if (arg.name == "--width")
-            ok = ParseNumber(value, 16, 8192, o.width);
-        else if (arg.name == "--height")
-            ok = ParseNumber(value, 16, 8192, o.height);
-        else if (arg.name == "--dpi")
-            ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
-        else if (value == "glyphs" || value == "cells")
-            o.text = value == "cells" ? render::TextMode::Cells : render::TextMode::Glyphs;
-        else
-            return line.Fail(std::cerr, "--text is glyphs or cells, not '" + value + "'");
-        if (!ok) return line.Fail(std::cerr, arg.name + " is out of range or not a number: '" + value + "'");
-    }
-    if (o.out.empty()) return line.Fail(std::cerr, "--out FILE is needed");
-    if (o.assets.empty()) o.assets = DefaultAssets();
-    if (!o.window.empty() && !o.templateKey.empty())
-        return line.Fail(std::cerr, "--window and --template draw one thing each: give one");
-    o.picker = o.window == kCountryPicker;
-    if (o.window == kLoginMainEmpty) {
-        o.emptyAccount = true;
-        o.window = LoginMainbtnListMod::kModName;
-    }
-    if (o.state >= 0 && o.window != LoginMobileMod::kModName && o.window != WorldMapPVEMod::kModName)
-        return line.Fail(std::cerr, "--state goes with --window LoginMobileMod or WorldMapPVEMod");
-    if (o.state > 1 && o.window == WorldMapPVEMod::kModName)
-        return line.Fail(std::cerr,
-                         "--state of WorldMapPVEMod is 0 (the team bar expanded) or 1 (collapsed)");
-    if (o.tab >= 0 && o.window != MissionListMod::kModName)
-        return line.Fail(std::cerr, "--tab goes with --window MissionListMod");
-    if (o.bound && o.window != PhoneBindMod::kModName)
-        return line.Fail(std::cerr, "--bound goes with --window PhoneBindMod");
-    if (!o.guide.empty() && o.window.empty()) return line.Fail(std::cerr, "--guide goes with --window");
-    if (o.window == kReConnectWindow) {
-        o.reconnect = true;
-        o.window = MessageManager::kModName;
-    }
-    if (o.window == kServerListAll) {
-        o.serverListAll = true;
-        o.window = LoginServerListMod::kModName;
-    }
-    if (o.round > 0 && o.window != kBattleWindow && o.window != kBattleDetailWindow)
-        return line.Fail(std::cerr, "--round goes with --window battle or battle-detail");
-    if (o.round > 0 && (o.select || o.banner || o.skillPress || o.bubble || o.aim))
-        return line.Fail(std::cerr,
-                         "--round plays the battle: it does not go with --select, --banner, --skill-press, "
-                         "--bubble or --aim");
-    if (o.window == kBattleWindow || o.window == kBattleDetailWindow || o.window == kResultWindow) {
-        o.detail = o.window == kBattleDetailWindow;
-        o.result = o.window == kResultWindow;
-        o.window = WarChessMod::kModName;
-        if (o.stage.empty()) o.stage = kDefaultStage;
-    } else if (o.window == kPreviewWindow && !o.select && !o.banner && !o.skillPress && !o.bubble && !o.aim) {
-        o.preview = true;
-        o.window = FightPreviewMod::kModName;
-        if (o.stage.empty()) o.stage = kDefaultStage;
-    } else if (o.window == kStratagemWindow) {
-        o.stratagem = true;
-        o.window = FightPreviewTrickMod::kModName;
-        if (!o.stage.empty()) return line.Fail(std::cerr, "--stage goes with --window battle");
-    } else if (o.window == kAutomaticWindow) {
-        o.automatic = true;
-        o.window = WarChessFullyAutomaticMod::kModName;
-        if (o.stage.empty()) o.stage = kDefaultStage;
-    } else if (!o.stage.empty()) {
-        return line.Fail(std::cerr, "--stage goes with --window battle");
-    } else if (o.select) {
-        return line.Fail(std::cerr, "--select goes with --window battle");
-    } else if (o.banner) {
-        return line.Fail(std::cerr, "--banner goes with --window battle");
-    } else if (o.skillPress) {
-        return line.Fail(std::cerr, "--skill-press goes with --window battle");
-    } else if (o.bubble) {
-        return line.Fail(std::cerr, "--bubble goes with --window battle");
-    } else if (o.aim) {
-        return line.Fail(std::cerr, "--aim goes with --window battle");
-    }
-    return std::nullopt;
 }
 
 // A magenta box over the window saying what did not load, so that the picture shows it.
@@ -1669,7 +1368,9 @@ void BubbleSample(const Options&) {
 
 int Main(int argc, char** argv) {
     Options options;
-    if (const std::optional<int> done = ParseArgs(argc, argv, options)) return *done;
+    if (const std::optional<int> done =
+            ParseSnapshotCommandLine(argc, argv, options, TEZ_BUILT_ASSET_DIR, std::cout, std::cerr))
+        return *done;
     if (options.reconnect) platform::Engine::SetClock(std::make_shared<FixedDeviceTime>());
     if (options.window == WorldMapPVEMod::kModName)
         platform::Engine::SetClock(std::make_shared<PacedClock>());

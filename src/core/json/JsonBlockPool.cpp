@@ -266,7 +266,9 @@ void JsonBlockPool::FreeLarge(void* p, std::size_t bytes) noexcept {
     b->next = t.head[c];
     t.head[c] = b;
     ++t.count[c];
-    Poison(p, size);
+    // Each block is an allocation of its own, reached only through the link before it: the
+    // sanitizer's leak check follows no pointer in poisoned memory, so the link stays readable.
+    Poison(static_cast<char*>(p) + sizeof(FreeBlock*), size - sizeof(FreeBlock*));
 }
 
 void* JsonBlockPool::AllocateForever(std::size_t bytes) {

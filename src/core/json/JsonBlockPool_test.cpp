@@ -9,6 +9,10 @@
 
 #include "core/state/ProgramState.h"
 
+#if defined(TEZ_JSON_POOL_ASAN)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tez::core::internal {
 namespace {
 
@@ -86,6 +90,21 @@ TEST(JsonBlockPool, LargeBlocksKeptAreBoundedAndGoBackWithTheirThread) {
     JsonBlockPool::Free(made, 5000);
     EXPECT_EQ(JsonBlockPool::Allocate(5000), made);
     JsonBlockPool::Free(made, 5000);
+}
+
+// The large blocks a thread keeps are linked through memory the sanitizer holds poisoned, whose
+// pointers its leak check does not follow: each link must stay readable, or a leak check between
+// inputs (a fuzzer's) reports every kept block but the first.
+TEST(JsonBlockPool, LargeBlocksKeptAreNoLeak) {
+#if defined(TEZ_JSON_POOL_ASAN)
+    constexpr std::size_t kBytes = 200000;  // of a size no other test keeps
+    // Nothing but the pool holds them once the list of them is gone.
+    GiveBack(Take(3, kBytes), kBytes);
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+    GiveBack(Take(3, kBytes), kBytes);
+#else
+    GTEST_SKIP() << "the leak check is the sanitizer build's";
+#endif
 }
 
 TEST(JsonBlockPool, SizesShareAClassOnlyUpToItsBlockSize) {

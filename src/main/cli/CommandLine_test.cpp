@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "main/cli/LocalServerCommandLine.h"
+
 namespace tez::cli {
 namespace {
 
@@ -88,6 +90,46 @@ TEST(CommandLine, AnErrorIsOneLineNamingTheArgument) {
     const Outcome tooMany = ParseWords({"a", "b"}, 1);
     EXPECT_EQ(tooMany.code, kExitUsage);
     EXPECT_EQ(tooMany.err, "tez-x: too many arguments: 'b' (see tez-x --help)\n");
+}
+
+// tez-local-server's line: the defaults stand until an option names another; a port is 1 to 65535.
+TEST(CommandLine, LocalServerLines) {
+    struct Case {
+        std::vector<std::string> words;
+        std::optional<int> code;
+        std::string err;
+        LocalServerOptions options;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt, "", {"t", "a", 0, false}},
+        {{"--port", "8080", "--answers=b", "--verbose", "--tables", "u"},
+         std::nullopt,
+         "",
+         {"u", "b", 8080, true}},
+        {{"--port=65535", "--port", "1"}, std::nullopt, "", {"t", "a", 1, false}},
+        {{"--port", "0"}, kExitUsage, "--port needs a port from 1 to 65535, not '0'", {}},
+        {{"--port=65536"}, kExitUsage, "--port needs a port from 1 to 65535, not '65536'", {}},
+        {{"--port", "80x"}, kExitUsage, "--port needs a port from 1 to 65535, not '80x'", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.empty() ? "" : c.words.front());
+        std::vector<std::string> words = c.words;
+        std::vector<char*> argv{const_cast<char*>("tez-local-server")};
+        for (std::string& w : words) argv.push_back(w.data());
+        LocalServerOptions o{"t", "a"};
+        std::ostringstream out, err;
+        EXPECT_EQ(ParseLocalServerCommandLine(static_cast<int>(argv.size()), argv.data(), o, out, err),
+                  c.code);
+        if (c.code) {
+            EXPECT_EQ(err.str(), "tez-local-server: " + c.err + " (see tez-local-server --help)\n");
+            continue;
+        }
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(o.tables, c.options.tables);
+        EXPECT_EQ(o.answers, c.options.answers);
+        EXPECT_EQ(o.port, c.options.port);
+        EXPECT_EQ(o.verbose, c.options.verbose);
+    }
 }
 
 }  // namespace

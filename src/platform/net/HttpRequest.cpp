@@ -10,6 +10,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/net/HttpTransfers.h"
 #include "platform/net/UrlPolicy.h"
 
 namespace tez::platform {
@@ -17,6 +18,9 @@ namespace tez::platform {
 // One background thread drives every transfer through a curl multi handle.
 class HttpWorker {
   public:
+    // Added before a request reaches the worker, taken when it is done.
+    static inline std::atomic<int64_t> unfinished{0};  // kept: counts what the worker holds, whoever asks
+
     static HttpWorker& Get() {
         static HttpWorker worker;  // kept: the process's one transfer thread; requests keep their state
         return worker;
@@ -77,6 +81,7 @@ class HttpWorker {
         r.responseCode_ = code;
         r.error_ = std::move(error);
         r.done_.store(true, std::memory_order_release);
+        unfinished.fetch_sub(1, std::memory_order_acq_rel);
     }
 
     void Start(std::shared_ptr<HttpRequest> request) {
@@ -233,7 +238,12 @@ void HttpRequest::Send() {
         done_.store(true, std::memory_order_release);
         return;
     }
+    HttpWorker::unfinished.fetch_add(1, std::memory_order_acq_rel);
     HttpWorker::Get().Add(shared_from_this());
+}
+
+int64_t UnfinishedHttpTransfers() {
+    return HttpWorker::unfinished.load(std::memory_order_acquire);
 }
 
 void HttpRequest::Wait() {

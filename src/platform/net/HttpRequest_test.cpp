@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/net/HttpTransfers.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace tez::platform {
@@ -134,6 +139,32 @@ TEST(HttpRequest, EveryAnswerIsBoundedByDefault) {
     EXPECT_EQ(r->Error(),
               "response body larger than " + std::to_string(HttpRequest::kDefaultMaxBodyBytes) + " bytes");
     EXPECT_LE(r->Text().size(), static_cast<size_t>(HttpRequest::kDefaultMaxBodyBytes));
+}
+
+// A request counts from its Send until it is done; one refused at Send never counts.
+TEST(HttpRequest, TheWorkerCountsTheTransfersItHolds) {
+    std::atomic<bool> release{false};
+    LoopbackHttpServer server([&](const HttpExchange&) {
+        for (int i = 0; i < 10000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return HttpAnswer{200, "{}"};
+    });
+    const int64_t before = UnfinishedHttpTransfers();
+    auto a = HttpRequest::Get(server.Url("/a"));
+    auto b = HttpRequest::Get(server.Url("/b"));
+    auto refused = HttpRequest::Get("http://evil.test:18080/");
+    a->Send();
+    b->Send();
+    refused->Send();
+    EXPECT_EQ(UnfinishedHttpTransfers(), before + 2);
+    release = true;
+    a->Wait();
+    b->Wait();
+    // A request is done before it stops counting.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (UnfinishedHttpTransfers() != before && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(UnfinishedHttpTransfers(), before);
+    EXPECT_FALSE(a->IsNetworkError());
 }
 
 }  // namespace
