@@ -124,8 +124,8 @@ TEST_F(SampleConfig, EveryIdNamedByATableExists) {
     const std::set<std::string> areas = KeySet(skillTable["areaObj"]);
     const std::set<std::string> effects = KeySet(skillTable["effectObj"]);
     const std::set<std::string> texts = KeySet(Table("language"));
-    ASSERT_EQ(generals.size(), 6u);
-    EXPECT_EQ(GenCFG::totalGenCFG().Count(), 6);
+    ASSERT_EQ(generals.size(), 14u);
+    EXPECT_EQ(GenCFG::totalGenCFG().Count(), 14);
 
     // Generals: own skill, the basic attack of their soldier type, a quality with a name.
     const char* basicAttacks[] = {"PuGongGJ", "PuGongDun", "PuGong", "PuGongQiang"};
