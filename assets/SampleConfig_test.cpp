@@ -18,6 +18,8 @@
 #include "config/LanguageCFG.h"
 #include "config/PrefabSizeCFG.h"
 #include "config/tables/GenCFG.h"
+#include "config/tables/OfficialCFG.h"
+#include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
@@ -124,8 +126,8 @@ TEST_F(SampleConfig, EveryIdNamedByATableExists) {
     const std::set<std::string> areas = KeySet(skillTable["areaObj"]);
     const std::set<std::string> effects = KeySet(skillTable["effectObj"]);
     const std::set<std::string> texts = KeySet(Table("language"));
-    ASSERT_EQ(generals.size(), 6u);
-    EXPECT_EQ(GenCFG::totalGenCFG().Count(), 6);
+    ASSERT_EQ(generals.size(), 14u);
+    EXPECT_EQ(GenCFG::totalGenCFG().Count(), 14);
 
     // Generals: own skill, the basic attack of their soldier type, a quality with a name.
     const char* basicAttacks[] = {"PuGongGJ", "PuGongDun", "PuGong", "PuGongQiang"};
@@ -217,6 +219,164 @@ TEST_F(SampleConfig, EveryIdNamedByATableExists) {
     EXPECT_EQ(bowang->endJudgmentInfo->genMoveXY_Win[0]["x"].ToInt(), 5);
     EXPECT_LE(bowang->endJudgmentInfo->genMoveXY_Win[0]["x"].ToInt(), bowang->maxX);
     // Nothing the tables name was looked for in vain.
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+}
+
+// The stand-in's sample role: its generals are the table's, a recruited one's level lies in its
+// experience band, skills, offices and vice slots exist, and the busy records agree both ways with
+// the teams, the vice texts and the buildings.
+TEST_F(SampleConfig, TheSampleRolesGeneralsAgreeWithTheTablesAndTheirWork) {
+    using TezJson::JsonReads;
+    ASSERT_TRUE(StartStore());
+    log.Clear();
+    const JsonData role =
+        TezJson::JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"))["data"];
+    const JsonData gens = role["gens"], works = role["work_gens"], teams = role["armys"];
+    const std::set<std::string> generals = KeySet(Table("genCon"));
+    const std::set<std::string> skills = KeySet(Table("warChessSkill")["skillObj"]);
+    // The experience at which each level starts: level L after the first L steps.
+    std::vector<int64_t> levelStart{0};
+    for (const JsonData& step : Table("basic")["gen"]["gen_up_exp"].Elements())
+        levelStart.push_back(levelStart.back() + step.ToLong());
+    const int topLv = static_cast<int>(levelStart.size()) - 1;
+    const auto workOf = [&works](const std::string& id) {
+        return works.ContainsKey(id) ? works[id] : JsonData(nullptr);
+    };
+    const auto vicesOf = [&gens](const std::string& id) {
+        const std::string text = gens.ContainsKey(id) ? JsonReads::TextIfText(gens[id], "vices") : "";
+        return Texts(text.empty() ? JsonData(nullptr) : TezJson::JsonMapper::ToObject(text));
+    };
+    // Keyed slots: "s0".."s3" or "t0".."t5", each record at its key's position.
+    const auto expectSlots = [](const JsonData& dict, const std::string& prefix, int count) {
+        if (dict.IsNull()) return;
+        for (const std::string& key : Keys(dict)) {
+            const int pos = JsonReads::IntIfNumber(dict[key], "pos", -1);
+            EXPECT_TRUE(pos >= 0 && pos < count && key == prefix + std::to_string(pos)) << key;
+        }
+    };
+
+    for (const std::string& id : Keys(gens)) {
+        SCOPED_TRACE(id);
+        const JsonData gen = gens[id];
+        EXPECT_EQ(JsonReads::TextIfText(gen, "id"), id);
+        EXPECT_TRUE(generals.contains(id));
+        const int64_t exp = JsonReads::LongIfNumber(gen, "exp", 0);
+        const int lv = JsonReads::IntIfNumber(gen, "lv", 0);
+        if (exp > 0) {
+            ASSERT_TRUE(lv >= 1 && lv <= topLv) << lv;
+            EXPECT_GE(exp, levelStart[lv]);
+            if (lv < topLv) {
+                EXPECT_LT(exp, levelStart[lv + 1]);
+            }
+        } else {
+            // Cards only: no level and no work.
+            EXPECT_EQ(lv, 0);
+            EXPECT_GT(JsonReads::IntIfNumber(gen, "num", 0), 0);
+            EXPECT_TRUE(workOf(id).IsNull());
+        }
+        for (const char* dict : {"skills", "skills_ext"}) {
+            const JsonData slots = gen.ContainsKey(dict) ? gen[dict] : JsonData(nullptr);
+            expectSlots(slots, "s", 4);
+            for (const std::string& key : slots.IsNull() ? std::vector<std::string>() : Keys(slots)) {
+                const std::string skill = JsonReads::TextIfText(slots[key], "id");
+                EXPECT_TRUE(skill.empty() || skills.contains(skill)) << dict << " " << key << " " << skill;
+            }
+        }
+        expectSlots(gen.ContainsKey("troop_maps") ? gen["troop_maps"] : JsonData(nullptr), "t", 6);
+        // An office of the table, within reach of the general's merit.
+        const std::string office = JsonReads::TextIfText(gen, "officialId");
+        if (!office.empty()) {
+            ASSERT_GE(OfficialCFG::GetOfficialLevel(office), 0) << office;
+            EXPECT_GE(JsonReads::IntIfNumber(gen, "merit", 0),
+                      JsonReads::IntIfNumber(OfficialCFG::GetOfficialCfg(office), "feat", 0));
+        }
+        // Six positions; each one taken by a vice (0-3, in a slot the office opens) or a wife (4, 5)
+        // whose own record says so.
+        const std::vector<std::string> vices = vicesOf(id);
+        if (vices.empty()) continue;
+        ASSERT_EQ(vices.size(), 6u);
+        for (int pos = 0; pos < 6; ++pos) {
+            if (vices[pos].empty()) continue;
+            SCOPED_TRACE(vices[pos]);
+            const JsonData work = workOf(vices[pos]);
+            ASSERT_FALSE(work.IsNull());
+            EXPECT_EQ(JsonReads::IntIfNumber(work, "work_type", -1), 0);
+            EXPECT_EQ(JsonReads::TextIfText(work, "work_id"), id);
+            EXPECT_EQ(JsonReads::TextIfText(work, "work_flag"), std::to_string(pos));
+            if (pos < 4) {
+                EXPECT_TRUE(OfficialCFG::IsGenViceOpen(id, office, pos)) << pos;
+            }
+        }
+    }
+
+    for (const std::string& id : Keys(works)) {
+        SCOPED_TRACE(id);
+        const JsonData work = works[id];
+        ASSERT_TRUE(gens.ContainsKey(id));
+        EXPECT_GT(JsonReads::LongIfNumber(gens[id], "exp", 0), 0);
+        const std::string workId = JsonReads::TextIfText(work, "work_id");
+        const std::string flag = JsonReads::TextIfText(work, "work_flag");
+        switch (JsonReads::IntIfNumber(work, "work_type", -1)) {
+            case 0: {
+                const std::vector<std::string> vices = vicesOf(workId);
+                const size_t pos = flag.size() == 1 ? static_cast<size_t>(flag[0] - '0') : 99;
+                EXPECT_TRUE(pos < vices.size() && vices[pos] == id) << workId << " " << flag;
+                break;
+            }
+            case 1: {
+                const std::string key = "team" + workId;
+                ASSERT_TRUE(teams.ContainsKey(key)) << key;
+                const JsonData team = teams[key];
+                if (flag == "king" || flag == "doctor") {
+                    EXPECT_EQ(JsonReads::TextIfText(team, flag == "king" ? "starGenID" : "doctorGenID"), id);
+                    EXPECT_EQ(flag == "king" ? GenCFG::GetKingSign(id) : GenCFG::GetDoctor(id), 1);
+                    break;
+                }
+                bool found = false;
+                for (const auto& m : team["teamGens"].Members())
+                    found = found || (JsonReads::TextIfText(m.value, "id") == id &&
+                                      std::to_string(JsonReads::IntIfNumber(m.value, "pos", -1)) == flag);
+                EXPECT_TRUE(found) << key << " " << flag;
+                break;
+            }
+            case 2:
+                ASSERT_TRUE(role["builds"].ContainsKey(workId)) << workId;
+                EXPECT_EQ(JsonReads::TextIfText(role["builds"][workId], "genId"), id);
+                break;
+            default:
+                ADD_FAILURE() << "work type " << JsonReads::IntIfNumber(work, "work_type", -1);
+        }
+    }
+    // Every member, king and doctor of a team is busy in that team.
+    for (const std::string& key : Keys(teams)) {
+        SCOPED_TRACE(key);
+        const JsonData team = teams[key];
+        std::vector<std::string> busy;
+        for (const auto& m : team["teamGens"].Members()) busy.push_back(JsonReads::TextIfText(m.value, "id"));
+        for (const char* post : {"starGenID", "doctorGenID"})
+            if (!JsonReads::TextIfText(team, post).empty()) busy.push_back(JsonReads::TextIfText(team, post));
+        for (const std::string& id : busy) {
+            const JsonData work = workOf(id);
+            ASSERT_FALSE(work.IsNull()) << id;
+            EXPECT_EQ(JsonReads::IntIfNumber(work, "work_type", -1), 1) << id;
+            EXPECT_EQ("team" + JsonReads::TextIfText(work, "work_id"), key) << id;
+        }
+    }
+
+    // The recruitment pools of chapter cards, with the table's generals.
+    std::set<std::string> cards;
+    for (const JsonData& entry : Table("mapListConfig")["pveMapList"].Elements())
+        cards.insert(entry["card_id"].ToText());
+    const JsonData pools = role["gen_pool"];
+    ASSERT_FALSE(Keys(pools).empty());
+    for (const std::string& card : Keys(pools)) {
+        SCOPED_TRACE(card);
+        EXPECT_TRUE(cards.contains(card));
+        for (const char* pool : {"copper", "gold"})
+            for (const auto& m : pools[card][pool].Members())
+                EXPECT_TRUE(generals.contains(JsonReads::TextIfText(m.value, "id")))
+                    << pool << " " << m.key.View();
+    }
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);
 }
 

@@ -251,9 +251,9 @@ TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
 // while another city is open), the capital opened with its resource-point and move buttons and
 // an enemy city with its greyed attack and its move button, and beside them a city's king saying
 // a line of his in a bubble in place of that city's tip; the team bar with the sample role's two
-// teams, the second selected and on its way to Fancheng with its countdown; the tips over the
-// armies (a story's general saying the line the story queued for him, a busy team counting down)
-// and the side list with the search badge cooling down.
+// teams, the second selected (its king and doctor named) and on its way to Fancheng with its
+// countdown; the tips over the armies (a story's general saying the line the story queued for
+// him, a busy team counting down) and the side list with the search badge cooling down.
 TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "WorldMapPVEMod"}, "world_map_root0_1080x1920.png");
 }

@@ -78,7 +78,8 @@ class TezClient : public ::testing::Test {
 TEST_F(TezClient, PrintsTheSummaryOfTheSamplePack) {
     const std::vector<std::string> lines = {
         "tez-client: configuration ready (language simplified)\n",
-        "generals: 6 (刘备, 关羽, 张飞, 诸葛亮, 曹操, 夏侯惇)\n",
+        "generals: 14 (刘备, 关羽, 张飞, 诸葛亮, 曹操, 夏侯惇, 赵云, 华佗, 糜竺, 孙尚香, 貂蝉, 吕布, 简雍, "
+        "周仓)\n",
         "skills: 10 (弓箭射击, 盾兵击打, 骑兵冲击, 长枪突刺, 仁德, 武圣, 咆哮, 火计, 奸雄, 刚烈)\n",
         "stages: 5 (桃园初战, 博望坡火攻, 资源点争夺, 资源点激战, 校场演武)\n",
     };

@@ -1385,7 +1385,7 @@ TEST_F(TeamBarTest, TheRefillHintShowsForATeamWellBelowItsCapWithAReserve) {
         {"no reserve", "g_zhugeliang", 200, 0, false},
         {"at nine tenths", "g_zhugeliang", 540, 1000, false},
         {"full", "g_zhugeliang", 600, 1000, false},
-        {"a cap of 0", "g_caocao", 200, 1000, false},
+        {"a cap of 0", "g_xiahoudun", 200, 1000, false},
     };
     const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
     for (const Case& c : cases) {

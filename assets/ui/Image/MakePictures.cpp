@@ -521,8 +521,10 @@ int main(int argc, char** argv) {
     // Sample head icons of the battle's panels: a face under a coloured cap on a plain ground.
     // (the sample table's generals, and the ids of the HUD tests' own)
     const std::pair<const char*, uint32_t> heads[] = {
-        {"liubei", 0x30a050}, {"guanyu", 0xb03020},    {"zhangfei", 0x303030},  {"zhugeliang", 0xe0e0d0},
-        {"caocao", 0x3050b0}, {"xiahoudun", 0x6a40a0}, {"zhangjiao", 0xd0b020}, {"gy", 0xb03020}};
+        {"liubei", 0x30a050},   {"guanyu", 0xb03020},    {"zhangfei", 0x303030},  {"zhugeliang", 0xe0e0d0},
+        {"caocao", 0x3050b0},   {"xiahoudun", 0x6a40a0}, {"zhangjiao", 0xd0b020}, {"gy", 0xb03020},
+        {"zhaoyun", 0xd8d8e8},  {"huatuo", 0x508040},    {"mizhu", 0xb08030},     {"sunshangxiang", 0xc04060},
+        {"diaochan", 0xe070a0}, {"lvbu", 0x802030},      {"jianyong", 0x607080},  {"zhoucang", 0x403020}};
     for (const auto& [name, cap] : heads) {
         Sheet head(64, 64);
         for (int y = 0; y < 64; ++y) {
