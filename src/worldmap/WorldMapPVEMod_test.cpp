@@ -140,11 +140,12 @@ struct WorldMapPVEModTest : GenModelTest {
         platform::Screen::SetSize(1080, 1920);
         for (const char* table : {"allMapInfo", "mapListConfig", "genCon", "prefabInfo", "basic", "postwar"})
             GameCFG::SetConfigForTests(table, SampleTable(table));
-        // The sample role: its chapter and its two teams.
+        // The sample role: its chapter, its two teams and their generals.
         const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildOverride("map_info", role["data"]["map_info"]);
         RoleDataClass::Instance().DoRootChildOverride("armys", role["data"]["armys"]);
+        RoleDataClass::Instance().DoRootChildOverride("gens", role["data"]["gens"]);
         WorldMapPVEMod::mapID = "root0";
         if (platform::Shader::Find(platform::TerrainMeshKit::kShaderNone) == nullptr)
             platform::TerrainMeshKit::RegisterShaders();
