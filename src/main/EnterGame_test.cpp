@@ -27,6 +27,11 @@
 #include "config/LanguageCFG.h"
 #include "core/Logger.h"
 #include "core/Notice.h"
+#include "core/json/IntegerText.h"
+#include "core/json/JsonMapper.h"
+#include "core/json/JsonReads.h"
+#include "generals/roster/base/RGenerals.h"
+#include "generals/roster/base/RWorkGens.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginEnterBtnControl.h"
 #include "login/LoginMainbtnListMod.h"
@@ -395,6 +400,45 @@ TEST_F(EnterGameRun, TheEnterButtonTakesTheSampleRoleToTheWorldMap) {
         EXPECT_EQ(m.message.find(roleToken), std::string::npos);
         EXPECT_EQ(m.message.find(std::to_string(AccountCls::token)), std::string::npos);
     }
+    EXPECT_EQ(log.Count(LogType::Error), 0) << Errors(log);
+}
+
+// In the game, the generals facade reads the sample role's roster as the stand-in served it over
+// the link: the activated generals, the free ones, a team member's team and roster weight.
+TEST_F(EnterGameRun, TheGeneralsFacadeReadsTheRosterTheStandInServed) {
+    ASSERT_TRUE(InGame()) << Errors(log);
+    const TezJson::JsonData role =
+        TezJson::JsonMapper::ToObject(test::ReadFileText(std::string(TEZ_STANDIN_ANSWER_DIR) + "/role.json"));
+    const TezJson::JsonData gens = role["data"]["gens"];
+    const TezJson::JsonData works = role["data"]["work_gens"];
+    int activated = 0;
+    std::vector<std::string> free;
+    for (const auto& gen : gens.Members()) {
+        if (TezJson::JsonReads::IntIfNumber(gen.value, "exp", 0) <= 0) continue;
+        ++activated;
+        if (!works.ContainsKey(gen.key.View())) free.emplace_back(gen.key.View());
+    }
+    EXPECT_EQ(RGenerals::GetGenNum(), activated);
+    std::vector<std::string> freeRead;
+    for (const auto& gen : RGenerals::GetFreeGens()) freeRead.push_back(gen->id);
+    EXPECT_EQ(freeRead, free);
+
+    // A member at a numbered position of its team.
+    int members = 0;
+    for (const auto& work : works.Members()) {
+        int32_t team = 0, pos = 0;
+        if (TezJson::JsonReads::IntIfNumber(work.value, "work_type", -1) != RWorkGens::WORK_TEAM ||
+            TezJson::ParseIntegerText(TezJson::JsonReads::TextIfText(work.value, "work_id"), team) !=
+                std::errc() ||
+            TezJson::ParseIntegerText(TezJson::JsonReads::TextIfText(work.value, "work_flag"), pos) !=
+                std::errc())
+            continue;
+        ++members;
+        SCOPED_TRACE(std::string(work.key.View()));
+        EXPECT_EQ(RWorkGens::GetGenIndex(work.key.View()), team);
+        EXPECT_EQ(RWorkGens::GetGenWeight(work.key.View()), team * 100 + pos);
+    }
+    EXPECT_GT(members, 0) << "the sample teams' members work";
     EXPECT_EQ(log.Count(LogType::Error), 0) << Errors(log);
 }
 
