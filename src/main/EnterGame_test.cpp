@@ -442,6 +442,22 @@ TEST_F(EnterGameRun, TheGeneralsFacadeReadsTheRosterTheStandInServed) {
     EXPECT_EQ(log.Count(LogType::Error), 0) << Errors(log);
 }
 
+// In the game, the general button's red point lights on the sample role as the stand-in serves
+// it: 张飞, a team member, can break through on the convert props held (fetched after login), and
+// 赵云, his stage of ten breakthroughs done, can awaken.
+TEST_F(EnterGameRun, TheSampleRolesGeneralsLightTheRedPoint) {
+    ASSERT_TRUE(InGame()) << Errors(log);
+    EXPECT_TRUE(RGenerals::HasGenRed());
+    ASSERT_TRUE(Pump([] { return RGenerals::propNum("prop_convert3") > 0; }, {}, std::chrono::seconds(30)))
+        << "the props arrive with the after-login fetch";
+    EXPECT_TRUE(RGenerals::HasBreakRed(RGenerals::GetGenData("g_zhangfei", true).get()));
+    EXPECT_TRUE(RGenerals::HasUpRed(RGenerals::GetGenData("g_zhangfei", true).get()));
+    EXPECT_TRUE(RGenerals::HasAwakeRed(RGenerals::GetGenData("g_zhaoyun", true).get()));
+    EXPECT_FALSE(RGenerals::HasBreakRed(RGenerals::GetGenData("g_zhaoyun", true).get()))
+        << "the stage's ten are done";
+    EXPECT_EQ(log.Count(LogType::Error), 0) << Errors(log);
+}
+
 // In the game, a chapter jump asked of the stand-in moves the role to the fourth sample chapter,
 // and its answer rebuilds the world map there: the map starts again on the new chapter's cities.
 TEST_F(EnterGameRun, AChapterJumpRebuildsTheWorldMapOnTheNewChapter) {
