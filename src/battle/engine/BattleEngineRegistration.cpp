@@ -4,6 +4,7 @@
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/WarDataUtils.h"
+#include "generals/roster/base/RGenerals.h"
 #include "roledata/readers/RPlayerGain.h"
 #include "teams/base/RTeamDataSimple.h"
 
@@ -11,6 +12,8 @@ namespace tez {
 
 void RegisterBattleEngine() {
     BattleServices::isBanhao.Install(&LaunchManager::IsBanhao);
+    RGenerals::caseAttDefVal.Install(&BasicDataLogic::CaseAttDefVal);
+    RGenerals::doctorRatio.Install(&BasicDataLogic::GetDoctorRatio);
     RPlayerGain::getCopperNumLimit.Install(&BasicDataLogic::GetCopperNumLimit);
     RTeamDataSimple::teamJson.Install(
         [](const std::vector<std::string>& genIds, const std::string& kingId, const std::string& doctorId) {

@@ -362,9 +362,4 @@ bool RGenerals::HasVice(std::string_view genId) {
     return false;
 }
 
-const RGenerals::ViceAddMap& RGenerals::GetViceAdd(std::string_view) {
-    viceAddMap.clear();
-    return viceAddMap;
-}
-
 }  // namespace tez

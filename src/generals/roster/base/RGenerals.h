@@ -18,6 +18,7 @@
 #include "core/json/JsonData.h"
 #include "core/state/ProgramState.h"
 #include "roledata/DataDictionary.h"
+#include "roledata/EquipDicCls.h"
 #include "roledata/GenDicCls.h"
 #include "roledata/GenSkillDicCls.h"
 
@@ -165,10 +166,56 @@ class RGenerals {
     static std::string GetViceByPos(std::string_view genId, int vicePos);
     // Any position, wives included, holds an id.
     static bool HasVice(std::string_view genId);
-    // The general's vice and wife bonuses ("addGenAtt0", "addGenAtt1", "addGenDef0",
-    // "addGenDef1"), in viceAddMap. Empty so far: the bonuses are the vices' combat values, which
-    // come with the roster's derived values.
+    // The general's vice and wife additions ("addGenAtt0", "addGenAtt1", "addGenDef0",
+    // "addGenDef1", each only when something added to it), in the shared viceAddMap, cleared and
+    // refilled by every call: the vices of the opened positions of its office, then its wives.
+    static const ViceAddMap& GetViceAdd(const GenDicCls* genDic);
     static const ViceAddMap& GetViceAdd(std::string_view genId);
+    // Filled positions of the vice list, wives included; the sum of their qualities; of their
+    // levels (a listed general without a record adds 0).
+    static int GetViceNum(std::string_view genId);
+    static int GetViceNum(const GenDicCls* genDic);
+    static int GetViceAllQuality(std::string_view genId);
+    static int GetViceAllQuality(const GenDicCls* genDic);
+    static int GetViceAllLv(const GenDicCls* genDic);
+    // Which defence a wife at vice position pos feeds with the main general's wife switch: true
+    // for the second (def1). Position 4 feeds def0 and 5 def1 with the switch at 0, the other way
+    // round otherwise; the wife windows ask the same.
+    static bool addType(int pos, int wife);
+
+    // ---- combat values, in single precision as the battle computes them
+
+    // The record's values at its level and breakthroughs, or at the level cap and its quality's
+    // breakthrough cap with isTopLv; four zeros for null.
+    static void GetGenAtt(const GenDicCls* genDic, float& atk0, float& atk1, float& def0, float& def1,
+                          bool containEquip, bool isTopLv, bool containTroopMap);
+    // The general's values at the breakthroughs and level given: the battle formula over its
+    // attributes, then its equipment, then its troop maps' defences.
+    static void GetGenAtt(std::string_view genId, int breakTimes, int lv, float& atk0, float& atk1,
+                          float& def0, float& def1, bool containEquip, bool containTroopMap);
+    // The summed stats of the items the general wears ("att0", "att1", "def0", "def1" among them),
+    // an item exclusive to its wearer with its bonus.
+    static std::map<std::string, double, std::less<>> GetEquipAdd(std::string_view genId);
+    // The item is exclusive to this general.
+    static bool IsZhuanshu(std::string_view genId, const EquipDicCls* equipDic);
+
+    // BasicDataLogic.CaseAttDefVal and GetDoctorRatio of the battle rules, which link this
+    // library; installed by the battle engine's registration. Defaults: zeros, each call counted
+    // in unwiredCombatCalls.
+    static inline ProgramState<int> unwiredCombatCalls{"RGenerals.unwiredCombatCalls", 0};
+    static inline ServiceHook<void(float frc, float iq, float cmd, int breakTimes, float attributeBonus,
+                                   float defenseBonus, int lv, float& att0, float& att1, float& def0,
+                                   float& def1)>
+        caseAttDefVal{"RGenerals.caseAttDefVal", [](float, float, float, int, float, float, int, float& a0,
+                                                    float& a1, float& d0, float& d1) {
+                          a0 = a1 = d0 = d1 = 0;
+                          ++unwiredCombatCalls;
+                      }};
+    static inline ServiceHook<float(float att0, float att1, float def0, float def1)> doctorRatio{
+        "RGenerals.doctorRatio", [](float, float, float, float) {
+            ++unwiredCombatCalls;
+            return 0.0f;
+        }};
 
     // ---- offices
 
