@@ -171,6 +171,14 @@ class RGenerals {
     // refilled by every call: the vices of the opened positions of its office, then its wives.
     static const ViceAddMap& GetViceAdd(const GenDicCls* genDic);
     static const ViceAddMap& GetViceAdd(std::string_view genId);
+    // A candidate vice at a position of the main general's office: a new map of the candidate's
+    // values ("atk0" .. "def1", from its refreshed derived record) and the four additions it
+    // would pass; without an office the additions are 0.
+    static std::map<std::string, double, std::less<>> GetViceAdd(std::string_view genId,
+                                                                 std::string_view viceGenId, int vicePos,
+                                                                 bool isTopLv);
+    // The doctor ratio of the general's refreshed values, each truncated toward zero.
+    static float GetDoctorRatio(const GenDicCls* genDic);
     // Filled positions of the vice list, wives included; the sum of their qualities; of their
     // levels (a listed general without a record adds 0).
     static int GetViceNum(std::string_view genId);

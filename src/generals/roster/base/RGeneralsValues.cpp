@@ -5,8 +5,10 @@
 #include "config/tables/EquipCFG.h"
 #include "config/tables/GenCFG.h"
 #include "config/tables/OfficialCFG.h"
+#include "core/NumberUtils.h"
 #include "core/json/JsonReads.h"
 #include "equipment/base/RWorkEquips.h"
+#include "generals/roster/base/GenListData.h"
 #include "generals/roster/base/RGenTroopMap.h"
 #include "generals/roster/base/RGenerals.h"
 
@@ -145,6 +147,49 @@ const RGenerals::ViceAddMap& RGenerals::GetViceAdd(const GenDicCls* genDic) {
             AddTo(viceAddMap, "addGenDef0", w * static_cast<double>(def0));
     }
     return viceAddMap;
+}
+
+std::map<std::string, double, std::less<>> RGenerals::GetViceAdd(std::string_view genId,
+                                                                 std::string_view viceGenId, int vicePos,
+                                                                 bool isTopLv) {
+    GenListData::RefGenAttr(viceGenId, isTopLv);
+    const auto it = GenListData::genAtrDic.find(std::string(viceGenId));
+    const JsonData record = it != GenListData::genAtrDic.end() ? it->second : JsonData::NewObject();
+    const auto value = [&record](const char* key) {
+        return record.ContainsKey(key) && JsonReads::IsNumber(record[key]) ? record[key].ToDouble() : 0.0;
+    };
+    std::map<std::string, double, std::less<>> preview{
+        {"atk0", value("atk0")}, {"atk1", value("atk1")}, {"def0", value("def0")}, {"def1", value("def1")}};
+    // Without an office (the vice pane asks for every filled slot, also once it is gone) P is 0.
+    double p = 0, v = 0;
+    const std::shared_ptr<GenDicCls> main = GetGenData(genId, false);
+    if (main && !main->officialId.empty()) {
+        const JsonData row = OfficialCFG::GetViceAddtion(main->officialId);
+        if (!row.IsNull() && row.IsObject() && row.ContainsKey("addition"))
+            p = NumberAt(row["addition"], vicePos);
+        v = NumberAt(OfficialCFG::GetViceJson(), vicePos);
+    }
+    const double campAdd = BasicCFG::GetCfgJsonInt("gen", "viceCampAdd", 1);
+    const double fa = (v / 100) * p / 100;
+    const double fd = main && GenCFG::GetCamp(viceGenId) == GenCFG::GetCamp(genId)
+                          ? p * ((v + campAdd) / 100) / 100
+                          : p * (v / 100) / 100;
+    preview["addGenAtt0"] = preview["atk0"] * fa;
+    preview["addGenAtt1"] = preview["atk1"] * fa;
+    preview["addGenDef0"] = preview["def0"] * fd;
+    preview["addGenDef1"] = preview["def1"] * fd;
+    return preview;
+}
+
+float RGenerals::GetDoctorRatio(const GenDicCls* genDic) {
+    if (genDic == nullptr) return 0;
+    GenListData::RefGenAttr(genDic, false);
+    const JsonData& record = GenListData::genAtrDic[genDic->id];
+    const auto whole = [&record](const char* key) {
+        return static_cast<float>(
+            NumberUtils::TruncToInt(JsonReads::IsNumber(record[key]) ? record[key].ToDouble() : 0));
+    };
+    return doctorRatio(whole("atk0"), whole("atk1"), whole("def0"), whole("def1"));
 }
 
 int RGenerals::GetViceNum(std::string_view genId) {
