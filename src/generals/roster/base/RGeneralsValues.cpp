@@ -7,6 +7,7 @@
 #include "config/tables/OfficialCFG.h"
 #include "core/NumberUtils.h"
 #include "core/json/JsonReads.h"
+#include "equipment/base/REquips.h"
 #include "equipment/base/RWorkEquips.h"
 #include "generals/roster/base/GenListData.h"
 #include "generals/roster/base/RGenTroopMap.h"
@@ -81,9 +82,11 @@ void RGenerals::GetGenAtt(std::string_view genId, int breakTimes, int lv, float&
 
 std::map<std::string, double, std::less<>> RGenerals::GetEquipAdd(std::string_view genId) {
     std::map<std::string, double, std::less<>> sum;
+    // The wear cache rebuilt, then read: the slots of the general without a walk each.
     RWorkEquips::RefGenToEquip();
     for (int pos = 0; pos < RWorkEquips::GEN_MAX_EQUIP_POS; ++pos) {
-        const std::shared_ptr<EquipDicCls> equip = RWorkEquips::GetGenEquipByPos(genId, pos);
+        const std::string key = RWorkEquips::GetWorkEquipKeyByPos(genId, pos, true);
+        const std::shared_ptr<EquipDicCls> equip = key.empty() ? nullptr : REquips::GetEquip(key);
         if (!equip) continue;
         for (const auto& [key, final, base, bonus] :
              EquipCFG::GetEquipValDict(equip->id, IsZhuanshu(genId, equip.get()), equip->val0, equip->val1,
