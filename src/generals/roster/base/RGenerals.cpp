@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeindex>
 #include <typeinfo>
 
 #include "config/LanguageCFG.h"
@@ -31,8 +32,9 @@ void ForEachGen(F&& f) {
         const DataBase* base = node.get();
         if (base == nullptr) continue;
         // The exact class first: cheaper than the cast, which a class derived from it still takes.
-        const GenDicCls* gen = typeid(*base) == typeid(GenDicCls) ? static_cast<const GenDicCls*>(base)
-                                                                  : dynamic_cast<const GenDicCls*>(base);
+        const GenDicCls* gen = base->myType == std::type_index(typeid(GenDicCls))
+                                   ? static_cast<const GenDicCls*>(base)
+                                   : dynamic_cast<const GenDicCls*>(base);
         if (gen != nullptr) f(*gen, node);
     }
 }
