@@ -44,6 +44,13 @@ std::shared_ptr<GenDicCls> Held(const std::shared_ptr<DataBase>& node) {
     return std::static_pointer_cast<GenDicCls>(node);
 }
 
+// GenCFG.GetQlt over a table already in hand: 0 for an id it lacks, the error line for an empty one.
+int Quality(const GenCfgDic* table, const std::string& genId) {
+    if (genId.empty()) return GenCFG::GetQlt(genId);
+    const GenCfgClass* record = table->FindRecord(genId);
+    return record != nullptr ? record->quality : 0;
+}
+
 // "gen"."gen_up_exp": the experience of each level step.
 JsonData LevelSteps() {
     const JsonData steps = BasicCFG::GetCfgJson("gen", "gen_up_exp");
@@ -235,6 +242,8 @@ int RGenerals::GetGenOfficialLv(std::string_view genId) {
 }
 
 int RGenerals::GetGenNum_MatchTerm(const GenMatchTerm& term) {
+    // GenCFG.GetQlt, the table looked up once for the walk rather than once a general.
+    const GenCfgDic* genTable = term.minQlt != -1 ? &GenCFG::totalGenCFG() : nullptr;
     int n = 0;
     ForEachGen([&](const GenDicCls& gen, const auto&) {
         if (term.minLv != -1 && gen.lv < term.minLv) return;
@@ -243,7 +252,7 @@ int RGenerals::GetGenNum_MatchTerm(const GenMatchTerm& term) {
         if (term.officialLv != -1 &&
             (gen.officialId.empty() || RosterOffices::Level(gen.officialId) < term.officialLv))
             return;
-        if (term.minQlt != -1 && GenCFG::GetQlt(gen.id) < term.minQlt) return;
+        if (term.minQlt != -1 && Quality(genTable, gen.id) < term.minQlt) return;
         ++n;
     });
     return n;
