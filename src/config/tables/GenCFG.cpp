@@ -1,5 +1,6 @@
 #include "config/tables/GenCFG.h"
 
+#include <atomic>
 #include <exception>
 #include <optional>
 
@@ -38,7 +39,15 @@ const GenCfgClass* GenCfgDic::FindRecord(std::string_view genID) const {
     return it == index_.end() ? nullptr : entries_[it->second].second.get();
 }
 
+namespace {
+
+// The versions given out so far, over every map of the run.
+std::atomic<uint64_t> dicVersions{0};  // kept: only grows, so that no two contents share a number
+
+}  // namespace
+
 void GenCfgDic::Set(std::string genID, std::shared_ptr<GenCfgClass> record) {
+    version_ = ++dicVersions;
     auto it = index_.find(genID);
     if (it != index_.end()) {
         entries_[it->second].second = std::move(record);
@@ -49,6 +58,7 @@ void GenCfgDic::Set(std::string genID, std::shared_ptr<GenCfgClass> record) {
 }
 
 void GenCfgDic::Clear() {
+    version_ = ++dicVersions;
     entries_.clear();
     index_.clear();
 }

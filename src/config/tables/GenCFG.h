@@ -34,12 +34,16 @@ class GenCfgDic {
     // A repeated id replaces the record in its place.
     void Set(std::string genID, std::shared_ptr<GenCfgClass> record);
     int Count() const { return static_cast<int>(entries_.size()); }
+    // Another number after every Set and Clear, never one an earlier content had: a reader that
+    // keeps what it read of the map knows when to read again.
+    uint64_t Version() const { return version_; }
     std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
     std::vector<Entry>::const_iterator end() const { return entries_.end(); }
     void Clear();
 
   private:
     std::vector<Entry> entries_;
+    uint64_t version_ = 0;
     struct IdHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

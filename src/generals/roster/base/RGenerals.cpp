@@ -1,9 +1,14 @@
 #include "generals/roster/base/RGenerals.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <optional>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "config/LanguageCFG.h"
 #include "config/tables/BasicCFG.h"
@@ -12,6 +17,7 @@
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "core/state/ProgramState.h"
 #include "generals/roster/base/RWorkGens.h"
 #include "generals/roster/base/RosterOffices.h"
 #include "roledata/RoleDataClass.h"
@@ -45,11 +51,47 @@ std::shared_ptr<GenDicCls> Held(const std::shared_ptr<DataBase>& node) {
 }
 
 // GenCFG.GetQlt over a table already in hand: 0 for an id it lacks, the error line for an empty one.
-int Quality(const GenCfgDic* table, const std::string& genId) {
+int Quality(const GenCfgDic& table, const std::string& genId) {
     if (genId.empty()) return GenCFG::GetQlt(genId);
-    const GenCfgClass* record = table->FindRecord(genId);
+    const GenCfgClass* record = table.FindRecord(genId);
     return record != nullptr ? record->quality : 0;
 }
+
+// The qualities the last quality count read, by the general's place in the walk: the table's hash
+// look-up cost a general as much as the rest of the count. A place whose id is another, or a
+// table of another version, is looked up again; an empty id is never kept (its look-up logs).
+struct QualityMemo {
+    uint64_t tableVersion = 0;
+    std::vector<std::pair<std::string, int>> byPlace;
+};
+ProgramState<QualityMemo> qualityMemo{"RGenerals.qualityMemo"};
+
+class QualityWalk {
+  public:
+    explicit QualityWalk(const GenCfgDic& table) : table_(table) {
+        if (qualityMemo.tableVersion != table.Version()) {
+            qualityMemo.tableVersion = table.Version();
+            qualityMemo.byPlace.clear();
+        }
+    }
+    // The quality of the general at the walk's next place.
+    int Next(const std::string& genId) {
+        std::vector<std::pair<std::string, int>>& memo = qualityMemo.byPlace;
+        const std::size_t place = place_++;
+        if (place < memo.size() && memo[place].first == genId && !genId.empty()) return memo[place].second;
+        const int quality = Quality(table_, genId);
+        if (place < memo.size()) {
+            memo[place] = {genId, quality};
+        } else if (place == memo.size()) {
+            memo.emplace_back(genId, quality);
+        }
+        return quality;
+    }
+
+  private:
+    const GenCfgDic& table_;
+    std::size_t place_ = 0;
+};
 
 // "gen"."gen_up_exp": the experience of each level step.
 JsonData LevelSteps() {
@@ -243,7 +285,8 @@ int RGenerals::GetGenOfficialLv(std::string_view genId) {
 
 int RGenerals::GetGenNum_MatchTerm(const GenMatchTerm& term) {
     // GenCFG.GetQlt, the table looked up once for the walk rather than once a general.
-    const GenCfgDic* genTable = term.minQlt != -1 ? &GenCFG::totalGenCFG() : nullptr;
+    std::optional<QualityWalk> qualities;
+    if (term.minQlt != -1) qualities.emplace(GenCFG::totalGenCFG());
     int n = 0;
     ForEachGen([&](const GenDicCls& gen, const auto&) {
         if (term.minLv != -1 && gen.lv < term.minLv) return;
@@ -252,7 +295,7 @@ int RGenerals::GetGenNum_MatchTerm(const GenMatchTerm& term) {
         if (term.officialLv != -1 &&
             (gen.officialId.empty() || RosterOffices::Level(gen.officialId) < term.officialLv))
             return;
-        if (term.minQlt != -1 && Quality(genTable, gen.id) < term.minQlt) return;
+        if (qualities && qualities->Next(gen.id) < term.minQlt) return;
         ++n;
     });
     return n;

@@ -140,6 +140,33 @@ TEST_F(RGeneralsTest, CopiesAloneAndWorkingGeneralsInCountsAndLists) {
     EXPECT_EQ(RGenerals::GetGenNum_LvUpper(-1), 3);
 }
 
+// The quality count keeps what it read of the table by place: it reads again for another table,
+// another general at a place and a roster of another length.
+TEST_F(RGeneralsTest, TheQualityCountFollowsTheTableAndTheRoster) {
+    const auto table = [](const char* text) {
+        GenCFG::ResetForTests();
+        GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(text));
+    };
+    table(R"({"a":{"quality":4},"b":{"quality":1},"c":{"quality":3}})");
+    AddGen("a", 1, 1);
+    AddGen("b", 1, 1);
+    EXPECT_EQ(RGenerals::GetGenNum_QltUpper(3), 1);
+    EXPECT_EQ(RGenerals::GetGenNum_QltUpper(3), 1) << "read again from what it kept";
+    table(R"({"a":{"quality":4},"b":{"quality":3}})");
+    EXPECT_EQ(RGenerals::GetGenNum_QltUpper(3), 2) << "another table";
+    RoleDataClass::Instance().gens->Remove("b");
+    AddGen("c", 1, 1);
+    table(R"({"a":{"quality":4},"b":{"quality":3},"c":{"quality":0}})");
+    EXPECT_EQ(RGenerals::GetGenNum_QltUpper(3), 1);
+    RoleDataClass::Instance().gens->Remove("c");
+    AddGen("b", 1, 1);
+    EXPECT_EQ(RGenerals::GetGenNum_QltUpper(3), 2) << "another general at the same place";
+    AddGen("c", 1, 1);
+    AddGen("x", 1, 1);
+    EXPECT_EQ(RGenerals::GetGenNum_QltUpper(0), 4) << "a longer roster, an id the table lacks at 0";
+    EXPECT_EQ(RGenerals::GetGenNum_QltUpper(1), 2);
+}
+
 // The list query's flags, role types and check; the shared term's role-type list.
 TEST_F(RGeneralsTest, ListQueriesByFlagsRoleTypesAndCheck) {
     GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(R"({
