@@ -1,6 +1,9 @@
 #include "equipment/base/RWorkEquips.h"
 
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "equipment/base/REquips.h"
 #include "roledata/RoleDataClass.h"
@@ -32,13 +35,40 @@ std::shared_ptr<WorkEquipDicCls> RWorkEquips::GetWorkEquip(std::string_view genI
 }
 
 void RWorkEquips::RefGenToEquip() {
-    cacheDic.clear();
+    // The cache is a function of the worn entries' (key, general, slot) in map order: it is built
+    // again only when those differ from the ones it was last built from. The general values call
+    // this at every equipment sum, hundreds of times for one roster refresh.
+    std::vector<WornEntry>& seen = wornSeen.Get();
     const auto& worn = RoleDataClass::Instance().work_equips;
-    if (!worn) return;
-    for (const auto& [key, node] : *worn) {
-        const auto* entry = dynamic_cast<const WorkEquipDicCls*>(node.get());
-        if (entry != nullptr) cacheDic[entry->genId][entry->pos] = key;
+    std::size_t n = 0;
+    bool changed = false;
+    if (worn) {
+        for (const auto& [key, node] : *worn) {
+            const DataBase* base = node.get();
+            if (base == nullptr) continue;
+            const auto* entry = base->myType == std::type_index(typeid(WorkEquipDicCls))
+                                    ? static_cast<const WorkEquipDicCls*>(base)
+                                    : dynamic_cast<const WorkEquipDicCls*>(base);
+            if (entry == nullptr) continue;
+            if (n == seen.size()) {
+                seen.push_back({key, entry->genId, entry->pos});
+                changed = true;
+            } else if (WornEntry& was = seen[n];
+                       was.pos != entry->pos || was.key != key || was.genId != entry->genId) {
+                was = {key, entry->genId, entry->pos};
+                changed = true;
+            }
+            ++n;
+        }
     }
+    if (n != seen.size()) {
+        seen.resize(n);
+        changed = true;
+    }
+    // A cache emptied by another hand (a reset) is built again too: built, it is empty only for no entry.
+    if (!changed && cacheDic.Get().empty() == seen.empty()) return;
+    cacheDic.clear();
+    for (const WornEntry& entry : seen) cacheDic[entry.genId][entry.pos] = entry.key;
 }
 
 std::string RWorkEquips::GetWorkEquipKeyByPos(std::string_view genId, int pos, bool isUseCache) {

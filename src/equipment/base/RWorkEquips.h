@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/state/ProgramState.h"
 #include "roledata/EquipDicCls.h"
@@ -21,6 +22,14 @@ class RWorkEquips {
     // General id -> (slot -> equipment key), as RefGenToEquip last read "work_equips".
     static inline ProgramState<std::map<std::string, std::map<int, std::string>, std::less<>>> cacheDic{
         "RWorkEquips.cacheDic"};
+
+    // What the cache was last built from: the worn entries' key, general and slot in map order.
+    struct WornEntry {
+        std::string key;
+        std::string genId;
+        int pos = 0;
+    };
+    static inline ProgramState<std::vector<WornEntry>> wornSeen{"RWorkEquips.wornSeen"};
 
     // The worn entry of that key, or none when the item is not worn.
     static std::shared_ptr<WorkEquipDicCls> GetWorkEquip(std::string_view equipKey);

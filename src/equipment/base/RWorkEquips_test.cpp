@@ -50,6 +50,31 @@ TEST_F(RWorkEquipsTest, TheItemsAGeneralWearsBySlot) {
     EXPECT_FALSE(RWorkEquips::CaseZSWorked("none"));
 }
 
+// The cache is built again only from other worn entries, and then follows each of their changes.
+TEST_F(RWorkEquipsTest, TheCacheFollowsEveryChangeOfTheWornEntries) {
+    Apply(R"({"work_equips":{"e1":{"genId":"g1","pos":0},"e2":{"genId":"g1","pos":3}}})");
+    const auto slot = [](const char* gen, int pos) {
+        RWorkEquips::RefGenToEquip();
+        return RWorkEquips::GetWorkEquipKeyByPos(gen, pos, true);
+    };
+    EXPECT_EQ(slot("g1", 0), "e1");
+    Apply(R"({"work_equips":{"e1":{"pos":2}}})");
+    EXPECT_EQ(slot("g1", 0), "") << "moved in place";
+    EXPECT_EQ(slot("g1", 2), "e1");
+    Apply(R"({"work_equips":{"e1":{"genId":"g2"}}})");
+    EXPECT_EQ(slot("g1", 2), "") << "worn by another";
+    EXPECT_EQ(slot("g2", 2), "e1");
+    RoleDataClass::Instance().work_equips->Remove("e2");
+    EXPECT_EQ(slot("g1", 3), "") << "taken off";
+    Apply(R"({"work_equips":{"e5":{"genId":"g1","pos":3}}})");
+    EXPECT_EQ(slot("g1", 3), "e5") << "a new one";
+    RWorkEquips::cacheDic.clear();
+    EXPECT_EQ(slot("g1", 3), "e5") << "a cache emptied by hand";
+    RoleDataClass::Instance().work_equips->Clear();
+    EXPECT_EQ(slot("g1", 3), "") << "nothing worn";
+    EXPECT_TRUE(RWorkEquips::cacheDic.Get().empty());
+}
+
 TEST_F(RWorkEquipsTest, EnchantmentQualityByLevel) {
     GameCFG::SetConfigForTests("warChessSkill", TezJson::JsonMapper::ToObject(
                                                     R"({"skillObj":{"f":{"quality":5},"w":{"quality":2}}})"));
