@@ -1,11 +1,10 @@
 #include "equipment/base/RWorkEquips.h"
 
-#include <typeindex>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "equipment/base/REquips.h"
+#include "roledata/NodeCast.h"
 #include "roledata/RoleDataClass.h"
 
 namespace tez {
@@ -44,11 +43,7 @@ void RWorkEquips::RefGenToEquip() {
     bool changed = false;
     if (worn) {
         for (const auto& [key, node] : *worn) {
-            const DataBase* base = node.get();
-            if (base == nullptr) continue;
-            const auto* entry = base->myType == std::type_index(typeid(WorkEquipDicCls))
-                                    ? static_cast<const WorkEquipDicCls*>(base)
-                                    : dynamic_cast<const WorkEquipDicCls*>(base);
+            const auto* entry = NodeAs<WorkEquipDicCls>(node.get());
             if (entry == nullptr) continue;
             if (n == seen.size()) {
                 seen.push_back({key, entry->genId, entry->pos});

@@ -5,8 +5,6 @@
 #include <exception>
 #include <optional>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "core/state/ProgramState.h"
 #include "generals/roster/base/RWorkGens.h"
 #include "generals/roster/base/RosterOffices.h"
+#include "roledata/NodeCast.h"
 #include "roledata/RoleDataClass.h"
 
 namespace tez {
@@ -35,13 +34,7 @@ void ForEachGen(F&& f) {
     const auto& gens = RoleDataClass::Instance().gens;
     if (!gens) return;
     for (const auto& [id, node] : *gens) {
-        const DataBase* base = node.get();
-        if (base == nullptr) continue;
-        // The exact class first: cheaper than the cast, which a class derived from it still takes.
-        const GenDicCls* gen = base->myType == std::type_index(typeid(GenDicCls))
-                                   ? static_cast<const GenDicCls*>(base)
-                                   : dynamic_cast<const GenDicCls*>(base);
-        if (gen != nullptr) f(*gen, node);
+        if (const GenDicCls* gen = NodeAs<GenDicCls>(node.get())) f(*gen, node);
     }
 }
 
