@@ -43,26 +43,25 @@ class GenListDataTest : public RosterTest {
     static const GenDicCls& Gen(const std::string& id) { return *RGenerals::GetGenData(id, false); }
 };
 
-// The bonuses on top of the general's own values: the wife's share, the armour (2.75 on def1,
-// position index 3) and the troop map (4), each truncated apart into the bonus.
+// The bonuses on top of the general's own values: a concubine's share of 1.5 (a tenth of the 15
+// its robe gives; it has no attributes of its own), the armour's 2.75 on def1 (position index 3)
+// and the troop map's 4: def1 = base + 8.25, and "addDef1" = 1 + 2 + 4 = 7, each truncated apart.
 TEST_F(GenListDataTest, TheDerivedRecordAddsEveryBonusAndIsRewrittenInPlace) {
-    Apply(R"({"gens":{"w":{"id":"w","exp":1,"lv":4},
-                      "m":{"id":"m","exp":1,"lv":2,"vices":"[\"\",\"\",\"\",\"\",\"\",\"w\"]",
+    Apply(R"({"gens":{"c":{"id":"c","exp":1,"lv":4},
+                      "m":{"id":"m","exp":1,"lv":2,"vices":"[\"\",\"\",\"\",\"\",\"\",\"c\"]",
                            "troop_maps":{"t1":{"lv":1,"pos":1,"add":4.5}}}},
-              "equips":{"e1":{"id":"armour","val0":0,"val1":2.75}},
-              "work_equips":{"e1":{"genId":"m","pos":3}}})");
+              "equips":{"e1":{"id":"armour","val0":0,"val1":2.75},"e2":{"id":"armour","val0":0,"val1":15}},
+              "work_equips":{"e1":{"genId":"m","pos":3},"e2":{"genId":"c","pos":3}}})");
     float a0 = 0, a1 = 0, d0 = 0, d1 = 0;
     RGenerals::GetGenAtt(&Gen("m"), a0, a1, d0, d1, false, false, false);
-    double vice = 0;
-    for (const auto& [k, v] : RGenerals::GetViceAdd("m"))
-        if (k == "addGenDef1") vice = v;
-    ASSERT_GT(vice, 1);
+    ASSERT_GT(d1, 0);
+    const RGenerals::ViceAddMap shares = RGenerals::GetViceAdd("m");
+    EXPECT_EQ(shares, (RGenerals::ViceAddMap{{"addGenDef1", 1.5}}));
 
     GenListData::RefGenAttr("m", false);
     const TezJson::JsonData held = GenListData::genAtrDic.at("m");
-    EXPECT_DOUBLE_EQ(held["def1"].ToDouble(),
-                     static_cast<double>(d1 + static_cast<float>(vice) + 2.75f + 4.0f));
-    EXPECT_EQ(held["addDef1"].ToInt(), static_cast<int>(vice) + 2 + 4);
+    EXPECT_EQ(held["def1"].ToDouble(), static_cast<double>(d1 + 1.5f + 2.75f + 4.0f)) << "summed as floats";
+    EXPECT_EQ(held["addDef1"].ToInt(), 7);
     EXPECT_DOUBLE_EQ(held["atk0"].ToDouble(), static_cast<double>(a0));
     EXPECT_EQ(held["addAtk0"].ToInt(), 0);
     EXPECT_EQ(held["name"].ToText(), "关羽");

@@ -21,7 +21,8 @@ class ValuesTest : public RosterTest {
         Table("genCon", R"({"m":{"camp":1,"frcLmt":80,"iqLmt":60,"cmdLmt":70},
             "same":{"camp":1,"quality":3,"frcLmt":90,"iqLmt":40,"cmdLmt":85},
             "other":{"camp":2,"quality":1,"frcLmt":70,"iqLmt":75,"cmdLmt":60},
-            "w":{"camp":0,"quality":2,"frcLmt":30,"iqLmt":88,"cmdLmt":50}})");
+            "w":{"camp":0,"quality":2,"frcLmt":30,"iqLmt":88,"cmdLmt":50},
+            "v1":{"camp":1},"v2":{"camp":2},"c":{"camp":0},"n":{"camp":1}})");
         Table("basic", R"({"gen":{"gen_up_exp":[100,200,300,400],"viceCampAdd":5,"wifeAdd":10,
             "breakNeedArr3":[1,1,1,1,1,1]}})");
         Table("official", R"({"official":{"officials0":[{"key":"o1","level":0}]},
@@ -78,6 +79,55 @@ TEST_F(ValuesTest, VicesAddByTheOfficesFactorsAndCamp) {
     }
     EXPECT_EQ(RGenerals::GetViceNum("m"), 1);
     EXPECT_EQ(RGenerals::unwiredCombatCalls, 0) << "the battle formula is installed";
+}
+
+// Generals without attributes whose values are their items' alone (a plate of slot kind 2 gives
+// att0 500 and def0 200, a robe of kind 3 def1 300), under the office above:
+//   fa = (40 / 100) x 30 / 100 = 0.12, so 500 x 0.12 = 60 to "addGenAtt0";
+//   fd = 30 x ((40 + 5) / 100) / 100 = 0.135 for the same camp: 200 x 0.135 = 27 to "addGenDef0",
+//   fd = 30 x (40 / 100) / 100 = 0.12 for another: 24; position 1 is not opened: nothing;
+//   a concubine at position 5 with wife 0 and no office: 300 x 10 / 100 = 30 to "addGenDef1".
+// Each product is exact in double precision.
+TEST_F(ValuesTest, VicesAndWivesPassTheirItemsValuesByTheOfficesShares) {
+    Table("propCon", R"({"plate":{"mainType":4,"extType":40},"robe":{"mainType":4,"extType":10}})");
+    Apply(R"({"gens":{"m":{"id":"m","exp":1,"lv":1,"officialId":"o1"},"n":{"id":"n","exp":1,"lv":1},
+                      "v1":{"id":"v1","exp":1,"lv":1},"v2":{"id":"v2","exp":1,"lv":1},"c":{"id":"c","exp":1,"lv":1}},
+              "equips":{"p1":{"id":"plate","val0":500,"val2":200},"p2":{"id":"plate","val0":500,"val2":200},
+                        "r":{"id":"robe","val1":300}},
+              "work_equips":{"p1":{"genId":"v1","pos":2},"p2":{"genId":"v2","pos":2},"r":{"genId":"c","pos":3}}})");
+    const struct {
+        const char* main;
+        const char* vices;
+        std::map<std::string, double> added;
+    } cases[] = {
+        {"m",
+         R"(["v1","","","","",""])",
+         {{"addGenAtt0", 60}, {"addGenAtt1", 0}, {"addGenDef0", 27}, {"addGenDef1", 0}}},
+        {"m",
+         R"(["v2","","","","",""])",
+         {{"addGenAtt0", 60}, {"addGenAtt1", 0}, {"addGenDef0", 24}, {"addGenDef1", 0}}},
+        {"m", R"(["","v1","","","",""])", {}},
+        {"n", R"(["","","","","","c"])", {{"addGenDef1", 30}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.main << " " << c.vices);
+        RGenerals::GetGenData(c.main, false)->vices = c.vices;
+        EXPECT_EQ(Additions(c.main), c.added);
+    }
+
+    // The preview of v1 at position 0: its own values and what it would pass; under a main general
+    // without an office, its own values and four zeros.
+    const std::map<std::string, double> own{{"atk0", 500}, {"atk1", 0}, {"def0", 200}, {"def1", 0}};
+    const auto preview = [](const char* main) {
+        const auto m = RGenerals::GetViceAdd(main, "v1", 0, false);
+        return std::map<std::string, double>(m.begin(), m.end());
+    };
+    std::map<std::string, double> expected = own;
+    expected.insert({{"addGenAtt0", 60}, {"addGenAtt1", 0}, {"addGenDef0", 27}, {"addGenDef1", 0}});
+    EXPECT_EQ(preview("m"), expected);
+    expected = own;
+    expected.insert({{"addGenAtt0", 0}, {"addGenAtt1", 0}, {"addGenDef0", 0}, {"addGenDef1", 0}});
+    EXPECT_EQ(preview("n"), expected);
 }
 
 // Wives give a tenth of a defence, with or without an office; the switch chooses which.
