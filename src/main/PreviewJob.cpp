@@ -1,6 +1,7 @@
 #include "main/PreviewJob.h"
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "app/ApplicationState.h"
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
+#include "battle/engine/GenData.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
@@ -30,9 +32,11 @@
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "core/state/ProgramState.h"
 #include "login/base/AccountCls.h"
 #include "main/BattleJob.h"
+#include "main/BattleReport.h"
 #include "main/Interrupts.h"
 #include "main/PlayerTouch.h"
 #include "main/standin/LocalServers.h"
@@ -495,6 +499,43 @@ int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, st
     return BattleJob::kExitDone;
 }
 
+// For each general of the player's side that takes shares from its vices and wives (the team's
+// input, as the battle set-up made it), the shares and the values it stands on the board with.
+void TellShares(const JsonData& stage, const WarData& battle, std::ostream& out) {
+    const JsonData sides = JsonObjectUtils::GetChild(stage, "teamList");
+    const int user = battle.userTeamIndex;
+    const TeamData* own = battle.TeamAt(user);
+    if (own == nullptr || sides.IsNull() || !sides.IsArray() || user < 0 || user >= sides.Count()) return;
+    const JsonData gens = JsonObjectUtils::GetChild(sides[user], "genList");
+    if (gens.IsNull() || !gens.IsArray()) return;
+    const auto text = [](double v, bool sign) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, sign ? "%+.1f" : "%.1f", v);
+        return std::string(buf);
+    };
+    for (const JsonData& gen : gens.Elements()) {
+        double add[4] = {};
+        bool any = false;
+        const char* keys[] = {"addGenAtt0", "addGenAtt1", "addGenDef0", "addGenDef1"};
+        for (int i = 0; i < 4; ++i) {
+            const JsonData v = JsonObjectUtils::GetChild(gen, keys[i]);
+            add[i] = TezJson::JsonReads::IsNumber(v) ? v.ToDouble() : 0;
+            any = any || add[i] != 0;
+        }
+        if (!any) continue;
+        const std::string id = JsonObjectUtils::GetString(gen, "id", "");
+        const GenData* board = nullptr;
+        for (const GenDataPtr& g : own->genList)
+            if (g && g->id == id) board = g.get();
+        out << BattleReport::GenName(id) << "'s vices and wives add: attack " << text(add[0], true) << " / "
+            << text(add[1], true) << ", defence " << text(add[2], true) << " / " << text(add[3], true);
+        if (board != nullptr)
+            out << "; on the board: attack " << text(board->att0, false) << " / " << text(board->att1, false)
+                << ", defence " << text(board->def0, false) << " / " << text(board->def1, false);
+        out << "\n";
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<ModPar_FightPreviewMod> PreviewJob::SampleRecord(const std::string& stageID,
@@ -627,6 +668,7 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
             << "\n";
         return BattleJob::kExitConfig;
     }
+    if (battle) TellShares(stage, *battle, out);
     const int code = BattleJob::PlayBattle(battle, BattleJobOptions{}, options.stageID, out, err);
     LongConnectionManager::Close();
     return code;

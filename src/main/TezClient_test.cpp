@@ -655,6 +655,11 @@ TEST_F(TezClient, PreviewsTheSampleCityAttackAndPlaysItsBattle) {
     const RunResult attacked = preview({"--stage", "root0_s1", "--attack"});
     ASSERT_EQ(attacked.code, 0) << attacked.out;
     EXPECT_NE(attacked.out.find("Confirmed with {}\n"), std::string::npos) << attacked.out;
+    // 关羽's vice 周仓 and wife 貂蝉 pass him their shares, which he stands on the board with.
+    EXPECT_NE(attacked.out.find("关羽's vices and wives add: attack +2.3 / +1.1, defence +3.0 / +0.9; on the "
+                                "board: attack 158.9 / 128.0, defence 107.1 / 88.4\n"),
+              std::string::npos)
+        << attacked.out;
     EXPECT_NE(attacked.out.find("Stage root0_s1 桃园初战, seed 1: 刘备 (刘备, 关羽, 张飞) against"),
               std::string::npos)
         << attacked.out;
