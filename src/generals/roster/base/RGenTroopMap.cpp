@@ -6,6 +6,7 @@
 #include "core/TextFormat.h"
 #include "core/json/JsonReads.h"
 #include "generals/roster/base/RGenerals.h"
+#include "generals/roster/base/RosterTables.h"
 #include "roledata/RwdPm.h"
 
 namespace tez {
@@ -13,17 +14,6 @@ namespace tez {
 using TezJson::JsonReads;
 
 namespace {
-
-TezJson::JsonData GenArray(std::string_view key) {
-    const TezJson::JsonData v = BasicCFG::GetCfgJson("gen", key);
-    return !v.IsNull() && v.IsArray() ? v : TezJson::JsonData::NewArray();
-}
-
-// Entry i of a "gen" array; fallback past its end.
-int GenArrayInt(std::string_view key, int i, int fallback) {
-    const TezJson::JsonData list = GenArray(key);
-    return i >= 0 && i < list.Count() ? JsonReads::IntIfNumber(list[i], fallback) : fallback;
-}
 
 bool ViceUp(std::string_view genId) {
     const std::shared_ptr<GenDicCls> gen = RGenerals::GetGenData(genId, false);
@@ -84,7 +74,7 @@ int RGenTroopMap::GetActiveTopNumSecond(std::string_view genId) {
 }
 
 int RGenTroopMap::GetTroopMapTopLv(int pos) {
-    return GenArrayInt("troopMapTopLvArr", pos, 0);
+    return roster::IntAt(roster::GenArray("troopMapTopLvArr"), pos, 0);
 }
 
 float RGenTroopMap::GetTroopMapNum(std::string_view genId, int pos) {
@@ -111,7 +101,7 @@ std::string RGenTroopMap::GetTroopMapAdd(std::string_view genId) {
     for (int pos = 0; pos < MAX_ZHANZHEN; ++pos) {
         const std::shared_ptr<GenTroopMapDicCls> map = list->Get<GenTroopMapDicCls>(GetTroopMapKey(pos));
         if (!map || map->lv <= 0) continue;
-        const bool percent = GenArrayInt("troopMapAddTypeArr", pos, 0) != 0;
+        const bool percent = roster::IntAt(roster::GenArray("troopMapAddTypeArr"), pos, 0) != 0;
         const std::string name = LanguageCFG::GetText("troopmapEffect" + std::to_string(pos));
         const float add = static_cast<float>(NumberUtils::RoundHalfAwayFromZero(map->add, 1));
         text += TextFormat::Format(percent ? "{0}+{1}%" : "{0}+{1}", name, add) + "<br>";
@@ -123,12 +113,12 @@ TezJson::JsonData RGenTroopMap::GetTroopMapResetReturn(std::string_view genId, i
                                                        int vipInt) {
     if (activeNum < 1) return TezJson::JsonData::NewArray();
     const bool main = pos < 2;
-    const int pieces =
-        GenArrayInt(main ? "troopMapActiveNumList0" : "troopMapActiveNumList1", activeNum - 1, 0);
+    const int pieces = roster::IntAt(
+        roster::GenArray(main ? "troopMapActiveNumList0" : "troopMapActiveNumList1"), activeNum - 1, 0);
     TezJson::JsonData back = RwdPm::AddGenPiece(genId, pieces);
     if (lv < 1) return back;
-    const TezJson::JsonData prop = GenArray("troopCostPropList");
-    const TezJson::JsonData returns = GenArray(main ? "troopVipReturnArr" : "troopVipReturnArr1");
+    const TezJson::JsonData prop = roster::GenArray("troopCostPropList");
+    const TezJson::JsonData returns = roster::GenArray(main ? "troopVipReturnArr" : "troopVipReturnArr1");
     // The VIP arrays are read as every other one of the subsystem: the index clamped to the last
     // entry; none at all gives no prop.
     if (pos < 0 || pos >= prop.Count() || returns.Count() == 0) return back;

@@ -8,6 +8,7 @@
 #include "generals/roster/base/RGenerals.h"
 #include "generals/roster/base/RWorkGens.h"
 #include "generals/roster/base/RosterOffices.h"
+#include "generals/roster/base/RosterTables.h"
 #include "roledata/RoleDataClass.h"
 #include "roledata/RwdPm.h"
 #include "roledata/RwdType.h"
@@ -22,13 +23,8 @@ namespace {
 // Breakthroughs come in stages of ten per awakening (fixed; "breakGap" is the window's).
 constexpr int kStage = 10;
 
-JsonData GenArray(std::string_view key) {
-    const JsonData v = BasicCFG::GetCfgJson("gen", key);
-    return !v.IsNull() && v.IsArray() ? v : JsonData::NewArray();
-}
-
 JsonData QualityArray(const char* key, std::string_view genId) {
-    return GenArray(key + std::to_string(GenCFG::GetQlt(genId)));
+    return roster::GenArray(key + std::to_string(GenCFG::GetQlt(genId)));
 }
 
 // The sum of the first n entries.
@@ -40,7 +36,7 @@ int64_t SumOfFirst(const JsonData& list, int n) {
 
 // The convert prop of the quality; "" when the table has none for it (no step is then possible).
 std::string ConvertProp(int quality) {
-    const JsonData props = GenArray("genConvertPropArr");
+    const JsonData props = roster::GenArray("genConvertPropArr");
     if (quality < 0 || quality >= props.Count()) return {};
     return BasicCFG::GetGenConvertProp(quality);
 }
@@ -76,7 +72,7 @@ bool RGenerals::HasAwakeRed(const GenDicCls* _genCls) {
     if (g.awake_times >= GetGenTopAwakeLv(g.id) - 1) return false;
     if (g.num < BasicCFG::GetGenAwakeNeedNum(g.awake_times, GenCFG::GetQlt(g.id))) return false;
     if (!StageDone(g)) return false;
-    const JsonData levels = GenArray("awakeLvLmt");
+    const JsonData levels = roster::GenArray("awakeLvLmt");
     if (levels.Count() == 0) return false;
     return g.lv >= BasicCFG::GetIndexInt(levels, g.awake_times);
 }

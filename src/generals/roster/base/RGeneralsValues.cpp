@@ -12,6 +12,7 @@
 #include "generals/roster/base/GenListData.h"
 #include "generals/roster/base/RGenTroopMap.h"
 #include "generals/roster/base/RGenerals.h"
+#include "generals/roster/base/RosterTables.h"
 
 namespace tez {
 
@@ -28,12 +29,6 @@ void AddTo(RGenerals::ViceAddMap& map, std::string_view key, double value) {
         }
     }
     map.emplace_back(std::string(key), value);
-}
-
-double NumberAt(const JsonData& list, int i) {
-    return !list.IsNull() && list.IsArray() && i >= 0 && i < list.Count() && JsonReads::IsNumber(list[i])
-               ? list[i].ToDouble()
-               : 0.0;
 }
 
 // The ids of the vice list by position; "" past its end.
@@ -120,13 +115,13 @@ const RGenerals::ViceAddMap& RGenerals::GetViceAdd(const GenDicCls* genDic) {
         const int camp = GenCFG::GetCamp(genDic->id);
         for (int i = 0; !additions.IsNull() && additions.IsArray() && i < additions.Count(); ++i) {
             const std::string viceId = IdAt(vices, i);
-            if (viceId.empty() || NumberAt(opened, i) < 1) continue;
+            if (viceId.empty() || roster::NumberAt(opened, i) < 1) continue;
             const std::shared_ptr<GenDicCls> vice = GetGenData(viceId, false);
             if (!vice) continue;
             float atk0 = 0, atk1 = 0, def0 = 0, def1 = 0;
             GetGenAtt(viceId, vice->break_times, vice->lv, atk0, atk1, def0, def1, true, true);
-            const double p = NumberAt(additions, i);
-            const double v = NumberAt(shares, i);
+            const double p = roster::NumberAt(additions, i);
+            const double v = roster::NumberAt(shares, i);
             const double fa = (v / 100) * p / 100;
             const double fd =
                 GenCFG::GetCamp(viceId) == camp ? p * ((v + campAdd) / 100) / 100 : p * (v / 100) / 100;
@@ -169,8 +164,8 @@ std::map<std::string, double, std::less<>> RGenerals::GetViceAdd(std::string_vie
     if (main && !main->officialId.empty()) {
         const JsonData row = OfficialCFG::GetViceAddtion(main->officialId);
         if (!row.IsNull() && row.IsObject() && row.ContainsKey("addition"))
-            p = NumberAt(row["addition"], vicePos);
-        v = NumberAt(OfficialCFG::GetViceJson(), vicePos);
+            p = roster::NumberAt(row["addition"], vicePos);
+        v = roster::NumberAt(OfficialCFG::GetViceJson(), vicePos);
     }
     const double campAdd = BasicCFG::GetCfgJsonInt("gen", "viceCampAdd", 1);
     const double fa = (v / 100) * p / 100;

@@ -8,7 +8,6 @@
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
 #include "config/tables/GenCFG.h"
-#include "config/tables/IndexMapListCFG.h"
 #include "core/json/JsonMapper.h"
 #include "generals/roster/base/RGenCheck.h"
 #include "generals/roster/base/RGenPools.h"
@@ -18,7 +17,9 @@
 #include "roledata/GenPoolDicCls.h"
 #include "roledata/RoleDataClass.h"
 #include "tests/support/LogCapture.h"
-#include "worldmap/base/RCurMapInfo.h"
+#include "ui/controls/FlyUpText.h"
+#include "ui/controls/UiControlsRegistration.h"
+#include "worldmap/WorldMapRegistration.h"
 
 namespace tez::test {
 namespace {
@@ -250,22 +251,29 @@ TEST_F(RGeneralsTest, VicesAndOffices) {
 }
 
 // The checks show their notice only when asked; the level cap is the current chapter's.
+// The checks' notices reach the player's fly-up texts, the level cap comes from the current
+// chapter: both through the registrations of the controls and the world map that answer them.
 TEST_F(RGeneralsTest, ChecksAndTheirNotices) {
+    RegisterUiControls();
+    RegisterWorldMap();
     GameCFG::SetConfigForTests(ExcelCfgInfo::mapListConfig,
                                TezJson::JsonMapper::ToObject(R"({"pveMapList":[{"topGenLv":10}]})"));
     GameCFG::SetConfigForTests("language", TezJson::JsonMapper::ToObject(
                                                R"({"gen_exp_add_canNot_expFull":"[genName]已达等级上限"})"));
     GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
-    // As the world map's registration does; the world map sits above this library.
-    RCurMapInfo::indexMapCFG.Install(&IndexMapListCFG::GetIndexMapCFG);
+    const auto notices = [] {
+        std::vector<std::string> texts;
+        for (const FlyUpInfo& info : FlyUpText::flyUpInfoList) texts.push_back(info.flyUpStr);
+        FlyUpText::flyUpInfoList.clear();
+        return texts;
+    };
     auto gen = AddGen("g1", 1, 9);
     gen->action_power = 5;
 
     EXPECT_FALSE(RGenCheck::CheckExist("nobody", false));
-    EXPECT_TRUE(RGenerals::flownUp.empty()) << "no notice without MsgIfNot";
+    EXPECT_TRUE(notices().empty()) << "no notice without MsgIfNot";
     EXPECT_FALSE(RGenCheck::CheckExist("nobody", true));
-    EXPECT_EQ(RGenerals::flownUp.Get(), (std::vector<std::string>{"gen_not_exist"}));
-    RGenerals::flownUp.clear();
+    EXPECT_EQ(notices(), (std::vector<std::string>{"gen_not_exist"}));
 
     EXPECT_TRUE(RGenCheck::CheckTLEnough("g1", 5, true));
     EXPECT_FALSE(RGenCheck::CheckTLEnough("g1", 6, true));
@@ -273,10 +281,7 @@ TEST_F(RGeneralsTest, ChecksAndTheirNotices) {
     gen->lv = 10;
     EXPECT_FALSE(RGenCheck::CanAddExp("g1", false));
     EXPECT_FALSE(RGenCheck::CanAddExp("g1", true));
-    ASSERT_EQ(RGenerals::flownUp.size(), 2u);
-    EXPECT_EQ(RGenerals::flownUp[0], "fight_team_power_lack");
-    EXPECT_EQ(RGenerals::flownUp[1], "关羽已达等级上限");
-    RCurMapInfo::indexMapCFG.ResetForTests();
+    EXPECT_EQ(notices(), (std::vector<std::string>{"fight_team_power_lack", "关羽已达等级上限"}));
 }
 
 TEST_F(RGeneralsTest, CardPools) {
