@@ -17,6 +17,7 @@
 #include "config/GameCFG.h"
 #include "core/CoreRegistration.h"
 #include "core/state/ProgramState.h"
+#include "generals/roster/GeneralsRosterRegistration.h"
 #include "generals/roster/base/GeneralsRosterBaseRegistration.h"
 #include "login/LoginRegistration.h"
 #include "login/base/LoginBaseRegistration.h"
@@ -77,6 +78,7 @@ void RegisterSubsystems() {
     RegisterWorldMap();
     RegisterSocial();
     RegisterCity();
+    RegisterGeneralsRoster();
     RegisterMissions();
     RegisterLogin();
     RegisterNetHandlers();

@@ -1,0 +1,7 @@
+#include "generals/roster/GeneralsRosterRegistration.h"
+
+namespace tez {
+
+void RegisterGeneralsRoster() {}
+
+}  // namespace tez
