@@ -120,8 +120,9 @@ bool GenFilter::ContainCampCheck(int camp) {
 bool GenFilter::ContainCamp() {
     return Untouched(kCamp);
 }
+// The box first: it is one look-up, the group's state five.
 bool GenFilter::CheckCamp(int camp) {
-    return ContainCamp() || ContainCamp(camp);
+    return ContainCamp(camp) || ContainCamp();
 }
 void GenFilter::SetCamp(int camp, int value) {
     Set(kCamp, camp, value);
@@ -140,7 +141,7 @@ bool GenFilter::ContainQuality() {
     return Untouched(kQuality);
 }
 bool GenFilter::CheckQuality(int quality) {
-    return ContainQuality() || ContainQuality(quality);
+    return ContainQuality(quality) || ContainQuality();
 }
 void GenFilter::SetQuality(int quality, int value) {
     Set(kQuality, quality, value);
@@ -159,7 +160,7 @@ bool GenFilter::ContainAdaptIndex() {
     return Untouched(kAdaptIndex);
 }
 bool GenFilter::CheckAdaptIndex(int adaptIndex) {
-    return ContainAdaptIndex() || ContainAdaptIndex(adaptIndex);
+    return ContainAdaptIndex(adaptIndex) || ContainAdaptIndex();
 }
 void GenFilter::SetAdaptIndex(int adaptIndex, int value) {
     Set(kAdaptIndex, adaptIndex, value);
@@ -178,7 +179,7 @@ bool GenFilter::ContainRoleType() {
     return Untouched(kRoleType);
 }
 bool GenFilter::CheckRoleType(int roleType) {
-    return ContainRoleType() || ContainRoleType(roleType);
+    return ContainRoleType(roleType) || ContainRoleType();
 }
 void GenFilter::SetRoleType(int roleType, int value) {
     Set(kRoleType, roleType, value);
@@ -197,7 +198,7 @@ bool GenFilter::ContainGender() {
     return Untouched(kGender);
 }
 bool GenFilter::CheckGender(int gender) {
-    return ContainGender() || ContainGender(gender);
+    return ContainGender(gender) || ContainGender();
 }
 void GenFilter::SetGender(int gender, int value) {
     Set(kGender, gender, value);
