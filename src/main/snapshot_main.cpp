@@ -65,6 +65,9 @@
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
 #include "core/state/ProgramState.h"
+#include "generals/roster/GenFilterMod.h"
+#include "generals/roster/ModPar_GenFilterMod.h"
+#include "generals/roster/base/GenFilter.h"
 #include "login/CountryPaneControl.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginBackAnimationMod.h"
@@ -738,6 +741,19 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     }
     if (name == ResPointListMod::kModName) {
         OpenResPointListSample();
+        return;
+    }
+    if (name == GenFilterMod::kModName) {
+        // a roster's filter with two qualities, a camp and the king flag ticked, quality 0 fixed
+        auto par = std::make_shared<ModPar_GenFilterMod>();
+        par->genFilterClass = std::make_shared<GenFilter>();
+        par->alwaysQualitys = std::vector<int>{0, 1, 1, 1, 1};
+        GenFilter& f = *par->genFilterClass;
+        f.SetQuality(3, 1);
+        f.SetQuality(4, 1);
+        f.SetCamp(1, 1);
+        f.SetKingSigin(1);
+        UIClass::OpenUIMod(name, par, "tez-snapshot", true);
         return;
     }
     if (name == ResPointSltFilterMod::kModName) {
