@@ -42,17 +42,15 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
 #include "main/BattleReport.h"
+#include "main/BuiltPackWindowTest.h"
 #include "main/ClientTestFixture.h"
-#include "main/ConfigStart.h"
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
 #include "net/LongConnectionManager.h"
-#include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/frame/Engine.h"
 #include "platform/graphics/MobileScreenEffect.h"
 #include "platform/input/Input.h"
-#include "platform/io/AppPaths.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/text/Text.h"
 #include "story/WizardPlayClass.h"
@@ -92,14 +90,7 @@ class BattleControls : public ::testing::Test {
         SampleWindow::SetScreen(1080, 1920, UiConfig::defaultDpc);
         SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
         SceneObject::Destroy(SampleWindow::Build());
-        platform::AppPaths::SetPersistentDataPath(data.Path());
-        platform::AppPaths::SetStreamingAssetsPath(TEZ_SAMPLE_ASSET_DIR);
-        platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_ASSET_DIR);
-        ConfigStart config;
-        config.Begin();
-        test::StepUntil([&] { return config.state() != ConfigStart::State::Waiting; });
-        config.End();
-        ready = config.state() == ConfigStart::State::Ready;
+        ready = test::ReadBuiltPackConfig(data.Path());
         (void)GameSceneManager::instance();
         LaunchManager::config = std::make_shared<LaunchBaseConfig>();
         LaunchManager::config->appVersion = "1.0.0";

@@ -303,6 +303,12 @@ TEST_F(Pictures, ResPointListAndFilterWindowsGolden) {
     ExpectWindowGolden({"--window", "ResPointSltFilterMod"}, "res_point_filter_two_levels_1080x1920.png");
 }
 
+// The general filter window over a roster's filter: two qualities, a camp and the king ticked, the
+// green quality fixed grey by the opener.
+TEST_F(Pictures, GeneralFilterWindowGolden) {
+    ExpectWindowGolden({"--window", "GenFilterMod"}, "gen_filter_two_qualities_1080x1920.png");
+}
+
 // The mission list over the sample role's tasks: tab 0's rows (running, finished, not started),
 // and tab 1 with the daily step row (two steps claimed, the third claimable).
 TEST_F(Pictures, MissionListWindowGoldenOnTabsZeroAndOne) {

@@ -12,11 +12,9 @@
 #include "config/GameCFG.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonReads.h"
-#include "main/ConfigStart.h"
+#include "main/BuiltPackWindowTest.h"
 #include "main/Startup.h"
-#include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
-#include "platform/io/AppPaths.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/RichText.h"
@@ -41,34 +39,10 @@ using platform::Engine;
 using platform::LogType;
 using platform::SceneObject;
 
-class StateBadgeTip : public test::ControlsTest {
+class StateBadgeTip : public test::BuiltPackWindowTest {
   protected:
     StateBadgeTip() {
-        ResetSubsystemsForTests();
-        RegisterSubsystems();
-        log = std::make_unique<test::LogCapture>();
-        // What the launch scene makes and loads before any window: the managers' host, a font.
-        SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
-        TextStyleFormat::InitFont({Font(platform::AssetType::FontAsset, "Kai SDF")});
-        platform::Screen::SetSize(1080, 1920);
-        platform::AppPaths::SetPersistentDataPath(data.Path());
-        platform::AppPaths::SetStreamingAssetsPath(TEZ_SAMPLE_ASSET_DIR);
-        platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_ASSET_DIR);
-        ConfigStart config;
-        config.Begin();
-        test::StepUntil([&] { return config.state() != ConfigStart::State::Waiting; });
-        config.End();
-        ready = config.state() == ConfigStart::State::Ready;
         BasicDataLogic::InitCFG(true);
-        TezSceneBase::screenWidth = 1080;
-        TezSceneBase::screenHeight = 1920;
-        SceneObject* game = Box("GameCanvas", nullptr, 1080, 1920);
-        game->AddComponent<platform::Canvas>();
-        UIClass::SetGameCanvas(game);
-        SceneObject* top = Box("TopCanvas", nullptr, 1080, 1920);
-        top->AddComponent<platform::Canvas>();
-        UIClass::SetTopCanvas(top);
-        UIClass::SetUiCacheRoot(SceneObject::Create("UICache"));
         // The long press's effect is preloaded at start, as the pack's preload list has it.
         const std::vector<std::string> templates{VSStateListUIControl::prefabUrl, HelpTip::HelpTipUIPath[0],
                                                  InputManager::kLongPressEffect};
@@ -86,16 +60,11 @@ class StateBadgeTip : public test::ControlsTest {
     ~StateBadgeTip() override {
         BasicDataLogic::ResetForTests();
         BridgingClass::ResetForTests();
-        ResetSubsystemsForTests();
-        TezSceneBase::ResetForTests();
     }
     static std::string SampleHelp(const std::string& id) {
         return TezJson::JsonReads::TextForm(GameCFG::GetConfig("helpInfo")["helpInfos"][id], "msg");
     }
 
-    test::TempDir data;
-    std::unique_ptr<test::LogCapture> log;
-    bool ready = false;
     VSStateListUIControl* list = nullptr;
 };
 
