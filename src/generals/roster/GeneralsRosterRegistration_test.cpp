@@ -2,12 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include "generals/roster/BtnFilterControl.h"
+#include "generals/roster/GenFilterMod.h"
+#include "generals/roster/base/GenFilter.h"
+#include "platform/assets/ComponentTypes.h"
+#include "ui/controls/ControlsTestFixture.h"
+#include "ui/controls/SimpleButton.h"
+#include "ui/framework/ModPar.h"
+#include "ui/framework/WindowClasses.h"
+
 namespace tez::test {
 namespace {
 
-TEST(GeneralsRosterRegistration, RegistersTwiceWithoutHarm) {
+class GeneralsRoster : public ControlsTest {
+  protected:
+    GeneralsRoster() { RegisterGeneralsRoster(); }
+};
+
+// Registering twice changes nothing; the templates and openers find every class by its name.
+TEST_F(GeneralsRoster, EveryWindowRecordAndWidgetIsKnownByName) {
     RegisterGeneralsRoster();
-    RegisterGeneralsRoster();
+    EXPECT_NE(WindowClasses::Find(GenFilterMod::kModName), nullptr);
+    EXPECT_NE(platform::ComponentTypes::Find(GenFilterMod::kModName), nullptr);
+    EXPECT_NE(ModPar::FindClass("ModPar_GenFilterMod"), nullptr);
+    EXPECT_NE(platform::ComponentTypes::Find(BtnFilterControl::NAME), nullptr);
+}
+
+// The button's look follows whether the filter restricts anything, pressed or not.
+TEST_F(GeneralsRoster, TheFilterButtonShowsWhetherTheFilterRestricts) {
+    platform::SceneObject* o = Box("Btn_SelectType", nullptr, 120, 60);
+    auto* button = o->AddComponent<SimpleButton>();
+    auto* control = o->AddComponent<BtnFilterControl>();
+    GenFilter filter;
+    control->RefFilterBtn(filter);
+    EXPECT_EQ(button->DefImageName, "Image/UI/Public/Common[btn_l_shaixuan1]");
+    EXPECT_EQ(button->DownImageNmae, "Image/UI/Public/Common[btn_l_shaixuan1]");
+    filter.SetKingSigin(1);
+    control->RefFilterBtn(filter);
+    EXPECT_EQ(button->DefImageName, "Image/UI/Public/Common[btn_l_shaixuan0]");
+    EXPECT_EQ(button->DownImageNmae, "Image/UI/Public/Common[btn_l_shaixuan0]");
 }
 
 }  // namespace
