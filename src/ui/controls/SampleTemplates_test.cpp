@@ -152,13 +152,20 @@ bool IsMissionTemplate(const std::string& key) {
     return key.starts_with("Prefab/Main/Mission/");
 }
 
+// Skipped: the general windows, whose components are the roster's; the main tests open them by
+// taps, and tez-snapshot draws each.
+bool IsGeneralsTemplate(const std::string& key) {
+    return key.starts_with("Prefab/UI/General/");
+}
+
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SAMPLE_UI)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
         if (IsBoardTemplate(key) || IsLoginTemplate(key) || IsBattleWindowTemplate(key) ||
-            IsWorldMapTemplate(key) || IsStoryTemplate(key) || IsMissionTemplate(key))
+            IsWorldMapTemplate(key) || IsStoryTemplate(key) || IsMissionTemplate(key) ||
+            IsGeneralsTemplate(key))
             continue;
         SCOPED_TRACE(key);
         SceneObject* instance = nullptr;
