@@ -664,7 +664,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
             key == "Prefab/Main/ResPoint/ResPointSltFilterMod.prefab")
             continue;
         // The filter windows show their sample filters with --window.
-        if (key == "Prefab/UI/General/PropEquipFilterMod.prefab" || key == "Prefab/UI/General/GenExpFilterMod.prefab")
+        if (key == "Prefab/UI/General/PropEquipFilterMod.prefab" ||
+            key == "Prefab/UI/General/GenExpFilterMod.prefab")
             continue;
         // The mission-list window starts from its record and the role's tasks: drawn with --window.
         if (key == "Prefab/Main/Mission/MissionListMod.prefab") continue;

@@ -652,7 +652,8 @@ void OpenMissionListSample(int tab) {
 // filter with camp 1, state 4 (no post), stage 0 and sex 1 ticked, as confirmations leave them.
 void OpenFilterSample(const std::string& name) {
     if (name == PropEquipFilterMod::kModName) {
-        for (int q = 0; q < PropEquipFilter::maxQuality; ++q) PropEquipFilter::SetQuality(q, q == 2 || q == 4);
+        for (int q = 0; q < PropEquipFilter::maxQuality; ++q)
+            PropEquipFilter::SetQuality(q, q == 2 || q == 4);
         for (int r = 0; r < PropEquipFilter::roleTypeMax; ++r) PropEquipFilter::SetRoleType(r, r == 1);
         PropEquipFilter::SetZhuanshu(0);
         PropEquipFilter::SetHideNotIn(1);

@@ -58,7 +58,8 @@ class FilterWindowsTest : public ManagerTestFixture {
         platform::RectTransform::Of(*gameCanvas).SetSizeDelta({1080, 1920});
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
-        GameCFG::SetConfigForTests("language", JsonMapper::ToObject(ReadSample("../tables/language_ui.json")));
+        GameCFG::SetConfigForTests("language",
+                                   JsonMapper::ToObject(ReadSample("../tables/language_ui.json")));
         platform::SceneObject::DontDestroyOnLoad(
             platform::SceneObject::Create(std::string(SingletonComponentHost::HostName)));
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
@@ -83,7 +84,8 @@ class FilterWindowsTest : public ManagerTestFixture {
         if (bridge->waiting.contains(path))
             bridge->Arrive(path, ReadSample("Prefab/UI/General/" + modName + ".prefab"));
         UIClass::RunMod();
-        StepUntil([&] { return ModManage::GetModBaseByName(modName) != nullptr && !UIClass::ModOpening(); }, 60);
+        StepUntil([&] { return ModManage::GetModBaseByName(modName) != nullptr && !UIClass::ModOpening(); },
+                  60);
         platform::Engine::Step(2);
         return dynamic_cast<T*>(ModManage::GetModBaseByName(modName));
     }
@@ -136,15 +138,17 @@ TEST_F(FilterWindowsTest, TheInheritanceWindowShowsTheStoredTicksAndItsConfirmat
     Tap(*mod, "State|4");
     Tap(*mod, "Sex|1");
     EXPECT_EQ(TickedGenExpBoxes(*mod), (std::vector<std::string>{"BtnCamp|2", "State|4"}));
-    EXPECT_EQ(filter->GetFilterData().ToJson(), R"({"sex":{"sex1":1}})") << "nothing written before confirming";
+    EXPECT_EQ(filter->GetFilterData().ToJson(), R"({"sex":{"sex1":1}})")
+        << "nothing written before confirming";
     Tap(*mod, "BtnSure");
 
     // Every key of every group, in the confirmation's order, and the settings hold the last text.
-    EXPECT_EQ(filter->GetFilterData().ToJson(),
-              R"({"sex":{"sex1":0,"sex0":0},"camp":{"camp0":0,"camp1":0,"camp2":1,"camp3":0},)"
-              R"("leixing":{"leixing0":0,"leixing1":0},)"
-              R"("zhuangtai":{"zhuangtai0":0,"zhuangtai1":0,"zhuangtai2":0,"zhuangtai3":0,"zhuangtai4":1},)"
-              R"("jieduan":{"jieduan0":0,"jieduan1":0,"jieduan2":0,"jieduan3":0,"jieduan4":0,"jieduan5":0}})");
+    EXPECT_EQ(
+        filter->GetFilterData().ToJson(),
+        R"({"sex":{"sex1":0,"sex0":0},"camp":{"camp0":0,"camp1":0,"camp2":1,"camp3":0},)"
+        R"("leixing":{"leixing0":0,"leixing1":0},)"
+        R"("zhuangtai":{"zhuangtai0":0,"zhuangtai1":0,"zhuangtai2":0,"zhuangtai3":0,"zhuangtai4":1},)"
+        R"("jieduan":{"jieduan0":0,"jieduan1":0,"jieduan2":0,"jieduan3":0,"jieduan4":0,"jieduan5":0}})");
     const JsonData saved = JsonMapper::ToObject(Stored(GenExpFilter::kSaveKey));
     int keys = 0;
     for (const JsonData& group : saved.Values()) keys += group.Count();

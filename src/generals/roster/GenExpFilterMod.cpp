@@ -98,7 +98,8 @@ void GenExpFilterMod::InitBtns(const std::string& btnName, const std::vector<int
             if (initArr[n] == 1) continue;
             if (platform::SceneObject* o = GetObjByName(btnName + std::to_string(n)))
                 if (auto* box = o->GetComponent<CheckboxBase>()) box->SetGray(true);
-            if (genFilterClass != nullptr) ((*genFilterClass).*kCalls[k].set)(static_cast<int>(n), initArr[n]);
+            if (genFilterClass != nullptr)
+                ((*genFilterClass).*kCalls[k].set)(static_cast<int>(n), initArr[n]);
         }
     }
 }

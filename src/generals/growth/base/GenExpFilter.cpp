@@ -52,16 +52,22 @@ JsonData GenExpFilter::GetSexList() const {
     return GroupOf(genFilterData, kSex);
 }
 
-#define TEZ_GEN_EXP_GROUP(Name, key, count, initArr)                                        \
-    bool GenExpFilter::Contain##Name(int n) const {                                         \
+#define TEZ_GEN_EXP_GROUP(Name, key, count, initArr)                                              \
+    bool GenExpFilter::Contain##Name(int n) const {                                               \
         return FilterTicks::Passes(GroupOf(genFilterData, key), FilterTicks::Key(key, n), kName); \
-    }                                                                                       \
-    bool GenExpFilter::Contain##Name##Check(int n) const {                                  \
+    }                                                                                             \
+    bool GenExpFilter::Contain##Name##Check(int n) const {                                        \
         return FilterTicks::Ticked(GroupOf(genFilterData, key), FilterTicks::Key(key, n), kName); \
-    }                                                                                       \
-    bool GenExpFilter::Contain##Name() const { return Untouched(key, count, initArr); }     \
-    bool GenExpFilter::Check##Name(int n) const { return Contain##Name() || Contain##Name(n); } \
-    void GenExpFilter::Set##Name(int n, int value) { Set(key, n, value); }
+    }                                                                                             \
+    bool GenExpFilter::Contain##Name() const {                                                    \
+        return Untouched(key, count, initArr);                                                    \
+    }                                                                                             \
+    bool GenExpFilter::Check##Name(int n) const {                                                 \
+        return Contain##Name() || Contain##Name(n);                                               \
+    }                                                                                             \
+    void GenExpFilter::Set##Name(int n, int value) {                                              \
+        Set(key, n, value);                                                                       \
+    }
 
 TEZ_GEN_EXP_GROUP(Camp, kCamp, campMax, alwaysCamps)
 TEZ_GEN_EXP_GROUP(Leixing, kLeixing, leixingMax, std::nullopt)
@@ -76,7 +82,8 @@ bool GenExpFilter::CheckInit(const JsonData& dataJson, std::string_view baseKey,
     return FilterTicks::AtInitial(dataJson, FilterTicks::Key(baseKey, i), initArr, i, kName);
 }
 
-bool GenExpFilter::Untouched(const char* group, int count, const std::optional<std::vector<int>>& initArr) const {
+bool GenExpFilter::Untouched(const char* group, int count,
+                             const std::optional<std::vector<int>>& initArr) const {
     const JsonData obj = GroupOf(genFilterData, group);
     for (int n = 0; n < count; ++n)
         if (!CheckInit(obj, group, initArr, n)) return false;
@@ -120,8 +127,9 @@ std::optional<int> GenExpFilter::GetZhuangtai(std::string_view genId) {
             if (TezJson::ParseIntegerText(work->work_flag, pos) != std::errc()) {
                 if (!flagFaultLogged) {
                     flagFaultLogged = true;
-                    Logger::Warning("GenExpFilter: work_flag \"{0}\" of {1} is no number; the state group passes it",
-                                    work->work_flag, std::string(genId));
+                    Logger::Warning(
+                        "GenExpFilter: work_flag \"{0}\" of {1} is no number; the state group passes it",
+                        work->work_flag, std::string(genId));
                 }
                 return std::nullopt;
             }

@@ -19,7 +19,7 @@ namespace {
 
 // The fixture generals, in the order of the expected pass strings below: camp, role type and
 // gender from the table; stage 0 (no breakthrough) unless given; post from the work records.
-const char* const kIds[] = {"stage2", "stage0", "team", "vice1", "wife5",
+const char* const kIds[] = {"stage2", "stage0", "team",    "vice1",   "wife5",
                             "free",   "camp5",  "builder", "badflag", "other"};
 
 class GenExpFilterTest : public RosterTest {
@@ -74,10 +74,15 @@ TEST_F(GenExpFilterTest, AConfirmedFilterKeepsTheTickedValuesOfEachGroup) {
         bool hasFilter;
     } cases[] = {
         {"nothing ticked", {}, "1111111111", false},
-        {"stage 2: break_times 4 and awake_times 1 kept, break_times 0 out", {{"jieduan", 2}}, "1000000000", true},
+        {"stage 2: break_times 4 and awake_times 1 kept, break_times 0 out",
+         {{"jieduan", 2}},
+         "1000000000",
+         true},
         {"stage 0", {{"jieduan", 0}}, "0111111111", true},
-        {"team members; a flag that is no number and another post type pass", {{"zhuangtai", 0}},
-         "0010000011", true},
+        {"team members; a flag that is no number and another post type pass",
+         {{"zhuangtai", 0}},
+         "0010000011",
+         true},
         {"vices below position 4", {{"zhuangtai", 1}}, "0001000011", true},
         {"wives: position 5", {{"zhuangtai", 2}}, "0000100011", true},
         {"building officers", {{"zhuangtai", 3}}, "0000000111", true},
@@ -98,9 +103,14 @@ TEST_F(GenExpFilterTest, AConfirmedFilterKeepsTheTickedValuesOfEachGroup) {
 
 TEST_F(GenExpFilterTest, PostStatesFromTheWorkRecords) {
     LogCapture log;
-    const std::pair<const char*, std::optional<int>> states[] = {
-        {"team", 0}, {"vice1", 1}, {"wife5", 2}, {"builder", 3}, {"free", 4}, {"other", std::nullopt},
-        {"badflag", std::nullopt}, {"badflag", std::nullopt}};
+    const std::pair<const char*, std::optional<int>> states[] = {{"team", 0},
+                                                                 {"vice1", 1},
+                                                                 {"wife5", 2},
+                                                                 {"builder", 3},
+                                                                 {"free", 4},
+                                                                 {"other", std::nullopt},
+                                                                 {"badflag", std::nullopt},
+                                                                 {"badflag", std::nullopt}};
     for (const auto& [id, state] : states) EXPECT_EQ(GenExpFilter::GetZhuangtai(id), state) << id;
     EXPECT_EQ(log.Count(platform::LogType::Warning, "work_flag"), 1) << "logged once";
 }

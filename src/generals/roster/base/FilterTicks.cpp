@@ -29,7 +29,8 @@ std::optional<int> FilterTicks::Stored(const JsonData& obj, std::string_view key
     return v.ToInt();
 }
 
-FilterTicks::JsonData FilterTicks::Group(const JsonData& data, std::string_view groupKey, std::string_view filter) {
+FilterTicks::JsonData FilterTicks::Group(const JsonData& data, std::string_view groupKey,
+                                         std::string_view filter) {
     if (!data || !data.IsObject() || !data.ContainsKey(groupKey)) return nullptr;
     JsonData group = data[groupKey];
     if (group && group.IsObject()) return group;

@@ -28,11 +28,13 @@ class FilterTicks {
     // ticked: present and 1 (what a filter window shows).
     static bool Ticked(const JsonData& obj, std::string_view key, std::string_view filter);
     // At its initial state against the always array (an entry beyond its end is not fixed).
-    static bool AtInitial(const JsonData& obj, std::string_view key, const std::optional<std::vector<int>>& initArr,
-                          int i, std::string_view filter);
+    static bool AtInitial(const JsonData& obj, std::string_view key,
+                          const std::optional<std::vector<int>>& initArr, int i, std::string_view filter);
     // Writes the value under the group's key followed by n, making the group object when absent.
     static void Write(JsonData& data, std::string_view groupKey, int n, int value);
-    static std::string Key(std::string_view groupKey, int n) { return std::string(groupKey) + std::to_string(n); }
+    static std::string Key(std::string_view groupKey, int n) {
+        return std::string(groupKey) + std::to_string(n);
+    }
 };
 
 }  // namespace tez

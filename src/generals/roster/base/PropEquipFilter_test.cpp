@@ -55,18 +55,38 @@ TEST(PropEquipFilter, RowsPassWhatIsTickedOrNeverStoredAndTheButtonSeesEveryRest
         bool zhuanshu, line2, hasFilter;
     } cases[] = {
         {"a fresh process", {}, "11111111", "11", true, true, false},
-        {"only quality 2 ticked: 5 out, 6 and 7 have no key", QualitiesOnly(2), "00100011", "11", true, true, true},
-        {"quality 3 stored alone: absent keys count as ticked", {{"quality", 3, 1}}, "11111111", "11", true, true, true},
+        {"only quality 2 ticked: 5 out, 6 and 7 have no key", QualitiesOnly(2), "00100011", "11", true, true,
+         true},
+        {"quality 3 stored alone: absent keys count as ticked",
+         {{"quality", 3, 1}},
+         "11111111",
+         "11",
+         true,
+         true,
+         true},
         {"role type 1 ticked, zhuanshu 0",
-         {{"roleType", 0, 0}, {"roleType", 1, 1}, {"zhuanshu", 0, 0}}, "11111111", "01", false, false, true},
+         {{"roleType", 0, 0}, {"roleType", 1, 1}, {"zhuanshu", 0, 0}},
+         "11111111",
+         "01",
+         false,
+         false,
+         true},
         {"zhuanshu alone empties the role types, and the button says so",
-         {{"roleType", 0, 0}, {"roleType", 1, 0}, {"zhuanshu", 0, 1}}, "11111111", "00", true, false, true},
+         {{"roleType", 0, 0}, {"roleType", 1, 0}, {"zhuanshu", 0, 1}},
+         "11111111",
+         "00",
+         true,
+         false,
+         true},
         {"hideNotIn alone", {{"hideNotIn", 0, 1}}, "11111111", "11", true, true, true},
-        {"everything stored 0", [] {
+        {"everything stored 0",
+         [] {
              auto t = QualitiesOnly(-1);
-             t.insert(t.end(), {{"roleType", 0, 0}, {"roleType", 1, 0}, {"zhuanshu", 0, 0}, {"hideNotIn", 0, 0}});
+             t.insert(t.end(),
+                      {{"roleType", 0, 0}, {"roleType", 1, 0}, {"zhuanshu", 0, 0}, {"hideNotIn", 0, 0}});
              return t;
-         }(), "11111111", "11", true, true, false},
+         }(),
+         "11111111", "11", true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
