@@ -309,6 +309,13 @@ TEST_F(Pictures, GeneralFilterWindowGolden) {
     ExpectWindowGolden({"--window", "GenFilterMod"}, "gen_filter_two_qualities_1080x1920.png");
 }
 
+// The equipment filter's window (qualities 2 and 4, role type 1 and hide-worn ticked) and the
+// experience-inheritance filter's window (camp 1, no post, stage 0 and sex 1 ticked).
+TEST_F(Pictures, EquipmentAndInheritanceFilterWindowsGolden) {
+    ExpectWindowGolden({"--window", "PropEquipFilterMod"}, "prop_equip_filter_1080x1920.png");
+    ExpectWindowGolden({"--window", "GenExpFilterMod"}, "gen_exp_filter_1080x1920.png");
+}
+
 // The mission list over the sample role's tasks: tab 0's rows (running, finished, not started),
 // and tab 1 with the daily step row (two steps claimed, the third claimable).
 TEST_F(Pictures, MissionListWindowGoldenOnTabsZeroAndOne) {
@@ -661,6 +668,10 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         // The resource-point list and its filter start from their records: drawn with --window.
         if (key == "Prefab/Main/ResPoint/ResPointListMod.prefab" ||
             key == "Prefab/Main/ResPoint/ResPointSltFilterMod.prefab")
+            continue;
+        // The filter windows show their sample filters with --window.
+        if (key == "Prefab/UI/General/PropEquipFilterMod.prefab" ||
+            key == "Prefab/UI/General/GenExpFilterMod.prefab")
             continue;
         // The mission-list window starts from its record and the role's tasks: drawn with --window.
         if (key == "Prefab/Main/Mission/MissionListMod.prefab") continue;

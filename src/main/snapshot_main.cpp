@@ -65,9 +65,14 @@
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
 #include "core/state/ProgramState.h"
+#include "generals/growth/base/GenExpFilter.h"
+#include "generals/roster/GenExpFilterMod.h"
 #include "generals/roster/GenFilterMod.h"
+#include "generals/roster/ModPar_GenExpFilterMod.h"
 #include "generals/roster/ModPar_GenFilterMod.h"
+#include "generals/roster/PropEquipFilterMod.h"
 #include "generals/roster/base/GenFilter.h"
+#include "generals/roster/base/PropEquipFilter.h"
 #include "login/CountryPaneControl.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginBackAnimationMod.h"
@@ -646,6 +651,28 @@ void OpenMissionListSample(int tab) {
     UIClass::OpenUIMod(MissionListMod::kModName, par, "tez-snapshot", true);
 }
 
+// The equipment filter with qualities 2 and 4, role type 1 and hide-worn ticked; the inheritance
+// filter with camp 1, state 4 (no post), stage 0 and sex 1 ticked, as confirmations leave them.
+void OpenFilterSample(const std::string& name) {
+    if (name == PropEquipFilterMod::kModName) {
+        for (int q = 0; q < PropEquipFilter::maxQuality; ++q)
+            PropEquipFilter::SetQuality(q, q == 2 || q == 4);
+        for (int r = 0; r < PropEquipFilter::roleTypeMax; ++r) PropEquipFilter::SetRoleType(r, r == 1);
+        PropEquipFilter::SetZhuanshu(0);
+        PropEquipFilter::SetHideNotIn(1);
+        UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
+        return;
+    }
+    auto filter = std::make_shared<GenExpFilter>();
+    filter->SetCamp(1, 1);
+    filter->SetZhuangtai(4, 1);
+    filter->SetJieduan(0, 1);
+    filter->SetSex(1, 1);
+    auto par = std::make_shared<ModPar_GenExpFilterMod>();
+    par->genFilterClass = filter;
+    UIClass::OpenUIMod(name, par, "tez-snapshot", true);
+}
+
 void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     if (name == WorldMapPVEMod::kModName) {
         OpenWorldMap();
@@ -763,6 +790,10 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
         for (int i = 0; i < ResPointSltFilterMod::maxNum_lv; ++i)
             ResPointSltFilterMod::SetFtLv(i, i == 0 || i == 2 ? 1 : 0, par->filterJs);
         UIClass::OpenUIMod(name, par, "tez-snapshot", true);
+        return;
+    }
+    if (name == PropEquipFilterMod::kModName || name == GenExpFilterMod::kModName) {
+        OpenFilterSample(name);
         return;
     }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);

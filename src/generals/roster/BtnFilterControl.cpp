@@ -1,11 +1,16 @@
 #include "generals/roster/BtnFilterControl.h"
 
+#include "generals/growth/base/GenExpFilter.h"
 #include "generals/roster/base/GenFilter.h"
 #include "ui/controls/SimpleButton.h"
 
 namespace tez {
 
 void BtnFilterControl::RefFilterBtn(GenFilter& genFilterClass) {
+    Show(genFilterClass.HasFilter());
+}
+
+void BtnFilterControl::RefFilterBtn1(GenExpFilter& genFilterClass) {
     Show(genFilterClass.HasFilter());
 }
 

@@ -6,6 +6,7 @@
 
 namespace tez {
 
+class GenExpFilter;
 class GenFilter;
 
 class BtnFilterControl : public TezControlBase {
@@ -16,6 +17,8 @@ class BtnFilterControl : public TezControlBase {
     static constexpr const char* kUnfilteredImage = "Image/UI/Public/Common[btn_l_shaixuan1]";
 
     void RefFilterBtn(GenFilter& genFilterClass);
+    // The same look for the experience-inheritance filter.
+    void RefFilterBtn1(GenExpFilter& genFilterClass);
 
     template <class Table>
     static void BindJsonFields(Table&) {}

@@ -1,8 +1,11 @@
 #include "generals/roster/GeneralsRosterRegistration.h"
 
 #include "generals/roster/BtnFilterControl.h"
+#include "generals/roster/GenExpFilterMod.h"
 #include "generals/roster/GenFilterMod.h"
+#include "generals/roster/ModPar_GenExpFilterMod.h"
 #include "generals/roster/ModPar_GenFilterMod.h"
+#include "generals/roster/PropEquipFilterMod.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/WindowClasses.h"
@@ -11,19 +14,28 @@ namespace tez {
 
 namespace {
 
-template <class Window, class Record>
-void RegisterWindow(const char* name, const char* recordName) {
+template <class Window>
+void RegisterWindow(const char* name) {
     if (WindowClasses::Find(name) == nullptr) WindowClasses::Register<Window>(name);
     platform::ComponentTypes::RegisterOnce<Window>(name);
-    if (ModPar::FindClass(recordName) == nullptr) ModPar::Register<Record>(recordName);
+}
+
+template <class Record>
+void RegisterRecord(const char* name) {
+    if (ModPar::FindClass(name) == nullptr) ModPar::Register<Record>(name);
 }
 
 }  // namespace
 
 void RegisterGeneralsRoster() {
     // the general filter's pop-up and the listing windows' filter button
-    RegisterWindow<GenFilterMod, ModPar_GenFilterMod>(GenFilterMod::kModName, "ModPar_GenFilterMod");
+    RegisterWindow<GenFilterMod>(GenFilterMod::kModName);
+    RegisterRecord<ModPar_GenFilterMod>("ModPar_GenFilterMod");
     platform::ComponentTypes::RegisterOnce<BtnFilterControl>(BtnFilterControl::NAME);
+    // the equipment filter's and the experience-inheritance filter's windows, and the record
+    RegisterWindow<PropEquipFilterMod>(PropEquipFilterMod::kModName);
+    RegisterWindow<GenExpFilterMod>(GenExpFilterMod::kModName);
+    RegisterRecord<ModPar_GenExpFilterMod>("ModPar_GenExpFilterMod");
 }
 
 }  // namespace tez

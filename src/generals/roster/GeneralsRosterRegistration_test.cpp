@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generals/growth/base/GenExpFilter.h"
 #include "generals/roster/BtnFilterControl.h"
 #include "generals/roster/GenFilterMod.h"
 #include "generals/roster/base/GenFilter.h"
@@ -41,6 +42,16 @@ TEST_F(GeneralsRoster, TheFilterButtonShowsWhetherTheFilterRestricts) {
     control->RefFilterBtn(filter);
     EXPECT_EQ(button->DefImageName, "Image/UI/Public/Common[btn_l_shaixuan0]");
     EXPECT_EQ(button->DownImageNmae, "Image/UI/Public/Common[btn_l_shaixuan0]");
+
+    // The inheritance filter's look: only zeros stored restrict nothing.
+    GenExpFilter inheritance;
+    for (int c = 0; c < 4; ++c) inheritance.SetCamp(c, 0);
+    control->RefFilterBtn1(inheritance);
+    EXPECT_EQ(button->DefImageName, "Image/UI/Public/Common[btn_l_shaixuan1]");
+    EXPECT_EQ(button->DownImageNmae, "Image/UI/Public/Common[btn_l_shaixuan1]");
+    inheritance.SetSex(1, 1);
+    control->RefFilterBtn1(inheritance);
+    EXPECT_EQ(button->DefImageName, "Image/UI/Public/Common[btn_l_shaixuan0]");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "app/CookieUtils.h"
 #include "config/tables/GenCFG.h"
-#include "core/Logger.h"
+#include "generals/roster/base/FilterTicks.h"
 
 namespace tez {
 
@@ -10,16 +10,11 @@ using TezJson::JsonData;
 
 namespace {
 
+// The name its read faults are logged under.
+constexpr const char* kName = "GenFilter";
 constexpr int kKingEntry = 4;
 constexpr int kDoctorEntry = 5;
 constexpr int kAffairEntry = 6;
-
-// Keys are the group's key followed by the value: "quality3".
-std::string KeyOf(std::string_view baseKey, int n) {
-    std::string key(baseKey);
-    key += std::to_string(n);
-    return key;
-}
 
 // Entry i of the always array is 1; an array too short leaves the entry not fixed.
 bool AlwaysOne(const GenFilter::Always& initArr, int i) {
@@ -27,10 +22,9 @@ bool AlwaysOne(const GenFilter::Always& initArr, int i) {
            (*initArr)[static_cast<size_t>(i)] == 1;
 }
 
+// The group object; null when absent or no object.
 JsonData Child(const JsonData& data, const char* key) {
-    return !data.IsNull() && data.IsObject() && data.ContainsKey(key) && data[key].IsObject()
-               ? data[key]
-               : JsonData(nullptr);
+    return FilterTicks::Group(data, key, kName);
 }
 
 }  // namespace
@@ -42,31 +36,16 @@ const GenFilter::Group GenFilter::kAdaptIndex{"adaptIndex", 4, &GenFilter::alway
 const GenFilter::Group GenFilter::kRoleType{"roleType", 2, &GenFilter::alwaysRoleTypes};
 const GenFilter::Group GenFilter::kGender{"gender", 2, &GenFilter::alwaysGenders};
 
-std::optional<int> GenFilter::Stored(const JsonData& object, std::string_view key) {
-    if (object.IsNull() || !object.IsObject() || !object.ContainsKey(key)) return std::nullopt;
-    const JsonData v = object[key];
-    if (v.IsInt() || v.IsLong()) return static_cast<int>(v.ToLong());
-    if (!loggedBadValue_) {
-        loggedBadValue_ = true;
-        Logger::Info("GenFilter: the tick " + std::string(key) + " is no integer, read as absent");
-    }
-    return std::nullopt;
-}
-
 bool GenFilter::Passes(const Group& g, int n) {
-    const std::optional<int> v = Stored(Child(GetFilterData(), g.key), KeyOf(g.key, n));
-    return !v || *v == 1;
+    return FilterTicks::Passes(Child(GetFilterData(), g.key), FilterTicks::Key(g.key, n), kName);
 }
 
 bool GenFilter::Ticked(const Group& g, int n) {
-    const std::optional<int> v = Stored(Child(GetFilterData(), g.key), KeyOf(g.key, n));
-    return v && *v == 1;
+    return FilterTicks::Ticked(Child(GetFilterData(), g.key), FilterTicks::Key(g.key, n), kName);
 }
 
 bool GenFilter::CheckInit(const JsonData& dataJson, std::string_view baseKey, const Always& initArr, int i) {
-    const std::optional<int> v = Stored(dataJson, KeyOf(baseKey, i));
-    if (!v) return true;
-    return *v == 1 ? AlwaysOne(initArr, i) : !AlwaysOne(initArr, i);
+    return FilterTicks::AtInitial(dataJson, FilterTicks::Key(baseKey, i), initArr, i, kName);
 }
 
 bool GenFilter::Untouched(const Group& g) {
@@ -84,21 +63,16 @@ bool GenFilter::Untouched(const Group& g) {
 }
 
 void GenFilter::Set(const Group& g, int n, int value) {
-    JsonData& data = GetFilterData();
-    if (Child(data, g.key).IsNull()) data.SetJsonData(g.key, JsonData::NewObject());
-    JsonData group = data[g.key];
-    group.SetInt(KeyOf(g.key, n), value);
+    FilterTicks::Write(GetFilterData(), g.key, n, value);
     Save();
 }
 
 bool GenFilter::FlagPasses(const char* key) {
-    const std::optional<int> v = Stored(GetFilterData(), key);
-    return !v || *v == 1;
+    return FilterTicks::Passes(GetFilterData(), key, kName);
 }
 
 bool GenFilter::FlagTicked(const char* key) {
-    const std::optional<int> v = Stored(GetFilterData(), key);
-    return v && *v == 1;
+    return FilterTicks::Ticked(GetFilterData(), key, kName);
 }
 
 void GenFilter::SetFlag(const char* key, int value) {

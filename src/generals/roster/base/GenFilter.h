@@ -112,9 +112,6 @@ class GenFilter {
     };
     static const Group kCamp, kQuality, kAdaptIndex, kRoleType, kGender;
 
-    // The stored value of the key of the group object (or of the data when group is null): none
-    // when absent or no integer (logged once a filter).
-    std::optional<int> Stored(const JsonData& object, std::string_view key);
     bool Passes(const Group& g, int n);
     bool Ticked(const Group& g, int n);
     bool Untouched(const Group& g);
@@ -122,8 +119,6 @@ class GenFilter {
     bool FlagPasses(const char* key);
     bool FlagTicked(const char* key);
     void SetFlag(const char* key, int value);
-
-    bool loggedBadValue_ = false;
 };
 
 }  // namespace tez

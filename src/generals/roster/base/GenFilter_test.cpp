@@ -170,7 +170,7 @@ TEST_F(GenFilterTest, ATickOfAnotherKindReadsAsAbsent) {
     EXPECT_TRUE(f.ContainDoctorSingle());
     EXPECT_TRUE(f.CaseMatchFilter(Gen("q0")));
     EXPECT_FALSE(f.HasFilter());
-    EXPECT_EQ(log.Count(platform::LogType::Log, "GenFilter: the tick"), 1);
+    EXPECT_EQ(log.Count(platform::LogType::Warning, "GenFilter: "), 1) << "logged once";
 }
 
 }  // namespace
