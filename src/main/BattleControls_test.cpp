@@ -42,7 +42,7 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
 #include "main/BattleReport.h"
-#include "main/BuiltPackWindowTest.h"
+#include "main/BuiltPackTestFixture.h"
 #include "main/ClientTestFixture.h"
 #include "main/SampleWindow.h"
 #include "main/Startup.h"

@@ -14,7 +14,7 @@
 #include "generals/roster/GenFilterMod.h"
 #include "generals/roster/ModPar_GenFilterMod.h"
 #include "generals/roster/base/GenFilter.h"
-#include "main/BuiltPackWindowTest.h"
+#include "main/BuiltPackTestFixture.h"
 #include "main/Startup.h"
 #include "platform/frame/Engine.h"
 #include "platform/scene/Screen.h"

@@ -12,7 +12,7 @@
 #include "config/GameCFG.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonReads.h"
-#include "main/BuiltPackWindowTest.h"
+#include "main/BuiltPackTestFixture.h"
 #include "main/Startup.h"
 #include "platform/frame/Engine.h"
 #include "platform/scene/Screen.h"
