@@ -675,6 +675,58 @@ int main(int argc, char** argv) {
         ok = back.Write(root + "/SinglePic/LoadingPic/Loading_" + std::to_string(n) + ".png") && ok;
     }
 
+    // The general icon's marks: the four camps (群, 蜀, 魏, 吴 by colour), the affair badge beside
+    // the battle sheet's king and doctor signs, the selection states, the lock and the "new" dot.
+    Atlas genIcon{"UI/Public/GenIcon", Sheet(448, 40), ""};
+    const uint32_t camps[] = {0x9a9a9a, 0x3aa050, 0x3a70d0, 0xd04a3a};
+    for (int c = 0; c < 4; ++c) {
+        genIcon.Add("camp" + std::to_string(c), 32, 32, [&, c](int x, int y) {
+            const float d = std::hypot(x - 15.5f, y - 15.5f);
+            if (d > 15.5f) return Rgba{0, 0, 0, 0};
+            if (d > 13) return Hex(0xf0e0b0);
+            return Hex(camps[c]);
+        });
+    }
+    genIcon.Add("sign_affair", 32, 32, [](int x, int y) {
+        const int e = Edge(x, y, 32, 32);
+        if (e < 2) return Hex(0xf0e0b0);
+        // a scroll: two bars over a green face
+        if ((y == 9 || y == 10 || y == 21 || y == 22) && x > 7 && x < 24) return Hex(0xf0e0b0);
+        return Hex(0x2f8f6f);
+    });
+    for (const bool on : {false, true}) {
+        genIcon.Add(on ? "sel_on" : "sel_off", 32, 32, [on](int x, int y) {
+            const int e = Edge(x, y, 32, 32);
+            if (e < 3) return Hex(0xf0e0b0);
+            if (!on) return Hex(0x000000, 120);
+            // a tick
+            const bool tick = (std::abs((x - 8) - (y - 14)) < 3 && x >= 7 && x <= 14) ||
+                              (std::abs((x - 14) + (y - 8) - 0) < 3 && x >= 13 && x <= 25);
+            return tick ? Hex(0xffffff) : Hex(0x3a9a30);
+        });
+    }
+    genIcon.Add("lock", 28, 32, [](int x, int y) {
+        const bool body = y < 18 && x > 2 && x < 25;
+        const float d = std::hypot(x - 13.5f, y - 18.0f);
+        const bool shackle = y >= 18 && d > 6 && d < 10;
+        if (body) return (std::abs(x - 13.5f) < 2 && y > 5 && y < 12) ? Hex(0x3a2a1c) : Hex(0xe0b040);
+        return shackle ? Hex(0xd0d0d0) : Rgba{0, 0, 0, 0};
+    });
+    genIcon.Add("new", 24, 24, [](int x, int y) {
+        const float d = std::hypot(x - 11.5f, y - 11.5f);
+        if (d > 11.5f) return Rgba{0, 0, 0, 0};
+        return d > 9.5f ? Hex(0xffffff) : Hex(0xe03020);
+    });
+    genIcon.Add("num_back", 32, 20, Frame(32, 20, Hex(0x6a5a40), Hex(0x000000, 170), 4), 4);
+    genIcon.Add(
+        "selected", 40, 40,
+        [](int x, int y) {
+            const int e = Edge(x, y, 40, 40);
+            return e < 4 ? Hex(0x40e060) : Rgba{0, 0, 0, 0};
+        },
+        6);
+    ok = genIcon.Write(root) && ok;
+
     // The empty picture a refused asset key falls back to (fight preview: a player icon whose id
     // would build no safe path): one clear pixel.
     const Sheet fp104Empty(1, 1);

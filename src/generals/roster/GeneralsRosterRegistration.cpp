@@ -1,8 +1,11 @@
 #include "generals/roster/GeneralsRosterRegistration.h"
 
+#include "generals/roster/BlinkControl.h"
 #include "generals/roster/BtnFilterControl.h"
 #include "generals/roster/GenExpFilterMod.h"
 #include "generals/roster/GenFilterMod.h"
+#include "generals/roster/GenHeadControl.h"
+#include "generals/roster/GenIconControl.h"
 #include "generals/roster/ModPar_GenExpFilterMod.h"
 #include "generals/roster/ModPar_GenFilterMod.h"
 #include "generals/roster/PropEquipFilterMod.h"
@@ -36,6 +39,11 @@ void RegisterGeneralsRoster() {
     RegisterWindow<PropEquipFilterMod>(PropEquipFilterMod::kModName);
     RegisterWindow<GenExpFilterMod>(GenExpFilterMod::kModName);
     RegisterRecord<ModPar_GenExpFilterMod>("ModPar_GenExpFilterMod");
+    // the general icon with its Btn_Remove handler, the blink and the two heads
+    platform::ComponentTypes::RegisterOnce<GenIconControl>(GenIconControl::NAME);
+    platform::ComponentTypes::RegisterOnce<BlinkControl>(BlinkControl::NAME);
+    platform::ComponentTypes::RegisterOnce<GenHeadControl>(GenHeadControl::NAME);
+    platform::ComponentTypes::RegisterOnce<GenViceHeadControl>(GenViceHeadControl::NAME);
 }
 
 }  // namespace tez

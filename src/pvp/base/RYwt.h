@@ -1,7 +1,8 @@
 // The arena, as the role-data system initialises and disposes it.
 // Its least form records the data-service steps (LeastDataService), writes the attack-times text
 // from the arena's counts and hands a purchase of attack times to the arena, both through hooks
-// the arena installs; the rest of its work comes with its subsystem. Main thread only.
+// the arena installs, and answers who is in the first arena team; the rest of its work comes with
+// its subsystem. Main thread only.
 #pragma once
 
 #include <string>
@@ -21,6 +22,8 @@ class RYwt : public LeastDataService<RYwt> {
     static std::string GetAtkTimesStr();
     // Buys attack times after the confirmation box with the price (at once when free).
     static void TryBuyAtkTimes(const std::string& opener);
+    // The general is the king, the doctor or a member of the first arena team; false without one.
+    static bool CaseYwtFightGen(std::string_view genId);
 
     // The purchase hook's default, declared before it.
     static void NoPurchase(const std::string& opener);

@@ -152,10 +152,11 @@ bool IsMissionTemplate(const std::string& key) {
     return key.starts_with("Prefab/Main/Mission/");
 }
 
-// Skipped: the general windows, whose components are the roster's; the main tests open them by
-// taps, and tez-snapshot draws each.
+// Skipped: the general windows and the general icon and heads, whose components are the roster's;
+// the main tests open them by taps, the roster's tests fill the icon and heads, and tez-snapshot
+// draws each.
 bool IsGeneralsTemplate(const std::string& key) {
-    return key.starts_with("Prefab/UI/General/");
+    return key.starts_with("Prefab/UI/General/") || key.starts_with("Prefab/Main/Team/Comp/");
 }
 
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
