@@ -34,12 +34,13 @@
 #include "teams/base/RTeamDataSimple.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiInput.h"
-#include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/ImageBase.h"
 #include "ui/controls/ImageGroupBase.h"
 #include "ui/controls/UiControlsRegistration.h"
 #include "ui/framework/ManagerTestFixture.h"
 #include "ui/framework/TezUIBase.h"
+#include "worldmap/GenCircleIconControl.h"
+#include "worldmap/WorldMapRegistration.h"
 
 namespace tez::test {
 namespace {
@@ -47,14 +48,6 @@ namespace {
 using platform::SceneObject;
 using TezJson::JsonData;
 using TezJson::JsonMapper;
-
-// The world map's round head sits above this library: its templates' element stands here as a
-// plain component of the same name, which the recording hook below answers for.
-class CircleHeadStandIn : public platform::Component {
-  public:
-    template <class Table>
-    static void BindJsonFields(Table&) {}
-};
 
 std::string ReadSample(const std::string& key) {
     std::ifstream in(std::string(TEZ_SAMPLE_UI) + "/" + key);
@@ -92,14 +85,12 @@ class GenIconTest : public ManagerTestFixture {
         platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
         platform::GameShaders::Register();
         platform::RegisterPlatformAssets();
-        platform::ComponentTypes::RegisterOnce<CircleHeadStandIn>("GenCircleIconControl");
         RegisterUiControls();
         RegisterGeneralsRoster();
         RoleDataClass::Instance().gens = DataDictionary::GetObject();
         RoleDataClass::Instance().work_gens = DataDictionary::GetObject();
-        // The world map's round head stands outside this library: the test records what it is given.
-        GridEquipBaseControl::setGenCircleIcon.Install(
-            [this](SceneObject&, const std::string& id, bool) { circleHeads.push_back(id); });
+        // the vice's main general in the round head, through the world map's registration
+        RegisterWorldMap();
         // The arena's team reader is not built: the test stands for it.
         RTeamDataSimple::firstSimpleTeamObj.Install([this] { return arenaTeam; });
     }
@@ -166,7 +157,6 @@ class GenIconTest : public ManagerTestFixture {
         return image != nullptr && image->gray;
     }
 
-    std::vector<std::string> circleHeads;
     JsonData arenaTeam{nullptr};
 };
 
@@ -222,7 +212,9 @@ TEST_F(GenIconTest, TheWorkingStateOnFixtureRecords) {
     EXPECT_TRUE(Active(*icon, "CanvasWork"));
     EXPECT_TRUE(Active(*icon, "CanvasStatus0"));
     EXPECT_FALSE(Active(*icon, "CanvasStatus1"));
-    EXPECT_EQ(circleHeads, std::vector<std::string>{"t_main"});
+    auto* head = icon->GetComponentByObjName<GenCircleIconControl>("Control_GenCircleIcon");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->genID, "t_main") << "the main general's round head";
     EXPECT_EQ(Text(*icon, "PreText_WorkName0"), LanguageCFG::GetText("vice_name4"));
 
     AddWork("t_affair", 2, "b_farm1", "");
