@@ -518,8 +518,7 @@ void TellShares(const JsonData& stage, const WarData& battle, std::ostream& out)
         bool any = false;
         const char* keys[] = {"addGenAtt0", "addGenAtt1", "addGenDef0", "addGenDef1"};
         for (int i = 0; i < 4; ++i) {
-            const JsonData v = JsonObjectUtils::GetChild(gen, keys[i]);
-            add[i] = TezJson::JsonReads::IsNumber(v) ? v.ToDouble() : 0;
+            add[i] = TezJson::JsonReads::DoubleIfNumber(gen, keys[i], 0.0);
             any = any || add[i] != 0;
         }
         if (!any) continue;

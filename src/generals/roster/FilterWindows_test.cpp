@@ -3,9 +3,7 @@
 // and the sample texts; every box and button reached by a tap at its place on the screen.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "platform/graphics/GameShaders.h"
 #include "platform/scene/Screen.h"
 #include "roledata/GenDicCls.h"
+#include "tests/support/FileText.h"
 #include "tests/support/UiInput.h"
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/UiControlsRegistration.h"
@@ -39,11 +38,9 @@ namespace {
 using TezJson::JsonData;
 using TezJson::JsonMapper;
 
+// A file of the sample assets, by its key below the UI folder.
 std::string ReadSample(const std::string& key) {
-    std::ifstream in(std::string(TEZ_SAMPLE_UI) + "/" + key);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadFileText(std::string(TEZ_SAMPLE_UI) + "/" + key);
 }
 
 // The boxes of the inheritance window, in the order of its confirmation's writes.

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +30,7 @@
 #include "roledata/RoleDataClass.h"
 #include "roledata/WorkGenDicCls.h"
 #include "teams/base/RTeamDataSimple.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiInput.h"
 #include "ui/controls/ImageBase.h"
@@ -49,11 +48,9 @@ using platform::SceneObject;
 using TezJson::JsonData;
 using TezJson::JsonMapper;
 
+// A file of the sample assets, by its key below the UI folder.
 std::string ReadSample(const std::string& key) {
-    std::ifstream in(std::string(TEZ_SAMPLE_UI) + "/" + key);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadFileText(std::string(TEZ_SAMPLE_UI) + "/" + key);
 }
 
 // Fixture generals: the badge flags, and plain ones to hold posts.

@@ -31,11 +31,6 @@ int FlagLast(bool a, bool b) {
     return a == b ? 0 : (a ? 1 : -1);
 }
 
-double NumberOf(const JsonData& record, std::string_view key) {
-    return record.ContainsKey(key) && TezJson::JsonReads::IsNumber(record[key]) ? record[key].ToDouble()
-                                                                                : 0.0;
-}
-
 }  // namespace
 
 void GenListData::RefGenAttr(std::string_view genId, bool isTopLv) {
@@ -152,7 +147,9 @@ int GenListData::CompareGenAtr(const GenDicCls& genA, const GenDicCls& genB, std
         const std::string y = TezJson::JsonReads::TextIfText(b, "name");
         // Byte order; atrType 0 puts the later text first.
         if (x != y) return (atrType == 0) == (x > y) ? -1 : 1;
-    } else if (int c = ByDirection(NumberOf(a, atrName), NumberOf(b, atrName), atrType); c != 0) {
+    } else if (int c = ByDirection(TezJson::JsonReads::DoubleIfNumber(a, atrName, 0.0),
+                                   TezJson::JsonReads::DoubleIfNumber(b, atrName, 0.0), atrType);
+               c != 0) {
         return c;
     }
     return CompareTieBreak(genA, genB);

@@ -153,9 +153,7 @@ std::map<std::string, double, std::less<>> RGenerals::GetViceAdd(std::string_vie
     GenListData::RefGenAttr(viceGenId, isTopLv);
     const auto it = GenListData::genAtrDic.find(std::string(viceGenId));
     const JsonData record = it != GenListData::genAtrDic.end() ? it->second : JsonData::NewObject();
-    const auto value = [&record](const char* key) {
-        return record.ContainsKey(key) && JsonReads::IsNumber(record[key]) ? record[key].ToDouble() : 0.0;
-    };
+    const auto value = [&record](const char* key) { return JsonReads::DoubleIfNumber(record, key, 0.0); };
     std::map<std::string, double, std::less<>> preview{
         {"atk0", value("atk0")}, {"atk1", value("atk1")}, {"def0", value("def0")}, {"def1", value("def1")}};
     // Without an office (the vice pane asks for every filled slot, also once it is gone) P is 0.
@@ -184,8 +182,7 @@ float RGenerals::GetDoctorRatio(const GenDicCls* genDic) {
     GenListData::RefGenAttr(genDic, false);
     const JsonData& record = GenListData::genAtrDic[genDic->id];
     const auto whole = [&record](const char* key) {
-        return static_cast<float>(
-            NumberUtils::TruncToInt(JsonReads::IsNumber(record[key]) ? record[key].ToDouble() : 0));
+        return static_cast<float>(NumberUtils::TruncToInt(JsonReads::DoubleIfNumber(record, key, 0.0)));
     };
     return doctorRatio(whole("atk0"), whole("atk1"), whole("def0"), whole("def1"));
 }
