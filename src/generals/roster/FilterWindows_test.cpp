@@ -15,9 +15,9 @@
 #include "core/json/JsonMapper.h"
 #include "generals/growth/base/GenExpFilter.h"
 #include "generals/roster/GenExpFilterMod.h"
-#include "generals/roster/GeneralsRosterRegistration.h"
 #include "generals/roster/ModPar_GenExpFilterMod.h"
 #include "generals/roster/PropEquipFilterMod.h"
+#include "generals/roster/RosterWindowTestFixture.h"
 #include "generals/roster/base/PropEquipFilter.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/BuiltinResources.h"
@@ -25,11 +25,9 @@
 #include "platform/graphics/GameShaders.h"
 #include "platform/scene/Screen.h"
 #include "roledata/GenDicCls.h"
-#include "tests/support/FileText.h"
 #include "tests/support/UiInput.h"
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/UiControlsRegistration.h"
-#include "ui/framework/ManagerTestFixture.h"
 #include "ui/framework/ModManage.h"
 
 namespace tez::test {
@@ -38,41 +36,17 @@ namespace {
 using TezJson::JsonData;
 using TezJson::JsonMapper;
 
-// A file of the sample assets, by its key below the UI folder.
-std::string ReadSample(const std::string& key) {
-    return ReadFileText(std::string(TEZ_SAMPLE_UI) + "/" + key);
-}
-
 // The boxes of the inheritance window, in the order of its confirmation's writes.
 const std::vector<std::pair<std::string, int>> kGenExpGroups = {
     {"BtnCamp|", 4}, {"Type|", 2}, {"State|", 5}, {"Jieduan|", 6}, {"Sex|", 2}};
 
-class FilterWindowsTest : public ManagerTestFixture {
+class FilterWindowsTest : public RosterWindowTest {
   protected:
     void SetUp() override {
-        ManagerTestFixture::SetUp();
-        platform::Screen::SetSize(1080, 1920);
-        platform::RectTransform::Of(*gameCanvas).SetSizeDelta({1080, 1920});
-        GameCFG::ResetForTests();
-        LanguageCFG::ResetForTests();
-        GameCFG::SetConfigForTests("language",
-                                   JsonMapper::ToObject(ReadSample("../tables/language_ui.json")));
+        RosterWindowTest::SetUp();
         platform::SceneObject::DontDestroyOnLoad(
             platform::SceneObject::Create(std::string(SingletonComponentHost::HostName)));
-        platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
-        // the grey look of a pressed button
-        platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
-        platform::GameShaders::Register();
-        platform::RegisterPlatformAssets();
-        RegisterUiControls();
-        RegisterGeneralsRoster();
         CookieUtils::ForceInitDataList(nullptr);
-    }
-    void TearDown() override {
-        GameCFG::ResetForTests();
-        LanguageCFG::ResetForTests();
-        GenCFG::ResetForTests();
-        ManagerTestFixture::TearDown();
     }
     template <class T>
     T* OpenWindow(const std::string& modName, std::shared_ptr<ModPar> par = nullptr) {

@@ -16,7 +16,7 @@
 #include "core/json/JsonMapper.h"
 #include "generals/roster/BlinkControl.h"
 #include "generals/roster/GenHeadControl.h"
-#include "generals/roster/GeneralsRosterRegistration.h"
+#include "generals/roster/RosterWindowTestFixture.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/assets/ComponentTypes.h"
@@ -30,13 +30,11 @@
 #include "roledata/RoleDataClass.h"
 #include "roledata/WorkGenDicCls.h"
 #include "teams/base/RTeamDataSimple.h"
-#include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiInput.h"
 #include "ui/controls/ImageBase.h"
 #include "ui/controls/ImageGroupBase.h"
 #include "ui/controls/UiControlsRegistration.h"
-#include "ui/framework/ManagerTestFixture.h"
 #include "ui/framework/TezUIBase.h"
 #include "worldmap/GenCircleIconControl.h"
 #include "worldmap/WorldMapRegistration.h"
@@ -48,11 +46,6 @@ using platform::SceneObject;
 using TezJson::JsonData;
 using TezJson::JsonMapper;
 
-// A file of the sample assets, by its key below the UI folder.
-std::string ReadSample(const std::string& key) {
-    return ReadFileText(std::string(TEZ_SAMPLE_UI) + "/" + key);
-}
-
 // Fixture generals: the badge flags, and plain ones to hold posts.
 constexpr const char* kGenTable = R"({
   "t_king":   {"xing": "王", "ming": "一", "quality": 4, "camp": 1, "adaptIndex": 1, "kingSign": 1, "doctor": 1, "affair": 0, "iconId": "liubei"},
@@ -62,28 +55,14 @@ constexpr const char* kGenTable = R"({
   "t_main":   {"xing": "主", "ming": "五", "quality": 4, "camp": 1, "adaptIndex": 0, "kingSign": 0, "doctor": 0, "affair": 0, "iconId": "zhangfei"}
 })";
 
-class GenIconTest : public ManagerTestFixture {
+class GenIconTest : public RosterWindowTest {
   protected:
     void SetUp() override {
-        ManagerTestFixture::SetUp();
-        platform::Screen::SetSize(1080, 1920);
-        platform::RectTransform::Of(*gameCanvas).SetSizeDelta({1080, 1920});
-        GameCFG::ResetForTests();
-        LanguageCFG::ResetForTests();
-        GenCFG::ResetForTests();
+        RosterWindowTest::SetUp();
         GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
-        GameCFG::SetConfigForTests("language",
-                                   JsonMapper::ToObject(ReadSample("../tables/language_ui.json")));
         GameCFG::SetConfigForTests("genCon", JsonMapper::ToObject(kGenTable));
         GameCFG::SetConfigForTests("buildInfo",
                                    JsonMapper::ToObject(R"({"b_farm1": {"officerName": "农官"}})"));
-        platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
-        // the grey and brightness looks
-        platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
-        platform::GameShaders::Register();
-        platform::RegisterPlatformAssets();
-        RegisterUiControls();
-        RegisterGeneralsRoster();
         RoleDataClass::Instance().gens = DataDictionary::GetObject();
         RoleDataClass::Instance().work_gens = DataDictionary::GetObject();
         // the vice's main general in the round head, through the world map's registration
@@ -92,11 +71,8 @@ class GenIconTest : public ManagerTestFixture {
         RTeamDataSimple::firstSimpleTeamObj.Install([this] { return arenaTeam; });
     }
     void TearDown() override {
-        GameCFG::ResetForTests();
-        LanguageCFG::ResetForTests();
-        GenCFG::ResetForTests();
         RoleDataClass::ResetForTests();
-        ManagerTestFixture::TearDown();
+        RosterWindowTest::TearDown();
     }
     template <class Control>
     Control* Make(const std::string& key) {
