@@ -26,6 +26,16 @@ class MyUIPolygon : public platform::MeshGraphic {
     // is always set to the first.
     std::vector<Quad> PopulateMesh() override;
 
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        platform::MaskableGraphic::BindJsonFields(t);
+        t.Field("fill", &MyUIPolygon::fill)
+            .Field("thickness", &MyUIPolygon::thickness)
+            .Field("sides", &MyUIPolygon::sides)
+            .Field("rotation", &MyUIPolygon::rotation)
+            .Field("VerticesDistances", &MyUIPolygon::VerticesDistances);
+    }
+
   protected:
     // size follows the rectangle and bounds thickness.
     void Update() override;

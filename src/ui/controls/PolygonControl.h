@@ -15,6 +15,9 @@ class PolygonControl : public TezControlBase {
     // Fills the polygon with these distances (sides + 1 values from 0 to 1) and marks it for
     // redraw; nothing when there is no polygon.
     void ShowInfo(const std::vector<float>& dataArr);
+
+    template <class Table>
+    static void BindJsonFields(Table&) {}
 };
 
 }  // namespace tez

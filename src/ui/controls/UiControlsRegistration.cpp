@@ -44,8 +44,10 @@
 #include "ui/controls/InputFieldControl.h"
 #include "ui/controls/MarqueeController.h"
 #include "ui/controls/MsgBoxTitleStyle1Control.h"
+#include "ui/controls/MyUIPolygon.h"
 #include "ui/controls/NameValueControl.h"
 #include "ui/controls/ParticleContainerControl.h"
+#include "ui/controls/PolygonControl.h"
 #include "ui/controls/PreRichText.h"
 #include "ui/controls/PreText.h"
 #include "ui/controls/ProgressBarControl.h"
@@ -284,6 +286,8 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<SkeletonControl>("SkeletonControl");
     ComponentTypes::RegisterOnce<MsgBoxTitleStyle1Control>("MsgBoxTitleStyle1Control");
     ComponentTypes::RegisterOnce<NameValueControl>("NameValueControl");
+    ComponentTypes::RegisterOnce<PolygonControl>("PolygonControl");
+    ComponentTypes::RegisterOnce<MyUIPolygon>("MyUIPolygon");
     ComponentTypes::RegisterOnce<RwdCompIconListControl>("RwdCompIconListControl");
     ComponentTypes::RegisterOnce<RwdPreTextListControl>("RwdPreTextListControl");
     ComponentTypes::RegisterOnce<TabGroupBase>("TabGroupBase");
