@@ -56,7 +56,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"InfoScrollViewTextControl.getMailWarData",
      "the mail battles (MailWarData.GetWarData) are not built yet"},
     // reward lists and the detail pop-up
-    {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
     // the battle window
     // the battle window's end and dialogs
     // the story player's story battles and end

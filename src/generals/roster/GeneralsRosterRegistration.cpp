@@ -2,6 +2,7 @@
 
 #include "generals/roster/BlinkControl.h"
 #include "generals/roster/BtnFilterControl.h"
+#include "generals/roster/GenDetailUIControl.h"
 #include "generals/roster/GenExpFilterMod.h"
 #include "generals/roster/GenFilterMod.h"
 #include "generals/roster/GenHeadControl.h"
@@ -10,6 +11,7 @@
 #include "generals/roster/ModPar_GenFilterMod.h"
 #include "generals/roster/PropEquipFilterMod.h"
 #include "platform/assets/ComponentTypes.h"
+#include "ui/controls/RunObjDetail.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/WindowClasses.h"
 
@@ -44,6 +46,10 @@ void RegisterGeneralsRoster() {
     platform::ComponentTypes::RegisterOnce<BlinkControl>(BlinkControl::NAME);
     platform::ComponentTypes::RegisterOnce<GenHeadControl>(GenHeadControl::NAME);
     platform::ComponentTypes::RegisterOnce<GenViceHeadControl>(GenViceHeadControl::NAME);
+    // the tip of a general that the item cells' detail opens
+    platform::ComponentTypes::RegisterOnce<GenDetailUIControl>(GenDetailUIControl::NAME);
+    platform::ComponentTypes::RegisterOnce<GenDetailUIAtt1UIControl>(GenDetailUIAtt1UIControl::NAME);
+    RunObjDetail::genDetailShowUI.Install(&GenDetailUIControl::ShowUI);
 }
 
 }  // namespace tez

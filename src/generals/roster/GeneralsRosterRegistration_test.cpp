@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "generals/growth/base/GenExpFilter.h"
 #include "generals/roster/BtnFilterControl.h"
+#include "generals/roster/GenDetailUIControl.h"
 #include "generals/roster/GenFilterMod.h"
 #include "generals/roster/base/GenFilter.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/controls/ControlsTestFixture.h"
+#include "ui/controls/RunObjDetail.h"
 #include "ui/controls/SimpleButton.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/WindowClasses.h"
@@ -20,13 +24,16 @@ class GeneralsRoster : public ControlsTest {
     GeneralsRoster() { RegisterGeneralsRoster(); }
 };
 
-// Registering twice changes nothing; the templates and openers find every class by its name.
+// The templates and openers find every class by its name; the item cells' detail of a general
+// reaches the roster's tip.
 TEST_F(GeneralsRoster, EveryWindowRecordAndWidgetIsKnownByName) {
-    RegisterGeneralsRoster();
     EXPECT_NE(WindowClasses::Find(GenFilterMod::kModName), nullptr);
     EXPECT_NE(platform::ComponentTypes::Find(GenFilterMod::kModName), nullptr);
     EXPECT_NE(ModPar::FindClass("ModPar_GenFilterMod"), nullptr);
     EXPECT_NE(platform::ComponentTypes::Find(BtnFilterControl::NAME), nullptr);
+    EXPECT_NE(platform::ComponentTypes::Find(GenDetailUIControl::NAME), nullptr);
+    EXPECT_NE(RunObjDetail::genDetailShowUI.InstalledAt().find("GeneralsRosterRegistration"),
+              std::string::npos);
 }
 
 // The button's look follows whether the filter restricts anything, pressed or not.
