@@ -316,6 +316,14 @@ TEST_F(Pictures, EquipmentAndInheritanceFilterWindowsGolden) {
     ExpectWindowGolden({"--window", "GenExpFilterMod"}, "gen_exp_filter_1080x1920.png");
 }
 
+// The tip of a general as a reward cell's tap opens it, its radar faded in; and the sheet of the
+// sample role's general icons: the king, doctor and affair badges, vices and a wife with the
+// general they serve, team members, a building officer, the arena team and a locked general.
+TEST_F(Pictures, GeneralTipAndIconSheetGolden) {
+    ExpectWindowGolden({"--window", "GenDetailUI", "--gen", "g_guanyu"}, "gen_detail_guanyu_1080x1920.png");
+    ExpectWindowGolden({"--sheet", "gen-icons"}, "gen_icons_1080x1920.png");
+}
+
 // The mission list over the sample role's tasks: tab 0's rows (running, finished, not started),
 // and tab 1 with the daily step row (two steps claimed, the third claimable).
 TEST_F(Pictures, MissionListWindowGoldenOnTabsZeroAndOne) {

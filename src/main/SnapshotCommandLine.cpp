@@ -38,6 +38,9 @@ constexpr const char* kLoginMainEmpty = "login-main-empty";
 constexpr const char* kReConnectWindow = "reconnect";
 // The server list on its all-servers page.
 constexpr const char* kServerListAll = "server-list-all";
+// The tip of a general, and the sheet of general icons.
+constexpr const char* kGenDetailTip = "GenDetailUI";
+constexpr const char* kGenIconSheet = "gen-icons";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--texts FILE] [--width W] [--height H] [--dpi D]\n"
@@ -47,6 +50,7 @@ void PrintUsage(std::ostream& out) {
            "                    [--window battle|battle-detail --assets DIR [--stage ID] [--round N]]\n"
            "                    [--window LoginMobileMod --assets DIR [--state N]]\n"
            "                    [--window MissionListMod --assets DIR [--tab N]]\n"
+           "                    [--window GenDetailUI --gen ID | --sheet gen-icons] [--assets DIR]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --texts FILE     also writes the texts drawn, one per line in draw order\n"
@@ -114,6 +118,11 @@ void PrintUsage(std::ostream& out) {
            "one\n"
            "                   MissionListMod: the mission list over the sample tables with the sample\n"
            "                   role's tasks (the tab of --tab)\n"
+           "                   GenDetailUI: the tip of the general --gen as a reward cell's tap opens it,\n"
+           "                   after its radar has faded in\n"
+           "  --gen ID         with --window GenDetailUI: the general (e.g. g_guanyu)\n"
+           "  --sheet gen-icons  a sheet of the general icons of the sample role: badges, working\n"
+           "                   panels (vice, wife, team, officer, arena team) and the lock\n"
            "  --stage ID       the sample stage of --window battle, battle-detail, result, automatic or\n"
            "                   preview (default root0_s1)\n"
            "  --round N        with --window battle or battle-detail: the battle played to the player's\n"
@@ -181,6 +190,8 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
         .Valued("--tab")
         .Valued("--guide")
         .Valued("--round")
+        .Valued("--gen")
+        .Valued("--sheet")
         .Flag("--select")
         .Flag("--banner")
         .Flag("--skill-press")
@@ -201,6 +212,10 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
             o.window = value;
         else if (arg.name == "--guide")
             o.guide = value;
+        else if (arg.name == "--gen")
+            o.gen = value;
+        else if (arg.name == "--sheet")
+            o.sheet = value;
         else if (arg.name == "--assets")
             o.assets = value;
         else if (arg.name == "--stage")
@@ -239,6 +254,16 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
     if (o.assets.empty()) o.assets = DefaultAssets(builtAssets);
     if (!o.window.empty() && !o.templateKey.empty())
         return line.Fail(err, "--window and --template draw one thing each: give one");
+    if (!o.sheet.empty()) {
+        if (o.sheet != kGenIconSheet) return line.Fail(err, "--sheet is gen-icons, not '" + o.sheet + "'");
+        if (!o.window.empty() || !o.templateKey.empty())
+            return line.Fail(err, "--sheet draws a sheet of its own: no --window or --template");
+        o.iconSheet = true;
+        o.window = kGenIconSheet;
+    }
+    o.genDetail = o.window == kGenDetailTip;
+    if (o.genDetail && o.gen.empty()) return line.Fail(err, "--window GenDetailUI needs --gen ID");
+    if (!o.gen.empty() && !o.genDetail) return line.Fail(err, "--gen goes with --window GenDetailUI");
     o.picker = o.window == kCountryPicker;
     if (o.window == kLoginMainEmpty) {
         o.emptyAccount = true;

@@ -17,6 +17,8 @@ struct SnapshotOptions {
     std::string texts;
     // An element of the window that a guide points at.
     std::string guide;
+    // The general of --window GenDetailUI; the sheet of --sheet (gen-icons).
+    std::string gen, sheet;
     bool select = false;
     bool banner = false;
     bool skillPress = false;
@@ -25,6 +27,9 @@ struct SnapshotOptions {
     bool aim = false;
     bool result = false;
     bool picker = false;
+    // The tip of a general (--window GenDetailUI), the sheet of general icons (--sheet gen-icons).
+    bool genDetail = false;
+    bool iconSheet = false;
     // The login main screen for an account without servers.
     bool emptyAccount = false;
     // -1: as the window opens.

@@ -94,6 +94,7 @@
 #include "main/SampleSession.h"
 #include "main/SampleWindow.h"
 #include "main/SnapshotCommandLine.h"
+#include "main/SnapshotGenerals.h"
 #include "main/SnapshotGuide.h"
 #include "main/Startup.h"
 #include "main/cli/CommandLine.h"
@@ -1151,8 +1152,10 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     // The scene manager's fixed step places what the queue holds.
     (void)GameSceneManager::instance();
     ReadLaunchConfig(o);
-    if (o.picker) {
-        const bool shown = ShowPickerSample(error);
+    if (o.picker || o.iconSheet || o.genDetail) {
+        const bool shown = o.picker      ? ShowPickerSample(error)
+                           : o.iconSheet ? SnapshotGenerals::ShowIconSheet(TEZ_STANDIN_ANSWER_DIR, error)
+                                         : SnapshotGenerals::ShowDetailTip(o.gen, error);
         for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame)
             platform::Engine::StepSeconds(kSettleFrame);
         fs::remove_all(scratch, ec);
@@ -1425,7 +1428,8 @@ int Main(int argc, char** argv) {
     // The timed tasks run on the fixed step, as the program runs them.
     platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
     RegisterSubsystems();
-    if (!options.window.empty() && !options.picker && WindowClasses::Find(options.window) == nullptr) {
+    if (!options.window.empty() && !options.picker && !options.iconSheet && !options.genDetail &&
+        WindowClasses::Find(options.window) == nullptr) {
         std::cerr << "tez-snapshot: no window is registered as '" << options.window << "'\n";
         return 2;
     }

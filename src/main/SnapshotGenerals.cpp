@@ -1,0 +1,90 @@
+#include "main/SnapshotGenerals.h"
+
+#include <sstream>
+
+#include "config/tables/GenCFG.h"
+#include "core/json/JsonMapper.h"
+#include "generals/roster/GenDetailUIControl.h"
+#include "generals/roster/GenIconControl.h"
+#include "main/PreviewJob.h"
+#include "platform/frame/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "roledata/GenDicCls.h"
+#include "roledata/RoleDataClass.h"
+#include "teams/base/RTeamDataSimple.h"
+#include "ui/controls/RunObjDetail.h"
+#include "ui/framework/TezUIBase.h"
+#include "ui/framework/UIClass.h"
+
+namespace tez {
+
+using platform::SceneObject;
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr float kLeft = 60, kTop = -120, kColumnStep = 250, kRowStep = 300;
+// The arena's team reader is not built: the sheet's sample arena team stands for it.
+constexpr const char* kSampleArenaTeam = R"({"gen_ids": ["g_zhaoyun", "", "g_sunshangxiang"],
+    "star_id": "g_zhaoyun", "doctor_id": ""})";
+constexpr double kFrame = 1.0 / 30;
+constexpr int kMaxFrames = 300;
+
+}  // namespace
+
+bool SnapshotGenerals::ShowIconSheet(const std::string& answerDir, std::string& error) {
+    std::ostringstream why;
+    if (!PreviewJob::LoadSampleRole(answerDir, why)) {
+        error = why.str();
+        return false;
+    }
+    RTeamDataSimple::firstSimpleTeamObj.Install(
+        [] { return TezJson::JsonMapper::ToObject(kSampleArenaTeam); });
+    SceneObject* canvas = SceneObject::Find("gameCanvas");
+    const auto gens = RoleDataClass::Instance().gens;
+    if (canvas == nullptr || gens == nullptr) {
+        error = "the sample role holds no generals";
+        return false;
+    }
+    int i = 0;
+    for (const auto& [id, node] : *gens) {
+        auto gen = std::dynamic_pointer_cast<GenDicCls>(node);
+        if (gen == nullptr) continue;
+        GenIconControl* icon = GenIconControl::CreatTeamGenControl(canvas, gen, "GenIcon|" + id);
+        if (icon == nullptr) {
+            error = std::string("the icon template ") + GenIconControl::teamCanvasPath + " did not load";
+            return false;
+        }
+        // as a roster list shows it: the arena's state too
+        icon->ShowGen(gen, "GenIcon|" + id, false, false, false, false, "-1", false, 0, true, true);
+        icon->RefreshLock(gen->lock_state == 1);
+        if (auto* element = icon->Object()->GetComponent<TezUIBase>()) {
+            element->X = {kLeft + kColumnStep * static_cast<float>(i % kColumns), SetType::Pixel};
+            element->Y = {kTop - kRowStep * static_cast<float>(i / kColumns), SetType::Pixel};
+            element->AdjustInfo(true);
+        }
+        ++i;
+    }
+    return i > 0;
+}
+
+bool SnapshotGenerals::ShowDetailTip(const std::string& genID, std::string& error) {
+    if (GenCFG::GetGenCFG(genID) == nullptr) {
+        error = "the general table has no " + genID;
+        return false;
+    }
+    // tips stand on the top canvas, which the sample screen folds into its one canvas
+    if (UIClass::topCanvas() == nullptr) UIClass::SetTopCanvas(SceneObject::Find("gameCanvas"));
+    // as a reward cell's tap asks for it
+    RunObjDetail::TryRunObjDetail(6, genID, nullptr, "tez-snapshot");
+    for (int f = 0; f < kMaxFrames; ++f) {
+        SceneObject* tip = TezTipUIControl::ShownTip(GenDetailUIControl::ItemPath);
+        auto* ctrl = tip != nullptr ? tip->GetComponent<GenDetailUIControl>() : nullptr;
+        if (ctrl != nullptr && ctrl->genID == genID) return true;
+        platform::Engine::StepSeconds(kFrame);
+    }
+    error = "its tip did not show";
+    return false;
+}
+
+}  // namespace tez
