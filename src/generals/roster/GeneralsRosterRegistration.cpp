@@ -2,6 +2,8 @@
 
 #include "generals/roster/BlinkControl.h"
 #include "generals/roster/BtnFilterControl.h"
+#include "generals/roster/GenCardControls.h"
+#include "generals/roster/GenCardSelectContainerControl.h"
 #include "generals/roster/GenDetailUIControl.h"
 #include "generals/roster/GenExpFilterMod.h"
 #include "generals/roster/GenFilterMod.h"
@@ -50,6 +52,12 @@ void RegisterGeneralsRoster() {
     platform::ComponentTypes::RegisterOnce<GenDetailUIControl>(GenDetailUIControl::NAME);
     platform::ComponentTypes::RegisterOnce<GenDetailUIAtt1UIControl>(GenDetailUIAtt1UIControl::NAME);
     RunObjDetail::genDetailShowUI.Install(&GenDetailUIControl::ShowUI);
+    // the general cards in their three styles and the selection slot that holds one
+    platform::ComponentTypes::RegisterOnce<GenCardStyle0Control>(GenCardStyle0Control::NAME);
+    platform::ComponentTypes::RegisterOnce<GenCardStyle1Control>(GenCardStyle1Control::NAME);
+    platform::ComponentTypes::RegisterOnce<GenCardStyle2Control>(GenCardStyle2Control::NAME);
+    platform::ComponentTypes::RegisterOnce<GenCardSelectContainerControl>(
+        GenCardSelectContainerControl::NAME);
 }
 
 }  // namespace tez
