@@ -653,6 +653,49 @@ int main(int argc, char** argv) {
     }
     ok = coin.Write(root + "/PropIcon/gold.png") && ok;
 
+    // The sample equipment's icons and the enchantment stone, on a dark round plate each: a
+    // sword, a scale armour, a jade ring and a violet gem.
+    const auto plate = [](int x, int y) {
+        const float d = std::hypot(x - 31.5f, y - 31.5f);
+        return d < 30 ? Mix(Hex(0x3a3040), Hex(0x1c1620), d / 30.0f) : Rgba{0, 0, 0, 0};
+    };
+    Sheet sword(64, 64), armour(64, 64), ring(64, 64), stone(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            // the blade along the rising diagonal, a guard across it, the grip below
+            const float along = (x + y) / 1.414f, across = (x - y) / 1.414f;
+            Rgba c = plate(x, y);
+            if (std::abs(across) < 3 && along > 34 && along < 80) c = Mix(Hex(0xf0f4f8), Hex(0x90a0b0), across < 0 ? 0.0f : 0.5f);
+            if (std::abs(along - 32) < 2.5f && std::abs(across) < 11) c = Hex(0xd0a030);
+            if (std::abs(across) < 2.5f && along > 16 && along <= 30) c = Hex(0x6a3a20);
+            sword.Set(x, y, c);
+            // overlapping scales in rows, a collar on top
+            c = plate(x, y);
+            if (x > 14 && x < 50 && y > 10 && y < 50) {
+                const int row = (y - 10) / 8, col = (x - 14 + (row % 2) * 4) / 8;
+                const float sd = std::hypot((x - 14 + (row % 2) * 4) - (col * 8 + 4.0f), (y - 10) - (row * 8 + 2.0f));
+                c = sd < 4 ? Hex(0xb8c0c8) : Hex(0x707880);
+            }
+            if (x > 20 && x < 44 && y >= 50 && y < 54) c = Hex(0xa06030);
+            armour.Set(x, y, c);
+            // a jade ring with a red cord
+            c = plate(x, y);
+            const float rd = std::hypot(x - 31.5f, y - 28.0f);
+            if (rd > 9 && rd < 17) c = Mix(Hex(0x70d0a0), Hex(0x2a8a60), (x - 15) / 34.0f);
+            if (std::abs(x - 31.5f) < 1.5f && y >= 45 && y < 58) c = Hex(0xc02020);
+            ring.Set(x, y, c);
+            // a cut gem
+            c = plate(x, y);
+            const float gx = std::abs(x - 31.5f), gy = y - 31.5f;
+            if (gx + std::abs(gy) * 0.8f < 18) c = Mix(Hex(0xd0a0ff), Hex(0x6030a0), (gy + 18) / 36.0f);
+            stone.Set(x, y, c);
+        }
+    }
+    ok = sword.Write(root + "/PropIcon/eq_sword.png") && ok;
+    ok = armour.Write(root + "/PropIcon/eq_armour.png") && ok;
+    ok = ring.Write(root + "/PropIcon/eq_ring.png") && ok;
+    ok = stone.Write(root + "/PropIcon/prop_fumo.png") && ok;
+
     // The loading screen's backgrounds: dusk over layered mountains, a river under them, one
     // hue each, drawn top down. Small, as the screen stretches them; tall, for a phone held upright.
     const Rgba skies[3][2] = {
