@@ -768,6 +768,20 @@ int main(int argc, char** argv) {
             return e < 4 ? Hex(0x40e060) : Rgba{0, 0, 0, 0};
         },
         6);
+    // The equipment cell's marks: exclusive to a general (a gold seal) and enchanted (a violet
+    // gem).
+    genIcon.Add("sign_zhuan", 32, 32, [](int x, int y) {
+        const int e = Edge(x, y, 32, 32);
+        if (e < 2) return Hex(0x5a3a10);
+        if ((y == 15 || y == 16) && x > 7 && x < 24) return Hex(0x5a3a10);
+        if ((x == 15 || x == 16) && y > 7 && y < 24) return Hex(0x5a3a10);
+        return Hex(0xe0b040);
+    });
+    genIcon.Add("sign_mo", 32, 32, [](int x, int y) {
+        const float gx = std::abs(x - 15.5f), gy = std::abs(y - 15.5f);
+        if (gx + gy > 15) return Rgba{0, 0, 0, 0};
+        return gx + gy > 12 ? Hex(0xf0e0ff) : Mix(Hex(0xc080ff), Hex(0x6030a0), y / 31.0f);
+    });
     ok = genIcon.Write(root) && ok;
 
     // The empty picture a refused asset key falls back to (fight preview: a player icon whose id
