@@ -5,6 +5,7 @@
 #include "generals/roster/GenCardControls.h"
 #include "generals/roster/GenCardSelectContainerControl.h"
 #include "generals/roster/GenDetailUIControl.h"
+#include "generals/roster/GenEquipPosControl.h"
 #include "generals/roster/GenExpFilterMod.h"
 #include "generals/roster/GenFilterMod.h"
 #include "generals/roster/GenHeadControl.h"
@@ -58,6 +59,8 @@ void RegisterGeneralsRoster() {
     platform::ComponentTypes::RegisterOnce<GenCardStyle2Control>(GenCardStyle2Control::NAME);
     platform::ComponentTypes::RegisterOnce<GenCardSelectContainerControl>(
         GenCardSelectContainerControl::NAME);
+    // a general's equipment slot
+    platform::ComponentTypes::RegisterOnce<GenEquipPosControl>(GenEquipPosControl::NAME);
 }
 
 }  // namespace tez
