@@ -2,9 +2,11 @@
 
 #include "generals/roster/BlinkControl.h"
 #include "generals/roster/BtnFilterControl.h"
+#include "generals/roster/EquipDetailUIAtt1UIControl.h"
 #include "generals/roster/GenCardControls.h"
 #include "generals/roster/GenCardSelectContainerControl.h"
 #include "generals/roster/GenDetailUIControl.h"
+#include "generals/roster/GenEquipPosControl.h"
 #include "generals/roster/GenExpFilterMod.h"
 #include "generals/roster/GenFilterMod.h"
 #include "generals/roster/GenHeadControl.h"
@@ -58,6 +60,9 @@ void RegisterGeneralsRoster() {
     platform::ComponentTypes::RegisterOnce<GenCardStyle2Control>(GenCardStyle2Control::NAME);
     platform::ComponentTypes::RegisterOnce<GenCardSelectContainerControl>(
         GenCardSelectContainerControl::NAME);
+    // a general's equipment slot and the stat lines of an item
+    platform::ComponentTypes::RegisterOnce<GenEquipPosControl>(GenEquipPosControl::NAME);
+    platform::ComponentTypes::RegisterOnce<EquipDetailUIAtt1UIControl>(EquipDetailUIAtt1UIControl::NAME);
 }
 
 }  // namespace tez
