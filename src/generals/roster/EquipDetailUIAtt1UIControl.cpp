@@ -56,9 +56,9 @@ void EquipDetailUIAtt1UIControl::SetEquipDic(const std::shared_ptr<EquipDicCls>&
     std::array<std::string, 4> values;
     if (equipDic != nullptr) {
         const bool ZS = RWorkEquips::CaseZSWorked(equipDic->dataKey);
-        EquipCFG::CalcEquipValues(equipDic->id, equipDic->val0, equipDic->val1, equipDic->val2, equipDic->val3,
-                                  names[0], values[0], names[1], values[1], names[2], values[2], names[3],
-                                  values[3], ZS, 2);
+        EquipCFG::CalcEquipValues(equipDic->id, equipDic->val0, equipDic->val1, equipDic->val2,
+                                  equipDic->val3, names[0], values[0], names[1], values[1], names[2],
+                                  values[2], names[3], values[3], ZS, 2);
     }
     for (SceneObject* o : {Status0, Status1, Status2, Status3, PreText_00, PreText_01, PreText_10, PreText_11,
                            PreText_20, PreText_21, PreText_30, PreText_31})

@@ -37,8 +37,8 @@ class EquipDetailUIAtt1UIControl : public TezControlBase {
     void SetEquipDic(const std::shared_ptr<EquipDicCls>& equipDic, int setStyle);
     // Fills one line; true when chkWidth is on and the line is wider than 0.4 of its row. An
     // empty name leaves both as they are.
-    bool SetStatusText(platform::SceneObject* statusGo, platform::SceneObject* preText, const std::string& valName,
-                       const std::string& valStr, bool chkWidth);
+    bool SetStatusText(platform::SceneObject* statusGo, platform::SceneObject* preText,
+                       const std::string& valName, const std::string& valStr, bool chkWidth);
     // "" for an empty name, else the name and the value with a blank between.
     static std::string GetNameValStr(const std::string& valName, const std::string& valStr);
 

@@ -40,7 +40,8 @@ class EquipDetailUIAtt1Test : public RosterWindowTest {
           "eq_horse": {"name": "赤兔", "mainType": 1, "extType": 2, "quality": 3},
           "eq_none": {"name": "无", "mainType": 4, "extType": 60}})"));
         GameCFG::SetConfigForTests(
-            "equipBag", JsonMapper::ToObject(R"({"public": {"equipExclusiveVal": [0.1, 0.1, 0.1, 0.1, 0.1, 0.1]}})"));
+            "equipBag",
+            JsonMapper::ToObject(R"({"public": {"equipExclusiveVal": [0.1, 0.1, 0.1, 0.1, 0.1, 0.1]}})"));
         RoleDataClass::Instance().SetData(JsonMapper::ToObject(R"({
           "equips": {"robe": {"id": "eq_robe", "val0": 10, "val1": 20, "val2": 30, "val3": 40},
                      "horse": {"id": "eq_horse", "val0": 10, "val1": 20},
@@ -94,8 +95,8 @@ TEST_F(EquipDetailUIAtt1Test, LinesGoTwoPerRowWhenTheyFitElseOnePerRow) {
         const char* longText;  // the text of def0, the third line of the robe
         std::vector<std::string> shown;
     };
-    const std::vector<std::string> twoByTwo{"Status0", "PreText_00", "PreText_01", "Status1", "PreText_10",
-                                            "PreText_11"};
+    const std::vector<std::string> twoByTwo{"Status0", "PreText_00", "PreText_01",
+                                            "Status1", "PreText_10", "PreText_11"};
     const std::vector<std::string> fourByOne{"Status0", "PreText_00", "Status1", "PreText_10",
                                              "Status2", "PreText_20", "Status3", "PreText_30"};
     const Case cases[] = {

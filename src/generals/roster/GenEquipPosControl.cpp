@@ -98,12 +98,14 @@ void GenEquipPosControl::ShowEquipInfo(const std::string& mainGenId, const std::
     workEquip = RWorkEquips::GetWorkEquip(equipKey);
     equipLimitTime = EquipCFG::GetEquipCoolHour();
     if (workEquip != nullptr &&
-        workEquip->in_time + static_cast<int64_t>(equipLimitTime) * GameTime::HOUR_SECONDS >= GameTime::GetTimestamp() &&
+        workEquip->in_time + static_cast<int64_t>(equipLimitTime) * GameTime::HOUR_SECONDS >=
+            GameTime::GetTimestamp() &&
         gameObject != nullptr && gameObject->ActiveInHierarchy()) {
         StopCountDown();
         // A new item within the second the last one was written still gets its own text.
         lastTime = 0;
-        countDown_ = platform::RoutineHost::OnObject(gameObject).Start(CountDownIE(gameObject->Handle(), this));
+        countDown_ =
+            platform::RoutineHost::OnObject(gameObject).Start(CountDownIE(gameObject->Handle(), this));
     } else {
         StopCountDown();
         Show(CanvasTime, false);
@@ -121,8 +123,8 @@ platform::Routine GenEquipPosControl::CountDownIE(std::weak_ptr<SceneObject> lif
         if (alive == nullptr || alive->IsDestroyed() || self->workEquip == nullptr) co_return;
         const int64_t now = GameTime::GetTimestamp();
         if (now != self->lastTime) {
-            const int64_t end =
-                self->workEquip->in_time + static_cast<int64_t>(self->equipLimitTime) * GameTime::HOUR_SECONDS;
+            const int64_t end = self->workEquip->in_time +
+                                static_cast<int64_t>(self->equipLimitTime) * GameTime::HOUR_SECONDS;
             if (end < now) {
                 Show(self->CanvasTime, false);
                 co_return;

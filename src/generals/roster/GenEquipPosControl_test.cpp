@@ -47,8 +47,9 @@ class GenEquipPosTest : public RosterWindowTest {
           "g_seven": {"xing": "吕", "ming": "布", "w0TypeList": [0, 1, 2, 3, 4, 0, 1]}})"));
         GameCFG::SetConfigForTests("propCon", JsonMapper::ToObject(R"({
           "eq_sword": {"name": "铁剑", "mainType": 1, "extType": 1, "quality": 2}})"));
-        GameCFG::SetConfigForTests("basic",
-                                   JsonMapper::ToObject(R"({"public": {"vip_LvNum": [0], "vip_equip_removalCD_hours": [1]}})"));
+        GameCFG::SetConfigForTests(
+            "basic",
+            JsonMapper::ToObject(R"({"public": {"vip_LvNum": [0], "vip_equip_removalCD_hours": [1]}})"));
         GameTime::ReTimeSyns(0, T * 1000);
         const std::string path = GenEquipPosControl::kCellPath;
         UIClass::uiPrefabList[path] = platform::TemplateAsset::Parse(path, ReadSample(path));
@@ -205,8 +206,7 @@ TEST_F(GenEquipPosTest, NoCountDownWithoutACooldownLeft) {
         const char* workEquips;
     };
     const Case cases[] = {
-        {"put on an hour and a second ago",
-         R"({"k1": {"genId": "g_two", "pos": 1, "in_time": 1699996399}})"},
+        {"put on an hour and a second ago", R"({"k1": {"genId": "g_two", "pos": 1, "in_time": 1699996399}})"},
         {"no wear record", "{}"},
     };
     for (const Case& c : cases) {
