@@ -82,15 +82,7 @@ void GenEquipPosControl::ShowEquipInfo(const std::string& mainGenId, const std::
         if (equipObj != nullptr) equipLife_ = equipObj->Handle();
     }
     if (equipObj != nullptr) {
-        if (auto* element = equipObj->GetComponent<TezUIBase>()) {
-            // The units recorded too, or the layout would keep the template's pixels.
-            element->X = {0, SetType::Percent};
-            element->Y = {0, SetType::Percent};
-            element->Width = {100, SetType::Percent};
-            element->Height = {100, SetType::Percent};
-            element->_xUnit = element->_yUnit = element->_widthUnit = element->_heightUnit = SetType::Percent;
-            element->AdjustInfo(true);
-        }
+        GridEquipBaseControl::FillParent(*equipObj);
         if (auto* cell = equipObj->GetComponent<GridEquipBaseControl>()) cell->SetGrid(pm);
     } else {
         Logger::Warning("GenEquipPosControl: no item cell from {0}", kCellPath);

@@ -7,6 +7,7 @@
 #include "ui/controls/ArrangeChildren.h"
 #include "ui/controls/ImageBase.h"
 #include "ui/controls/ImageGroupControl.h"
+#include "ui/framework/TezUIBase.h"
 
 namespace tez {
 
@@ -75,6 +76,17 @@ void GridEquipBaseControl::RefreshSigns() {
 void GridEquipBaseControl::ClearUICtrl() {
     GridBaseControl::ClearUICtrl();
     equipGridPm = nullptr;
+}
+
+void GridEquipBaseControl::FillParent(SceneObject& cell) {
+    auto* element = cell.GetComponent<TezUIBase>();
+    if (element == nullptr) return;
+    element->X = {0, SetType::Percent};
+    element->Y = {0, SetType::Percent};
+    element->Width = {100, SetType::Percent};
+    element->Height = {100, SetType::Percent};
+    element->_xUnit = element->_yUnit = element->_widthUnit = element->_heightUnit = SetType::Percent;
+    element->AdjustInfo(true);
 }
 
 }  // namespace tez

@@ -24,6 +24,10 @@ class GridEquipBaseControl : public GridBaseControl {
 
     std::shared_ptr<EquipGridParam> equipGridPm;
 
+    // Sizes a cell to its parent's whole rectangle in percent units, recorded units included (else
+    // the layout would keep the template's pixels), and lays it out.
+    static void FillParent(platform::SceneObject& cell);
+
     void SetGrid(std::shared_ptr<GridBaseParam> record) override;
     void RefreshUi() override;
     void ClearUICtrl() override;
