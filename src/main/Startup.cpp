@@ -17,6 +17,7 @@
 #include "config/GameCFG.h"
 #include "core/CoreRegistration.h"
 #include "core/state/ProgramState.h"
+#include "generals/growth/GeneralsGrowthRegistration.h"
 #include "generals/roster/GeneralsRosterRegistration.h"
 #include "generals/roster/base/GeneralsRosterBaseRegistration.h"
 #include "login/LoginRegistration.h"
@@ -79,6 +80,7 @@ void RegisterSubsystems() {
     RegisterSocial();
     RegisterCity();
     RegisterGeneralsRoster();
+    RegisterGeneralsGrowth();
     RegisterMissions();
     RegisterLogin();
     RegisterNetHandlers();

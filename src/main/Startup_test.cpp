@@ -56,6 +56,10 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"InfoScrollViewTextControl.getMailWarData",
      "the mail battles (MailWarData.GetWarData) are not built yet"},
     // reward lists and the detail pop-up
+    // the general equipment window's hand-overs to the equipment windows
+    {"GenEquipInfoMod.openEquipInMod", "the equipment windows (EquipInMod) are not built yet"},
+    {"GenEquipInfoMod.openEquipFumoRefMod", "the equipment windows (EquipFumoRefMod) are not built yet"},
+    {"GenEquipInfoMod.openEquipSuccessMod", "the equipment windows (EquipSuccessMod) are not built yet"},
     // the battle window
     // the battle window's end and dialogs
     // the story player's story battles and end
