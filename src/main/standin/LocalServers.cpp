@@ -1048,6 +1048,10 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         const JsonData info =
             js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerResPoint(cmd, info);
+    } else if (cmd == "c2s_gen_equip_out" || cmd == "c2s_gen_equip_out_one_key" || cmd == "c2s_equip_fumo") {
+        const JsonData info =
+            js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        return AnswerEquip(cmd, info);
     } else if (cmd == "c2s_use_gift_code") {
         const JsonData info =
             js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
@@ -2050,14 +2054,111 @@ void LocalServers::PushLogoutForce(int code) {
                                 R"(,"area":1,"key":"","value":{"code":)" + std::to_string(code) + "}}]"))});
 }
 
+// The equipment commands. "c2s_gen_equip_out" takes the item {"equipKey"} off its general (its
+// wear record goes, a "work_equips" update) and pushes "s2c_gen_equip_out"; the one-key form
+// takes off every item of {"genId"} and pushes "s2c_gen_equip_out_one_key". "c2s_equip_fumo"
+// spends the basic table's enchantment price from the role's props (a "props" update), gives the
+// item a sample enchantment at level 0 (an "equips" update) and pushes "s2c_equip_fumo"; a short
+// stock is refused with a tip in "s2c_msg_box". An item or general that wears nothing, or an item
+// the role does not own, changes nothing and gets no answer.
+std::vector<PeerStep> LocalServers::AnswerEquip(const std::string& cmd, const JsonData& info) {
+    constexpr const char* kSampleFumo = "sk_gangli|0";
+    std::vector<PeerStep> steps;
+    const std::string role = R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")";
+    const auto pushed = [&](const char* name, const JsonData& value) {
+        return PeerStep::Text(Push(name, role + R"(","value":)" + value.ToJson() + "}]"));
+    };
+    const std::string equipKey = JsonReads::TextIfText(info, "equipKey");
+    if (cmd == "c2s_gen_equip_out" || cmd == "c2s_gen_equip_out_one_key") {
+        const bool oneKey = cmd == "c2s_gen_equip_out_one_key";
+        const std::string genId = JsonReads::TextIfText(info, "genId");
+        JsonData update = JsonData::NewObject();
+        {
+            std::lock_guard lock(roleMutex_);
+            const JsonData worn =
+                data_->roleData.ContainsKey("work_equips") ? data_->roleData["work_equips"] : JsonData();
+            if (!IsObj(worn)) return steps;
+            for (const auto& member : worn.Members()) {
+                if (!IsObj(member.value)) continue;
+                const bool match =
+                    oneKey ? !genId.empty() && JsonReads::TextIfText(member.value, "genId") == genId
+                           : member.key.View() == equipKey;
+                if (match) update.SetJsonData(member.key.View(), JsonData(nullptr));
+            }
+        }
+        if (update.Count() == 0) return steps;
+        steps.push_back(PeerStep::Text(RoleUpdate("work_equips", update)));
+        JsonData value = JsonData::NewObject();
+        if (oneKey)
+            value.SetString("genId", genId);
+        else
+            value.SetString("equipKey", equipKey);
+        steps.push_back(pushed(oneKey ? "s2c_gen_equip_out_one_key" : "s2c_gen_equip_out", value));
+        return steps;
+    }
+    // the enchantment's unlock
+    const JsonData basic = TableObject("basic");
+    const JsonData pub = IsObj(basic) && basic.ContainsKey("public") && IsObj(basic["public"])
+                             ? basic["public"]
+                             : JsonData::NewObject();
+    const std::string propId = JsonReads::TextIfText(pub, "fumoPropId");
+    const int64_t price = JsonReads::LongIfNumber(pub, "fumoUnlockNum", 1);
+    JsonData item(nullptr);
+    std::string stackKey;
+    int64_t held = 0;
+    {
+        std::lock_guard lock(roleMutex_);
+        const JsonData equips =
+            data_->roleData.ContainsKey("equips") ? data_->roleData["equips"] : JsonData();
+        if (!IsObj(equips) || equipKey.empty() || !equips.ContainsKey(equipKey) || !IsObj(equips[equipKey]))
+            return steps;
+        item = JsonMapper::ToObject(equips[equipKey].ToJson());
+        const JsonData props = data_->roleData.ContainsKey("props") ? data_->roleData["props"] : JsonData();
+        if (IsObj(props))
+            for (const auto& member : props.Members()) {
+                if (!IsObj(member.value) || JsonReads::TextIfText(member.value, "id") != propId) continue;
+                stackKey = std::string(member.key.View());
+                held = JsonReads::LongIfNumber(member.value, "num", 0);
+                break;
+            }
+    }
+    if (propId.empty() || held < price) {
+        JsonData tip = JsonData::NewObject();
+        tip.SetInt("msgType", 1);
+        tip.SetString("msg", "附魔石不足");
+        steps.push_back(pushed("s2c_msg_box", tip));
+        return steps;
+    }
+    JsonData stack = JsonData::NewObject();
+    stack.SetString("id", propId);
+    stack.SetInt64("num", held - price);
+    JsonData paid = JsonData::NewObject();
+    paid.SetJsonData(stackKey, stack);
+    steps.push_back(PeerStep::Text(RoleUpdate("props", paid)));
+    item.SetString("fumo", kSampleFumo);
+    JsonData enchanted = JsonData::NewObject();
+    enchanted.SetJsonData(equipKey, item);
+    steps.push_back(PeerStep::Text(RoleUpdate("equips", enchanted)));
+    JsonData value = JsonData::NewObject();
+    value.SetString("equipKey", equipKey);
+    value.SetString("fumo", kSampleFumo);
+    steps.push_back(pushed("s2c_equip_fumo", value));
+    return steps;
+}
+
 std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& updateObj) {
     std::lock_guard lock(roleMutex_);
     if (!data_->roleData.ContainsKey(key) || !IsObj(data_->roleData[key]))
         data_->roleData.SetJsonData(key, JsonData::NewObject());
     JsonData held = data_->roleData[key];
     // A copy of each value: a plain text or number does not read back as a JSON text on its own.
-    for (const auto& member : updateObj.Members())
-        held.SetJsonData(member.key.View(), TezJson::JsonObjectUtils::Clone(member.value));
+    // A null value takes the entry out, as the client's merge does.
+    for (const auto& member : updateObj.Members()) {
+        if (member.value.IsNull())
+            held.Remove(member.key.View());
+        else
+            held.SetJsonData(member.key.View(), TezJson::JsonObjectUtils::Clone(member.value));
+    }
     const auto count = data_->keyCounts.emplace(key, data_->roleValCount).first;
     const int32_t start = count->second++;
     return Push("s2c_rid_main_dt_update",

@@ -209,6 +209,7 @@ class LocalServers {
     std::vector<PeerStep> AnswerRidBasic(const TezJson::JsonData& info);
     std::vector<PeerStep> AnswerGiftCode(const TezJson::JsonData& info);
     std::vector<PeerStep> AnswerResPoint(const std::string& cmd, const TezJson::JsonData& info);
+    std::vector<PeerStep> AnswerEquip(const std::string& cmd, const TezJson::JsonData& info);
     // A copy of the sample role's team of that key ("armys"), or null.
     TezJson::JsonData RoleTeamCopy(const std::string& key);
     std::vector<PeerStep> AnswerTrick(const TezJson::JsonData& info);
