@@ -324,6 +324,14 @@ TEST_F(Pictures, GeneralTipAndIconSheetGolden) {
     ExpectWindowGolden({"--sheet", "gen-icons"}, "gen_icons_1080x1920.png");
 }
 
+// The equipment window of 赵云's sword (slot 0) as his equipment pane opens it: the cell, the
+// exclusive line, quality and description, the stat lines, the three actions and the price of
+// the enchantment's unlock.
+TEST_F(Pictures, GeneralEquipmentWindowGolden) {
+    ExpectWindowGolden({"--window", "GenEquipInfoMod", "--gen", "g_zhaoyun", "--pos", "0"},
+                       "gen_equip_info_zhaoyun_1080x1920.png");
+}
+
 // The mission list over the sample role's tasks: tab 0's rows (running, finished, not started),
 // and tab 1 with the daily step row (two steps claimed, the third claimable).
 TEST_F(Pictures, MissionListWindowGoldenOnTabsZeroAndOne) {

@@ -41,6 +41,7 @@ constexpr const char* kServerListAll = "server-list-all";
 // The tip of a general, and the sheet of general icons.
 constexpr const char* kGenDetailTip = "GenDetailUI";
 constexpr const char* kGenIconSheet = "gen-icons";
+constexpr const char* kGenEquipWindow = "GenEquipInfoMod";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--texts FILE] [--width W] [--height H] [--dpi D]\n"
@@ -51,6 +52,7 @@ void PrintUsage(std::ostream& out) {
            "                    [--window LoginMobileMod --assets DIR [--state N]]\n"
            "                    [--window MissionListMod --assets DIR [--tab N]]\n"
            "                    [--window GenDetailUI --gen ID | --sheet gen-icons] [--assets DIR]\n"
+           "                    [--window GenEquipInfoMod --gen ID [--pos N]] [--assets DIR]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --texts FILE     also writes the texts drawn, one per line in draw order\n"
@@ -120,7 +122,10 @@ void PrintUsage(std::ostream& out) {
            "                   role's tasks (the tab of --tab)\n"
            "                   GenDetailUI: the tip of the general --gen as a reward cell's tap opens it,\n"
            "                   after its radar has faded in\n"
-           "  --gen ID         with --window GenDetailUI: the general (e.g. g_guanyu)\n"
+           "                   GenEquipInfoMod: the equipment window of the sample role's general --gen's\n"
+           "                   item in slot --pos, as the general's equipment pane opens it\n"
+           "  --gen ID         with --window GenDetailUI or GenEquipInfoMod: the general (e.g. g_guanyu)\n"
+           "  --pos N          with --window GenEquipInfoMod: the slot 0 to 5 (default 0)\n"
            "  --sheet gen-icons  a sheet of the general icons of the sample role: badges, working\n"
            "                   panels (vice, wife, team, officer, arena team) and the lock\n"
            "  --stage ID       the sample stage of --window battle, battle-detail, result, automatic or\n"
@@ -192,6 +197,7 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
         .Valued("--round")
         .Valued("--gen")
         .Valued("--sheet")
+        .Valued("--pos")
         .Flag("--select")
         .Flag("--banner")
         .Flag("--skill-press")
@@ -199,6 +205,7 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
         .Flag("--aim")
         .Flag("--bound");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, out, err)) return done;
+    bool posGiven = false;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
         bool ok = true;
@@ -216,7 +223,10 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
             o.gen = value;
         else if (arg.name == "--sheet")
             o.sheet = value;
-        else if (arg.name == "--assets")
+        else if (arg.name == "--pos") {
+            ok = ParseNumber(value, 0, 5, o.pos);
+            posGiven = true;
+        } else if (arg.name == "--assets")
             o.assets = value;
         else if (arg.name == "--stage")
             o.stage = value;
@@ -262,8 +272,12 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
         o.window = kGenIconSheet;
     }
     o.genDetail = o.window == kGenDetailTip;
-    if (o.genDetail && o.gen.empty()) return line.Fail(err, "--window GenDetailUI needs --gen ID");
-    if (!o.gen.empty() && !o.genDetail) return line.Fail(err, "--gen goes with --window GenDetailUI");
+    o.equipWindow = o.window == kGenEquipWindow;
+    if ((o.genDetail || o.equipWindow) && o.gen.empty())
+        return line.Fail(err, "--window " + o.window + " needs --gen ID");
+    if (!o.gen.empty() && !o.genDetail && !o.equipWindow)
+        return line.Fail(err, "--gen goes with --window GenDetailUI or GenEquipInfoMod");
+    if (posGiven && !o.equipWindow) return line.Fail(err, "--pos goes with --window GenEquipInfoMod");
     o.picker = o.window == kCountryPicker;
     if (o.window == kLoginMainEmpty) {
         o.emptyAccount = true;

@@ -17,8 +17,10 @@ struct SnapshotOptions {
     std::string texts;
     // An element of the window that a guide points at.
     std::string guide;
-    // The general of --window GenDetailUI; the sheet of --sheet (gen-icons).
+    // The general of --window GenDetailUI or GenEquipInfoMod; the sheet of --sheet (gen-icons).
     std::string gen, sheet;
+    // The slot of --window GenEquipInfoMod.
+    int pos = 0;
     bool select = false;
     bool banner = false;
     bool skillPress = false;
@@ -29,6 +31,7 @@ struct SnapshotOptions {
     bool picker = false;
     // The tip of a general (--window GenDetailUI), the sheet of general icons (--sheet gen-icons).
     bool genDetail = false;
+    bool equipWindow = false;
     bool iconSheet = false;
     // The login main screen for an account without servers.
     bool emptyAccount = false;

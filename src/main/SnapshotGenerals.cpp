@@ -4,6 +4,8 @@
 
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
+#include "equipment/base/RWorkEquips.h"
+#include "generals/growth/base/ModPar_GenEquipInfoMod.h"
 #include "generals/roster/GenDetailUIControl.h"
 #include "generals/roster/GenIconControl.h"
 #include "main/PreviewJob.h"
@@ -85,6 +87,27 @@ bool SnapshotGenerals::ShowDetailTip(const std::string& genID, std::string& erro
     }
     error = "its tip did not show";
     return false;
+}
+
+bool SnapshotGenerals::OpenEquipWindow(const std::string& answerDir, const std::string& genID, int pos,
+                                       std::string& error) {
+    std::ostringstream why;
+    if (!PreviewJob::LoadSampleRole(answerDir, why)) {
+        error = why.str();
+        return false;
+    }
+    const std::string key = RWorkEquips::GetWorkEquipKeyByPos(genID, pos, false);
+    if (key.empty()) {
+        error = "the sample role's " + genID + " wears nothing in slot " + std::to_string(pos);
+        return false;
+    }
+    auto par = std::make_shared<ModPar_GenEquipInfoMod>();
+    par->genId = genID;
+    par->equipKey = key;
+    par->pos = pos;
+    par->style = 0;
+    UIClass::OpenUIMod(ModPar_GenEquipInfoMod::kModName, par, "tez-snapshot", true);
+    return true;
 }
 
 }  // namespace tez

@@ -1,5 +1,6 @@
-// The pictures of the general widgets that no window of the sample pack holds yet: a sheet of
-// general icons for the sample role, and the tip of a general after its fade-in. Main thread only.
+// The pictures of the general widgets and windows that no window of the sample pack opens yet: a
+// sheet of general icons for the sample role, the tip of a general after its fade-in, and the
+// equipment window of a general's slot. Main thread only.
 #pragma once
 
 #include <string>
@@ -15,6 +16,10 @@ class SnapshotGenerals {
     // The tip of the general, centred on the top canvas as a reward cell's tap opens it; false,
     // with why, when the general is unknown or the tip does not show.
     static bool ShowDetailTip(const std::string& genID, std::string& error);
+    // The equipment window of the sample role's general's item in slot pos, as the general's
+    // equipment pane opens it; false, with why, when the role does not load or the slot is empty.
+    static bool OpenEquipWindow(const std::string& answerDir, const std::string& genID, int pos,
+                                std::string& error);
 };
 
 }  // namespace tez

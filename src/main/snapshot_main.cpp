@@ -1192,6 +1192,11 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         auto par = std::make_shared<ModPar_FightPreviewTrickMod>();
         par->city = kStratagemCity;
         UIClass::OpenUIMod(FightPreviewTrickMod::kModName, par, "tez-snapshot", true, false, -1, true, false);
+    } else if (o.equipWindow) {
+        if (!SnapshotGenerals::OpenEquipWindow(TEZ_STANDIN_ANSWER_DIR, o.gen, o.pos, error)) {
+            fs::remove_all(scratch, ec);
+            return false;
+        }
     } else if (o.automatic) {
         if (!OpenAutomatic(o, error)) {
             fs::remove_all(scratch, ec);

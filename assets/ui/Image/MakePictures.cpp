@@ -665,7 +665,8 @@ int main(int argc, char** argv) {
             // the blade along the rising diagonal, a guard across it, the grip below
             const float along = (x + y) / 1.414f, across = (x - y) / 1.414f;
             Rgba c = plate(x, y);
-            if (std::abs(across) < 3 && along > 34 && along < 80) c = Mix(Hex(0xf0f4f8), Hex(0x90a0b0), across < 0 ? 0.0f : 0.5f);
+            if (std::abs(across) < 3 && along > 34 && along < 80)
+                c = Mix(Hex(0xf0f4f8), Hex(0x90a0b0), across < 0 ? 0.0f : 0.5f);
             if (std::abs(along - 32) < 2.5f && std::abs(across) < 11) c = Hex(0xd0a030);
             if (std::abs(across) < 2.5f && along > 16 && along <= 30) c = Hex(0x6a3a20);
             sword.Set(x, y, c);
@@ -673,7 +674,8 @@ int main(int argc, char** argv) {
             c = plate(x, y);
             if (x > 14 && x < 50 && y > 10 && y < 50) {
                 const int row = (y - 10) / 8, col = (x - 14 + (row % 2) * 4) / 8;
-                const float sd = std::hypot((x - 14 + (row % 2) * 4) - (col * 8 + 4.0f), (y - 10) - (row * 8 + 2.0f));
+                const float sd =
+                    std::hypot((x - 14 + (row % 2) * 4) - (col * 8 + 4.0f), (y - 10) - (row * 8 + 2.0f));
                 c = sd < 4 ? Hex(0xb8c0c8) : Hex(0x707880);
             }
             if (x > 20 && x < 44 && y >= 50 && y < 54) c = Hex(0xa06030);
