@@ -2,6 +2,7 @@
 
 #include "generals/growth/GenEquipInfoMod.h"
 #include "generals/growth/base/ModPar_GenEquipInfoMod.h"
+#include "generals/growth/base/ModPar_GeneralInfoMod.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/WindowClasses.h"
@@ -15,6 +16,9 @@ void RegisterGeneralsGrowth() {
     platform::ComponentTypes::RegisterOnce<GenEquipInfoMod>(GenEquipInfoMod::kModName);
     if (ModPar::FindClass("ModPar_GenEquipInfoMod") == nullptr)
         ModPar::Register<ModPar_GenEquipInfoMod>("ModPar_GenEquipInfoMod");
+    // the information window's record, which every window that shows a general opens it with
+    if (ModPar::FindClass("ModPar_GeneralInfoMod") == nullptr)
+        ModPar::Register<ModPar_GeneralInfoMod>("ModPar_GeneralInfoMod");
 }
 
 }  // namespace tez
