@@ -107,9 +107,12 @@ void GenEquipInfoMod::FindElements() {
 void GenEquipInfoMod::Start() {
     TezModBase::Start();
     if (!Owned()) {
-        // A key the role data does not hold: nothing to draw.
-        Logger::Error("GenEquipInfoMod: no item of key {0} in the role data; the window closes",
-                      curPar != nullptr ? curPar->equipKey : std::string("(no record)"));
+        // A key the role data does not hold, or no record at all: nothing to draw.
+        if (curPar == nullptr)
+            Logger::Warning("GenEquipInfoMod: opened without its record; the window closes");
+        else
+            Logger::Error("GenEquipInfoMod: no item of key {0} in the role data; the window closes",
+                          curPar->equipKey);
         // the window is still opening: it goes once the opening is through
         ReleaseMeDelay(true);
         return;
