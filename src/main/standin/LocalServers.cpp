@@ -1709,12 +1709,8 @@ std::vector<PeerStep> LocalServers::AnswerResPoint(const std::string& cmd, const
         points.Remove(key);
         JsonData update = JsonData::NewObject();
         update.SetJsonData(key, JsonData(nullptr));
+        // the update's null takes the point out of the role's data too
         steps.push_back(PeerStep::Text(RoleUpdate("resPoints", update)));
-        {
-            std::lock_guard lock(roleMutex_);
-            if (data_->roleData.ContainsKey("resPoints") && IsObj(data_->roleData["resPoints"]))
-                data_->roleData["resPoints"].Remove(key);
-        }
         steps.push_back(rfPush(JsonData(nullptr)));
     } else if (cmd == "c2s_resPoint_tT" || cmd == "c2s_resPoint_tT_cancel") {
         const bool start = cmd == "c2s_resPoint_tT";
@@ -2154,10 +2150,11 @@ std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& upd
     // A copy of each value: a plain text or number does not read back as a JSON text on its own.
     // A null value takes the entry out, as the client's merge does.
     for (const auto& member : updateObj.Members()) {
-        if (member.value.IsNull())
-            held.Remove(member.key.View());
-        else
+        if (member.value.IsNull()) {
+            if (held.ContainsKey(member.key.View())) held.Remove(member.key.View());
+        } else {
             held.SetJsonData(member.key.View(), TezJson::JsonObjectUtils::Clone(member.value));
+        }
     }
     const auto count = data_->keyCounts.emplace(key, data_->roleValCount).first;
     const int32_t start = count->second++;
