@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     bool ok = true;
 
     // Panels, buttons, the check box and the close cross of the common windows.
-    Atlas common{"UI/Public/Common", Sheet(1152, 64), ""};
+    Atlas common{"UI/Public/Common", Sheet(1280, 64), ""};
     common.Add("panel", 32, 32, Frame(32, 32, Hex(0xe8c878), Hex(0x3a2a1c), 10), 10);
     common.Add("title", 32, 32, Frame(32, 32, Hex(0xf0d890), Hex(0x8a2b1f), 8), 8);
     common.Add("btn_yellow", 40, 24, Button(40, 24, Hex(0xd8a030)), 10);
@@ -257,6 +257,20 @@ int main(int argc, char** argv) {
             if (d > 132) return Rgba{0, 0, 0, 0};
             if (d > 100) return Hex(0xf8f0d8);
             return std::abs(dy) < 2 ? Hex(0xf8f0d8) : Hex(rgb);
+        });
+    }
+    // The listing windows' filter button: a funnel, gold while the filter restricts (0), grey
+    // while it does not (1), on a round plate.
+    for (const auto& [name, rgb] :
+         {std::pair{"btn_l_shaixuan0", 0xf0c040u}, std::pair{"btn_l_shaixuan1", 0xb0b0b0u}}) {
+        common.Add(name, 48, 48, [rgb = rgb](int x, int y) {
+            const float d = std::hypot(x - 23.5f, y - 23.5f);
+            if (d > 23) return Rgba{0, 0, 0, 0};
+            // y from the bottom: the funnel's cup from 34 down to 20, its stem to 10
+            const bool cup = y >= 20 && y <= 34 && std::abs(x - 23.5f) < 4 + (y - 20) * 0.9f;
+            const bool stem = y >= 10 && y < 20 && std::abs(x - 23.5f) < 3;
+            if (cup || stem) return Hex(rgb);
+            return d > 21 ? Hex(rgb) : Hex(0x2a2018);
         });
     }
     ok = common.Write(root) && ok;
