@@ -8,6 +8,7 @@
 #include "core/Logger.h"
 #include "generals/roster/GenIconElements.h"
 #include "generals/roster/base/RWorkGens.h"
+#include "generals/roster/rows/GenItemBaseControl.h"
 #include "pvp/base/RYwt.h"
 #include "roledata/GenDicCls.h"
 #include "ui/controls/GridEquipBaseControl.h"
@@ -242,8 +243,12 @@ void TezUIPar_GenIconItem::SetUIPar(TezUIBase& element) {
 
 void TezUIPar_GenItem::SetUIPar(TezUIBase& element) {
     TezUIParBase::SetUIPar(element);
-    // The roster's rows (GenItemControl) are not built yet: no row to show the general.
-    Logger::Warning("TezUIPar_GenItem: {0} carries no roster row GenItemControl", objName);
+    auto* row = element.Object() != nullptr ? element.Object()->GetComponent<GenItemBaseControl>() : nullptr;
+    if (row == nullptr) {
+        Logger::Error("TezUIPar_GenItem: {0} carries no roster row", objName);
+        return;
+    }
+    row->ShowGen(genDic, false);
 }
 
 }  // namespace tez

@@ -308,12 +308,12 @@ TEST_F(GenIconTest, TheListRecordFillsTheIconAndItsLock) {
         EXPECT_EQ(Active(*icon, "ImG_genLock"), c.shown);
         EXPECT_EQ(element->RegisteredObjName(), "GenIconItem|t_plain");
     }
-    // The roster row is not built yet: the row record logs and leaves the element alone.
+    // A row record on an element without a roster row logs and leaves the element alone.
     LogCapture log;
     TezUIPar_GenItem row;
     row.genDic = AddGen("t_plain", 1, 1);
     row.SetUIPar(*element);
-    EXPECT_EQ(log.Count(platform::LogType::Warning, "GenItemControl"), 1);
+    EXPECT_EQ(log.Count(platform::LogType::Error, "no roster row"), 1);
 }
 
 // The saw-tooth: 0.5 + n / 30 on the n-th frame, back to 0.5 on the 30th; nothing without the

@@ -14,6 +14,10 @@
 #include "generals/roster/ModPar_GenExpFilterMod.h"
 #include "generals/roster/ModPar_GenFilterMod.h"
 #include "generals/roster/PropEquipFilterMod.h"
+#include "generals/roster/rows/GenItem2Control.h"
+#include "generals/roster/rows/GenItem3Control.h"
+#include "generals/roster/rows/GenItemControl.h"
+#include "generals/roster/rows/GenItemListBaseControl.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/controls/RunObjDetail.h"
 #include "ui/framework/ModPar.h"
@@ -63,6 +67,14 @@ void RegisterGeneralsRoster() {
     // a general's equipment slot and the stat lines of an item
     platform::ComponentTypes::RegisterOnce<GenEquipPosControl>(GenEquipPosControl::NAME);
     platform::ComponentTypes::RegisterOnce<EquipDetailUIAtt1UIControl>(EquipDetailUIAtt1UIControl::NAME);
+    // the roster's rows in their five layouts, with their Btn_Remove and GenViceHead handlers,
+    // and the general icon grid
+    platform::ComponentTypes::RegisterOnce<GenItemControl>(GenItemControl::NAME);
+    platform::ComponentTypes::RegisterOnce<GenItem1Control>(GenItem1Control::NAME);
+    platform::ComponentTypes::RegisterOnce<GenItem2Control>(GenItem2Control::NAME);
+    platform::ComponentTypes::RegisterOnce<GenItem3Control>(GenItem3Control::NAME);
+    platform::ComponentTypes::RegisterOnce<GenItem4Control>(GenItem4Control::NAME);
+    platform::ComponentTypes::RegisterOnce<GenItemListBaseControl>(GenItemListBaseControl::NAME);
 }
 
 }  // namespace tez

@@ -109,6 +109,13 @@ std::string RFightTeams::GetTeamName(std::string_view genId) {
     return LanguageCFG::GetDefTeamName(GenCFG::GetGenName(genId));
 }
 
+std::string RFightTeams::GetTeamNameIndex(int teamIndex) {
+    const auto team = GetFightTeamGenData(teamIndex);
+    if (team == nullptr) return {};
+    if (!team->teamName.empty()) return team->teamName;
+    return GetTeamName(GetTeamLeaderGenId(team.get()));
+}
+
 std::string RFightTeams::GetTeamKingName(const FightTeamDicCls* team) {
     return team != nullptr ? PostName(team->starGenID) : std::string("--");
 }

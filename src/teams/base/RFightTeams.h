@@ -76,6 +76,8 @@ class RFightTeams {
     static int64_t GetFtTeamStateEndTs(const FightTeamDicCls* team);
     // The default team name of a leader: "{0}队" with the general's name.
     static std::string GetTeamName(std::string_view genId);
+    // The team's own name, else its leader's default team name; "" without the team.
+    static std::string GetTeamNameIndex(int teamIndex);
     // The king-sign general's and the doctor's names; "--" without the team or the post.
     static std::string GetTeamKingName(const FightTeamDicCls* team);
     static std::string GetTeamDoctorName(const FightTeamDicCls* team);

@@ -177,6 +177,13 @@ TEST(RFightTeams, ATeamsPowerLevelAndNames) {
     EXPECT_EQ(RFightTeams::GetTeamPower(nullptr), 999);
     EXPECT_EQ(RFightTeams::GetTeamKingName(nullptr), "--");
     EXPECT_EQ(RFightTeams::GetTeamName("g_a"), "关羽队");
+    // By index: the team's own name before its leader's default; "" for a missing team.
+    SetRole(R"({"armys":{"team0":{"teamName":"先锋","teamGens":{"teamGen0":{"id":"g_a"}}},
+        "team1":{"teamGens":{"teamGen0":{"id":"g_b"}}}}})");
+    EXPECT_EQ(RFightTeams::GetTeamNameIndex(0), "先锋");
+    EXPECT_EQ(RFightTeams::GetTeamNameIndex(1), "张飞队");
+    EXPECT_EQ(RFightTeams::GetTeamNameIndex(2), "");
+    EXPECT_EQ(RFightTeams::GetTeamNameIndex(-1), "");
     RoleDataClass::ResetForTests();
     GenCFG::ResetForTests();
     GameCFG::ResetForTests();
