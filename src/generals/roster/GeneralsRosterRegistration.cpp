@@ -14,6 +14,8 @@
 #include "generals/roster/ModPar_GenExpFilterMod.h"
 #include "generals/roster/ModPar_GenFilterMod.h"
 #include "generals/roster/PropEquipFilterMod.h"
+#include "generals/roster/list/GenListMod.h"
+#include "generals/roster/list/ModPar_GenListMod.h"
 #include "generals/roster/rows/GenItem2Control.h"
 #include "generals/roster/rows/GenItem3Control.h"
 #include "generals/roster/rows/GenItemControl.h"
@@ -41,6 +43,9 @@ void RegisterRecord(const char* name) {
 }  // namespace
 
 void RegisterGeneralsRoster() {
+    // the roster window and its record
+    RegisterWindow<GenListMod>(GenListMod::kModName);
+    RegisterRecord<ModPar_GenListMod>("ModPar_GenListMod");
     // the general filter's pop-up and the listing windows' filter button
     RegisterWindow<GenFilterMod>(GenFilterMod::kModName);
     RegisterRecord<ModPar_GenFilterMod>("ModPar_GenFilterMod");
