@@ -135,7 +135,8 @@ bool IsWorldMapTemplate(const std::string& key) {
            key == "Prefab/Main/WorldMapPVE/CityTipChildGenIconListUI.prefab" ||
            key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab" ||
            key == "Prefab/Main/WorldMapPVE/TeamCanvas.prefab" ||
-           key == "Prefab/Main/WorldMapPVE/WorldFtTeamTip.prefab" || key.starts_with("Prefab/Main/ResPoint/") ||
+           key == "Prefab/Main/WorldMapPVE/WorldFtTeamTip.prefab" ||
+           key.starts_with("Prefab/Main/ResPoint/") ||
            // the equipment cell carries the world map's round head of its wearer
            key == "Prefab/Control/CommonComp/Grid/GridBase1.prefab";
 }
