@@ -324,6 +324,13 @@ TEST_F(Pictures, GeneralTipAndIconSheetGolden) {
     ExpectWindowGolden({"--sheet", "gen-icons"}, "gen_icons_1080x1920.png");
 }
 
+// The sample role's generals as roster rows of the vice and wife layout: the vices and the wife
+// of 关羽, the locked empty slots, the female general's text in place of her wife slots, the
+// team, office and vice signs and the arena team's back.
+TEST_F(Pictures, GeneralRowSheetGolden) {
+    ExpectWindowGolden({"--sheet", "gen-rows", "--layout", "3"}, "gen_rows3_1080x1920.png");
+}
+
 // The equipment window of 赵云's sword (slot 0) as his equipment pane opens it: the cell, the
 // exclusive line, quality and description, the stat lines, the three actions and the price of
 // the enchantment's unlock.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <ostream>
+#include <utility>
 
 #include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/FightPreviewTrickMod.h"
@@ -41,6 +42,7 @@ constexpr const char* kServerListAll = "server-list-all";
 // The tip of a general, and the sheet of general icons.
 constexpr const char* kGenDetailTip = "GenDetailUI";
 constexpr const char* kGenIconSheet = "gen-icons";
+constexpr const char* kGenRowSheet = "gen-rows";
 constexpr const char* kGenEquipWindow = "GenEquipInfoMod";
 
 void PrintUsage(std::ostream& out) {
@@ -51,7 +53,8 @@ void PrintUsage(std::ostream& out) {
            "                    [--window battle|battle-detail --assets DIR [--stage ID] [--round N]]\n"
            "                    [--window LoginMobileMod --assets DIR [--state N]]\n"
            "                    [--window MissionListMod --assets DIR [--tab N]]\n"
-           "                    [--window GenDetailUI --gen ID | --sheet gen-icons] [--assets DIR]\n"
+           "                    [--window GenDetailUI --gen ID | --sheet gen-icons |\n"
+           "                     --sheet gen-rows --layout N [--landscape]] [--assets DIR]\n"
            "                    [--window GenEquipInfoMod --gen ID [--pos N]] [--assets DIR]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
@@ -128,6 +131,11 @@ void PrintUsage(std::ostream& out) {
            "  --pos N          with --window GenEquipInfoMod: the slot 0 to 5 (default 0)\n"
            "  --sheet gen-icons  a sheet of the general icons of the sample role: badges, working\n"
            "                   panels (vice, wife, team, officer, arena team) and the lock\n"
+           "  --sheet gen-rows  the sample role's generals as roster rows of --layout N (0 attributes,\n"
+           "                   1 combat values, 2 skills, 3 vices and wives, 4 equipment); with\n"
+           "                   --landscape the landscape rows on a 1920 x 1080 screen, else portrait\n"
+           "                   rows on 1080 x 1920 unless --width/--height say (no landscape\n"
+           "                   layout 1)\n"
            "  --stage ID       the sample stage of --window battle, battle-detail, result, automatic or\n"
            "                   preview (default root0_s1)\n"
            "  --round N        with --window battle or battle-detail: the battle played to the player's\n"
@@ -198,6 +206,8 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
         .Valued("--gen")
         .Valued("--sheet")
         .Valued("--pos")
+        .Valued("--layout")
+        .Flag("--landscape")
         .Flag("--select")
         .Flag("--banner")
         .Flag("--skill-press")
@@ -206,6 +216,7 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
         .Flag("--bound");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, out, err)) return done;
     bool posGiven = false;
+    bool sizeGiven = false;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
         bool ok = true;
@@ -226,7 +237,11 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
         else if (arg.name == "--pos") {
             ok = ParseNumber(value, 0, 5, o.pos);
             posGiven = true;
-        } else if (arg.name == "--assets")
+        } else if (arg.name == "--layout")
+            ok = ParseNumber(value, 0, 4, o.layout);
+        else if (arg.name == "--landscape")
+            o.landscape = true;
+        else if (arg.name == "--assets")
             o.assets = value;
         else if (arg.name == "--stage")
             o.stage = value;
@@ -248,11 +263,13 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
             ok = ParseNumber(value, 1, 99, o.round);
         else if (arg.name == "--bound")
             o.bound = true;
-        else if (arg.name == "--width")
+        else if (arg.name == "--width") {
             ok = ParseNumber(value, 16, 8192, o.width);
-        else if (arg.name == "--height")
+            sizeGiven = true;
+        } else if (arg.name == "--height") {
             ok = ParseNumber(value, 16, 8192, o.height);
-        else if (arg.name == "--dpi")
+            sizeGiven = true;
+        } else if (arg.name == "--dpi")
             ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
         else if (value == "glyphs" || value == "cells")
             o.text = value == "cells" ? render::TextMode::Cells : render::TextMode::Glyphs;
@@ -265,12 +282,20 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
     if (!o.window.empty() && !o.templateKey.empty())
         return line.Fail(err, "--window and --template draw one thing each: give one");
     if (!o.sheet.empty()) {
-        if (o.sheet != kGenIconSheet) return line.Fail(err, "--sheet is gen-icons, not '" + o.sheet + "'");
+        if (o.sheet != kGenIconSheet && o.sheet != kGenRowSheet)
+            return line.Fail(err, "--sheet is gen-icons or gen-rows, not '" + o.sheet + "'");
         if (!o.window.empty() || !o.templateKey.empty())
             return line.Fail(err, "--sheet draws a sheet of its own: no --window or --template");
-        o.iconSheet = true;
-        o.window = kGenIconSheet;
+        o.iconSheet = o.sheet == kGenIconSheet;
+        o.rowSheet = o.sheet == kGenRowSheet;
+        o.window = o.sheet;
     }
+    // the rows' sheet: its layout, and the landscape screen unless a size is given
+    if (o.rowSheet && o.layout < 0) return line.Fail(err, "--sheet gen-rows needs --layout N");
+    if (!o.rowSheet && (o.layout >= 0 || o.landscape))
+        return line.Fail(err, "--layout and --landscape go with --sheet gen-rows");
+    if (o.rowSheet && o.landscape && o.layout == 1) return line.Fail(err, "layout 1 has no landscape rows");
+    if (o.rowSheet && !sizeGiven && !o.landscape) std::swap(o.width, o.height);
     o.genDetail = o.window == kGenDetailTip;
     o.equipWindow = o.window == kGenEquipWindow;
     if ((o.genDetail || o.equipWindow) && o.gen.empty())

@@ -17,7 +17,8 @@ struct SnapshotOptions {
     std::string texts;
     // An element of the window that a guide points at.
     std::string guide;
-    // The general of --window GenDetailUI or GenEquipInfoMod; the sheet of --sheet (gen-icons).
+    // The general of --window GenDetailUI or GenEquipInfoMod; the sheet of --sheet (gen-icons,
+    // gen-rows).
     std::string gen, sheet;
     // The slot of --window GenEquipInfoMod.
     int pos = 0;
@@ -33,6 +34,10 @@ struct SnapshotOptions {
     bool genDetail = false;
     bool equipWindow = false;
     bool iconSheet = false;
+    // --sheet gen-rows: the roster rows of layout --layout (0 to 4), landscape with --landscape.
+    bool rowSheet = false;
+    int layout = -1;
+    bool landscape = false;
     // The login main screen for an account without servers.
     bool emptyAccount = false;
     // -1: as the window opens.

@@ -1,6 +1,9 @@
 #include "main/SnapshotGenerals.h"
 
+#include <iterator>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
@@ -8,9 +11,13 @@
 #include "generals/growth/base/ModPar_GenEquipInfoMod.h"
 #include "generals/roster/GenDetailUIControl.h"
 #include "generals/roster/GenIconControl.h"
+#include "generals/roster/rows/GenItem2Control.h"
+#include "generals/roster/rows/GenItem3Control.h"
+#include "generals/roster/rows/GenItemControl.h"
 #include "main/PreviewJob.h"
 #include "platform/frame/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "roledata/GenDicCls.h"
 #include "roledata/RoleDataClass.h"
 #include "teams/base/RTeamDataSimple.h"
@@ -29,25 +36,42 @@ constexpr float kLeft = 60, kTop = -120, kColumnStep = 250, kRowStep = 300;
 // The arena's team reader is not built: the sheet's sample arena team stands for it.
 constexpr const char* kSampleArenaTeam = R"({"gen_ids": ["g_zhaoyun", "", "g_sunshangxiang"],
     "star_id": "g_zhaoyun", "doctor_id": ""})";
+// The rows' templates by layout: portrait, landscape (none for layout 1).
+constexpr std::pair<const char*, const char*> kRowTemplates[] = {
+    {GenItemControl::teamCanvasPath, GenItemControl::teamCanvasPath_h},
+    {GenItem1Control::teamCanvasPath, nullptr},
+    {GenItem2Control::teamCanvasPath, GenItem2Control::teamCanvasPath_h},
+    {GenItem3Control::teamCanvasPath, GenItem3Control::teamCanvasPath_h},
+    {GenItem4Control::teamCanvasPath, GenItem4Control::teamCanvasPath_h},
+};
+constexpr float kRowTop = 40, kRowGap = 6;
 constexpr double kFrame = 1.0 / 30;
 constexpr int kMaxFrames = 300;
 
-}  // namespace
-
-bool SnapshotGenerals::ShowIconSheet(const std::string& answerDir, std::string& error) {
+// The sample role with the sheet's arena team, and the canvas to draw on; null, with why, when
+// the role does not load or holds no generals.
+SceneObject* SheetCanvas(const std::string& answerDir, std::string& error) {
     std::ostringstream why;
     if (!PreviewJob::LoadSampleRole(answerDir, why)) {
         error = why.str();
-        return false;
+        return nullptr;
     }
     RTeamDataSimple::firstSimpleTeamObj.Install(
         [] { return TezJson::JsonMapper::ToObject(kSampleArenaTeam); });
     SceneObject* canvas = SceneObject::Find("gameCanvas");
-    const auto gens = RoleDataClass::Instance().gens;
-    if (canvas == nullptr || gens == nullptr) {
+    if (canvas == nullptr || RoleDataClass::Instance().gens == nullptr) {
         error = "the sample role holds no generals";
-        return false;
+        return nullptr;
     }
+    return canvas;
+}
+
+}  // namespace
+
+bool SnapshotGenerals::ShowIconSheet(const std::string& answerDir, std::string& error) {
+    SceneObject* canvas = SheetCanvas(answerDir, error);
+    if (canvas == nullptr) return false;
+    const auto gens = RoleDataClass::Instance().gens;
     int i = 0;
     for (const auto& [id, node] : *gens) {
         auto gen = std::dynamic_pointer_cast<GenDicCls>(node);
@@ -68,6 +92,52 @@ bool SnapshotGenerals::ShowIconSheet(const std::string& answerDir, std::string& 
         ++i;
     }
     return i > 0;
+}
+
+bool SnapshotGenerals::ShowRowSheet(const std::string& answerDir, int layout, bool landscape,
+                                    std::string& error) {
+    const char* path = nullptr;
+    if (layout >= 0 && layout < static_cast<int>(std::size(kRowTemplates)))
+        path = landscape ? kRowTemplates[layout].second : kRowTemplates[layout].first;
+    if (path == nullptr) {
+        error = "no row template for layout " + std::to_string(layout) + (landscape ? " in landscape" : "");
+        return false;
+    }
+    SceneObject* canvas = SheetCanvas(answerDir, error);
+    if (canvas == nullptr) return false;
+    const auto gens = RoleDataClass::Instance().gens;
+    // as the roster lists them: the activated generals, each row handed the whole list
+    std::vector<std::shared_ptr<GenDicCls>> list;
+    for (const auto& [id, node] : *gens)
+        if (auto gen = std::dynamic_pointer_cast<GenDicCls>(node); gen != nullptr && gen->exp > 0)
+            list.push_back(gen);
+    const platform::Vector2 screen = platform::RectTransform::Of(*canvas).SizeDelta();
+    float y = kRowTop;
+    int shown = 0;
+    for (const auto& gen : list) {
+        SceneObject* made = UIClass::GetUIComp_Buff(path, canvas);
+        auto* row = made != nullptr ? made->GetComponent<GenItemBaseControl>() : nullptr;
+        if (row == nullptr) {
+            error = std::string("the row template ") + path + " did not load";
+            return false;
+        }
+        auto* element = made->GetComponent<TezUIBase>();
+        const float w = element->Width.val, h = element->Height.val;
+        if (y + h > screen.y) {
+            UIClass::DisUIComp_Buff(made);
+            break;
+        }
+        element->X = {(screen.x - w) / 2, SetType::Pixel};
+        element->Y = {-y, SetType::Pixel};
+        row->ShowGen(gen, landscape && layout == 2);
+        if (auto* vices = dynamic_cast<GenItem3Control*>(row)) vices->genList = list;
+        if (auto* equips = dynamic_cast<GenItem4Control*>(row)) equips->genList = list;
+        element->AdjustInfo(true);
+        y += h + kRowGap;
+        ++shown;
+    }
+    if (shown == 0) error = "no activated general of the sample role fits the screen";
+    return shown > 0;
 }
 
 bool SnapshotGenerals::ShowDetailTip(const std::string& genID, std::string& error) {

@@ -13,6 +13,10 @@ class SnapshotGenerals {
     // roster's lists fill them: badges, working panels, the arena team's state and the lock. False,
     // with why, when the role or the icon template does not load.
     static bool ShowIconSheet(const std::string& answerDir, std::string& error);
+    // The activated generals of the sample role as roster rows of layout 0 to 4 (portrait, or the
+    // landscape rows), in the role's order, centred and stacked from the top while they fit the
+    // screen. False, with why, when the role or the row template does not load.
+    static bool ShowRowSheet(const std::string& answerDir, int layout, bool landscape, std::string& error);
     // The tip of the general, centred on the top canvas as a reward cell's tap opens it; false,
     // with why, when the general is unknown or the tip does not show.
     static bool ShowDetailTip(const std::string& genID, std::string& error);

@@ -67,6 +67,15 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GenEquipInfoMod.openEquipInMod", "the equipment windows (EquipInMod) are not built yet"},
     {"GenEquipInfoMod.openEquipFumoRefMod", "the equipment windows (EquipFumoRefMod) are not built yet"},
     {"GenEquipInfoMod.openEquipSuccessMod", "the equipment windows (EquipSuccessMod) are not built yet"},
+    // the roster's skill rows
+    {"GenItem2Control.skillIconShowInfo",
+     "the skill icon of teams and skills (SkillIconControl) is not built yet"},
+    {"GenItem2Control.skillIconShowEmpty",
+     "the skill icon of teams and skills (SkillIconControl) is not built yet"},
+    {"GenItem2Control.skillIconSetSkillInfo",
+     "the skill icon of teams and skills (SkillIconControl) is not built yet"},
+    {"GenItem2Control.affairSkillShowInfo",
+     "the inner city's affair skill row (AffairSkillControl) is not built yet"},
     // the battle window
     // the battle window's end and dialogs
     // the story player's story battles and end

@@ -1152,9 +1152,11 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     // The scene manager's fixed step places what the queue holds.
     (void)GameSceneManager::instance();
     ReadLaunchConfig(o);
-    if (o.picker || o.iconSheet || o.genDetail) {
+    if (o.picker || o.iconSheet || o.rowSheet || o.genDetail) {
         const bool shown = o.picker      ? ShowPickerSample(error)
                            : o.iconSheet ? SnapshotGenerals::ShowIconSheet(TEZ_STANDIN_ANSWER_DIR, error)
+                           : o.rowSheet  ? SnapshotGenerals::ShowRowSheet(TEZ_STANDIN_ANSWER_DIR, o.layout,
+                                                                          o.landscape, error)
                                          : SnapshotGenerals::ShowDetailTip(o.gen, error);
         for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame)
             platform::Engine::StepSeconds(kSettleFrame);
@@ -1433,8 +1435,8 @@ int Main(int argc, char** argv) {
     // The timed tasks run on the fixed step, as the program runs them.
     platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
     RegisterSubsystems();
-    if (!options.window.empty() && !options.picker && !options.iconSheet && !options.genDetail &&
-        WindowClasses::Find(options.window) == nullptr) {
+    if (!options.window.empty() && !options.picker && !options.iconSheet && !options.rowSheet &&
+        !options.genDetail && WindowClasses::Find(options.window) == nullptr) {
         std::cerr << "tez-snapshot: no window is registered as '" << options.window << "'\n";
         return 2;
     }

@@ -39,8 +39,8 @@ void GenItem2Control::DefaultIconShowEmpty(SceneObject* element, bool isLock, in
     PutSkillText(element, isLock ? LanguageCFG::GetText("gen_list_skill_lock") : std::string("--"));
 }
 
-void GenItem2Control::DefaultAffairShowInfo(SceneObject* element, const std::string&, const std::string& skillId,
-                                            int lv, int, bool, bool) {
+void GenItem2Control::DefaultAffairShowInfo(SceneObject* element, const std::string&,
+                                            const std::string& skillId, int lv, int, bool, bool) {
     PutSkillText(element, WarChessSkillCFG::GetSkillName(skillId) + " " + LanguageCFG::Lv(lv));
 }
 
@@ -78,7 +78,8 @@ void GenItem2Control::ShowLandscape(const GenDicCls& gen) {
         if (Filled(ext))
             skillIconShowInfo(extIcon, ext->id, ext->lv, 1);
         else
-            skillIconShowEmpty(extIcon, !Filled(main) || locked, 1, main != nullptr ? main->id : std::string());
+            skillIconShowEmpty(extIcon, !Filled(main) || locked, 1,
+                               main != nullptr ? main->id : std::string());
         skillIconSetSkillInfo(extIcon, id, i, main, ext, 1);
     }
 }

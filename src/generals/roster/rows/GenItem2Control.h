@@ -45,9 +45,9 @@ class GenItem2Control : public GenItemBaseControl {
     // on the icon opens; nothing to store until the icon exists.
     static inline ServiceHook<void(platform::SceneObject* element, const std::string& genId, int skillIndex,
                                    const SkillPtr& skillDic, const SkillPtr& skillExtDic, int skillType)>
-        skillIconSetSkillInfo{"GenItem2Control.skillIconSetSkillInfo",
-                              [](platform::SceneObject*, const std::string&, int, const SkillPtr&,
-                                 const SkillPtr&, int) {}};
+        skillIconSetSkillInfo{
+            "GenItem2Control.skillIconSetSkillInfo",
+            [](platform::SceneObject*, const std::string&, int, const SkillPtr&, const SkillPtr&, int) {}};
     // AffairSkillControl.ShowInfo(workGenId, skillId, lv, pos, showTitle, isGray): lv as given.
     static inline ServiceHook<void(platform::SceneObject* element, const std::string& workGenId,
                                    const std::string& skillId, int lv, int pos, bool showTitle, bool isGray)>
@@ -66,7 +66,6 @@ class GenItem2Control : public GenItemBaseControl {
     bool SlotLocked(const std::string& genId, int slot) const;
     platform::SceneObject* Kept(std::map<int, platform::SceneObject*>& map, const std::string& prefix,
                                 int slot);
-
 
     // Slot 1..3 -> the skill row and the sub-skill mark, looked up on first use.
     std::map<int, platform::SceneObject*> skillRows_;

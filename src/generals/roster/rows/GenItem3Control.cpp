@@ -71,14 +71,15 @@ void GenItem3Control::ShowGen(const std::shared_ptr<GenDicCls>& genCls, bool isH
             } else if (pos < kFirstWife) {
                 slot->ShowEmpty(isVice || !OfficialCFG::IsGenViceOpen(id, official, pos));
             } else {
-                slot->ShowEmpty(!ModOpen::CanModOpenRep(OwnerName(), "rep_unlock_wives", ModOpen::GetRep("", id),
-                                                        false, true));
+                slot->ShowEmpty(!ModOpen::CanModOpenRep(OwnerName(), "rep_unlock_wives",
+                                                        ModOpen::GetRep("", id), false, true));
             }
         }
         const bool noWives = GenCFG::GetGender(id) == 1;
         if (noWives)
             for (int pos = kFirstWife; pos < kSlots; ++pos)
-                if (GenViceHeadControl* slot = viceHeads[static_cast<size_t>(pos)]) Show(slot->gameObject, false);
+                if (GenViceHeadControl* slot = viceHeads[static_cast<size_t>(pos)])
+                    Show(slot->gameObject, false);
         Show(PreText_ForbitWife, noWives);
     }
     GenItemBaseControl::ShowGen(genCls, isH);

@@ -39,8 +39,9 @@ class GenItem3Control : public GenItemBaseControl {
 
     // Opens the wives pane for positions 4 and 5; other positions and a posKey that is not a
     // number do nothing (the latter logged).
-    static void OpenWivesPane(const GenItemBaseControl& row, const std::vector<std::shared_ptr<GenDicCls>>& list,
-                              const std::string& posKey, const std::string& opener);
+    static void OpenWivesPane(const GenItemBaseControl& row,
+                              const std::vector<std::shared_ptr<GenDicCls>>& list, const std::string& posKey,
+                              const std::string& opener);
 
   private:
     void Find();

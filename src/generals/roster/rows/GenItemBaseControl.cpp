@@ -98,7 +98,8 @@ void GenItemBaseControl::ShowWorkState(const std::string& id) {
         Show(Img_Team, true);
         PutIndex(Img_Team, 0);
         const auto team = WorkNumber(work->work_id, "work_id");
-        PutText(GetObjByName("PreText_TeamName"), team ? RFightTeams::GetTeamNameIndex(*team) : std::string());
+        PutText(GetObjByName("PreText_TeamName"),
+                team ? RFightTeams::GetTeamNameIndex(*team) : std::string());
     } else if (type == RWorkGens::WORK_VICE) {
         if (const auto pos = WorkNumber(work->work_flag, "work_flag")) {
             Show(ImG_Vice, true);

@@ -41,7 +41,9 @@ void GenItemControl::ShowGen(const std::shared_ptr<GenDicCls>& genCls, bool isH)
             PutText(GetObjByName("PreText_Meili"), std::to_string(cfg->chaLmt));
         }
         ShowValues(*this, *genCls,
-                   {{{"PreText_Attr6", "atk0"}, {"PreText_Attr7", "def0"}, {"PreText_Attr8", "atk1"},
+                   {{{"PreText_Attr6", "atk0"},
+                     {"PreText_Attr7", "def0"},
+                     {"PreText_Attr8", "atk1"},
                      {"PreText_Attr9", "def1"}}});
     }
     GenItemBaseControl::ShowGen(genCls, isH);
@@ -50,7 +52,9 @@ void GenItemControl::ShowGen(const std::shared_ptr<GenDicCls>& genCls, bool isH)
 void GenItem1Control::ShowGen(const std::shared_ptr<GenDicCls>& genCls, bool isH) {
     if (genCls != nullptr)
         ShowValues(*this, *genCls,
-                   {{{"PreText_Info0", "atk0"}, {"PreText_Info1", "def0"}, {"PreText_Info2", "atk1"},
+                   {{{"PreText_Info0", "atk0"},
+                     {"PreText_Info1", "def0"},
+                     {"PreText_Info2", "atk1"},
                      {"PreText_Info3", "def1"}}});
     GenItemBaseControl::ShowGen(genCls, isH);
 }

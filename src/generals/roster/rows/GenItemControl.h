@@ -16,7 +16,9 @@ class GenItemControl : public GenItemBaseControl {
 
     void ShowGen(const std::shared_ptr<GenDicCls>& genCls, bool isH) override;
 
-    static void BindClickFuns(ClickFunBinder<GenItemControl>& t) { t.Class(NAME).Inherit<GenItemBaseControl>(); }
+    static void BindClickFuns(ClickFunBinder<GenItemControl>& t) {
+        t.Class(NAME).Inherit<GenItemBaseControl>();
+    }
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<GenItemControl>(); }
 };
 

@@ -13,12 +13,12 @@
 #include "config/LanguageCFG.h"
 #include "core/json/JsonMapper.h"
 #include "generals/growth/base/ModPar_GeneralInfoMod.h"
-#include "generals/roster/RosterWindowTestFixture.h"
 #include "generals/roster/GenHeadControl.h"
+#include "generals/roster/RosterWindowTestFixture.h"
+#include "generals/roster/base/GenListData.h"
 #include "generals/roster/rows/GenItem2Control.h"
 #include "generals/roster/rows/GenItem3Control.h"
 #include "generals/roster/rows/GenItemControl.h"
-#include "generals/roster/base/GenListData.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "roledata/GenDicCls.h"
@@ -70,7 +70,9 @@ class GenItemRowTest : public RosterWindowTest {
     static void Table(const std::string& name, const std::string& json) {
         GameCFG::SetConfigForTests(name, JsonMapper::ToObject(json));
     }
-    static void Role(const std::string& json) { RoleDataClass::Instance().SetData(JsonMapper::ToObject(json), ""); }
+    static void Role(const std::string& json) {
+        RoleDataClass::Instance().SetData(JsonMapper::ToObject(json), "");
+    }
     static std::shared_ptr<GenDicCls> Gen(const std::string& id) {
         return RoleDataClass::Instance().gens->Get<GenDicCls>(id);
     }
@@ -120,13 +122,14 @@ TEST_F(GenItemRowTest, TheBusyStatesOfTheCommonPart) {
         const char* teamName;
     };
     const Case cases[] = {
-        {"vice at position 3", R"({"work_type": 0, "work_id": "t_man", "work_flag": "3"})", true, 3, false, 0, ""},
+        {"vice at position 3", R"({"work_type": 0, "work_id": "t_man", "work_flag": "3"})", true, 3, false, 0,
+         ""},
         {"team 1 member", R"({"work_type": 1, "work_id": "1", "work_flag": "0"})", false, 0, true, 0, "先锋"},
         {"building officer", R"({"work_type": 2, "work_id": "b_farm1", "work_flag": ""})", false, 0, true, 1,
          "农官"},
         {"an unknown post", R"({"work_type": 7, "work_id": "1", "work_flag": "0"})", false, 0, false, 0, ""},
-        {"a team that is no number", R"({"work_type": 1, "work_id": "x1", "work_flag": "0"})", false, 0, true, 0,
-         ""},
+        {"a team that is no number", R"({"work_type": 1, "work_id": "x1", "work_flag": "0"})", false, 0, true,
+         0, ""},
         {"a flag that is no number", R"({"work_type": 0, "work_id": "t_man", "work_flag": "king"})", false, 0,
          false, 0, ""},
         {"no work", nullptr, false, 0, false, 0, ""},

@@ -27,8 +27,10 @@ class GenItemListTest : public RosterWindowTest {
   protected:
     void SetUp() override {
         RosterWindowTest::SetUp();
-        GameCFG::SetConfigForTests("prefabSize", TezJson::JsonMapper::ToObject(ReadSample("../tables/prefabSize.json")));
-        GameCFG::SetConfigForTests("prefabInfo", TezJson::JsonMapper::ToObject(ReadSample("../tables/prefabInfo.json")));
+        GameCFG::SetConfigForTests("prefabSize",
+                                   TezJson::JsonMapper::ToObject(ReadSample("../tables/prefabSize.json")));
+        GameCFG::SetConfigForTests("prefabInfo",
+                                   TezJson::JsonMapper::ToObject(ReadSample("../tables/prefabInfo.json")));
         // the vice's round head on the icon, through the world map's registration
         RegisterWorldMap();
         // the icon template as loaded, so the list takes its records at once
