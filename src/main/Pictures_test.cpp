@@ -339,6 +339,15 @@ TEST_F(Pictures, GeneralEquipmentWindowGolden) {
                        "gen_equip_info_zhaoyun_1080x1920.png");
 }
 
+// The roster of the sample role: the attributes tab and the equipment tab upright, and the
+// attributes with the combat values in the landscape layout.
+TEST_F(Pictures, RosterWindowGoldenUprightAndInLandscape) {
+    ExpectWindowGolden({"--window", "GenListMod", "--tab", "0"}, "gen_list_tab0_1080x1920.png");
+    ExpectWindowGolden({"--window", "GenListMod", "--tab", "4"}, "gen_list_tab4_1080x1920.png");
+    ExpectWindowGolden({"--window", "GenListMod", "--tab", "0", "--landscape"},
+                       "gen_list_h_tab0_1920x1080.png", 1920, 1080);
+}
+
 // The mission list over the sample role's tasks: tab 0's rows (running, finished, not started),
 // and tab 1 with the daily step row (two steps claimed, the third claimable).
 TEST_F(Pictures, MissionListWindowGoldenOnTabsZeroAndOne) {

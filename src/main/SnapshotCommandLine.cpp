@@ -44,6 +44,7 @@ constexpr const char* kGenDetailTip = "GenDetailUI";
 constexpr const char* kGenIconSheet = "gen-icons";
 constexpr const char* kGenRowSheet = "gen-rows";
 constexpr const char* kGenEquipWindow = "GenEquipInfoMod";
+constexpr const char* kRosterWindow = "GenListMod";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--texts FILE] [--width W] [--height H] [--dpi D]\n"
@@ -53,6 +54,7 @@ void PrintUsage(std::ostream& out) {
            "                    [--window battle|battle-detail --assets DIR [--stage ID] [--round N]]\n"
            "                    [--window LoginMobileMod --assets DIR [--state N]]\n"
            "                    [--window MissionListMod --assets DIR [--tab N]]\n"
+           "                    [--window GenListMod [--tab N] [--sort N] [--landscape]]\n"
            "                    [--window GenDetailUI --gen ID | --sheet gen-icons |\n"
            "                     --sheet gen-rows --layout N [--landscape]] [--assets DIR]\n"
            "                    [--window GenEquipInfoMod --gen ID [--pos N]] [--assets DIR]\n"
@@ -125,6 +127,8 @@ void PrintUsage(std::ostream& out) {
            "                   role's tasks (the tab of --tab)\n"
            "                   GenDetailUI: the tip of the general --gen as a reward cell's tap opens it,\n"
            "                   after its radar has faded in\n"
+           "                   GenListMod: the roster of the sample role (--tab, --sort), in landscape\n"
+           "                   with --landscape\n"
            "                   GenEquipInfoMod: the equipment window of the sample role's general --gen's\n"
            "                   item in slot --pos, as the general's equipment pane opens it\n"
            "  --gen ID         with --window GenDetailUI or GenEquipInfoMod: the general (e.g. g_guanyu)\n"
@@ -158,7 +162,8 @@ void PrintUsage(std::ostream& out) {
            "                   with the two sample saved accounts); with --window WorldMapPVEMod: 1 the\n"
            "                   team bar collapsed to its row of heads\n"
            "  --tab N          with --window MissionListMod: the tab 0 to 3 (default 0); tab 1 shows the\n"
-           "                   daily step row\n"
+           "                   daily step row; with --window GenListMod: its tab 0 to 4 (3 in landscape)\n"
+           "  --sort N         with --window GenListMod: the tab's column N sorted, higher first\n"
            "  --guide OBJ      with --window: a guide on the window's element OBJ (its pointer, the mask\n"
            "                   closed onto it and a tip bubble)\n"
            "  --bound          with --window PhoneBindMod: an account with the sample phone, the bound "
@@ -207,6 +212,7 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
         .Valued("--sheet")
         .Valued("--pos")
         .Valued("--layout")
+        .Valued("--sort")
         .Flag("--landscape")
         .Flag("--select")
         .Flag("--banner")
@@ -241,6 +247,8 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
             ok = ParseNumber(value, 0, 4, o.layout);
         else if (arg.name == "--landscape")
             o.landscape = true;
+        else if (arg.name == "--sort")
+            ok = ParseNumber(value, 0, 10, o.sort);
         else if (arg.name == "--assets")
             o.assets = value;
         else if (arg.name == "--stage")
@@ -258,7 +266,7 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
         else if (arg.name == "--state")
             ok = ParseNumber(value, 0, 5, o.state);
         else if (arg.name == "--tab")
-            ok = ParseNumber(value, 0, 3, o.tab);
+            ok = ParseNumber(value, 0, 4, o.tab);
         else if (arg.name == "--round")
             ok = ParseNumber(value, 1, 99, o.round);
         else if (arg.name == "--bound")
@@ -292,10 +300,18 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
     }
     // the rows' sheet: its layout, and the landscape screen unless a size is given
     if (o.rowSheet && o.layout < 0) return line.Fail(err, "--sheet gen-rows needs --layout N");
-    if (!o.rowSheet && (o.layout >= 0 || o.landscape))
-        return line.Fail(err, "--layout and --landscape go with --sheet gen-rows");
+    o.roster = o.window == kRosterWindow;
+    if (!o.rowSheet && o.layout >= 0) return line.Fail(err, "--layout goes with --sheet gen-rows");
+    if (!o.rowSheet && !o.roster && o.landscape)
+        return line.Fail(err, "--landscape goes with --sheet gen-rows or --window GenListMod");
+    if (!o.roster && o.sort >= 0) return line.Fail(err, "--sort goes with --window GenListMod");
     if (o.rowSheet && o.landscape && o.layout == 1) return line.Fail(err, "layout 1 has no landscape rows");
-    if (o.rowSheet && !sizeGiven && !o.landscape) std::swap(o.width, o.height);
+    // the rows and the roster: the landscape screen unless a size is given, else a phone upright
+    if ((o.rowSheet || o.roster) && !sizeGiven && !o.landscape) std::swap(o.width, o.height);
+    if (o.roster && o.landscape && o.width <= o.height)
+        return line.Fail(err, "--landscape draws a screen wider than high");
+    if (o.roster && o.tab >= (o.landscape ? 4 : 5))
+        return line.Fail(err, "--tab of GenListMod is 0 to " + std::string(o.landscape ? "3" : "4"));
     o.genDetail = o.window == kGenDetailTip;
     o.equipWindow = o.window == kGenEquipWindow;
     if ((o.genDetail || o.equipWindow) && o.gen.empty())
@@ -312,8 +328,10 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
         return line.Fail(err, "--state goes with --window LoginMobileMod or WorldMapPVEMod");
     if (o.state > 1 && o.window == WorldMapPVEMod::kModName)
         return line.Fail(err, "--state of WorldMapPVEMod is 0 (the team bar expanded) or 1 (collapsed)");
-    if (o.tab >= 0 && o.window != MissionListMod::kModName)
-        return line.Fail(err, "--tab goes with --window MissionListMod");
+    if (o.tab >= 0 && o.window != MissionListMod::kModName && !o.roster)
+        return line.Fail(err, "--tab goes with --window MissionListMod or GenListMod");
+    if (o.tab > 3 && o.window == MissionListMod::kModName)
+        return line.Fail(err, "--tab is out of range or not a number: '" + std::to_string(o.tab) + "'");
     if (o.bound && o.window != PhoneBindMod::kModName)
         return line.Fail(err, "--bound goes with --window PhoneBindMod");
     if (!o.guide.empty() && o.window.empty()) return line.Fail(err, "--guide goes with --window");

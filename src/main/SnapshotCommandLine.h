@@ -38,6 +38,9 @@ struct SnapshotOptions {
     bool rowSheet = false;
     int layout = -1;
     bool landscape = false;
+    // --window GenListMod: a column's order on the tab (-1: none).
+    int sort = -1;
+    bool roster = false;
     // The login main screen for an account without servers.
     bool emptyAccount = false;
     // -1: as the window opens.

@@ -11,6 +11,7 @@
 #include "generals/growth/base/ModPar_GenEquipInfoMod.h"
 #include "generals/roster/GenDetailUIControl.h"
 #include "generals/roster/GenIconControl.h"
+#include "generals/roster/list/GenListMod.h"
 #include "generals/roster/rows/GenItem2Control.h"
 #include "generals/roster/rows/GenItem3Control.h"
 #include "generals/roster/rows/GenItemControl.h"
@@ -22,6 +23,8 @@
 #include "roledata/RoleDataClass.h"
 #include "teams/base/RTeamDataSimple.h"
 #include "ui/controls/RunObjDetail.h"
+#include "ui/controls/TabListBase.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 
@@ -177,6 +180,55 @@ bool SnapshotGenerals::OpenEquipWindow(const std::string& answerDir, const std::
     par->pos = pos;
     par->style = 0;
     UIClass::OpenUIMod(ModPar_GenEquipInfoMod::kModName, par, "tez-snapshot", true);
+    return true;
+}
+
+bool SnapshotGenerals::OpenRoster(const std::string& answerDir, std::string& error) {
+    std::ostringstream why;
+    if (!PreviewJob::LoadSampleRole(answerDir, why)) {
+        error = why.str();
+        return false;
+    }
+    UIClass::OpenUIMod(GenListMod::kModName, nullptr, "tez-snapshot", true);
+    return true;
+}
+
+bool SnapshotGenerals::ShowRosterTab(int tab, int column, std::string& error) {
+    const auto roster = [] {
+        return dynamic_cast<GenListMod*>(ModManage::GetModBaseByName(GenListMod::kModName));
+    };
+    for (int f = 0; f < kMaxFrames && (roster() == nullptr || !roster()->isInit); ++f)
+        platform::Engine::StepSeconds(kFrame);
+    GenListMod* mod = roster();
+    if (mod == nullptr || !mod->isInit) {
+        error = "its start did not finish";
+        return false;
+    }
+    // as the tab strip and the column title hand them over
+    if (tab >= 0 && tab != mod->showType) {
+        if (mod->TabList != nullptr) mod->TabList->TabSelect(nullptr, tab, true);
+        mod->TabList_TabClickFun(std::any(), "", tab);
+    }
+    if (column >= 0) {
+        const std::string par = std::to_string(column);
+        switch (mod->showType) {
+            case 0:
+                mod->Canvas_Title0_ClickFun(std::any(), par);
+                break;
+            case 1:
+                mod->Canvas_Title1_ClickFun(std::any(), par);
+                break;
+            case 2:
+                mod->Canvas_Title2_ClickFun(std::any(), par);
+                break;
+            case 3:
+                mod->Canvas_Title3_ClickFun(std::any(), par);
+                break;
+            default:
+                mod->Canvas_Title4_ClickFun(std::any(), par);
+                break;
+        }
+    }
     return true;
 }
 

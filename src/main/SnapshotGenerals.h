@@ -24,6 +24,11 @@ class SnapshotGenerals {
     // equipment pane opens it; false, with why, when the role does not load or the slot is empty.
     static bool OpenEquipWindow(const std::string& answerDir, const std::string& genID, int pos,
                                 std::string& error);
+    // The roster of the sample role, as the main screen opens it; false, with why, when the role
+    // does not load.
+    static bool OpenRoster(const std::string& answerDir, std::string& error);
+    // Once the roster has started: its tab (-1: as it opens) and a column's order (-1: none).
+    static bool ShowRosterTab(int tab, int column, std::string& error);
 };
 
 }  // namespace tez

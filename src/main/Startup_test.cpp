@@ -56,11 +56,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"InfoScrollViewTextControl.getMailWarData",
      "the mail battles (MailWarData.GetWarData) are not built yet"},
     // reward lists and the detail pop-up
-    // the roster's skill rows: the skill icons and the affair skill rows of their subsystems
-    {"GenItem2Control.skillIconShowInfo", "the skill icon (SkillIconControl) is not built yet"},
-    {"GenItem2Control.skillIconShowEmpty", "the skill icon (SkillIconControl) is not built yet"},
-    {"GenItem2Control.skillIconSetSkillInfo", "the skill icon (SkillIconControl) is not built yet"},
-    {"GenItem2Control.affairSkillShowInfo", "the affair skill row (AffairSkillControl) is not built yet"},
     // the roster window's end: the team-head slots' drag lock
     {"GenListMod.clearTeamHeadDragLock", "the team head slots (TeamHeadBackControl) are not built yet"},
     // the general equipment window's hand-overs to the equipment windows

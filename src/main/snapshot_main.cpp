@@ -1194,6 +1194,11 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         auto par = std::make_shared<ModPar_FightPreviewTrickMod>();
         par->city = kStratagemCity;
         UIClass::OpenUIMod(FightPreviewTrickMod::kModName, par, "tez-snapshot", true, false, -1, true, false);
+    } else if (o.roster) {
+        if (!SnapshotGenerals::OpenRoster(TEZ_STANDIN_ANSWER_DIR, error)) {
+            fs::remove_all(scratch, ec);
+            return false;
+        }
     } else if (o.equipWindow) {
         if (!SnapshotGenerals::OpenEquipWindow(TEZ_STANDIN_ANSWER_DIR, o.gen, o.pos, error)) {
             fs::remove_all(scratch, ec);
@@ -1223,6 +1228,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     if (open && o.state >= 0 && o.window == LoginMobileMod::kModName) ShowPhoneState(o.state);
     if (open && o.window == ModifyHeadMod::kModName) ChooseSampleHead();
     if (open && o.window == CityResPointListMod::kModName) AnswerSampleCity();
+    if (open && o.roster) open = SnapshotGenerals::ShowRosterTab(o.tab, o.sort, error);
     if (open && o.preview) {
         // its refresh, then the estimate of the battle
         const auto estimated = [] {
