@@ -26,6 +26,8 @@
 #include "ui/controls/SimpleButton.h"
 #include "ui/controls/TabListBase.h"
 #include "ui/framework/ModManage.h"
+#include "ui/framework/TezControlBase.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "worldmap/WorldMapRegistration.h"
 
@@ -93,6 +95,8 @@ class GenListModTest : public RosterWindowTest {
         Pump();
         return Window();
     }
+    // The landscape template in place of the upright one, as a wide screen's window takes it.
+    bool landscape = false;
     // Delivers every template asked for from the samples (the windows' by their folder) and runs
     // the frames of two seconds.
     void Pump() {
@@ -102,7 +106,9 @@ class GenListModTest : public RosterWindowTest {
                 std::string sample = path;
                 for (const char* window : {GenListMod::kModName, GenFilterMod::kModName})
                     if (path == bridge->GetModPrefabPath(window))
-                        sample = std::string("Prefab/UI/General/") + window + ".prefab";
+                        sample = std::string("Prefab/UI/General/") + window +
+                                 (landscape && window == std::string(GenListMod::kModName) ? "_h" : "") +
+                                 ".prefab";
                 bridge->Arrive(path, ReadSample(sample));
             }
             UIClass::RunMod();
@@ -124,8 +130,14 @@ class GenListModTest : public RosterWindowTest {
         for (const auto& gen : Window()->genList) ids.push_back(gen->id);
         return ids;
     }
+    // By the element's name: the list's rows are named by their records, not by their objects.
+    static SceneObject* Find(const std::string& name) {
+        if (SceneObject* o = Window()->GetObjByName(name)) return o;
+        TezUIBase* element = TezControlBase::GetComponentByObjName(name, Window()->Object());
+        return element != nullptr ? element->Object() : nullptr;
+    }
     static void Tap(const std::string& name) {
-        const SceneObject* o = Window()->GetObjByName(name);
+        const SceneObject* o = Find(name);
         ASSERT_NE(o, nullptr) << name;
         ClickAt(ScreenCentre(*o));
         // past the button's click interval, so that a next tap on it counts
@@ -203,6 +215,27 @@ TEST_F(GenListModTest, ARowsTapOpensTheGeneralOnThePaneOfTheTab) {
     EXPECT_EQ(par->genId, "g2");
     EXPECT_EQ(par->tabIndex, ModPar_GeneralInfoMod::kTabVices);
     EXPECT_EQ(par->genList.size(), 8u);
+}
+
+// In the landscape layout the fourth tab is the equipment: its rows open the equipment pane.
+TEST_F(GenListModTest, TheLandscapeEquipmentTabOpensTheEquipmentPane) {
+    landscape = true;
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(Window()->isH) << "the landscape template says so";
+    TapTab(3);
+    UIClass::pendingModList.clear();
+    // the first row, on its head, away from its slots
+    ASSERT_FALSE(Window()->genList.empty());
+    const std::string first = Window()->genList.front()->id;
+    SceneObject* row = Find("GenItem|" + first);
+    ASSERT_NE(row, nullptr);
+    ClickAt(ScreenCentre(*row->FindChild("CanvasHead")));
+    platform::Engine::StepSeconds(0.6);
+    ASSERT_EQ(Requests(), std::vector<std::string>{"GeneralInfoMod by GenListMod"});
+    auto par = std::dynamic_pointer_cast<ModPar_GeneralInfoMod>(UIClass::pendingModList[0]->modPar);
+    ASSERT_NE(par, nullptr);
+    EXPECT_EQ(par->genId, first);
+    EXPECT_EQ(par->tabIndex, ModPar_GeneralInfoMod::kTabEquipment);
 }
 
 // A filter that keeps quality 4 only leaves those generals, in the column order kept, and the
