@@ -3,6 +3,7 @@
 // routine (cities, rectangles, bars, curtain, after-login data), the curtain's rule on the fixed
 // steps, the arrivals reported when it closes, other armies' moves pushed by the stand-in, owner
 // changes, the story bubble's lock and the back key and close levels.
+#include "generals/roster/GeneralsRosterRegistration.h"
 #include "worldmap/WorldMapPVEMod.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,8 @@ struct WorldMapPVEModTest : GenModelTest {
         RegisterWorldMapBase();
         RegisterWorldMap();
         RegisterStory();
+        // the roster's window and widgets, whose template the map preloads
+        RegisterGeneralsRoster();
         // the scene's camera follow, as the map scene gives it
         camera->Object()->AddComponent<CameraFollow>()->followMode = CameraFollowMode::ByAngle;
         // The game canvas with its full-screen backing image, which the manager takes up.
