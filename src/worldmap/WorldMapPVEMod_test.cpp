@@ -3,8 +3,8 @@
 // routine (cities, rectangles, bars, curtain, after-login data), the curtain's rule on the fixed
 // steps, the arrivals reported when it closes, other armies' moves pushed by the stand-in, owner
 // changes, the story bubble's lock and the back key and close levels.
-#include "generals/roster/GeneralsRosterRegistration.h"
 #include "worldmap/WorldMapPVEMod.h"
+#include "generals/roster/GeneralsRosterRegistration.h"
 
 #include <gtest/gtest.h>
 
