@@ -112,7 +112,8 @@ void GenPieceSelectSimpleMod::Start() {
     startCor_ = StartRoutine(StartIE(Handle(), this));
 }
 
-platform::Routine GenPieceSelectSimpleMod::StartIE(std::weak_ptr<SceneObject> life, GenPieceSelectSimpleMod* self) {
+platform::Routine GenPieceSelectSimpleMod::StartIE(std::weak_ptr<SceneObject> life,
+                                                   GenPieceSelectSimpleMod* self) {
     co_await platform::NextFrame();
     if (Gone(life)) co_return;
     self->RefreshUi();
@@ -211,8 +212,8 @@ void GenPieceSelectSimpleMod::BindIcon(TezUIBase& element, TezUIParNormal& recor
     const SltData* copy = CopyOf(record);
     auto* icon = element.Object() != nullptr ? element.Object()->GetComponent<GenIconControl>() : nullptr;
     if (copy == nullptr || icon == nullptr) return;
-    icon->ShowGen(copy->genDic, kItemPrefix + copy->genIndexKey, record.selected, false, true, false, "1", true,
-                  0, false, true);
+    icon->ShowGen(copy->genDic, kItemPrefix + copy->genIndexKey, record.selected, false, true, false, "1",
+                  true, 0, false, true);
 }
 
 bool GenPieceSelectSimpleMod::ToggleItem(const std::string& genIndexKey) {

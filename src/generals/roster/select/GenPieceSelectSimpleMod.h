@@ -27,7 +27,8 @@ class GenPieceSelectSimpleMod : public TezModExtend {
 
     // The two maps the marked counts alternate between: a map stays valid until the second
     // count after it, so a caller that keeps one longer takes a copy.
-    static inline ProgramState<std::array<CountMap, 2>> cacheCloneArr{"GenPieceSelectSimpleMod.cacheCloneArr"};
+    static inline ProgramState<std::array<CountMap, 2>> cacheCloneArr{
+        "GenPieceSelectSimpleMod.cacheCloneArr"};
     static inline ProgramState<int> cacheCloneIndex{"GenPieceSelectSimpleMod.cacheCloneIndex", 0};
 
     GenPieceSelectSimpleMod() : TezModExtend(kModName) {}
@@ -64,14 +65,16 @@ class GenPieceSelectSimpleMod : public TezModExtend {
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<GenPieceSelectSimpleMod>(); }
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("MODNAME", static_cast<std::string GenPieceSelectSimpleMod::*>(&GenPieceSelectSimpleMod::MODNAME));
+        t.Field("MODNAME",
+                static_cast<std::string GenPieceSelectSimpleMod::*>(&GenPieceSelectSimpleMod::MODNAME));
     }
 
   protected:
     void Start() override;
 
   private:
-    static platform::Routine StartIE(std::weak_ptr<platform::SceneObject> life, GenPieceSelectSimpleMod* self);
+    static platform::Routine StartIE(std::weak_ptr<platform::SceneObject> life,
+                                     GenPieceSelectSimpleMod* self);
     static void BindIcon(TezUIBase& element, TezUIParNormal& record);
     void DisposeItems();
     platform::RoutineHandle startCor_;

@@ -114,8 +114,8 @@ class GenPieceSelectSimpleModTest : public RosterWindowTest {
 // 142.857 px wide, 160.857 px apart, 12.5 px down; a general without copies is left out.
 TEST_F(GenPieceSelectSimpleModTest, TheStripShowsOneIconPerCopyMostCopiesFirst) {
     ASSERT_NE(Open(std::make_shared<Record>()), nullptr);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"GenPieceItem|g2_0", "GenPieceItem|g2_1", "GenPieceItem|g2_2",
-                                                 "GenPieceItem|g1_3"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"GenPieceItem|g2_0", "GenPieceItem|g2_1",
+                                                 "GenPieceItem|g2_2", "GenPieceItem|g1_3"}));
     EXPECT_FALSE(Window()->Canvas_Empty->ActiveSelf());
 
     ASSERT_NE(Window()->scrollContentTransfrom, nullptr);
@@ -164,7 +164,10 @@ TEST_F(GenPieceSelectSimpleModTest, OneCopyPerGeneralAndConfirmHandsTheCounts) {
     Tap("GenPieceItem|g1_3");
     EXPECT_EQ(Marks(), (std::vector<bool>{true, false, false, true}));
     EXPECT_EQ(asked, 3);
-    EXPECT_EQ(Window()->GetObjByName("PreText_GenCost")->GetComponentInChildren<platform::TextGraphic>(true)->text(),
+    EXPECT_EQ(Window()
+                  ->GetObjByName("PreText_GenCost")
+                  ->GetComponentInChildren<platform::TextGraphic>(true)
+                  ->text(),
               "marked 2");
 
     Tap("GenPieceItem|g2_0");
