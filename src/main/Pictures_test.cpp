@@ -339,6 +339,13 @@ TEST_F(Pictures, GeneralEquipmentWindowGolden) {
                        "gen_equip_info_zhaoyun_1080x1920.png");
 }
 
+// The piece selection of 张飞's one copy as a combo slot opens it: the title, the strip with his
+// icon (in a team) and the confirm button over the mask.
+TEST_F(Pictures, GeneralPieceSelectionWindowGolden) {
+    ExpectWindowGolden({"--window", "GenPieceSelectSimpleMod", "--gen", "g_zhangfei"},
+                       "gen_piece_select_zhangfei_1080x1920.png");
+}
+
 // The roster of the sample role: the attributes tab and the equipment tab upright, and the
 // attributes with the combat values in the landscape layout.
 TEST_F(Pictures, RosterWindowGoldenUprightAndInLandscape) {

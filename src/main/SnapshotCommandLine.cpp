@@ -44,6 +44,7 @@ constexpr const char* kGenDetailTip = "GenDetailUI";
 constexpr const char* kGenIconSheet = "gen-icons";
 constexpr const char* kGenRowSheet = "gen-rows";
 constexpr const char* kGenEquipWindow = "GenEquipInfoMod";
+constexpr const char* kGenPieceWindow = "GenPieceSelectSimpleMod";
 constexpr const char* kRosterWindow = "GenListMod";
 
 void PrintUsage(std::ostream& out) {
@@ -58,6 +59,7 @@ void PrintUsage(std::ostream& out) {
            "                    [--window GenDetailUI --gen ID | --sheet gen-icons |\n"
            "                     --sheet gen-rows --layout N [--landscape]] [--assets DIR]\n"
            "                    [--window GenEquipInfoMod --gen ID [--pos N]] [--assets DIR]\n"
+           "                    [--window GenPieceSelectSimpleMod --gen ID] [--assets DIR]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --texts FILE     also writes the texts drawn, one per line in draw order\n"
@@ -131,7 +133,10 @@ void PrintUsage(std::ostream& out) {
            "                   with --landscape\n"
            "                   GenEquipInfoMod: the equipment window of the sample role's general --gen's\n"
            "                   item in slot --pos, as the general's equipment pane opens it\n"
-           "  --gen ID         with --window GenDetailUI or GenEquipInfoMod: the general (e.g. g_guanyu)\n"
+           "                   GenPieceSelectSimpleMod: the piece selection of the sample role's general\n"
+           "                   --gen's copies, as a combo slot opens it\n"
+           "  --gen ID         with --window GenDetailUI, GenEquipInfoMod or GenPieceSelectSimpleMod: the\n"
+           "                   general (e.g. g_guanyu)\n"
            "  --pos N          with --window GenEquipInfoMod: the slot 0 to 5 (default 0)\n"
            "  --sheet gen-icons  a sheet of the general icons of the sample role: badges, working\n"
            "                   panels (vice, wife, team, officer, arena team) and the lock\n"
@@ -314,10 +319,12 @@ std::optional<int> ParseArgs(int argc, char** argv, SnapshotOptions& o, const st
         return line.Fail(err, "--tab of GenListMod is 0 to " + std::string(o.landscape ? "3" : "4"));
     o.genDetail = o.window == kGenDetailTip;
     o.equipWindow = o.window == kGenEquipWindow;
-    if ((o.genDetail || o.equipWindow) && o.gen.empty())
+    o.pieceWindow = o.window == kGenPieceWindow;
+    if ((o.genDetail || o.equipWindow || o.pieceWindow) && o.gen.empty())
         return line.Fail(err, "--window " + o.window + " needs --gen ID");
-    if (!o.gen.empty() && !o.genDetail && !o.equipWindow)
-        return line.Fail(err, "--gen goes with --window GenDetailUI or GenEquipInfoMod");
+    if (!o.gen.empty() && !o.genDetail && !o.equipWindow && !o.pieceWindow)
+        return line.Fail(err,
+                         "--gen goes with --window GenDetailUI, GenEquipInfoMod or GenPieceSelectSimpleMod");
     if (posGiven && !o.equipWindow) return line.Fail(err, "--pos goes with --window GenEquipInfoMod");
     o.picker = o.window == kCountryPicker;
     if (o.window == kLoginMainEmpty) {

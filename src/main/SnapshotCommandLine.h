@@ -33,6 +33,8 @@ struct SnapshotOptions {
     // The tip of a general (--window GenDetailUI), the sheet of general icons (--sheet gen-icons).
     bool genDetail = false;
     bool equipWindow = false;
+    // --window GenPieceSelectSimpleMod: the strip of the general --gen's copies.
+    bool pieceWindow = false;
     bool iconSheet = false;
     // --sheet gen-rows: the roster rows of layout --layout (0 to 4), landscape with --landscape.
     bool rowSheet = false;

@@ -15,6 +15,7 @@
 #include "generals/roster/rows/GenItem2Control.h"
 #include "generals/roster/rows/GenItem3Control.h"
 #include "generals/roster/rows/GenItemControl.h"
+#include "generals/roster/select/GenPieceSelectSimpleMod.h"
 #include "main/PreviewJob.h"
 #include "platform/frame/Engine.h"
 #include "platform/scene/SceneObject.h"
@@ -180,6 +181,25 @@ bool SnapshotGenerals::OpenEquipWindow(const std::string& answerDir, const std::
     par->pos = pos;
     par->style = 0;
     UIClass::OpenUIMod(ModPar_GenEquipInfoMod::kModName, par, "tez-snapshot", true);
+    return true;
+}
+
+bool SnapshotGenerals::OpenPieceWindow(const std::string& answerDir, const std::string& genID,
+                                       std::string& error) {
+    std::ostringstream why;
+    if (!PreviewJob::LoadSampleRole(answerDir, why)) {
+        error = why.str();
+        return false;
+    }
+    auto par = std::make_shared<ModPar_GenPieceSelectSimpleMod>();
+    // a combo slot lists its own general only
+    par->chkGenFilterFunc = [genID](const GenDicCls& gen) { return gen.id == genID; };
+    par->Sort();
+    if (par->genDicList->empty()) {
+        error = "the sample role holds no copy of " + genID;
+        return false;
+    }
+    UIClass::OpenUIMod(GenPieceSelectSimpleMod::kModName, par, "tez-snapshot", true);
     return true;
 }
 

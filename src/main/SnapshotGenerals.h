@@ -24,6 +24,9 @@ class SnapshotGenerals {
     // equipment pane opens it; false, with why, when the role does not load or the slot is empty.
     static bool OpenEquipWindow(const std::string& answerDir, const std::string& genID, int pos,
                                 std::string& error);
+    // The piece selection window over the sample role's general's copies, as a combo slot opens
+    // it; false, with why, when the role does not load or holds no copy of the general.
+    static bool OpenPieceWindow(const std::string& answerDir, const std::string& genID, std::string& error);
     // The roster of the sample role, as the main screen opens it; false, with why, when the role
     // does not load.
     static bool OpenRoster(const std::string& answerDir, std::string& error);

@@ -1199,6 +1199,11 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             fs::remove_all(scratch, ec);
             return false;
         }
+    } else if (o.pieceWindow) {
+        if (!SnapshotGenerals::OpenPieceWindow(TEZ_STANDIN_ANSWER_DIR, o.gen, error)) {
+            fs::remove_all(scratch, ec);
+            return false;
+        }
     } else if (o.equipWindow) {
         if (!SnapshotGenerals::OpenEquipWindow(TEZ_STANDIN_ANSWER_DIR, o.gen, o.pos, error)) {
             fs::remove_all(scratch, ec);

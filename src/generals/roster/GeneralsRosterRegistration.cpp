@@ -20,6 +20,7 @@
 #include "generals/roster/rows/GenItem3Control.h"
 #include "generals/roster/rows/GenItemControl.h"
 #include "generals/roster/rows/GenItemListBaseControl.h"
+#include "generals/roster/select/GenPieceSelectSimpleMod.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/controls/RunObjDetail.h"
 #include "ui/framework/ModPar.h"
@@ -80,6 +81,9 @@ void RegisterGeneralsRoster() {
     platform::ComponentTypes::RegisterOnce<GenItem3Control>(GenItem3Control::NAME);
     platform::ComponentTypes::RegisterOnce<GenItem4Control>(GenItem4Control::NAME);
     platform::ComponentTypes::RegisterOnce<GenItemListBaseControl>(GenItemListBaseControl::NAME);
+    // the piece selection window and its record
+    RegisterWindow<GenPieceSelectSimpleMod>(GenPieceSelectSimpleMod::kModName);
+    RegisterRecord<ModPar_GenPieceSelectSimpleMod>("ModPar_GenPieceSelectSimpleMod");
 }
 
 }  // namespace tez
