@@ -73,6 +73,7 @@
 #include "generals/roster/PropEquipFilterMod.h"
 #include "generals/roster/base/GenFilter.h"
 #include "generals/roster/base/PropEquipFilter.h"
+#include "generals/roster/select/GenListSelectMod.h"
 #include "login/CountryPaneControl.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginBackAnimationMod.h"
@@ -1196,6 +1197,11 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         UIClass::OpenUIMod(FightPreviewTrickMod::kModName, par, "tez-snapshot", true, false, -1, true, false);
     } else if (o.roster) {
         if (!SnapshotGenerals::OpenRoster(TEZ_STANDIN_ANSWER_DIR, error)) {
+            fs::remove_all(scratch, ec);
+            return false;
+        }
+    } else if (o.window == GenListSelectMod::kModName) {
+        if (!SnapshotGenerals::OpenSelectWindow(TEZ_STANDIN_ANSWER_DIR, error)) {
             fs::remove_all(scratch, ec);
             return false;
         }
