@@ -17,6 +17,7 @@
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "generals/growth/base/ModPar_GeneralInfoMod.h"
+#include "generals/roster/GenFilterMod.h"
 #include "generals/roster/RosterWindowTestFixture.h"
 #include "platform/frame/Engine.h"
 #include "roledata/RoleDataClass.h"
@@ -99,9 +100,10 @@ class GenListSelectModTest : public RosterWindowTest {
         for (int i = 0; i < 40; ++i) {
             while (!bridge->waiting.empty()) {
                 const std::string path = bridge->waiting.begin()->first;
-                const std::string sample = path == bridge->GetModPrefabPath(GenListSelectMod::kModName)
-                                               ? "Prefab/UI/General/GenListSelectMod.prefab"
-                                               : path;
+                std::string sample = path;
+                for (const char* window : {GenListSelectMod::kModName, GenFilterMod::kModName})
+                    if (path == bridge->GetModPrefabPath(window))
+                        sample = std::string("Prefab/UI/General/") + window + ".prefab";
                 bridge->Arrive(path, ReadSample(sample));
             }
             UIClass::RunMod();
@@ -283,6 +285,26 @@ TEST_F(GenListSelectModTest, ALongPressOpensTheGeneralsInformation) {
     EXPECT_TRUE(info->isRef);
     EXPECT_TRUE(info->genList.empty());
     Release();
+}
+
+// The filter window's confirmation redraws the grid: a slotted general filtered out leaves the
+// grid and keeps its slot.
+TEST_F(GenListSelectModTest, AConfirmedFilterRedrawsTheGridAndKeepsTheSlots) {
+    ASSERT_NE(Open(Record(3, {"gA"}, {"gA", "gB", "gC"})), nullptr);
+    Tap("Btn_SelectType");
+    Pump();
+    auto* filter = dynamic_cast<GenFilterMod*>(ModManage::GetModBaseByName(GenFilterMod::kModName));
+    ASSERT_NE(filter, nullptr);
+    for (const char* name : {"Quality|4", "BtnSure"}) {
+        const SceneObject* o = filter->GetObjByName(name);
+        ASSERT_NE(o, nullptr) << name;
+        ClickAt(ScreenCentre(*o));
+        Pump();
+    }
+    ASSERT_EQ(ModManage::GetModBaseByName(GenFilterMod::kModName), nullptr);
+    ASSERT_EQ(Window()->itemParList->size(), 1u);
+    EXPECT_NE(Window()->GetObjByName("GenCard|0"), nullptr);
+    EXPECT_EQ(Slots(), (std::vector<std::string>{"gA", "", ""}));
 }
 
 // Initial generals past the slots are ignored, never written outside them.
