@@ -355,6 +355,12 @@ TEST_F(Pictures, RosterWindowGoldenUprightAndInLandscape) {
                        "gen_list_h_tab0_1920x1080.png", 1920, 1080);
 }
 
+// The general selection window over the sample role's generals: three slots, the first two
+// generals in the first two, their cards marked with the slot numbers.
+TEST_F(Pictures, GeneralSelectionWindowGolden) {
+    ExpectWindowGolden({"--window", "GenListSelectMod"}, "gen_list_select_three_slots_1080x1920.png");
+}
+
 // The mission list over the sample role's tasks: tab 0's rows (running, finished, not started),
 // and tab 1 with the daily step row (two steps claimed, the third claimable).
 TEST_F(Pictures, MissionListWindowGoldenOnTabsZeroAndOne) {

@@ -15,6 +15,7 @@
 #include "generals/roster/rows/GenItem2Control.h"
 #include "generals/roster/rows/GenItem3Control.h"
 #include "generals/roster/rows/GenItemControl.h"
+#include "generals/roster/select/GenListSelectMod.h"
 #include "generals/roster/select/GenPieceSelectSimpleMod.h"
 #include "main/PreviewJob.h"
 #include "platform/frame/Engine.h"
@@ -210,6 +211,29 @@ bool SnapshotGenerals::OpenRoster(const std::string& answerDir, std::string& err
         return false;
     }
     UIClass::OpenUIMod(GenListMod::kModName, nullptr, "tez-snapshot", true);
+    return true;
+}
+
+bool SnapshotGenerals::OpenSelectWindow(const std::string& answerDir, std::string& error) {
+    std::ostringstream why;
+    if (!PreviewJob::LoadSampleRole(answerDir, why)) {
+        error = why.str();
+        return false;
+    }
+    auto par = std::make_shared<ModPar_GenListSelectMod>();
+    par->genList = std::make_shared<ModPar_GenListSelectMod::GenList>();
+    if (const auto& gens = RoleDataClass::Instance().gens)
+        for (const auto& [id, node] : *gens)
+            if (auto gen = std::dynamic_pointer_cast<GenDicCls>(node))
+                par->genList->push_back(std::move(gen));
+    if (par->genList->size() < 2) {
+        error = "the sample role holds fewer than two generals";
+        return false;
+    }
+    par->selectNum = 3;
+    par->initSelectGenList = std::make_shared<ModPar_GenListSelectMod::GenList>(
+        ModPar_GenListSelectMod::GenList{(*par->genList)[0], (*par->genList)[1]});
+    UIClass::OpenUIMod(GenListSelectMod::kModName, par, "tez-snapshot", true);
     return true;
 }
 

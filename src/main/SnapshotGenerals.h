@@ -30,6 +30,9 @@ class SnapshotGenerals {
     // The roster of the sample role, as the main screen opens it; false, with why, when the role
     // does not load.
     static bool OpenRoster(const std::string& answerDir, std::string& error);
+    // The general selection window over the sample role's generals, three slots with the first
+    // two generals in the first two; false, with why, when the role does not load.
+    static bool OpenSelectWindow(const std::string& answerDir, std::string& error);
     // Once the roster has started: its tab (-1: as it opens) and a column's order (-1: none).
     static bool ShowRosterTab(int tab, int column, std::string& error);
 };

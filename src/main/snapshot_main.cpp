@@ -73,6 +73,7 @@
 #include "generals/roster/PropEquipFilterMod.h"
 #include "generals/roster/base/GenFilter.h"
 #include "generals/roster/base/PropEquipFilter.h"
+#include "generals/roster/select/GenListSelectMod.h"
 #include "login/CountryPaneControl.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginBackAnimationMod.h"
@@ -1201,6 +1202,11 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         }
     } else if (o.pieceWindow) {
         if (!SnapshotGenerals::OpenPieceWindow(TEZ_STANDIN_ANSWER_DIR, o.gen, error)) {
+            fs::remove_all(scratch, ec);
+            return false;
+        }
+    } else if (o.window == GenListSelectMod::kModName) {
+        if (!SnapshotGenerals::OpenSelectWindow(TEZ_STANDIN_ANSWER_DIR, error)) {
             fs::remove_all(scratch, ec);
             return false;
         }

@@ -20,7 +20,9 @@
 #include "generals/roster/rows/GenItem3Control.h"
 #include "generals/roster/rows/GenItemControl.h"
 #include "generals/roster/rows/GenItemListBaseControl.h"
+#include "generals/roster/select/GenListSelectMod.h"
 #include "generals/roster/select/GenPieceSelectSimpleMod.h"
+#include "generals/roster/select/ModPar_GenListSelectMod.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/controls/RunObjDetail.h"
 #include "ui/framework/ModPar.h"
@@ -47,6 +49,9 @@ void RegisterGeneralsRoster() {
     // the roster window and its record
     RegisterWindow<GenListMod>(GenListMod::kModName);
     RegisterRecord<ModPar_GenListMod>("ModPar_GenListMod");
+    // the general selection window and its record
+    RegisterWindow<GenListSelectMod>(GenListSelectMod::kModName);
+    RegisterRecord<ModPar_GenListSelectMod>("ModPar_GenListSelectMod");
     // the general filter's pop-up and the listing windows' filter button
     RegisterWindow<GenFilterMod>(GenFilterMod::kModName);
     RegisterRecord<ModPar_GenFilterMod>("ModPar_GenFilterMod");
