@@ -24,6 +24,7 @@
 #include "tests/support/CurrentRole.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/UiInput.h"
+#include "ui/controls/FlyUpText.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
@@ -54,6 +55,11 @@ class EquipmentWindow : public test::BuiltPackWindowTest {
     // The role data as the stand-in hands it over after the login.
     void Connect() {
         ASSERT_TRUE(ready);
+        // the notices' templates, which the start-up preloads: the server's tip shows as one
+        const std::vector<std::string> preload = {FlyUpText::flyUpTextPath.Get(),
+                                                  FlyUpText::flyUpTextUserPath.Get()};
+        UIClass::PreloadPrefab(preload);
+        ASSERT_TRUE(Within([&] { return UIClass::PreloadPrefabDone(preload); }));
         ASSERT_TRUE(Within([] { return LongConnectionManager::isConnecting.Get(); }));
         RDataSystem::PrepareRIDInitData();
         ASSERT_TRUE(Within([] { return RDataSystem::initDataPrepareComplete.Get(); }));
@@ -149,6 +155,7 @@ TEST_F(EquipmentWindow, AConfirmedUnlockSpendsTheStonesAndHandsOverToTheResult) 
     for (int i = 0; i < 20; ++i) platform::Engine::StepSeconds(0.05);
     EXPECT_NE(Window(), nullptr) << "no push closes it";
     EXPECT_TRUE(REquips::GetEquip("eq2")->fumo.empty());
+    EXPECT_TRUE(Within([] { return !FlyUpText::flyUpRt.Get().empty(); })) << "the server's tip shows";
     EXPECT_EQ(log->Count(LogType::Error), 0);
 }
 
