@@ -11,8 +11,10 @@
 #include "core/json/IntegerText.h"
 #include "generals/growth/base/ModPar_GeneralInfoMod.h"
 #include "generals/roster/BtnFilterControl.h"
+#include "generals/roster/GenIconElements.h"
 #include "generals/roster/ModPar_GenFilterMod.h"
 #include "generals/roster/base/GenListData.h"
+#include "generals/roster/base/RGenerals.h"
 #include "generals/roster/base/RWorkGens.h"
 #include "generals/roster/rows/GenItem2Control.h"
 #include "generals/roster/rows/GenItem3Control.h"
@@ -36,28 +38,15 @@
 
 namespace tez {
 
+using gen_icon::Show;
 using platform::SceneObject;
 
 namespace {
 
 constexpr double kStartWait = 0.2;
 
-void Show(SceneObject* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
-
 float WidthOf(SceneObject* o) {
     return o != nullptr ? platform::RectTransform::Of(*o).GetRect().width : 0;
-}
-
-// The player's general records, in map order.
-std::vector<std::shared_ptr<GenDicCls>> RoleGenerals() {
-    std::vector<std::shared_ptr<GenDicCls>> list;
-    const auto& gens = RoleDataClass::Instance().gens;
-    if (gens == nullptr) return list;
-    for (const auto& [id, node] : *gens)
-        if (auto gen = std::dynamic_pointer_cast<GenDicCls>(node)) list.push_back(std::move(gen));
-    return list;
 }
 
 }  // namespace
@@ -93,7 +82,7 @@ bool GenListMod::BeforeSerialization(const std::shared_ptr<ModPar>& par, const s
     if (gens == nullptr || gens->Count() > 3 || gens->Count() == 0) return true;
     // one to three generals: straight to the first one's information, the others to step through
     auto info = std::make_shared<ModPar_GeneralInfoMod>();
-    info->genList = RoleGenerals();
+    info->genList = RGenerals::GetGenList();
     for (const auto& gen : info->genList) GenListData::RefGenAttr(gen.get(), false);
     if (info->genList.empty()) return true;
     info->genId = info->genList.front()->id;
@@ -161,7 +150,7 @@ void GenListMod::OnDestroy() {
 
 void GenListMod::RebuildList() {
     genList.clear();
-    for (auto& gen : RoleGenerals()) {
+    for (auto& gen : RGenerals::GetGenList()) {
         if (genFilterClass != nullptr && !genFilterClass->CaseMatchFilter(*gen)) continue;
         GenListData::RefGenAttr(gen.get(), false);
         genList.push_back(std::move(gen));
